@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, testing and running the application needs.
+# Idempotent and non-interactive: does nothing when everything is already there.
+set -euo pipefail
+
+packages=(
+  make g++ cmake ninja-build ccache pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-websockets-dev qt6-httpserver-dev qt6-svg-dev
+  qt6-l10n-tools libqt6svg6 libqt6sql6-sqlite qt6-qpa-plugins
+  qcoro-qt6-dev nlohmann-json3-dev libarchive-dev
+  libavahi-client-dev avahi-daemon avahi-utils
+  qtkeychain-qt6-dev gnome-keyring dbus dbus-x11
+  libicu-dev uuid-dev fonts-inter
+  libgtest-dev libgmock-dev
+  libgl-dev openssl ca-certificates
+  poppler-utils xvfb xauth iproute2 libarchive-tools zip
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
