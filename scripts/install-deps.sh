@@ -13,7 +13,7 @@ packages=(
   libicu-dev uuid-dev fonts-inter
   libgtest-dev libgmock-dev
   libgl-dev openssl ca-certificates
-  poppler-utils xvfb xauth iproute2 libarchive-tools zip
+  poppler-utils xvfb xauth x11-utils iproute2 libarchive-tools zip
 )
 
 missing=()

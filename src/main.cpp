@@ -1,12 +1,14 @@
+#include "presentation/setup/setup_view.h"
+#include "presentation/utils/window/desktop_window.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.resize(1280, 900);
-    window.setMinimumSize(640, 480);
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    ui::SetupView window;
+    ui::DesktopWindow::prepare(window, { QSize(1280, 900), QSize(640, 480), true, false });
+    ui::DesktopWindow::showAndFocus(window);
     return QApplication::exec();
 }
