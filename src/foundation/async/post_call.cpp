@@ -1,0 +1,70 @@
+#include "foundation/async/post_call.h"
+
+#include "foundation/async/exception_text.h"
+#include "misc/za_vorovo.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <deque>
+
+namespace foundation {
+namespace {
+
+struct PostedCalls {
+    std::deque<std::function<void()>> queue;
+    bool turnScheduled = false;
+};
+
+PostedCalls& postedCalls()
+{
+    static PostedCalls calls;
+    return calls;
+}
+
+void runGuarded(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (...) {
+        ZaVorovo::instance().logData(
+            QStringLiteral("A posted call failed: %1").arg(currentExceptionText()), LogLevel::exception);
+    }
+}
+
+void scheduleTurn();
+
+// Runs the calls that were queued when this turn began; later ones wait for the next turn.
+void runTurn()
+{
+    auto& calls = postedCalls();
+    calls.turnScheduled = false;
+    auto pending = calls.queue.size();
+    while (pending-- > 0 && !calls.queue.empty()) {
+        auto call = std::move(calls.queue.front());
+        calls.queue.pop_front();
+        runGuarded(call);
+    }
+    if (!calls.queue.empty())
+        scheduleTurn();
+}
+
+void scheduleTurn()
+{
+    auto& calls = postedCalls();
+    if (calls.turnScheduled)
+        return;
+    calls.turnScheduled = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), runTurn, Qt::QueuedConnection);
+}
+
+} // namespace
+
+void postCall(std::function<void()> call)
+{
+    Q_ASSERT(QCoreApplication::instance());
+    postedCalls().queue.push_back(std::move(call));
+    scheduleTurn();
+}
+
+} // namespace foundation

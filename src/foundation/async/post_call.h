@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace foundation {
+
+// Runs `call` after the current synchronous step, on the UI thread's event loop. All posted calls share one
+// queue and run strictly in the order they were posted; this ordering is what the event bus, posted stream
+// delivery and zeroPause() rely on. Calls posted while the queue is being worked off run in a later turn of
+// the event loop, so a call that keeps re-posting itself cannot starve timers and input.
+// An exception escaping a call is logged at level `exception` and the remaining calls still run.
+// Call it from the UI thread only.
+void postCall(std::function<void()> call);
+
+} // namespace foundation
