@@ -77,7 +77,7 @@ TaskOutcome<T> runTask(QCoro::Task<T> task, std::chrono::milliseconds watchdog =
         if (!state->outcome.finished)
             ADD_FAILURE() << "coroutine did not finish within " << watchdog.count() << " ms";
     }
-    return state->outcome;
+    return std::move(state->outcome);
 }
 
 // Runs the event loop for a while, so posted calls and timers get their turn.

@@ -33,6 +33,11 @@ struct DetachedCase {
     QStringList expectedLog;
 };
 
+void PrintTo(const DetachedCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class FireAndForgetTest : public ::testing::TestWithParam<DetachedCase> { };
 
 } // namespace
