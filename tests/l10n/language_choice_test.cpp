@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ChoiceCase{{}, tag("en")}, ChoiceCase{{tag("sv")}, tag("en")},
                     ChoiceCase{{tag("C")}, tag("en")}, ChoiceCase{{tag("")}, tag("en")},
                     ChoiceCase{{tag("iw")}, tag("en")}, ChoiceCase{{tag("en-US"), tag("sv")}, tag("en")},
-                    ChoiceCase{{tag("en_GB.UTF-8")}, tag("en")}));
+                    ChoiceCase{{tag("en_GB.UTF-8")}, tag("en")}, ChoiceCase{{tag("de-CH")}, tag("de")},
+                    ChoiceCase{{tag("de_AT.UTF-8")}, tag("de")}, ChoiceCase{{tag("sv-SE"), tag("de-DE")}, tag("de")},
+                    ChoiceCase{{tag("nb"), tag("fr-CA"), tag("en")}, tag("fr")},
+                    ChoiceCase{{tag("fr"), tag("de")}, tag("fr")}));
 
 TEST(LanguageCode, DropsRegionAndScriptAndReplacesDeprecatedCodes)
 {
