@@ -1,0 +1,8 @@
+#pragma once
+
+namespace domain {
+
+// The kinds of hardware the system knows, in declaration order; the controller stores each as its wire number.
+enum class DeviceType { light, basicSwitch, basicSensor };
+
+} // namespace domain

@@ -1,0 +1,28 @@
+#include "infrastructure/light_management/dxf_import/parser/device_parser.h"
+
+#include "infrastructure/light_management/dxf_import/parser/dxf_layers.h"
+
+namespace infra {
+
+namespace {
+
+void parseDevicesByLayer(const std::vector<AcDbEntity>& entities, std::string_view layerPrefix,
+    domain::DeviceType type, std::vector<DxfDevice>& devices)
+{
+    for (const AcDbEntity& entity : entities) {
+        if (entity.isInsert() && entity.layer.starts_with(layerPrefix))
+            devices.push_back({ entity.x, entity.y, entity.z, type });
+    }
+}
+
+} // namespace
+
+std::vector<DxfDevice> DeviceParser::parse(const std::vector<AcDbEntity>& entities)
+{
+    std::vector<DxfDevice> devices;
+    parseDevicesByLayer(entities, dxf_layers::luminaire, domain::DeviceType::light, devices);
+    parseDevicesByLayer(entities, dxf_layers::sensor, domain::DeviceType::basicSensor, devices);
+    return devices;
+}
+
+} // namespace infra

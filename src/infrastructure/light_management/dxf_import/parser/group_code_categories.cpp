@@ -1,0 +1,72 @@
+#include "infrastructure/light_management/dxf_import/parser/group_code_categories.h"
+
+#include "infrastructure/light_management/dxf_import/parser/dxf_numbers.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace infra {
+
+namespace {
+
+bool hasNoLowerCase(std::string_view text)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return std::none_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const QString decoded = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return decoded.toUpper() == decoded;
+}
+
+} // namespace
+
+GroupCodeCategories::GroupCodeCategories(DxfPairStore store, DxfIndices header,
+    std::map<std::string, DxfIndices> tables, DxfIndices blocks, DxfIndices entities)
+    : m_store(std::move(store))
+    , m_header(std::move(header))
+    , m_tables(std::move(tables))
+    , m_blocks(std::move(blocks))
+    , m_entities(std::move(entities))
+{
+}
+
+int GroupCodeCategories::findIndex(int code, DxfIndexSpan indices) const
+{
+    const auto found = std::find_if(indices.begin(), indices.end(), [&](int index) { return m_store.code(index) == code; });
+    return found == indices.end() ? -1 : *found;
+}
+
+std::string_view GroupCodeCategories::findValue(int code, DxfIndexSpan indices) const
+{
+    const int index = findIndex(code, indices);
+    return index < 0 ? std::string_view() : m_store.value(index);
+}
+
+double GroupCodeCategories::findValueAsDouble(int code, DxfIndexSpan indices) const
+{
+    return getValueAsDouble(findIndex(code, indices));
+}
+
+double GroupCodeCategories::getValueAsDouble(int index) const
+{
+    return index < 0 ? 0.0 : dxf_numbers::toDouble(m_store.value(index));
+}
+
+bool GroupCodeCategories::isEntity(int index) const
+{
+    return m_store.code(index) == 0 && hasNoLowerCase(m_store.value(index));
+}
+
+bool GroupCodeCategories::isOfType(int index, std::string_view type) const
+{
+    return m_store.code(index) == 0 && m_store.value(index) == type;
+}
+
+DxfIndexSpan GroupCodeCategories::getTable() const
+{
+    const auto found = m_tables.find("BLOCK_RECORD");
+    return found == m_tables.end() ? DxfIndexSpan() : DxfIndexSpan(found->second);
+}
+
+} // namespace infra

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "infrastructure/light_management/dxf_import/parser/dxf_pair_store.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace infra {
+
+// What one read of a plan hands on: the pair store, the HEADER, BLOCKS and ENTITIES lists and the tables,
+// with the lookups that work on any list of pair indices.
+class GroupCodeCategories {
+public:
+    GroupCodeCategories(DxfPairStore store, DxfIndices header, std::map<std::string, DxfIndices> tables,
+        DxfIndices blocks, DxfIndices entities);
+
+    int code(int index) const { return m_store.code(index); }
+    std::string_view value(int index) const { return m_store.value(index); }
+
+    // The first index of the list whose group code is the given one; -1 when there is none.
+    int findIndex(int code, DxfIndexSpan indices) const;
+    // The value of that pair; "" when there is none.
+    std::string_view findValue(int code, DxfIndexSpan indices) const;
+    double findValueAsDouble(int code, DxfIndexSpan indices) const;
+    // The pair's value as a number; 0 for index -1 or a value that is no number.
+    double getValueAsDouble(int index) const;
+
+    // A pair with group code 0 whose value has no lower-case letter starts an entity.
+    bool isEntity(int index) const;
+    // A pair with group code 0 and exactly this value.
+    bool isOfType(int index, std::string_view type) const;
+
+    // The "BLOCK_RECORD" table; empty when the plan has none.
+    DxfIndexSpan getTable() const;
+
+    const DxfIndices& header() const { return m_header; }
+    const DxfIndices& blocks() const { return m_blocks; }
+    const DxfIndices& entities() const { return m_entities; }
+    const DxfPairStore& store() const { return m_store; }
+
+private:
+    DxfPairStore m_store;
+    DxfIndices m_header;
+    std::map<std::string, DxfIndices> m_tables;
+    DxfIndices m_blocks;
+    DxfIndices m_entities;
+};
+
+} // namespace infra

@@ -1,0 +1,111 @@
+#include "dxf_plan_builder.h"
+
+#include "infrastructure/light_management/dxf_import/dxf_import_exception.h"
+#include "infrastructure/light_management/dxf_import/parser/block_parser.h"
+#include "infrastructure/light_management/dxf_import/parser/dxf_parser.h"
+#include "infrastructure/light_management/dxf_import/parser/entity_parser.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+using namespace test;
+using infra::AcDbEntityKind;
+
+namespace {
+
+infra::GroupCodeCategories categoriesOf(const DxfPairs& plan)
+{
+    QByteArray text = dxfText(plan);
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::ReadOnly);
+    return infra::DxfParser::createCategories(buffer, QStringLiteral("test"));
+}
+
+std::string attributeOf(const infra::AcDbEntity& entity)
+{
+    return entity.attribute ? std::string(entity.attribute->tag) + "=" + std::string(entity.attribute->value) : "";
+}
+
+} // namespace
+
+TEST(DxfEntities, InsertWithAttributesAndSequenceEnd)
+{
+    const auto categories = categoriesOf(section("ENTITIES",
+        insert("A1", "om_QPL_Room", "ROOM", 5, 6, 7) + attrib("A2", "A1", "ROOMNAME", "Lager")
+            + attrib("A3", "A1", "roomname", "ignored") + seqend("A4", "A1")) + endOfFile());
+    // The section's closing pair is a record of its own when the end of file follows it.
+    const auto entities = infra::EntityParser::parse(categories);
+    ASSERT_EQ(entities.size(), 5u);
+    EXPECT_EQ(entities[0].kind, AcDbEntityKind::insert);
+    EXPECT_EQ(entities[0].handle, "A1");
+    EXPECT_EQ(entities[0].layer, "om_QPL_Room");
+    EXPECT_EQ(entities[0].owner, "1F");
+    EXPECT_EQ((std::vector<double> { entities[0].x, entities[0].y, entities[0].z }), (std::vector<double> { 5, 6, 7 }));
+    EXPECT_EQ(attributeOf(entities[0]), "");
+    EXPECT_EQ(entities[1].kind, AcDbEntityKind::entity);
+    EXPECT_EQ(entities[1].owner, "A1");
+    EXPECT_EQ(attributeOf(entities[1]), "ROOMNAME=Lager");
+    EXPECT_EQ(attributeOf(entities[2]), "") << "tags differing in case are not read";
+    EXPECT_EQ(entities[3].kind, AcDbEntityKind::entity);
+    EXPECT_EQ(entities[4].kind, AcDbEntityKind::entity);
+}
+
+TEST(DxfEntities, KindsAndEntityStarts)
+{
+    const auto categories = categoriesOf(section("ENTITIES",
+        DxfPairs { { 0, "ARC" }, { 10, "1" }, { 0, "CIRCLE" }, { 0, "ELLIPSE" }, { 0, "LINE" }, { 0, "MTEXT" },
+            { 0, "POINT" }, { 0, "SOLID" }, { 0, "TEXT" }, { 0, "SPLINE" }, { 10, "3" }, { 0, "HATCH" },
+            { 0, "Custom" }, { 8, "swallowed" } }));
+    const auto entities = infra::EntityParser::parse(categories);
+    std::vector<AcDbEntityKind> kinds;
+    for (const auto& entity : entities)
+        kinds.push_back(entity.kind);
+    EXPECT_EQ(kinds,
+        (std::vector<AcDbEntityKind> { AcDbEntityKind::arc, AcDbEntityKind::circle, AcDbEntityKind::ellipse,
+            AcDbEntityKind::line, AcDbEntityKind::mText, AcDbEntityKind::point, AcDbEntityKind::solid,
+            AcDbEntityKind::text, AcDbEntityKind::spline, AcDbEntityKind::entity }));
+    EXPECT_EQ(entities[0].x, 1);
+    EXPECT_EQ(entities[8].x, 0) << "a spline has no point";
+    EXPECT_EQ(entities[9].layer, "swallowed") << "a type with lower-case letters is no entity start";
+}
+
+TEST(DxfEntities, PolylineVerticesInFileOrder)
+{
+    const auto categories = categoriesOf(section("ENTITIES",
+        DxfPairs { { 0, "LWPOLYLINE" }, { 10, "1" }, { 20, "2" }, { 10, "3" }, { 20, "4" }, { 20, "5" },
+            { 10, "x" }, { 20, "6" } }));
+    const auto entities = infra::EntityParser::parse(categories);
+    ASSERT_EQ(entities.size(), 1u);
+    EXPECT_EQ(entities[0].vertices, (std::vector<infra::DxfPoint2D> { { 1, 2 }, { 3, 4 }, { 3, 5 }, { 0, 6 } }));
+}
+
+TEST(DxfBlocks, FirstReferencingInsertGetsTheBlockLines)
+{
+    const DxfPairs tables = section("TABLES", blockRecordTable(blockRecord("R1", "ROOM", { "I1", "I2" })));
+    const DxfPairs blocks = section("BLOCKS",
+        block("R1", "ROOM", { { 4, 0, 0 }, { 4, 3, 0 } })
+            + DxfPairs { { 0, "BLOCK" }, { 330, "R9" }, { 0, "CIRCLE" }, { 0, "ARC" }, { 0, "LINE" }, { 11, "8" },
+                { 21, "9" }, { 31, "1" }, { 0, "ENDBLK" }, { 100, "AcDbBlockEnd" } });
+    const auto map = infra::BlockParser::parse(categoriesOf(tables + blocks));
+    ASSERT_EQ(map.size(), 1u);
+    ASSERT_TRUE(map.contains("I1"));
+    EXPECT_EQ(map.at("I1").owner, "R1");
+    EXPECT_EQ(map.at("I1").lines, (std::vector<infra::DxfLine> { { { 4, 0, 0 } }, { { 4, 3, 0 } } }));
+}
+
+TEST(DxfBlocks, MissingPiecesGiveNoBlocksOrFail)
+{
+    const DxfPairs record = blockRecordTable(blockRecord("R1", "ROOM", { "I1" }));
+    const DxfPairs roomBlock = section("BLOCKS", block("R1", "ROOM", { { 1, 0, 0 } }));
+    const DxfPairs unclosedTable = DxfPairs { { 0, "TABLE" }, { 2, "BLOCK_RECORD" } } + blockRecord("R1", "ROOM", { "I1" });
+    EXPECT_TRUE(infra::BlockParser::parse(categoriesOf(roomBlock)).empty()) << "no BLOCK_RECORD table";
+    EXPECT_TRUE(infra::BlockParser::parse(categoriesOf(section("TABLES", unclosedTable) + roomBlock)).empty())
+        << "a table without ENDTAB is not kept";
+    try {
+        infra::BlockParser::parse(categoriesOf(section("TABLES", record) + section("BLOCKS", {})));
+        ADD_FAILURE() << "a block record without its block must fail";
+    } catch (const infra::DxfImportException& e) {
+        EXPECT_EQ(e.error(), infra::DxfImportError::missingBlock);
+    }
+}
