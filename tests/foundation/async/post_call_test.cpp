@@ -1,6 +1,6 @@
 #include "foundation/async/post_call.h"
 #include "foundation/async/zero_pause.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "support/run_task.h"
 
 #include <gtest/gtest.h>
