@@ -1,14 +1,13 @@
-#include "presentation/setup/setup_view.h"
-#include "presentation/utils/window/desktop_window.h"
+#include "init/application.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    ui::SetupView window;
-    ui::DesktopWindow::prepare(window, { QSize(1280, 900), QSize(640, 480), true, false });
-    ui::DesktopWindow::showAndFocus(window);
+    QApplication::setOrganizationName(QStringLiteral("Quorvane"));
+    init::Application application;
+    application.start();
     return QApplication::exec();
 }

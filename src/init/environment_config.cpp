@@ -1,0 +1,29 @@
+#include "init/environment_config.h"
+
+#include "application/quorvane_system/scope_service.h"
+#include "domain/platform/platform_info.h"
+#include "domain/platform/preferences.h"
+#include "foundation/registry/service_locator.h"
+#include "infrastructure/platform_adapters/host_platform_info.h"
+#include "infrastructure/platform_adapters/shared_prefs.h"
+
+namespace init {
+
+QCoro::Task<> initGetIt(foundation::ServiceLocator& registry, RegisterSharedPreferencesModule preferencesModule)
+{
+    co_await registry.registerSingletonAsync<infra::PreferenceStore>(preferencesModule.preferenceStore());
+
+    auto* locator = &registry;
+    registry.registerLazySingleton<domain::Preferences>(
+        [locator] { return std::make_shared<infra::SharedPrefs>(locator->get<infra::PreferenceStore>()); });
+    registry.registerLazySingleton<domain::PlatformInfo>([] { return std::make_shared<infra::HostPlatformInfo>(); });
+    registry.registerFactory<app::ScopeService>(
+        [locator] { return std::make_shared<app::ScopeService>(*locator, initLoggedInScope); });
+}
+
+void initLoggedInScope(foundation::ServiceLocator& registry)
+{
+    registry.pushNewScope(app::ScopeService::loggedInScopeName());
+}
+
+} // namespace init
