@@ -11,8 +11,10 @@ namespace init {
 // Provides the platform preferences store, or an in-memory one when it cannot be opened.
 class RegisterSharedPreferencesModule {
 public:
-    // `filePath` empty: the store in the user's configuration folder.
-    explicit RegisterSharedPreferencesModule(QString filePath = {});
+    // The store in the user's configuration folder.
+    RegisterSharedPreferencesModule() = default;
+    // The store in `filePath` (tests keep their stores in temporary folders).
+    explicit RegisterSharedPreferencesModule(QString filePath);
 
     QCoro::Task<std::shared_ptr<infra::PreferenceStore>> preferenceStore() const;
 
