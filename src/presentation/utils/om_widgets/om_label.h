@@ -1,0 +1,65 @@
+#pragma once
+
+#include "presentation/utils/styles/om_color.h"
+#include "presentation/utils/styles/text_style.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace ui {
+
+class OmTheme;
+
+// A plain-text label in one of the kit's named text styles, repainted from the current theme. It can
+// wrap, stop after a number of lines with an ellipsis, or scale down to fit the space it gets.
+class OmLabel : public QWidget {
+    Q_OBJECT
+public:
+    using ColorPick = std::function<QColor(const OmTheme&)>;
+    using StylePick = std::function<TextStyle(const OmTheme&)>;
+
+    OmLabel(const QString& text, OmTextExtension style, QWidget* parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    void setTextStyle(OmTextExtension style);
+    void setStylePick(StylePick pick);
+    void setColorPick(ColorPick pick);
+    void setWordWrap(bool wrap);
+    void setMaxLines(int lines);
+    void setScaleDown(bool scaleDown);
+    void setAlignment(Qt::Alignment alignment);
+    void setSizeOverride(std::optional<double> size);
+
+    TextStyle resolvedStyle() const;
+    // True when the text does not fully show in the current size (cut, elided or shrunk).
+    bool isTruncated() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return m_wrap; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Lines {
+        QStringList texts;
+        bool elided = false;
+    };
+    Lines layoutLines(double width) const;
+    double lineHeight() const;
+    QSizeF naturalSize() const;
+
+    QString m_text;
+    StylePick m_stylePick;
+    ColorPick m_colorPick;
+    bool m_wrap = false;
+    int m_maxLines = 0;
+    bool m_scaleDown = false;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    std::optional<double> m_sizeOverride;
+};
+
+} // namespace ui

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstddef>
+
+namespace ui {
+
+// Named colours of the kit, each defined for the light and the dark theme.
+enum class OmColorExtension {
+    tileBorder,
+    outputTileBorder,
+    tileSelectedBorder,
+    iconActive,
+    success,
+    iconInactive,
+    filledButtonBackground,
+    filledButtonForeground,
+    filledButtonDisabledBackground,
+    filledButtonDisabledForeground,
+    filledButtonActiveBackground,
+    outlineButtonBackground,
+    outlineButtonForeground,
+    outlineButtonDisabledBackground,
+    outlineButtonDisabledForeground,
+    tonalButtonActiveForeground,
+    tonalButtonDisabledBackground,
+    tonalButtonDisabledForeground,
+    tonalButtonActiveBackground,
+    count
+};
+
+// The toolkit-level colours of a theme (colour scheme and general theme settings).
+enum class SchemeColor {
+    primary,
+    onPrimary,
+    primaryContainer,
+    secondary,
+    onSecondary,
+    error,
+    onError,
+    background,
+    onBackground,
+    surface,
+    onSurface,
+    outline,
+    shadow,
+    scaffoldBackground,
+    primaryColorLight,
+    secondaryHeader,
+    disabled,
+    unselectedControl,
+    divider,
+    highlight,
+    hint,
+    icon,
+    progressIndicator,
+    cursor,
+    selection,
+    appBarBackground,
+    snackBarBackground,
+    tabIndicator,
+    count
+};
+
+// Named text styles of the kit; the last two are the snack bar's title and info styles.
+enum class OmTextExtension {
+    filledButtonText,
+    filledButtonActiveDisabledText,
+    tonalButtonText,
+    tonalButtonActiveText,
+    tonalButtonActiveDisabledText,
+    outlineButtonText,
+    inputText,
+    formFieldText,
+    formFieldLabelText,
+    floatingLabelText,
+    checkboxLabelText,
+    sectionTitleText,
+    bodyText,
+    smallText,
+    infoTileTitleText,
+    infoTileText,
+    tileTitleText,
+    tileCaptionText,
+    tileSmallText,
+    tileHintText,
+    dropdownText,
+    sliderValueText,
+    sliderLabelText,
+    listEntryText,
+    listEntryTitleText,
+    assignHeaderText,
+    infoBubbleText,
+    appBarTitleTabletText,
+    appBarSubtitleTabletText,
+    appBarTitleText,
+    appBarSubtitleText,
+    sheetHeaderText,
+    contextMenuEntryText,
+    contextMenuEntryDisabledText,
+    contextMenuFooterText,
+    dialogTitleText,
+    dialogTitlePhoneText,
+    groupSectionHeaderText,
+    pageHeaderText,
+    discoveryStatusText,
+    menubarTileText,
+    statusIndicatorText,
+    captionText,
+    deviceCountText,
+    brightnessValueText,
+    sceneContentText,
+    typeCaptionText,
+    lightCountText,
+    projectStructureText,
+    snackBarTitleText,
+    snackBarInfoText,
+    count
+};
+
+template <class Enum>
+constexpr std::size_t indexOf(Enum value)
+{
+    return static_cast<std::size_t>(value);
+}
+
+template <class Enum>
+constexpr std::size_t countOf()
+{
+    return static_cast<std::size_t>(Enum::count);
+}
+
+} // namespace ui

@@ -1,0 +1,158 @@
+#include "presentation/utils/om_widgets/om_app_icon.h"
+#include "presentation/utils/styles/color_scheme_source.h"
+#include "presentation/utils/styles/font_loader.h"
+#include "presentation/utils/styles/om_group_colors.h"
+#include "presentation/utils/styles/theme_manager.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QSvgRenderer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ui;
+
+struct GroupColorCase {
+    const char* id;
+    unsigned int color;
+};
+
+class GroupColor : public testing::TestWithParam<GroupColorCase> { };
+
+TEST_P(GroupColor, ComesFromTheLastHexPartOfTheId)
+{
+    EXPECT_EQ(OmGroupColors::getColorById(QString::fromUtf8(GetParam().id)), argb(GetParam().color));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, GroupColor,
+    testing::Values(GroupColorCase { "123e4567-e89b-12d3-a456-00000000000b", 0xFFD8A69F },
+        GroupColorCase { "1a", 0xFFFFCC01 }, GroupColorCase { "group-", 0xFFFD3B31 },
+        GroupColorCase { "a-b-zz", 0xFFFD3B31 }, GroupColorCase { "a-B", 0xFFD8A69F },
+        GroupColorCase { "x-ffffffffffffffffffff", 0xFF19C758 }, GroupColorCase { "x-0c", 0xFFFD3B31 },
+        GroupColorCase { "x-1g", 0xFFFD3B31 }, GroupColorCase { "x-\u0661", 0xFFFD3B31 }));
+
+TEST(GroupColor, OwnColorWinsOverThePalette)
+{
+    EXPECT_EQ(OmGroupColors::paletteColor(QStringLiteral("1a"), 0xFF112233), argb(0xFF112233));
+    EXPECT_EQ(OmGroupColors::paletteColor(QStringLiteral("1a"), 0), argb(0x00000000));
+    EXPECT_EQ(OmGroupColors::paletteColor(QStringLiteral("1a"), -1), argb(0xFFFFCC01));
+}
+
+TEST(Themes, EveryNamedRoleIsSetInBothThemes)
+{
+    for (const OmTheme* theme : { &OmThemes::lightTheme(), &OmThemes::darkTheme() }) {
+        for (std::size_t i = 0; i < countOf<SchemeColor>(); ++i)
+            EXPECT_TRUE(theme->scheme(SchemeColor(i)).isValid()) << "scheme role " << i;
+        for (std::size_t i = 0; i < countOf<OmColorExtension>(); ++i)
+            EXPECT_TRUE(theme->color(OmColorExtension(i)).isValid()) << "colour role " << i;
+        for (std::size_t i = 0; i < countOf<OmTextExtension>(); ++i) {
+            const TextStyle style = theme->text(OmTextExtension(i));
+            EXPECT_TRUE(style.color.isValid()) << "text role " << i;
+            EXPECT_GE(style.size, 8) << "text role " << i;
+        }
+    }
+}
+
+TEST(Themes, BlendRunsFromOneThemeToTheOther)
+{
+    const OmTheme& light = OmThemes::lightTheme();
+    const OmTheme& dark = OmThemes::darkTheme();
+    EXPECT_EQ(OmTheme::lerp(light, dark, 0.0), light);
+    EXPECT_EQ(OmTheme::lerp(light, dark, 1.0), dark);
+    const OmTheme half = OmTheme::lerp(light, dark, 0.5);
+    EXPECT_EQ(half.scheme(SchemeColor::background), argb(0xFF898989));
+    EXPECT_EQ(half.color(OmColorExtension::success), argb(0xFF73BC0A));
+}
+
+TEST(Themes, PaletteCarriesThePageColours)
+{
+    EXPECT_EQ(OmThemes::lightTheme().palette().color(QPalette::Window), argb(0xFFFFFFFF));
+    EXPECT_EQ(OmThemes::darkTheme().palette().color(QPalette::Window), argb(0xFF121212));
+    EXPECT_EQ(OmThemes::darkTheme().palette().color(QPalette::WindowText), argb(0xFFFFFFFF));
+}
+
+TEST(Fonts, InterIsLoadedInTheThreeWeights)
+{
+    ASSERT_TRUE(loadInterFont());
+    for (int weight : { 400, 500, 600 }) {
+        const QFontInfo info(TextStyle { weight, 16, {}, 1.0 }.font());
+        EXPECT_EQ(info.family(), QStringLiteral("Inter"));
+        EXPECT_EQ(info.weight(), weight);
+    }
+}
+
+TEST(Icons, EveryIconIsAShippedValidSvgThatTintsInOneColour)
+{
+    for (std::size_t i = 0; i < AppIconsPath::count; ++i) {
+        const AppIcons icon = AppIcons(i);
+        SCOPED_TRACE(AppIconsPath::name(icon).toStdString());
+        const QImage image = OmAppIcon::render(icon, 24, argb(0xFFCF0000)).toImage();
+        QSvgRenderer renderer(OmImages::resource(AppIconsPath::path(icon)));
+        EXPECT_TRUE(renderer.isValid());
+        int painted = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() == 0)
+                    continue;
+                ++painted;
+                // Edge pixels are partly covered; their colour is only exact when fully opaque.
+                if (pixel.alpha() == 255) {
+                    ASSERT_EQ(pixel.rgb(), argb(0xFFCF0000).rgb());
+                }
+            }
+        }
+        EXPECT_GT(painted, 10);
+    }
+}
+
+TEST(Icons, AssetPathsFollowTheNames)
+{
+    EXPECT_EQ(AppIconsPath::path(AppIcons::wifiWarning), QStringLiteral("assets/images/icons/wifiWarning.svg"));
+    EXPECT_EQ(OmImages::productImagePath(QStringLiteral("x")), QStringLiteral("assets/images/product_images/x.png"));
+    EXPECT_TRUE(AppIconsPath::isSceneIcon(AppIcons::sceneIconSport));
+    EXPECT_FALSE(AppIconsPath::isSceneIcon(AppIcons::sceneEdit));
+    EXPECT_TRUE(AppIconsPath::isDarkModeVariant(AppIcons::autoplayPrevDarkMode));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/assets/images/icons/licenses/MaterialDesignIcons.txt")));
+}
+
+TEST(ThemeManager, FollowsTheDesktopSchemeAndBlendsOver200Ms)
+{
+    ColorSchemeSource source;
+    source.setPortalValue(2);
+    ThemeManager manager(&source);
+    ASSERT_FALSE(manager.isDarkMode());
+    EXPECT_EQ(manager.theme(), OmThemes::lightTheme());
+    int changes = 0;
+    QObject::connect(&manager, &ThemeManager::themeChanged, [&changes] { ++changes; });
+
+    source.setPortalValue(1);
+    EXPECT_TRUE(manager.isDarkMode());
+    QTest::qWait(60);
+    EXPECT_NE(manager.theme(), OmThemes::lightTheme());
+    EXPECT_NE(manager.theme(), OmThemes::darkTheme());
+    QTest::qWait(ThemeManager::animationMs + 100);
+    EXPECT_EQ(manager.theme(), OmThemes::darkTheme());
+    EXPECT_GT(changes, 1);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), argb(0xFF121212));
+
+    manager.setThemeMode(ThemeMode::light);
+    manager.finishAnimation();
+    EXPECT_FALSE(manager.isDarkMode());
+    EXPECT_EQ(manager.theme(), OmThemes::lightTheme());
+}
+
+TEST(ThemeManager, NoPreferenceFallsBackToThePalette)
+{
+    ColorSchemeSource source;
+    const bool paletteDark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    source.setPortalValue(0);
+    EXPECT_EQ(source.prefersDark(), paletteDark);
+    source.setPortalValue(1);
+    EXPECT_TRUE(source.prefersDark());
+}
+
+} // namespace
