@@ -79,6 +79,7 @@ public:
         , m_then(std::move(then))
     {
         m_timer.setSingleShot(true);
+        m_timer.setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % early
         QObject::connect(&m_timer, &QTimer::timeout, [this] { passNewest(); });
     }
 
