@@ -1,0 +1,112 @@
+#pragma once
+
+#include "foundation/async/fire_and_forget.h"
+#include "foundation/async/post_call.h"
+
+#include <QCoro/QCoroTask>
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace foundation {
+
+// A running task whose result can be given up: after cancel() the result is ignored, onCancel runs once,
+// and those waiting for the value get "nothing" instead. Copies share one operation.
+template <typename T>
+class CancelableOperation {
+    static_assert(!std::is_void_v<T>, "an operation delivers a value");
+
+public:
+    // `task` is already running (QCoro tasks start eagerly); this watches it to its end.
+    static CancelableOperation fromTask(QCoro::Task<T> task, std::function<void()> onCancel = {})
+    {
+        CancelableOperation operation;
+        operation.m_state->onCancel = std::move(onCancel);
+        fireAndForget(watch(operation.m_state, std::move(task)));
+        return operation;
+    }
+
+    // The task's value, or nothing once the operation is canceled; an exception of the task is rethrown.
+    // Waiters resume after the current synchronous step.
+    QCoro::Task<std::optional<T>> valueOrCancellation() const { return awaitOutcome(m_state); }
+
+    // Nothing happens once the task has completed or the operation is already canceled.
+    void cancel()
+    {
+        if (m_state->completed || m_state->canceled)
+            return;
+        m_state->canceled = true;
+        if (auto onCancel = std::exchange(m_state->onCancel, {}))
+            onCancel();
+        m_state->wakeWaiters();
+    }
+
+    bool isCanceled() const { return m_state->canceled; }
+    bool isCompleted() const { return m_state->completed; }
+
+private:
+    struct State {
+        bool completed = false;
+        bool canceled = false;
+        std::optional<T> value;
+        std::exception_ptr error;
+        std::function<void()> onCancel;
+        std::vector<std::coroutine_handle<>> waiters;
+
+        bool settled() const { return completed || canceled; }
+        void wakeWaiters()
+        {
+            for (auto waiter : std::exchange(waiters, {}))
+                postCall([waiter] { waiter.resume(); });
+        }
+    };
+
+    struct Settled {
+        std::shared_ptr<State> state;
+        bool await_ready() const noexcept { return state->settled(); }
+        void await_suspend(std::coroutine_handle<> waiter) const { state->waiters.push_back(waiter); }
+        void await_resume() const noexcept { }
+    };
+
+    CancelableOperation()
+        : m_state(std::make_shared<State>())
+    {
+    }
+
+    static QCoro::Task<> watch(std::shared_ptr<State> state, QCoro::Task<T> task)
+    {
+        std::optional<T> value;
+        std::exception_ptr error;
+        try {
+            value = co_await std::move(task);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (state->canceled)
+            co_return;
+        state->value = std::move(value);
+        state->error = error;
+        state->completed = true;
+        state->wakeWaiters();
+    }
+
+    static QCoro::Task<std::optional<T>> awaitOutcome(std::shared_ptr<State> state)
+    {
+        co_await Settled { state };
+        if (state->canceled)
+            co_return std::nullopt;
+        if (state->error)
+            std::rethrow_exception(state->error);
+        co_return state->value;
+    }
+
+    std::shared_ptr<State> m_state;
+};
+
+} // namespace foundation

@@ -1,0 +1,110 @@
+#include "foundation/containers/ordered_map.h"
+#include "foundation/containers/ordered_set.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using foundation::OrderedMap;
+using foundation::OrderedSet;
+
+namespace {
+
+// A key with equality only: the containers must fall back to walking their entries.
+struct PlainKey {
+    int id = 0;
+    bool operator==(const PlainKey&) const = default;
+};
+
+static_assert(foundation::Hashable<QString>);
+static_assert(foundation::Hashable<int>);
+static_assert(!foundation::Hashable<PlainKey>);
+
+template <typename K>
+K key(int id)
+{
+    if constexpr (std::is_same_v<K, PlainKey>)
+        return PlainKey { id };
+    else if constexpr (std::is_same_v<K, QString>)
+        return QString::number(id);
+    else
+        return id;
+}
+
+template <typename K>
+std::vector<K> keys(std::initializer_list<int> ids)
+{
+    std::vector<K> result;
+    for (int id : ids)
+        result.push_back(key<K>(id));
+    return result;
+}
+
+template <typename K>
+class OrderedContainerTest : public ::testing::Test { };
+
+using KeyTypes = ::testing::Types<QString, int, PlainKey>;
+TYPED_TEST_SUITE(OrderedContainerTest, KeyTypes);
+
+} // namespace
+
+TYPED_TEST(OrderedContainerTest, SetKeepsFirstInsertionOrderThroughRemovals)
+{
+    using K = TypeParam;
+    OrderedSet<K> set { key<K>(3), key<K>(1), key<K>(2) };
+    EXPECT_FALSE(set.insert(key<K>(3)));
+    EXPECT_TRUE(set.remove(key<K>(1)));
+    EXPECT_FALSE(set.remove(key<K>(1)));
+    EXPECT_TRUE(set.insert(key<K>(1)));
+    EXPECT_TRUE(set.insert(key<K>(4)));
+    EXPECT_TRUE(set.remove(key<K>(3)));
+
+    EXPECT_EQ(set.values(), keys<K>({ 2, 1, 4 }));
+    // Positions after a removal must still be right for every element left.
+    for (int id : { 2, 1, 4 })
+        EXPECT_TRUE(set.contains(key<K>(id))) << id;
+    EXPECT_FALSE(set.contains(key<K>(3)));
+    EXPECT_EQ(set.removeIf([](const K& value) { return value == key<K>(1) || value == key<K>(4); }), 2u);
+    EXPECT_EQ(set.values(), keys<K>({ 2 }));
+}
+
+TYPED_TEST(OrderedContainerTest, MapReplacesValuesInPlaceAndFindsEntriesAfterRemovals)
+{
+    using K = TypeParam;
+    OrderedMap<K, QString> map { { key<K>(1), QStringLiteral("a") }, { key<K>(2), QStringLiteral("b") },
+        { key<K>(3), QStringLiteral("c") } };
+    map.insert(key<K>(1), QStringLiteral("A"));
+    EXPECT_TRUE(map.remove(key<K>(2)));
+    map.insert(key<K>(4), QStringLiteral("d"));
+    map.insert(key<K>(2), QStringLiteral("B"));
+
+    EXPECT_EQ(map.keys(), keys<K>({ 1, 3, 4, 2 }));
+    EXPECT_EQ(map.values(),
+        std::vector<QString>({ QStringLiteral("A"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("B") }));
+    EXPECT_EQ(map.at(key<K>(3)), QStringLiteral("c"));
+    EXPECT_EQ(map.value(key<K>(2)), QStringLiteral("B"));
+    EXPECT_EQ(map.value(key<K>(5)), std::nullopt);
+    EXPECT_EQ(map.find(key<K>(5)), nullptr);
+    EXPECT_THROW(map.at(key<K>(5)), std::out_of_range);
+    *map.find(key<K>(4)) = QStringLiteral("D");
+    EXPECT_EQ(map.at(key<K>(4)), QStringLiteral("D"));
+}
+
+TYPED_TEST(OrderedContainerTest, EqualityIgnoresOrderButNotContent)
+{
+    using K = TypeParam;
+    const OrderedSet<K> set { key<K>(1), key<K>(2) };
+    EXPECT_EQ(set, (OrderedSet<K> { key<K>(2), key<K>(1) }));
+    EXPECT_NE(set, (OrderedSet<K> { key<K>(1), key<K>(3) }));
+    EXPECT_NE(set, (OrderedSet<K> { key<K>(1) }));
+    EXPECT_NE(set, (OrderedSet<K> { key<K>(1), key<K>(2), key<K>(3) }));
+
+    using Map = OrderedMap<K, int>;
+    const Map map { { key<K>(1), 10 }, { key<K>(2), 20 } };
+    EXPECT_EQ(map, (Map { { key<K>(2), 20 }, { key<K>(1), 10 } }));
+    EXPECT_NE(map, (Map { { key<K>(1), 10 }, { key<K>(2), 21 } }));
+    EXPECT_NE(map, (Map { { key<K>(1), 10 }, { key<K>(3), 20 } }));
+    EXPECT_NE(map, (Map { { key<K>(1), 10 } }));
+}
