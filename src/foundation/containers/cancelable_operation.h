@@ -18,8 +18,8 @@ namespace foundation {
 
 // A running task whose result can be given up: after cancel() the result is ignored, onCancel runs once,
 // and those waiting for the value get "nothing" instead. Copies share one operation.
-template <typename T>
-class CancelableOperation {
+template <typename T> class CancelableOperation
+{
     static_assert(!std::is_void_v<T>, "an operation delivers a value");
 
 public:
@@ -51,7 +51,8 @@ public:
     bool isCompleted() const { return m_state->completed; }
 
 private:
-    struct State {
+    struct State
+    {
         bool completed = false;
         bool canceled = false;
         std::optional<T> value;
@@ -67,7 +68,8 @@ private:
         }
     };
 
-    struct Settled {
+    struct Settled
+    {
         std::shared_ptr<State> state;
         bool await_ready() const noexcept { return state->settled(); }
         void await_suspend(std::coroutine_handle<> waiter) const { state->waiters.push_back(waiter); }

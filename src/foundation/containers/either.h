@@ -6,8 +6,8 @@
 namespace foundation {
 
 // One of two values: left (by convention the failure) or right (the result).
-template <typename L, typename R>
-class Either {
+template <typename L, typename R> class Either
+{
 public:
     static Either left(L value) { return Either(std::in_place_index<0>, std::move(value)); }
     static Either right(R value) { return Either(std::in_place_index<1>, std::move(value)); }
@@ -20,8 +20,7 @@ public:
     const R& rightValue() const { return std::get<1>(m_value); }
 
     // Calls the function for the side that is held; both must return the same type.
-    template <typename OnLeft, typename OnRight>
-    auto fold(OnLeft onLeft, OnRight onRight) const
+    template <typename OnLeft, typename OnRight> auto fold(OnLeft onLeft, OnRight onRight) const
     {
         return isLeft() ? onLeft(leftValue()) : onRight(rightValue());
     }

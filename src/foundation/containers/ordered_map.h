@@ -15,8 +15,8 @@ namespace foundation {
 // A map that iterates in the order its keys were first inserted; two maps are equal when they hold the
 // same entries in any order. Look-ups hash the key when K has std::hash or qHash, else walk the entries;
 // remove() is linear.
-template <typename K, typename V>
-class OrderedMap {
+template <typename K, typename V> class OrderedMap
+{
 public:
     using value_type = std::pair<K, V>;
     using const_iterator = typename std::vector<value_type>::const_iterator;

@@ -15,8 +15,8 @@ namespace foundation {
 
 // A set that iterates in insertion order; two sets are equal when they hold the same elements in any
 // order. contains() is a hash look-up when T has std::hash or qHash, else a linear walk; remove() is linear.
-template <typename T>
-class OrderedSet {
+template <typename T> class OrderedSet
+{
 public:
     using value_type = T;
     using const_iterator = typename std::vector<T>::const_iterator;
@@ -27,8 +27,7 @@ public:
         for (const auto& value : values)
             insert(value);
     }
-    template <std::ranges::input_range R>
-    explicit OrderedSet(const R& values)
+    template <std::ranges::input_range R> explicit OrderedSet(const R& values)
     {
         for (const auto& value : values)
             insert(value);
@@ -54,8 +53,7 @@ public:
         return true;
     }
 
-    template <typename Predicate>
-    std::size_t removeIf(Predicate predicate)
+    template <typename Predicate> std::size_t removeIf(Predicate predicate)
     {
         std::vector<T> doomed;
         std::ranges::copy_if(m_items, std::back_inserter(doomed), predicate);
@@ -81,7 +79,8 @@ public:
 
     friend bool operator==(const OrderedSet& a, const OrderedSet& b)
     {
-        return a.size() == b.size() && std::ranges::all_of(a, [&b](const T& value) { return b.contains(value); });
+        return a.size() == b.size()
+            && std::ranges::all_of(a, [&b](const T& value) { return b.contains(value); });
     }
 
 private:

@@ -11,8 +11,8 @@ namespace foundation::detail {
 
 // Where each key sits in an ordered container's sequence. Hashable keys are found through a hash table;
 // other keys by walking the sequence, which the owner hands in with a projection to the key.
-template <typename K>
-class PositionIndex {
+template <typename K> class PositionIndex
+{
 public:
     template <typename Items, typename KeyOf>
     std::optional<std::size_t> find(const K& key, const Items& items, KeyOf keyOf) const
@@ -21,7 +21,8 @@ public:
             const auto found = m_positions.find(key);
             return found == m_positions.end() ? std::nullopt : std::optional(found->second);
         } else {
-            const auto found = std::ranges::find_if(items, [&](const auto& item) { return keyOf(item) == key; });
+            const auto found
+                = std::ranges::find_if(items, [&](const auto& item) { return keyOf(item) == key; });
             return found == items.end() ? std::nullopt : std::optional<std::size_t>(found - items.begin());
         }
     }
@@ -51,12 +52,14 @@ public:
     }
 
 private:
-    template <typename Key, bool = Hashable<Key>>
-    struct TableOf {
-        struct type { };
+    template <typename Key, bool = Hashable<Key>> struct TableOf
+    {
+        struct type
+        {
+        };
     };
-    template <typename Key>
-    struct TableOf<Key, true> {
+    template <typename Key> struct TableOf<Key, true>
+    {
         using type = std::unordered_map<Key, std::size_t, KeyHash<Key>>;
     };
 

@@ -11,23 +11,22 @@ namespace foundation {
 
 // What a scope does with an object it built when the scope is dropped: a plain call, or a coroutine
 // that the drop awaits before it disposes the next object.
-template <typename T>
-class DisposeAction {
+template <typename T> class DisposeAction
+{
 public:
     using Erased = std::function<QCoro::Task<>(std::shared_ptr<void>)>;
 
     DisposeAction() = default;
 
     template <typename F>
-        requires std::invocable<F&, std::shared_ptr<T>>
-    DisposeAction(F action) // NOLINT(google-explicit-constructor): callers pass plain lambdas
+    requires std::invocable<F&, std::shared_ptr<T>> DisposeAction(
+        F action) // NOLINT(google-explicit-constructor): callers pass plain lambdas
     {
         if constexpr (std::is_same_v<std::invoke_result_t<F&, std::shared_ptr<T>>, QCoro::Task<>>) {
             m_action = std::move(action);
         } else {
-            m_action = [action = std::move(action)](std::shared_ptr<T> object) {
-                return callNow(action, std::move(object));
-            };
+            m_action = [action = std::move(action)](
+                           std::shared_ptr<T> object) { return callNow(action, std::move(object)); };
         }
     }
 
@@ -44,8 +43,7 @@ public:
     }
 
 private:
-    template <typename F>
-    static QCoro::Task<> callNow(F action, std::shared_ptr<T> object)
+    template <typename F> static QCoro::Task<> callNow(F action, std::shared_ptr<T> object)
     {
         action(std::move(object));
         co_return;

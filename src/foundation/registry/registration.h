@@ -11,14 +11,15 @@
 namespace foundation::detail {
 
 enum class Lifetime {
-    factory,               // a new object per request, none kept
-    factoryWithArguments,  // as factory, the request passes one or two arguments
-    lazySingleton,         // built at the first request, then kept while its scope lives
-    singleton,             // built (or handed over) at registration
+    factory, // a new object per request, none kept
+    factoryWithArguments, // as factory, the request passes one or two arguments
+    lazySingleton, // built at the first request, then kept while its scope lives
+    singleton, // built (or handed over) at registration
 };
 
 // One entry of a scope with its type erased; the templates of ServiceLocator put the type back.
-struct Registration {
+struct Registration
+{
     std::type_index type;
     QString typeName;
     QString instanceName; // empty: unnamed

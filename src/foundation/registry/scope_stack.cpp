@@ -30,9 +30,8 @@ void ScopeStack::push(const QString& name)
 ScopeStack::Scope& ScopeStack::target() const
 {
     // The root scope is never dropped, so there always is one.
-    const auto open = std::ranges::find_if(m_scopes | std::views::reverse, [](const auto& scope) {
-        return !scope->dropping;
-    });
+    const auto open = std::ranges::find_if(
+        m_scopes | std::views::reverse, [](const auto& scope) { return !scope->dropping; });
     return **open;
 }
 
@@ -89,9 +88,8 @@ void ScopeStack::remove(std::type_index type, const QString& typeName, const QSt
 std::shared_ptr<ScopeStack::Scope> ScopeStack::beginDrop(const QString& name)
 {
     const auto droppable = m_scopes | std::views::drop(1) | std::views::reverse;
-    const auto found = std::ranges::find_if(droppable, [&](const auto& scope) {
-        return scope->name == name && !scope->dropping;
-    });
+    const auto found = std::ranges::find_if(
+        droppable, [&](const auto& scope) { return scope->name == name && !scope->dropping; });
     if (found == droppable.end()) {
         throw ServiceLocatorError(ServiceLocatorError::Reason::unknownScope,
             QStringLiteral("No scope named \"%1\" to drop").arg(name));

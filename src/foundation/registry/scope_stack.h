@@ -12,9 +12,11 @@ namespace foundation::detail {
 
 // The scopes of the registry, bottom (the root scope) to top, and the rules of where a registration goes
 // and where a request is answered. Runs on the UI thread only, so it needs no lock.
-class ScopeStack {
+class ScopeStack
+{
 public:
-    struct Scope {
+    struct Scope
+    {
         QString name;
         bool dropping = false;
         std::vector<std::shared_ptr<Registration>> registrations; // in registration order

@@ -22,10 +22,10 @@ namespace foundation {
 // instance name means "unnamed", and named and unnamed registrations never answer for each other.
 // Scopes stack on the root scope "baseScope"; a request is answered by the top-most scope that holds
 // the type and name. Everything runs on the UI thread.
-class ServiceLocator {
+class ServiceLocator
+{
 public:
-    template <typename T>
-    using Builder = std::type_identity_t<std::function<std::shared_ptr<T>()>>;
+    template <typename T> using Builder = std::type_identity_t<std::function<std::shared_ptr<T>()>>;
 
     static QString baseScopeName();
 
@@ -35,8 +35,7 @@ public:
     ServiceLocator& operator=(const ServiceLocator&) = delete;
 
     // Every request builds a new object; the registry keeps none.
-    template <typename T>
-    void registerFactory(Builder<T> build, const QString& instanceName = {})
+    template <typename T> void registerFactory(Builder<T> build, const QString& instanceName = {})
     {
         auto registration = makeRegistration<T>(detail::Lifetime::factory, instanceName, {});
         registration->build = erase<T>(std::move(build));
@@ -45,8 +44,8 @@ public:
 
     // As a factory; the request passes one or two arguments (getWith), which follow the dependencies.
     template <typename T, typename... Args>
-    void registerFactoryParam(
-        std::type_identity_t<std::function<std::shared_ptr<T>(Args...)>> build, const QString& instanceName = {})
+    void registerFactoryParam(std::type_identity_t<std::function<std::shared_ptr<T>(Args...)>> build,
+        const QString& instanceName = {})
     {
         static_assert(sizeof...(Args) == 1 || sizeof...(Args) == 2, "a factory takes one or two arguments");
         static_assert((std::is_same_v<Args, std::decay_t<Args>> && ...), "arguments are passed by value");
@@ -58,7 +57,8 @@ public:
     // Built at the first request and kept while its scope lives. A builder that throws leaves it unbuilt,
     // so the next request tries again.
     template <typename T>
-    void registerLazySingleton(Builder<T> build, const QString& instanceName = {}, DisposeAction<T> dispose = {})
+    void registerLazySingleton(
+        Builder<T> build, const QString& instanceName = {}, DisposeAction<T> dispose = {})
     {
         auto registration = makeRegistration<T>(detail::Lifetime::lazySingleton, instanceName, dispose);
         registration->build = erase<T>(std::move(build));
@@ -67,7 +67,8 @@ public:
 
     // An object built by the caller, in the top scope.
     template <typename T>
-    void registerSingleton(std::shared_ptr<T> object, const QString& instanceName = {}, DisposeAction<T> dispose = {})
+    void registerSingleton(
+        std::shared_ptr<T> object, const QString& instanceName = {}, DisposeAction<T> dispose = {})
     {
         auto registration = makeRegistration<T>(detail::Lifetime::singleton, instanceName, dispose);
         registration->object = std::move(object);
@@ -87,38 +88,37 @@ public:
     QCoro::Task<> registerSingletonAsync(
         QCoro::Task<std::shared_ptr<T>> pending, QString instanceName = {}, DisposeAction<T> dispose = {})
     {
-        return registerWhenReady<T>(m_scopes, std::move(pending), std::move(instanceName), std::move(dispose));
+        return registerWhenReady<T>(
+            m_scopes, std::move(pending), std::move(instanceName), std::move(dispose));
     }
 
-    template <typename T>
-    std::shared_ptr<T> get(const QString& instanceName = {})
+    template <typename T> std::shared_ptr<T> get(const QString& instanceName = {})
     {
         return std::static_pointer_cast<T>(resolve(*require<T>(instanceName)));
     }
 
-    // A factory registered with registerFactoryParam; the argument types must be those it was registered with.
-    template <typename T, typename... Args>
-    std::shared_ptr<T> getWith(Args... args)
+    // A factory registered with registerFactoryParam; the argument types must be those it was registered
+    // with.
+    template <typename T, typename... Args> std::shared_ptr<T> getWith(Args... args)
     {
         const auto registration = require<T>({});
         const auto* build
             = std::any_cast<std::function<std::shared_ptr<T>(Args...)>>(&registration->buildWithArguments);
         if (!build) {
             throw ServiceLocatorError(ServiceLocatorError::Reason::wrongArguments,
-                QStringLiteral("%1 is not registered as a factory with these arguments").arg(registration->typeName));
+                QStringLiteral("%1 is not registered as a factory with these arguments")
+                    .arg(registration->typeName));
         }
         return (*build)(std::move(args)...);
     }
 
-    template <typename T>
-    bool isRegistered(const QString& instanceName = {}) const
+    template <typename T> bool isRegistered(const QString& instanceName = {}) const
     {
         return m_scopes->find(typeid(T), instanceName) != nullptr;
     }
 
     // Removes the registration from the top-most scope that holds it. Disposing the object is the caller's.
-    template <typename T>
-    void unregister(const QString& instanceName = {})
+    template <typename T> void unregister(const QString& instanceName = {})
     {
         m_scopes->remove(typeid(T), detail::typeNameOf(typeid(T)), instanceName);
     }
@@ -147,8 +147,7 @@ private:
         return [build = std::move(build)]() -> std::shared_ptr<void> { return build(); };
     }
 
-    template <typename T>
-    std::shared_ptr<detail::Registration> require(const QString& instanceName) const
+    template <typename T> std::shared_ptr<detail::Registration> require(const QString& instanceName) const
     {
         return m_scopes->require(typeid(T), detail::typeNameOf(typeid(T)), instanceName);
     }

@@ -52,7 +52,8 @@ TEST(CancelableOperationTest, DeliversTheValueToEveryWaiter)
 TEST(CancelableOperationTest, CancelBeforeTheEndGivesNothingAndRunsOnCancelOnce)
 {
     int cancellations = 0;
-    auto operation = CancelableOperation<int>::fromTask(answerLater(7), [&cancellations] { ++cancellations; });
+    auto operation
+        = CancelableOperation<int>::fromTask(answerLater(7), [&cancellations] { ++cancellations; });
     auto waiting = operation.valueOrCancellation();
     operation.cancel();
     operation.cancel();
@@ -69,7 +70,8 @@ TEST(CancelableOperationTest, CancelBeforeTheEndGivesNothingAndRunsOnCancelOnce)
 TEST(CancelableOperationTest, CancelAfterTheEndChangesNothing)
 {
     int cancellations = 0;
-    auto operation = CancelableOperation<int>::fromTask(answerLater(7), [&cancellations] { ++cancellations; });
+    auto operation
+        = CancelableOperation<int>::fromTask(answerLater(7), [&cancellations] { ++cancellations; });
     ASSERT_EQ(test::runTask(operation.valueOrCancellation()).value, delivered(7));
     operation.cancel();
     EXPECT_EQ(cancellations, 0);

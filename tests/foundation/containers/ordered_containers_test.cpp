@@ -13,7 +13,8 @@ using foundation::OrderedSet;
 namespace {
 
 // A key with equality only: the containers must fall back to walking their entries.
-struct PlainKey {
+struct PlainKey
+{
     int id = 0;
     bool operator==(const PlainKey&) const = default;
 };
@@ -22,8 +23,7 @@ static_assert(foundation::Hashable<QString>);
 static_assert(foundation::Hashable<int>);
 static_assert(!foundation::Hashable<PlainKey>);
 
-template <typename K>
-K key(int id)
+template <typename K> K key(int id)
 {
     if constexpr (std::is_same_v<K, PlainKey>)
         return PlainKey { id };
@@ -33,8 +33,7 @@ K key(int id)
         return id;
 }
 
-template <typename K>
-std::vector<K> keys(std::initializer_list<int> ids)
+template <typename K> std::vector<K> keys(std::initializer_list<int> ids)
 {
     std::vector<K> result;
     for (int id : ids)
@@ -42,8 +41,9 @@ std::vector<K> keys(std::initializer_list<int> ids)
     return result;
 }
 
-template <typename K>
-class OrderedContainerTest : public ::testing::Test { };
+template <typename K> class OrderedContainerTest : public ::testing::Test
+{
+};
 
 using KeyTypes = ::testing::Types<QString, int, PlainKey>;
 TYPED_TEST_SUITE(OrderedContainerTest, KeyTypes);
@@ -82,7 +82,8 @@ TYPED_TEST(OrderedContainerTest, MapReplacesValuesInPlaceAndFindsEntriesAfterRem
 
     EXPECT_EQ(map.keys(), keys<K>({ 1, 3, 4, 2 }));
     EXPECT_EQ(map.values(),
-        std::vector<QString>({ QStringLiteral("A"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("B") }));
+        std::vector<QString>(
+            { QStringLiteral("A"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("B") }));
     EXPECT_EQ(map.at(key<K>(3)), QStringLiteral("c"));
     EXPECT_EQ(map.value(key<K>(2)), QStringLiteral("B"));
     EXPECT_EQ(map.value(key<K>(5)), std::nullopt);

@@ -21,12 +21,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Service {
+struct Service
+{
     virtual ~Service() = default;
     virtual QString kind() const = 0;
 };
 
-struct Impl : Service {
+struct Impl : Service
+{
     explicit Impl(QString kind = QStringLiteral("impl"))
         : m_kind(std::move(kind))
     {
@@ -35,7 +37,8 @@ struct Impl : Service {
     QString m_kind;
 };
 
-struct Other {
+struct Other
+{
     int value = 0;
 };
 
@@ -46,8 +49,7 @@ Log newLog()
     return std::make_shared<std::vector<QString>>();
 }
 
-template <typename F>
-Reason reasonOf(F&& request)
+template <typename F> Reason reasonOf(F&& request)
 {
     try {
         request();
@@ -82,7 +84,8 @@ void dropScope(ServiceLocator& registry, const QString& name)
 
 // --- lifetimes ---
 
-struct LifetimeCase {
+struct LifetimeCase
+{
     const char* name;
     std::function<void(ServiceLocator&, std::function<std::shared_ptr<Service>()>)> registerIt;
     int buildsAfterRegistration;
@@ -90,7 +93,9 @@ struct LifetimeCase {
     bool sameObject;
 };
 
-class LifetimeTest : public ::testing::TestWithParam<LifetimeCase> { };
+class LifetimeTest : public ::testing::TestWithParam<LifetimeCase>
+{
+};
 
 TEST_P(LifetimeTest, BuildsWhenAndAsOftenAsItsLifetimeSays)
 {
@@ -111,14 +116,14 @@ TEST_P(LifetimeTest, BuildsWhenAndAsOftenAsItsLifetimeSays)
 
 INSTANTIATE_TEST_SUITE_P(Registry, LifetimeTest,
     ::testing::Values(
-        LifetimeCase { "factory",
-            [](ServiceLocator& r, auto build) { r.registerFactory<Service>(build); }, 0, 2, false },
+        LifetimeCase { "factory", [](ServiceLocator& r, auto build) { r.registerFactory<Service>(build); }, 0,
+            2, false },
         LifetimeCase { "lazySingleton",
             [](ServiceLocator& r, auto build) { r.registerLazySingleton<Service>(build); }, 0, 1, true },
         LifetimeCase { "singleton",
             [](ServiceLocator& r, auto build) { r.registerSingleton<Service>(build); }, 1, 1, true },
-        LifetimeCase { "object",
-            [](ServiceLocator& r, auto build) { r.registerSingleton<Service>(build()); }, 1, 1, true }),
+        LifetimeCase { "object", [](ServiceLocator& r, auto build) { r.registerSingleton<Service>(build()); },
+            1, 1, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ServiceLocatorTest, ThrowingLazyBuilderPassesItsErrorAndIsTriedAgainAtTheNextRequest)
@@ -139,9 +144,8 @@ TEST(ServiceLocatorTest, ThrowingLazyBuilderPassesItsErrorAndIsTriedAgainAtTheNe
 TEST(ServiceLocatorTest, ThrowingEagerBuilderRegistersNothing)
 {
     ServiceLocator registry;
-    EXPECT_THROW(registry.registerSingleton<Service>([]() -> std::shared_ptr<Service> {
-        throw std::runtime_error("broken");
-    }),
+    EXPECT_THROW(registry.registerSingleton<Service>(
+                     []() -> std::shared_ptr<Service> { throw std::runtime_error("broken"); }),
         std::runtime_error);
     EXPECT_FALSE(registry.isRegistered<Service>());
 }
@@ -184,14 +188,17 @@ TEST(ServiceLocatorTest, PreResolvedObjectIsRegisteredOnceItArrivesAndThenAlways
 
 // --- instance names and look-up ---
 
-struct NameCase {
+struct NameCase
+{
     const char* name;
     std::vector<QString> registered;
     QString requested;
     std::optional<QString> answer; // the kind of the object found, or nothing
 };
 
-class InstanceNameTest : public ::testing::TestWithParam<NameCase> { };
+class InstanceNameTest : public ::testing::TestWithParam<NameCase>
+{
+};
 
 TEST_P(InstanceNameTest, NamedAndUnnamedNeverAnswerForEachOther)
 {
@@ -209,11 +216,14 @@ TEST_P(InstanceNameTest, NamedAndUnnamedNeverAnswerForEachOther)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, InstanceNameTest,
-    ::testing::Values(NameCase { "unnamedOnly_askUnnamed", { QString() }, QString(), QStringLiteral("unnamed") },
+    ::testing::Values(
+        NameCase { "unnamedOnly_askUnnamed", { QString() }, QString(), QStringLiteral("unnamed") },
         NameCase { "unnamedOnly_askRest", { QString() }, QStringLiteral("rest"), std::nullopt },
         NameCase { "restOnly_askUnnamed", { QStringLiteral("rest") }, QString(), std::nullopt },
-        NameCase { "restOnly_askRest", { QStringLiteral("rest") }, QStringLiteral("rest"), QStringLiteral("rest") },
-        NameCase { "both_askUnnamed", { QStringLiteral("rest"), QString() }, QString(), QStringLiteral("unnamed") },
+        NameCase {
+            "restOnly_askRest", { QStringLiteral("rest") }, QStringLiteral("rest"), QStringLiteral("rest") },
+        NameCase {
+            "both_askUnnamed", { QStringLiteral("rest"), QString() }, QString(), QStringLiteral("unnamed") },
         NameCase { "both_askRest", { QString(), QStringLiteral("rest") }, QStringLiteral("rest"),
             QStringLiteral("rest") },
         NameCase { "nothing", {}, QString(), std::nullopt }),
@@ -247,11 +257,12 @@ TEST(ServiceLocatorTest, SecondRegistrationInOneScopeIsRefusedButAnUpperScopeMay
     EXPECT_EQ(eagerBuilds, 0);
     EXPECT_EQ(reasonOf([&] { registry.registerFactory<Service>([] { return std::make_shared<Impl>(); }); }),
         Reason::alreadyRegistered);
-    registry.registerFactory<Service>([] { return std::make_shared<Impl>(QStringLiteral("rest")); },
-        QStringLiteral("rest"));
+    registry.registerFactory<Service>(
+        [] { return std::make_shared<Impl>(QStringLiteral("rest")); }, QStringLiteral("rest"));
 
     registry.pushNewScope(QStringLiteral("loggedIn"), [](ServiceLocator& scope) {
-        scope.registerLazySingleton<Service>([] { return std::make_shared<Impl>(QStringLiteral("session")); });
+        scope.registerLazySingleton<Service>(
+            [] { return std::make_shared<Impl>(QStringLiteral("session")); });
     });
     EXPECT_EQ(registry.get<Service>()->kind(), QStringLiteral("session"));
     EXPECT_EQ(registry.get<Service>(QStringLiteral("rest"))->kind(), QStringLiteral("rest"));
@@ -284,7 +295,8 @@ TEST(ServiceLocatorTest, DroppedScopeGivesWayToTheRootObjectBuiltBefore)
     registry.registerLazySingleton<Service>([] { return std::make_shared<Impl>(QStringLiteral("root")); });
     const auto rootService = registry.get<Service>();
     registry.pushNewScope(QStringLiteral("loggedIn"), [](ServiceLocator& scope) {
-        scope.registerLazySingleton<Service>([] { return std::make_shared<Impl>(QStringLiteral("session")); });
+        scope.registerLazySingleton<Service>(
+            [] { return std::make_shared<Impl>(QStringLiteral("session")); });
         scope.registerLazySingleton<Other>([] { return std::make_shared<Other>(); });
     });
     EXPECT_EQ(registry.get<Service>()->kind(), QStringLiteral("session"));
@@ -325,12 +337,10 @@ TEST(ServiceLocatorTest, DroppingAScopeThatDoesNotExistFailsAndChangesNothing)
 TEST(ServiceLocatorTest, DropFindsTheNamedScopeBelowAnotherTopScope)
 {
     ServiceLocator registry;
-    registry.pushNewScope(QStringLiteral("loggedIn"), [](ServiceLocator& scope) {
-        scope.registerSingleton<Other>(std::make_shared<Other>());
-    });
-    registry.pushNewScope(QStringLiteral("test"), [](ServiceLocator& scope) {
-        scope.registerSingleton<Service>(std::make_shared<Impl>());
-    });
+    registry.pushNewScope(QStringLiteral("loggedIn"),
+        [](ServiceLocator& scope) { scope.registerSingleton<Other>(std::make_shared<Other>()); });
+    registry.pushNewScope(QStringLiteral("test"),
+        [](ServiceLocator& scope) { scope.registerSingleton<Service>(std::make_shared<Impl>()); });
     dropScope(registry, QStringLiteral("loggedIn"));
     EXPECT_FALSE(registry.isRegistered<Other>());
     EXPECT_TRUE(registry.isRegistered<Service>());
@@ -342,16 +352,14 @@ TEST(ServiceLocatorTest, DropDisposesBuiltObjectsInReverseOrderWaitingForEach)
     auto log = newLog();
     std::shared_ptr<Service> factoryObject;
     registry.pushNewScope(QStringLiteral("loggedIn"), [&](ServiceLocator& scope) {
-        scope.registerLazySingleton<Service>(
-            [] { return std::make_shared<Impl>(); }, QStringLiteral("a"), slowDisposalOf(log, QStringLiteral("a")));
-        scope.registerLazySingleton<Service>([] { return std::make_shared<Impl>(); }, QStringLiteral("never built"),
-            slowDisposalOf(log, QStringLiteral("never built")));
-        scope.registerSingleton<Service>(
-            std::make_shared<Impl>(), QStringLiteral("b"), [log](std::shared_ptr<Service>) {
-                log->push_back(QStringLiteral("b at once"));
-            });
-        scope.registerLazySingleton<Service>(
-            [] { return std::make_shared<Impl>(); }, QStringLiteral("c"), slowDisposalOf(log, QStringLiteral("c")));
+        scope.registerLazySingleton<Service>([] { return std::make_shared<Impl>(); }, QStringLiteral("a"),
+            slowDisposalOf(log, QStringLiteral("a")));
+        scope.registerLazySingleton<Service>([] { return std::make_shared<Impl>(); },
+            QStringLiteral("never built"), slowDisposalOf(log, QStringLiteral("never built")));
+        scope.registerSingleton<Service>(std::make_shared<Impl>(), QStringLiteral("b"),
+            [log](std::shared_ptr<Service>) { log->push_back(QStringLiteral("b at once")); });
+        scope.registerLazySingleton<Service>([] { return std::make_shared<Impl>(); }, QStringLiteral("c"),
+            slowDisposalOf(log, QStringLiteral("c")));
         scope.registerFactory<Other>([] { return std::make_shared<Other>(); });
     });
     registry.get<Service>(QStringLiteral("c"));
@@ -361,8 +369,8 @@ TEST(ServiceLocatorTest, DropDisposesBuiltObjectsInReverseOrderWaitingForEach)
     dropScope(registry, QStringLiteral("loggedIn"));
 
     EXPECT_EQ(*log,
-        std::vector<QString>({ QStringLiteral("c begins"), QStringLiteral("c ends"), QStringLiteral("b at once"),
-            QStringLiteral("a begins"), QStringLiteral("a ends") }));
+        std::vector<QString>({ QStringLiteral("c begins"), QStringLiteral("c ends"),
+            QStringLiteral("b at once"), QStringLiteral("a begins"), QStringLiteral("a ends") }));
 }
 
 TEST(ServiceLocatorTest, DuringADropRequestsReachTheScopeAndNewRegistrationsGoBelowIt)
