@@ -1,7 +1,7 @@
 # The message catalogue: data/app_<language>.json turned into one C++ class per language at build time.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-set(l10n_languages cs de en es fr it nl pl pt)
+set(l10n_languages cs de en es fr it nl pl pt ro)
 set(l10n_data "${CMAKE_CURRENT_LIST_DIR}/data")
 set(l10n_generator "${CMAKE_CURRENT_LIST_DIR}/generate_catalogue.py")
 set(l10n_out "${CMAKE_CURRENT_BINARY_DIR}/generated")

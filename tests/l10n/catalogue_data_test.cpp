@@ -51,11 +51,44 @@ void expectLikeEnglish(const QString& where, const QString& text, const QString&
     EXPECT_EQ(placeholdersOf(text), placeholdersOf(english)) << where.toStdString() << ": " << text.toStdString();
 }
 
+// Every text of one message: the text itself, or the forms "one" and "other" in that order.
+QStringList textsOf(const QJsonValue& value)
+{
+    if (value.isString())
+        return {value.toString()};
+    return {value[u"one"_s].toString(), value[u"other"_s].toString()};
+}
+
 } // namespace
 
-TEST(CatalogueData, EnglishHasEveryKeyOnce)
+TEST(CatalogueData, TenLanguagesEnglishFirst)
 {
+    EXPECT_EQ(l10n::supportedLanguageCodes(), (QStringList{u"en"_s, u"cs"_s, u"de"_s, u"es"_s, u"fr"_s, u"it"_s,
+                                                           u"nl"_s, u"pl"_s, u"pt"_s, u"ro"_s}));
     EXPECT_EQ(messageKeys(readCatalogue(u"en"_s)).size(), 596);
+}
+
+// A catalogue copied from English and only partly translated would pass the key checks: product terms
+// and abbreviations aside, a language's texts differ from the English ones.
+TEST(CatalogueData, NoLanguageIsLargelyEnglish)
+{
+    const QJsonObject english = readCatalogue(u"en"_s);
+    for (const QString& language : l10n::supportedLanguageCodes()) {
+        if (language == u"en"_s)
+            continue;
+        const QJsonObject catalogue = readCatalogue(language);
+        int texts = 0;
+        int asInEnglish = 0;
+        for (const QString& key : messageKeys(english)) {
+            const QStringList englishTexts = textsOf(english.value(key));
+            const QStringList ownTexts = textsOf(catalogue.value(key));
+            for (qsizetype i = 0; i < englishTexts.size() && i < ownTexts.size(); ++i) {
+                ++texts;
+                asInEnglish += ownTexts[i] == englishTexts[i] ? 1 : 0;
+            }
+        }
+        EXPECT_LT(asInEnglish * 10, texts) << language.toStdString() << ": " << asInEnglish << " of " << texts;
+    }
 }
 
 TEST(CatalogueData, EveryLanguageHasEveryKeyWithTheEnglishPlaceholders)

@@ -39,7 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{{tag("en_GB.UTF-8")}, tag("en")}, ChoiceCase{{tag("de-CH")}, tag("de")},
                     ChoiceCase{{tag("de_AT.UTF-8")}, tag("de")}, ChoiceCase{{tag("sv-SE"), tag("de-DE")}, tag("de")},
                     ChoiceCase{{tag("nb"), tag("fr-CA"), tag("en")}, tag("fr")},
-                    ChoiceCase{{tag("fr"), tag("de")}, tag("fr")}));
+                    ChoiceCase{{tag("fr"), tag("de")}, tag("fr")}, ChoiceCase{{tag("mo")}, tag("ro")},
+                    ChoiceCase{{tag("ro-MD")}, tag("ro")}, ChoiceCase{{tag("pt-BR")}, tag("pt")},
+                    ChoiceCase{{tag("cs_CZ.UTF-8")}, tag("cs")}, ChoiceCase{{tag("pl-PL"), tag("en-GB")}, tag("pl")},
+                    ChoiceCase{{tag("nl-BE")}, tag("nl")}, ChoiceCase{{tag("es-419")}, tag("es")},
+                    ChoiceCase{{tag("it-CH")}, tag("it")}));
 
 TEST(LanguageCode, DropsRegionAndScriptAndReplacesDeprecatedCodes)
 {
