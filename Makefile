@@ -5,7 +5,7 @@ JOBS        ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_MAXSIZE ?= 8G
 
-.PHONY: deps configure build run test sanitize
+.PHONY: deps configure build run test sanitize fuzz
 
 deps:
 	bash scripts/install-deps.sh
@@ -26,3 +26,10 @@ test: build
 # The tests under AddressSanitizer and UndefinedBehaviorSanitizer (g++), in their own build folder.
 sanitize:
 	$(MAKE) test BUILD_DIR=build-asan BUILD_TYPE=Debug CMAKE_EXTRA=-DQUORVANE_SANITIZE=ON
+
+# The parsers' fuzz targets under clang's libFuzzer, each run for a bounded time, in their own build folder.
+fuzz: deps
+	@if [ ! -f build-fuzz/build.ninja ]; then \
+	  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUORVANE_FUZZ=ON; fi
+	cmake --build build-fuzz -j $(JOBS) --target dxf_reader_fuzz
+	ctest --test-dir build-fuzz -L fuzz --output-on-failure

@@ -12,6 +12,7 @@ packages=(
   qtkeychain-qt6-dev gnome-keyring dbus dbus-x11
   libicu-dev uuid-dev fonts-inter
   libgtest-dev libgmock-dev
+  clang libclang-rt-14-dev
   libgl-dev openssl ca-certificates
   poppler-utils xvfb xauth x11-utils iproute2 libarchive-tools zip
 )

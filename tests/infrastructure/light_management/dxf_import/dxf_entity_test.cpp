@@ -22,9 +22,12 @@ infra::GroupCodeCategories categoriesOf(const DxfPairs& plan)
     return infra::DxfParser::createCategories(buffer, QStringLiteral("test"));
 }
 
-std::string attributeOf(const infra::AcDbEntity& entity)
+std::string attributeOf(const infra::GroupCodeCategories& categories, const infra::AcDbEntity& entity)
 {
-    return entity.attribute ? std::string(entity.attribute->tag) + "=" + std::string(entity.attribute->value) : "";
+    if (entity.attributeTag == infra::DxfAttributeTag::none)
+        return "";
+    return std::string(infra::dxfAttributeTagNames.at(static_cast<std::size_t>(entity.attributeTag))) + "="
+        + std::string(categories.text(entity.attributeValue));
 }
 
 } // namespace
@@ -38,15 +41,15 @@ TEST(DxfEntities, InsertWithAttributesAndSequenceEnd)
     const auto entities = infra::EntityParser::parse(categories);
     ASSERT_EQ(entities.size(), 5u);
     EXPECT_EQ(entities[0].kind, AcDbEntityKind::insert);
-    EXPECT_EQ(entities[0].handle, "A1");
-    EXPECT_EQ(entities[0].layer, "om_QPL_Room");
-    EXPECT_EQ(entities[0].owner, "1F");
+    EXPECT_EQ(categories.text(entities[0].handle), "A1");
+    EXPECT_EQ(categories.text(entities[0].layer), "om_QPL_Room");
+    EXPECT_EQ(categories.text(entities[0].owner), "1F");
     EXPECT_EQ((std::vector<double> { entities[0].x, entities[0].y, entities[0].z }), (std::vector<double> { 5, 6, 7 }));
-    EXPECT_EQ(attributeOf(entities[0]), "");
+    EXPECT_EQ(attributeOf(categories, entities[0]), "");
     EXPECT_EQ(entities[1].kind, AcDbEntityKind::entity);
-    EXPECT_EQ(entities[1].owner, "A1");
-    EXPECT_EQ(attributeOf(entities[1]), "ROOMNAME=Lager");
-    EXPECT_EQ(attributeOf(entities[2]), "") << "tags differing in case are not read";
+    EXPECT_EQ(categories.text(entities[1].owner), "A1");
+    EXPECT_EQ(attributeOf(categories, entities[1]), "ROOMNAME=Lager");
+    EXPECT_EQ(attributeOf(categories, entities[2]), "") << "tags differing in case are not read";
     EXPECT_EQ(entities[3].kind, AcDbEntityKind::entity);
     EXPECT_EQ(entities[4].kind, AcDbEntityKind::entity);
 }
@@ -67,7 +70,7 @@ TEST(DxfEntities, KindsAndEntityStarts)
             AcDbEntityKind::text, AcDbEntityKind::spline, AcDbEntityKind::entity }));
     EXPECT_EQ(entities[0].x, 1);
     EXPECT_EQ(entities[8].x, 0) << "a spline has no point";
-    EXPECT_EQ(entities[9].layer, "swallowed") << "a type with lower-case letters is no entity start";
+    EXPECT_EQ(categories.text(entities[9].layer), "swallowed") << "a type with lower-case letters is no entity start";
 }
 
 TEST(DxfEntities, PolylineVerticesInFileOrder)

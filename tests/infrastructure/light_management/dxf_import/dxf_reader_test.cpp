@@ -27,7 +27,7 @@ infra::DxfProject projectOf(QByteArray text)
 }
 
 // A section's stored pairs as "code=value" texts.
-std::vector<std::string> pairsOf(const infra::GroupCodeCategories& categories, const infra::DxfIndices& list)
+std::vector<std::string> pairsOf(const infra::GroupCodeCategories& categories, infra::DxfIndices list)
 {
     std::vector<std::string> pairs;
     for (const int index : list)
@@ -75,11 +75,14 @@ TEST(DxfReader, StoresOnlyTheSectionsTheImportReads)
     const DxfPairs plan = DxfPairs { { 999, "written by hand" }, { 9, "$AUTHOR" }, { 1, "before any section" } }
         + section("CLASSES", { { 0, "CLASS" }, { 1, "SECRET" } }) + authorHeader
         + section("OBJECTS", { { 0, "DICTIONARY" }, { 5, "C" } }) + section("THUMBNAILIMAGE", { { 90, "1" } })
-        + endOfFile();
+        + section("ENTITIES", { { 0, "LINE" }, { 62, "SECRET" }, { 11, "SECRET" }, { 8, "Walls" } }) + endOfFile();
     const auto categories = categoriesOf(dxfText(plan));
     // The pairs of the header plus the openings and names of the dropped sections and the end of file.
     EXPECT_EQ(pairsOf(categories, categories.header()).size(), 5u);
-    EXPECT_LE(categories.store().size(), 5u + 3 * 2 + 1);
+    // The entities keep the pairs their readers look at (the type and layer, not colour or end point).
+    EXPECT_EQ(pairsOf(categories, categories.entities()),
+        (std::vector<std::string> { "0=SECTION", "2=ENTITIES", "0=LINE", "8=Walls", "0=ENDSEC", "0=EOF" }));
+    EXPECT_LE(categories.store().size(), 5u + 3 * 2 + 6);
     for (std::size_t i = 0; i < categories.store().size(); ++i) {
         EXPECT_NE(categories.value(static_cast<int>(i)), "SECRET");
         EXPECT_NE(categories.value(static_cast<int>(i)), "before any section");

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "infrastructure/light_management/dxf_import/parser/dxf_point_2d.h"
+#include "infrastructure/light_management/dxf_import/parser/dxf_value_pool.h"
 
-#include <optional>
+#include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,22 +12,23 @@ namespace infra {
 
 // The record class of an entity. Every kind but `entity` and `spline` carries a point; a polyline also
 // carries its vertices.
-enum class AcDbEntityKind { entity, point, insert, line, text, mText, solid, circle, arc, ellipse, polyline, spline };
+enum class AcDbEntityKind : std::uint8_t { entity, point, insert, line, text, mText, solid, circle, arc, ellipse, polyline, spline };
 
-// One tag and its value, for the four tags that the import reads from attributes.
-struct DxfAttribute {
-    std::string_view tag;
-    std::string_view value;
-};
+// The four attribute tags that the import reads, in exact spelling and case.
+enum class DxfAttributeTag : std::uint8_t { label, roomName, roomHeight, mountingHeight, none };
 
-// One entity of the ENTITIES section. Texts are views into the plan's value store and live as long as the
-// categories that the entity was read from.
+inline constexpr std::array<std::string_view, 4> dxfAttributeTagNames { "Label", "ROOMNAME", "ROOMHEIGHT", "MOUNTINGHEIGHT" };
+
+// One entity of the ENTITIES section. Texts are ids into the plan's value pool (equal texts, equal ids);
+// GroupCodeCategories::text gives them. A plan has many entities, so the record is kept small.
 struct AcDbEntity {
     AcDbEntityKind kind = AcDbEntityKind::entity;
-    std::string_view handle; // group code 5
-    std::string_view layer; // group code 8
-    std::string_view owner; // group code 330
-    std::optional<DxfAttribute> attribute; // the attributes map, which holds at most one entry
+    // The attributes map, which holds at most one entry: this tag with `attributeValue`.
+    DxfAttributeTag attributeTag = DxfAttributeTag::none;
+    DxfValuePool::Id handle = DxfValuePool::emptyId; // group code 5
+    DxfValuePool::Id layer = DxfValuePool::emptyId; // group code 8
+    DxfValuePool::Id owner = DxfValuePool::emptyId; // group code 330
+    DxfValuePool::Id attributeValue = DxfValuePool::emptyId;
     double x = 0;
     double y = 0;
     double z = 0;

@@ -8,38 +8,37 @@ namespace infra {
 
 namespace {
 
-using Group = std::vector<int>;
-
 bool isBlockRecordStart(const GroupCodeCategories& categories, int index)
 {
     return categories.isOfType(index, "BLOCK_RECORD");
 }
 
 // The table cut at each 0/"BLOCK_RECORD" pair; the table's own head before the first record is dropped.
-std::vector<Group> splitBlockGroups(const GroupCodeCategories& categories, DxfIndexSpan table)
+std::vector<DxfIndices> splitBlockGroups(const GroupCodeCategories& categories, DxfIndices table)
 {
-    std::vector<Group> groups;
-    Group current;
+    std::vector<DxfIndices> groups;
+    if (table.empty())
+        return groups;
+    int start = table.front();
     for (const int index : table) {
-        if (isBlockRecordStart(categories, index)) {
-            if (!current.empty() && isBlockRecordStart(categories, current.front()))
-                groups.push_back(std::move(current));
-            current.clear();
-        }
-        current.push_back(index);
+        if (!isBlockRecordStart(categories, index))
+            continue;
+        if (index > start && isBlockRecordStart(categories, start))
+            groups.push_back(indexRange(start, index));
+        start = index;
     }
-    groups.push_back(std::move(current));
+    groups.push_back(indexRange(start, table.back() + 1));
     return groups;
 }
 
 // The handle of the first INSERT that references a record's block, to the record's own handle, in the order
 // the keys were first entered.
 std::vector<std::pair<std::string_view, std::string_view>> createBlockRecords(
-    const GroupCodeCategories& categories, const std::vector<Group>& groups)
+    const GroupCodeCategories& categories, const std::vector<DxfIndices>& groups)
 {
     std::vector<std::pair<std::string_view, std::string_view>> records;
     std::unordered_map<std::string_view, std::size_t> positions;
-    for (const Group& group : groups) {
+    for (const DxfIndices group : groups) {
         if (categories.findIndex(331, group) < 0)
             continue;
         const std::string_view insert = categories.findValue(331, group);
@@ -54,23 +53,23 @@ std::vector<std::pair<std::string_view, std::string_view>> createBlockRecords(
 }
 
 // The end points of the LINE entities of one block; any next entity start completes a LINE.
-std::vector<DxfLine> parseLines(const GroupCodeCategories& categories, DxfIndexSpan block)
+std::vector<DxfLine> parseLines(const GroupCodeCategories& categories, DxfIndices block)
 {
     std::vector<DxfLine> lines;
-    std::size_t lineStart = 0;
+    int lineStart = 0;
     bool collecting = false;
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        if (categories.code(block[i]) != 0)
+    for (const int index : block) {
+        if (categories.code(index) != 0)
             continue;
         if (collecting) {
-            const DxfIndexSpan line = block.subspan(lineStart, i - lineStart);
+            const DxfIndices line = indexRange(lineStart, index);
             lines.push_back({ { categories.findValueAsDouble(11, line), categories.findValueAsDouble(21, line),
                 categories.findValueAsDouble(31, line) } });
             collecting = false;
         }
-        if (categories.value(block[i]) == "LINE") {
+        if (categories.value(index) == "LINE") {
             collecting = true;
-            lineStart = i;
+            lineStart = index;
         }
     }
     return lines;
@@ -79,14 +78,16 @@ std::vector<DxfLine> parseLines(const GroupCodeCategories& categories, DxfIndexS
 // Each block runs from its 0/"BLOCK" pair; the 100/"AcDbBlockEnd" marker of its end entity completes it.
 std::vector<DxfBlock> parseBlocks(const GroupCodeCategories& categories)
 {
-    const DxfIndexSpan section(categories.blocks());
+    const DxfIndices section = categories.blocks();
     std::vector<DxfBlock> blocks;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < section.size(); ++i) {
-        if (categories.isOfType(section[i], "BLOCK"))
-            start = i;
-        if (categories.code(section[i]) == 100 && categories.value(section[i]) == "AcDbBlockEnd") {
-            const DxfIndexSpan block = section.subspan(start, i + 1 - start);
+    if (section.empty())
+        return blocks;
+    int start = section.front();
+    for (const int index : section) {
+        if (categories.isOfType(index, "BLOCK"))
+            start = index;
+        if (categories.code(index) == 100 && categories.value(index) == "AcDbBlockEnd") {
+            const DxfIndices block = indexRange(start, index + 1);
             blocks.push_back({ categories.findValue(330, block), parseLines(categories, block) });
         }
     }

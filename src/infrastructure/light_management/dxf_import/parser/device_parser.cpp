@@ -6,22 +6,23 @@ namespace infra {
 
 namespace {
 
-void parseDevicesByLayer(const std::vector<AcDbEntity>& entities, std::string_view layerPrefix,
-    domain::DeviceType type, std::vector<DxfDevice>& devices)
+void parseDevicesByLayer(const GroupCodeCategories& categories, const std::vector<AcDbEntity>& entities,
+    std::string_view layerPrefix, domain::DeviceType type, std::vector<DxfDevice>& devices)
 {
+    const dxf_layers::LayerMatcher onLayer(categories, layerPrefix);
     for (const AcDbEntity& entity : entities) {
-        if (entity.isInsert() && entity.layer.starts_with(layerPrefix))
+        if (entity.isInsert() && onLayer(entity))
             devices.push_back({ entity.x, entity.y, entity.z, type });
     }
 }
 
 } // namespace
 
-std::vector<DxfDevice> DeviceParser::parse(const std::vector<AcDbEntity>& entities)
+std::vector<DxfDevice> DeviceParser::parse(const GroupCodeCategories& categories, const std::vector<AcDbEntity>& entities)
 {
     std::vector<DxfDevice> devices;
-    parseDevicesByLayer(entities, dxf_layers::luminaire, domain::DeviceType::light, devices);
-    parseDevicesByLayer(entities, dxf_layers::sensor, domain::DeviceType::basicSensor, devices);
+    parseDevicesByLayer(categories, entities, dxf_layers::luminaire, domain::DeviceType::light, devices);
+    parseDevicesByLayer(categories, entities, dxf_layers::sensor, domain::DeviceType::basicSensor, devices);
     return devices;
 }
 

@@ -2,7 +2,6 @@
 
 #include "infrastructure/light_management/dxf_import/dxf_import_exception.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace infra {

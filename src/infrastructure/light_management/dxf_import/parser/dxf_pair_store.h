@@ -1,32 +1,47 @@
 #pragma once
 
+#include "infrastructure/light_management/dxf_import/parser/dxf_chunked_list.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_value_pool.h"
 
 #include <cstdint>
-#include <span>
+#include <ranges>
 #include <string_view>
-#include <vector>
 
 namespace infra {
 
-// A list of pair indices: a section, a table, a block or an entity refers to its pairs this way only.
-using DxfIndices = std::vector<int>;
-using DxfIndexSpan = std::span<const int>;
+// A list of pair indices: a section, a table, a block or an entity. The pairs of each are stored one after
+// the other, so a list is a run of consecutive indices.
+using DxfIndices = std::ranges::iota_view<int, int>;
+
+inline DxfIndices indexRange(int first, int end)
+{
+    return DxfIndices(first, end);
+}
+
+// `count` indices of the list from position `offset` on.
+inline DxfIndices subrange(DxfIndices indices, std::size_t offset, std::size_t count)
+{
+    const int first = indices[static_cast<int>(offset)];
+    return DxfIndices(first, first + static_cast<int>(count));
+}
 
 // Every stored group-code/value pair of a plan, indexed in the order stored. Codes and value ids live in
 // two parallel lists; the value texts themselves are held once each by the pool.
 class DxfPairStore {
 public:
     int append(int code, std::string_view value);
+    void expectBytes(std::size_t bytes) { m_pool.expectBytes(bytes); }
 
     int code(int index) const { return m_codes[static_cast<std::size_t>(index)]; }
-    std::string_view value(int index) const { return m_pool.value(m_valueIds[static_cast<std::size_t>(index)]); }
+    DxfValuePool::Id valueId(int index) const { return m_valueIds[static_cast<std::size_t>(index)]; }
+    std::string_view value(int index) const { return m_pool.value(valueId(index)); }
+    std::string_view text(DxfValuePool::Id id) const { return m_pool.value(id); }
     std::size_t size() const { return m_codes.size(); }
     std::size_t distinctValueCount() const { return m_pool.distinctCount(); }
 
 private:
-    std::vector<std::int16_t> m_codes;
-    std::vector<DxfValuePool::Id> m_valueIds;
+    DxfChunkedList<std::int16_t> m_codes;
+    DxfChunkedList<DxfValuePool::Id> m_valueIds;
     DxfValuePool m_pool;
 };
 

@@ -77,6 +77,8 @@ DxfProject DxfParser::parseDevice(QIODevice& device, const QString& source) cons
 GroupCodeCategories DxfParser::createCategories(QIODevice& device, const QString& source)
 {
     GroupCodesSorter sorter;
+    if (!device.isSequential())
+        sorter.expectBytes(static_cast<std::size_t>(std::max<qint64>(0, device.size() - device.pos())));
     std::array<char, chunkSize> buffer {};
     std::string pending; // the start of a line that the next chunk continues
     std::string scratch;
@@ -109,8 +111,8 @@ DxfProject DxfParser::parse(const GroupCodeCategories& categories)
     DxfHeader header = HeaderParser::parse(categories);
     const DxfBlockMap blocks = BlockParser::parse(categories);
     const std::vector<AcDbEntity> entities = EntityParser::parse(categories);
-    std::vector<DxfDevice> devices = DeviceParser::parse(entities);
-    return { std::move(header), RoomParser::parse(blocks, entities, std::move(devices)) };
+    std::vector<DxfDevice> devices = DeviceParser::parse(categories, entities);
+    return { std::move(header), RoomParser::parse(categories, blocks, entities, std::move(devices)) };
 }
 
 } // namespace infra

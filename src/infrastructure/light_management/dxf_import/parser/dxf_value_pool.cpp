@@ -12,14 +12,20 @@ constexpr std::size_t initialSlots = 1024;
 }
 
 DxfValuePool::DxfValuePool()
-    : m_offsets { 0 }
-    , m_slots(initialSlots, 0)
+    : m_slots(initialSlots, 0)
 {
+    m_offsets.push_back(0);
+    intern({});
+}
+
+void DxfValuePool::expectBytes(std::size_t bytes)
+{
+    m_bytes.reserve(std::min<std::size_t>(bytes, std::numeric_limits<std::uint32_t>::max()));
 }
 
 DxfValuePool::Id DxfValuePool::intern(std::string_view value)
 {
-    std::size_t slot = slotOf(value);
+    const std::size_t slot = slotOf(value);
     if (m_slots[slot] != 0)
         return m_slots[slot] - 1;
     if (m_bytes.size() + value.size() > std::numeric_limits<std::uint32_t>::max())

@@ -21,8 +21,6 @@ constexpr std::array<std::pair<std::string_view, AcDbEntityKind>, 11> typeKinds 
     { "INSERT", AcDbEntityKind::insert },
 } };
 
-constexpr std::array<std::string_view, 4> attributeTags { "Label", "ROOMNAME", "ROOMHEIGHT", "MOUNTINGHEIGHT" };
-
 AcDbEntityKind kindOf(const GroupCodeCategories& categories, int typePair)
 {
     for (const auto& [type, kind] : typeKinds) {
@@ -37,18 +35,17 @@ bool hasPoint(AcDbEntityKind kind)
     return kind != AcDbEntityKind::entity && kind != AcDbEntityKind::spline;
 }
 
-std::optional<DxfAttribute> attributeOf(const GroupCodeCategories& categories, DxfIndexSpan pairs)
+DxfAttributeTag attributeTagOf(std::string_view tag)
 {
-    const std::string_view tag = categories.findValue(2, pairs);
-    for (const std::string_view known : attributeTags) {
-        if (tag == known)
-            return DxfAttribute { tag, categories.findValue(1, pairs) };
+    for (std::size_t i = 0; i < dxfAttributeTagNames.size(); ++i) {
+        if (tag == dxfAttributeTagNames[i])
+            return static_cast<DxfAttributeTag>(i);
     }
-    return std::nullopt;
+    return DxfAttributeTag::none;
 }
 
 // Each 20 closes a vertex with the latest 10 (0 before the first one).
-std::vector<DxfPoint2D> findVertices(const GroupCodeCategories& categories, DxfIndexSpan pairs)
+std::vector<DxfPoint2D> findVertices(const GroupCodeCategories& categories, DxfIndices pairs)
 {
     std::vector<DxfPoint2D> vertices;
     double x = 0;
@@ -61,14 +58,16 @@ std::vector<DxfPoint2D> findVertices(const GroupCodeCategories& categories, DxfI
     return vertices;
 }
 
-AcDbEntity create(const GroupCodeCategories& categories, DxfIndexSpan pairs)
+AcDbEntity create(const GroupCodeCategories& categories, DxfIndices pairs)
 {
     AcDbEntity entity;
     entity.kind = kindOf(categories, pairs.front());
-    entity.handle = categories.findValue(5, pairs);
-    entity.layer = categories.findValue(8, pairs);
-    entity.owner = categories.findValue(330, pairs);
-    entity.attribute = attributeOf(categories, pairs);
+    entity.handle = categories.findValueId(5, pairs);
+    entity.layer = categories.findValueId(8, pairs);
+    entity.owner = categories.findValueId(330, pairs);
+    entity.attributeTag = attributeTagOf(categories.findValue(2, pairs));
+    if (entity.attributeTag != DxfAttributeTag::none)
+        entity.attributeValue = categories.findValueId(1, pairs);
     if (hasPoint(entity.kind)) {
         entity.x = categories.findValueAsDouble(10, pairs);
         entity.y = categories.findValueAsDouble(20, pairs);
@@ -83,16 +82,24 @@ AcDbEntity create(const GroupCodeCategories& categories, DxfIndexSpan pairs)
 
 std::vector<AcDbEntity> EntityParser::parse(const GroupCodeCategories& categories)
 {
-    // The section's pairs follow each other in the list; an entity is a run of them, from its start pair
-    // up to the next start pair. The run still open at the end has no end pair and is dropped.
-    const DxfIndexSpan section(categories.entities());
+    // An entity is the run of pairs from its start pair up to the next start pair; the walk begins after the
+    // pairs that open and name the section. The run still open at the end has no end pair and is dropped.
+    const DxfIndices section = categories.entities();
+    if (section.size() <= 2)
+        return {};
+    const int first = section.front() + 2;
+    const int end = section.back() + 1;
+    std::size_t count = 0;
+    for (int i = first; i < end; ++i)
+        count += categories.isEntity(i) ? 1 : 0;
     std::vector<AcDbEntity> entities;
-    std::size_t start = 2;
-    for (std::size_t i = 2; i < section.size(); ++i) {
-        if (!categories.isEntity(section[i]))
+    entities.reserve(count);
+    int start = first;
+    for (int i = first; i < end; ++i) {
+        if (!categories.isEntity(i))
             continue;
         if (i > start)
-            entities.push_back(create(categories, section.subspan(start, i - start)));
+            entities.push_back(create(categories, indexRange(start, i)));
         start = i;
     }
     return entities;

@@ -31,19 +31,24 @@ GroupCodeCategories::GroupCodeCategories(DxfPairStore store, DxfIndices header,
 {
 }
 
-int GroupCodeCategories::findIndex(int code, DxfIndexSpan indices) const
+int GroupCodeCategories::findIndex(int code, DxfIndices indices) const
 {
     const auto found = std::find_if(indices.begin(), indices.end(), [&](int index) { return m_store.code(index) == code; });
     return found == indices.end() ? -1 : *found;
 }
 
-std::string_view GroupCodeCategories::findValue(int code, DxfIndexSpan indices) const
+std::string_view GroupCodeCategories::findValue(int code, DxfIndices indices) const
 {
-    const int index = findIndex(code, indices);
-    return index < 0 ? std::string_view() : m_store.value(index);
+    return m_store.text(findValueId(code, indices));
 }
 
-double GroupCodeCategories::findValueAsDouble(int code, DxfIndexSpan indices) const
+DxfValuePool::Id GroupCodeCategories::findValueId(int code, DxfIndices indices) const
+{
+    const int index = findIndex(code, indices);
+    return index < 0 ? DxfValuePool::emptyId : m_store.valueId(index);
+}
+
+double GroupCodeCategories::findValueAsDouble(int code, DxfIndices indices) const
 {
     return getValueAsDouble(findIndex(code, indices));
 }
@@ -63,10 +68,10 @@ bool GroupCodeCategories::isOfType(int index, std::string_view type) const
     return m_store.code(index) == 0 && m_store.value(index) == type;
 }
 
-DxfIndexSpan GroupCodeCategories::getTable() const
+DxfIndices GroupCodeCategories::getTable() const
 {
     const auto found = m_tables.find("BLOCK_RECORD");
-    return found == m_tables.end() ? DxfIndexSpan() : DxfIndexSpan(found->second);
+    return found == m_tables.end() ? DxfIndices() : found->second;
 }
 
 } // namespace infra

@@ -17,12 +17,15 @@ public:
 
     int code(int index) const { return m_store.code(index); }
     std::string_view value(int index) const { return m_store.value(index); }
+    std::string_view text(DxfValuePool::Id id) const { return m_store.text(id); }
 
     // The first index of the list whose group code is the given one; -1 when there is none.
-    int findIndex(int code, DxfIndexSpan indices) const;
+    int findIndex(int code, DxfIndices indices) const;
     // The value of that pair; "" when there is none.
-    std::string_view findValue(int code, DxfIndexSpan indices) const;
-    double findValueAsDouble(int code, DxfIndexSpan indices) const;
+    std::string_view findValue(int code, DxfIndices indices) const;
+    // The id of that value; the empty text's id when there is none.
+    DxfValuePool::Id findValueId(int code, DxfIndices indices) const;
+    double findValueAsDouble(int code, DxfIndices indices) const;
     // The pair's value as a number; 0 for index -1 or a value that is no number.
     double getValueAsDouble(int index) const;
 
@@ -32,11 +35,11 @@ public:
     bool isOfType(int index, std::string_view type) const;
 
     // The "BLOCK_RECORD" table; empty when the plan has none.
-    DxfIndexSpan getTable() const;
+    DxfIndices getTable() const;
 
-    const DxfIndices& header() const { return m_header; }
-    const DxfIndices& blocks() const { return m_blocks; }
-    const DxfIndices& entities() const { return m_entities; }
+    DxfIndices header() const { return m_header; }
+    DxfIndices blocks() const { return m_blocks; }
+    DxfIndices entities() const { return m_entities; }
     const DxfPairStore& store() const { return m_store; }
 
 private:

@@ -10,21 +10,37 @@ namespace infra {
 
 namespace {
 
+bool keepsAll(int)
+{
+    return true;
+}
+
+// Entity start and type, value and tag, handle, layer, point, owner.
+bool keepsEntityCode(int code)
+{
+    return code == 0 || code == 1 || code == 2 || code == 5 || code == 8 || code == 10 || code == 20 || code == 30
+        || code == 330;
+}
+
+// Entity starts, line end points, the block-end marker, owner.
+bool keepsBlockCode(int code)
+{
+    return code == 0 || code == 11 || code == 21 || code == 31 || code == 100 || code == 330;
+}
+
 // Cuts the TABLES list into tables by their 0/"TABLE" and 0/"ENDTAB" pairs; a table never closed is lost.
-std::map<std::string, DxfIndices> collectTables(const DxfPairStore& store, const DxfIndices& tables)
+std::map<std::string, DxfIndices> collectTables(const DxfPairStore& store, DxfIndices tables)
 {
     std::map<std::string, DxfIndices> collected;
-    DxfIndices current;
-    bool opened = false;
+    int start = -1;
     for (const int index : tables) {
-        if (store.code(index) == 0 && store.value(index) == "TABLE") {
-            current.clear();
-            opened = true;
-        }
-        current.push_back(index);
-        if (opened && store.code(index) == 0 && store.value(index) == "ENDTAB") {
-            const std::string_view name = current.size() > 1 ? store.value(current[1]) : std::string_view();
-            collected.insert_or_assign(std::string(name), current);
+        if (store.code(index) != 0)
+            continue;
+        if (store.value(index) == "TABLE") {
+            start = index;
+        } else if (start >= 0 && store.value(index) == "ENDTAB") {
+            const std::string_view name = index > start ? store.value(start + 1) : std::string_view();
+            collected.insert_or_assign(std::string(name), indexRange(start, index + 1));
         }
     }
     return collected;
@@ -60,8 +76,9 @@ void GroupCodesSorter::readValue(std::string_view value)
         m_state = State::opened;
     } else if (m_state == State::opened) {
         nameSection(value, m_store.append(m_code, value));
-    } else if (m_state == State::inside) {
-        m_current->push_back(m_store.append(m_code, value));
+    } else if (m_state == State::inside && m_keeps(m_code)) {
+        const int index = m_store.append(m_code, value);
+        *m_current = indexRange(m_current->front(), index + 1);
     }
     if (m_code == 0 && value == "EOF")
         m_done = true;
@@ -69,22 +86,29 @@ void GroupCodesSorter::readValue(std::string_view value)
 
 void GroupCodesSorter::nameSection(std::string_view name, int namePair)
 {
-    m_current = name == "HEADER" ? &m_header
-        : name == "TABLES"       ? &m_tables
-        : name == "BLOCKS"       ? &m_blocks
-        : name == "ENTITIES"     ? &m_entities
-                                 : nullptr;
+    m_current = nullptr;
+    m_keeps = &keepsAll;
+    if (name == "HEADER") {
+        m_current = &m_header;
+    } else if (name == "TABLES") {
+        m_current = &m_tables;
+    } else if (name == "BLOCKS") {
+        m_current = &m_blocks;
+        m_keeps = &keepsBlockCode;
+    } else if (name == "ENTITIES") {
+        m_current = &m_entities;
+        m_keeps = &keepsEntityCode;
+    }
     // CLASSES, OBJECTS and sections that nothing reads: their pairs are not kept.
     m_state = m_current ? State::inside : State::outside;
     if (m_current)
-        *m_current = DxfIndices { m_openingPair, namePair };
+        *m_current = indexRange(m_openingPair, namePair + 1);
 }
 
 GroupCodeCategories GroupCodesSorter::getCategories() &&
 {
     auto tables = collectTables(m_store, m_tables);
-    return GroupCodeCategories(
-        std::move(m_store), std::move(m_header), std::move(tables), std::move(m_blocks), std::move(m_entities));
+    return GroupCodeCategories(std::move(m_store), m_header, std::move(tables), m_blocks, m_entities);
 }
 
 } // namespace infra

@@ -8,9 +8,13 @@
 namespace infra {
 
 // Sorts the trimmed lines of one plan into stored pairs and the section lists the import needs. Lines
-// alternate between group code and value; CLASSES, OBJECTS and unknown sections are not stored.
+// alternate between group code and value; CLASSES, OBJECTS and unknown sections are not stored. In the
+// BLOCKS and ENTITIES sections, the bulk of a drawing, only the pairs of the group codes that the block and
+// entity readers look at are stored; the readers find the same values either way.
 class GroupCodesSorter {
 public:
+    // Reserves room for a plan of this size, so that its texts are never copied while the store grows.
+    void expectBytes(std::size_t bytes) { m_store.expectBytes(bytes); }
     // Throws DxfImportException(invalidGroupCode) when a line that must be a group code is no integer.
     void parse(std::string_view line);
     // After the pair 0/"EOF" every further line is ignored.
@@ -19,6 +23,7 @@ public:
 
 private:
     enum class State { outside, opened, inside };
+    using CodeFilter = bool (*)(int code);
 
     void readCode(std::string_view line);
     void readValue(std::string_view value);
@@ -36,6 +41,7 @@ private:
     DxfIndices m_blocks;
     DxfIndices m_entities;
     DxfIndices* m_current = nullptr; // the list of the section being read
+    CodeFilter m_keeps = nullptr;
 };
 
 } // namespace infra

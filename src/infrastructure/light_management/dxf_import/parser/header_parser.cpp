@@ -13,19 +13,20 @@ using HeaderMap = std::unordered_map<std::string_view, std::string_view>;
 // A later entry with the same key replaces an earlier one.
 HeaderMap generateHeaderMap(const GroupCodeCategories& categories)
 {
-    const DxfIndices& header = categories.header();
-    const auto valueAt = [&](std::size_t position) {
-        return position < header.size() ? categories.value(header[position]) : std::string_view();
-    };
+    const DxfIndices header = categories.header();
     HeaderMap map;
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        if (categories.code(header[i]) != 9)
+    if (header.empty())
+        return map;
+    const int end = header.back() + 1;
+    const auto valueAt = [&](int index) { return index < end ? categories.value(index) : std::string_view(); };
+    for (int i = header.front(); i < end; ++i) {
+        if (categories.code(i) != 9)
             continue;
-        if (categories.value(header[i]) == "$CUSTOMPROPERTYTAG") {
+        if (categories.value(i) == "$CUSTOMPROPERTYTAG") {
             map.insert_or_assign(valueAt(i + 1), valueAt(i + 3));
             i += 3;
         } else {
-            map.insert_or_assign(categories.value(header[i]), valueAt(i + 1));
+            map.insert_or_assign(categories.value(i), valueAt(i + 1));
             i += 1;
         }
     }

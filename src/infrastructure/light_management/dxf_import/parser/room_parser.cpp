@@ -6,6 +6,9 @@
 #include "infrastructure/light_management/dxf_import/parser/dxf_room_shape.h"
 #include "infrastructure/light_management/dxf_import/parser/poly_checker.h"
 
+#include <algorithm>
+#include <limits>
+
 
 namespace infra {
 
@@ -18,12 +21,7 @@ QString textOf(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool isOnRoomLayer(const AcDbEntity& entity)
-{
-    return entity.layer.starts_with(dxf_layers::room);
-}
-
-std::vector<DxfRoomShape> parsePolyRooms(const std::vector<AcDbEntity>& entities)
+std::vector<DxfRoomShape> parsePolyRooms(const dxf_layers::LayerMatcher& isOnRoomLayer, const std::vector<AcDbEntity>& entities)
 {
     std::vector<DxfRoomShape> shapes;
     for (const AcDbEntity& entity : entities) {
@@ -46,37 +44,30 @@ std::vector<DxfPoint2D> getCorners(const std::vector<DxfLine>& lines, double x, 
     return corners;
 }
 
-void appendBlockRooms(const DxfBlockMap& blocks, const std::vector<AcDbEntity>& entities, std::vector<DxfRoomShape>& shapes)
+// Room outlines drawn as block inserts, and the room name inserts, from the INSERTs on the room layers.
+void parseRoomInserts(const GroupCodeCategories& categories, const dxf_layers::LayerMatcher& isOnRoomLayer,
+    const DxfBlockMap& blocks, const std::vector<AcDbEntity>& entities, std::vector<DxfRoomShape>& shapes,
+    std::vector<DxfRoomMetadata>& metadata)
 {
     for (std::size_t i = 0; i < entities.size(); ++i) {
         const AcDbEntity& entity = entities[i];
         if (!entity.isInsert() || !isOnRoomLayer(entity))
             continue;
-        const BlockAttributes attributes = BlockAttributes::findAttributes(entities, i);
-        if (attributes.has("ROOMNAME"))
+        const BlockAttributes attributes = BlockAttributes::findAttributes(categories, entities, i);
+        if (attributes.has(DxfAttributeTag::roomName)) {
+            metadata.push_back({ textOf(attributes.getStringValue(DxfAttributeTag::roomName)),
+                attributes.getNumber(DxfAttributeTag::roomHeight), attributes.getNumber(DxfAttributeTag::mountingHeight),
+                { entity.x, entity.y } });
             continue;
-        const auto block = blocks.find(entity.handle);
+        }
+        const auto block = blocks.find(categories.text(entity.handle));
         if (block == blocks.end())
             continue;
         auto corners = getCorners(block->second.lines, entity.x, entity.y);
         if (corners.size() >= minimumCorners)
-            shapes.push_back({ std::move(corners), textOf(attributes.getStringValue("Label")), attributes.getNumber("ROOMHEIGHT") });
+            shapes.push_back({ std::move(corners), textOf(attributes.getStringValue(DxfAttributeTag::label)),
+                attributes.getNumber(DxfAttributeTag::roomHeight) });
     }
-}
-
-std::vector<DxfRoomMetadata> parseRoomMetadata(const std::vector<AcDbEntity>& entities)
-{
-    std::vector<DxfRoomMetadata> metadata;
-    for (std::size_t i = 0; i < entities.size(); ++i) {
-        const AcDbEntity& entity = entities[i];
-        if (!entity.isInsert() || !isOnRoomLayer(entity))
-            continue;
-        const BlockAttributes attributes = BlockAttributes::findAttributes(entities, i);
-        if (attributes.has("ROOMNAME"))
-            metadata.push_back({ textOf(attributes.getStringValue("ROOMNAME")), attributes.getNumber("ROOMHEIGHT"),
-                attributes.getNumber("MOUNTINGHEIGHT"), { entity.x, entity.y } });
-    }
-    return metadata;
 }
 
 DxfPoint2D positionOf(const DxfDevice& device)
@@ -89,15 +80,39 @@ DxfPoint2D positionOf(const DxfRoomMetadata& metadata)
     return metadata.position;
 }
 
+// A quick test for points that the ray cast cannot count as inside: below or above every corner, or right
+// of every corner (no edge can cross their ray). Left of every corner is not enough, as the ray cast counts
+// some points on the level of a corner there.
+class OutsideTest {
+public:
+    explicit OutsideTest(const std::vector<DxfPoint2D>& corners)
+    {
+        for (const DxfPoint2D corner : corners) {
+            m_minY = std::min(m_minY, corner.y);
+            m_maxY = std::max(m_maxY, corner.y);
+            m_maxX = std::max(m_maxX, corner.x);
+        }
+    }
+
+    bool operator()(DxfPoint2D point) const { return point.y < m_minY || point.y > m_maxY || point.x > m_maxX; }
+
+private:
+    double m_minY = std::numeric_limits<double>::infinity();
+    double m_maxY = -std::numeric_limits<double>::infinity();
+    double m_maxX = -std::numeric_limits<double>::infinity();
+};
+
 // Takes out of `items` those inside the corners, scanning from the last item to the first; with `onlyFirst`
 // the scan stops at the first one found.
 template <typename T>
 std::vector<T> takeInShape(std::vector<T>& items, const std::vector<DxfPoint2D>& corners, bool onlyFirst)
 {
+    const OutsideTest isOutside(corners);
     std::vector<T> taken;
     std::vector<bool> isTaken(items.size(), false);
     for (std::size_t i = items.size(); i-- > 0;) {
-        if (!PolyChecker::isPointInPolygon(positionOf(items[i]), corners))
+        const DxfPoint2D position = positionOf(items[i]);
+        if (isOutside(position) || !PolyChecker::isPointInPolygon(position, corners))
             continue;
         taken.push_back(items[i]);
         isTaken[i] = true;
@@ -115,12 +130,13 @@ std::vector<T> takeInShape(std::vector<T>& items, const std::vector<DxfPoint2D>&
 
 } // namespace
 
-std::vector<DxfRoom> RoomParser::parse(
-    const DxfBlockMap& blocks, const std::vector<AcDbEntity>& entities, std::vector<DxfDevice> devices)
+std::vector<DxfRoom> RoomParser::parse(const GroupCodeCategories& categories, const DxfBlockMap& blocks,
+    const std::vector<AcDbEntity>& entities, std::vector<DxfDevice> devices)
 {
-    std::vector<DxfRoomShape> shapes = parsePolyRooms(entities);
-    appendBlockRooms(blocks, entities, shapes);
-    std::vector<DxfRoomMetadata> metadata = parseRoomMetadata(entities);
+    const dxf_layers::LayerMatcher isOnRoomLayer(categories, dxf_layers::room);
+    std::vector<DxfRoomShape> shapes = parsePolyRooms(isOnRoomLayer, entities);
+    std::vector<DxfRoomMetadata> metadata;
+    parseRoomInserts(categories, isOnRoomLayer, blocks, entities, shapes, metadata);
 
     std::vector<DxfRoom> rooms;
     for (DxfRoomShape& shape : shapes) {

@@ -14,8 +14,8 @@ namespace infra {
 // and each room name insert belongs to at most one room.
 class RoomParser {
 public:
-    static std::vector<DxfRoom> parse(
-        const DxfBlockMap& blocks, const std::vector<AcDbEntity>& entities, std::vector<DxfDevice> devices);
+    static std::vector<DxfRoom> parse(const GroupCodeCategories& categories, const DxfBlockMap& blocks,
+        const std::vector<AcDbEntity>& entities, std::vector<DxfDevice> devices);
 };
 
 } // namespace infra
