@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QThread>
 
 #include <deque>
 
@@ -63,6 +64,7 @@ void scheduleTurn()
 void postCall(std::function<void()> call)
 {
     Q_ASSERT(QCoreApplication::instance());
+    Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
     postedCalls().queue.push_back(std::move(call));
     scheduleTurn();
 }

@@ -23,7 +23,6 @@ namespace {
 struct LockScript {
     std::map<QString, AsyncLockGuard> held;
     QStringList granted;
-    std::vector<QCoro::Task<>> waiting;
 };
 
 QCoro::Task<> holdWhenGranted(QCoro::Task<AsyncLockGuard> request, std::shared_ptr<LockScript> script, QString name)
@@ -35,16 +34,16 @@ QCoro::Task<> holdWhenGranted(QCoro::Task<AsyncLockGuard> request, std::shared_p
 
 // "r:a" asks for a read hold named a, "w:a" for a write hold, "-a" gives a's hold back; the operations of
 // one step run in one synchronous step.
-void play(AsyncReadWriteMutex& mutex, LockScript& script, const std::shared_ptr<LockScript>& shared,
+void play(AsyncReadWriteMutex& mutex, const std::shared_ptr<LockScript>& script, std::vector<QCoro::Task<>>& waiting,
     const QString& step)
 {
     for (const auto& operation : step.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (operation.startsWith(QLatin1Char('-'))) {
-            script.held.erase(operation.mid(1));
+            script->held.erase(operation.mid(1));
             continue;
         }
         auto request = operation.startsWith(QLatin1Char('r')) ? mutex.lockRead() : mutex.lockWrite();
-        script.waiting.push_back(holdWhenGranted(std::move(request), shared, operation.mid(2)));
+        waiting.push_back(holdWhenGranted(std::move(request), script, operation.mid(2)));
     }
 }
 
@@ -71,12 +70,19 @@ TEST_P(LockOrderTest, GrantsFollowTheLine)
 {
     AsyncReadWriteMutex mutex;
     auto script = std::make_shared<LockScript>();
+    std::vector<QCoro::Task<>> waiting;
     for (const auto& step : GetParam().steps) {
-        play(mutex, *script, script, step.operations);
+        play(mutex, script, waiting, step.operations);
         test::spinEventLoop();
         EXPECT_EQ(script->granted, step.grantedAfterwards) << "after step: " << step.operations.toStdString();
     }
-    script->held.clear();
+    // Lets every waiter through so that no coroutine is left suspended.
+    while (!script->held.empty()) {
+        script->held.clear();
+        test::spinEventLoop();
+    }
+    for (const auto& task : waiting)
+        EXPECT_TRUE(task.isReady());
 }
 
 INSTANTIATE_TEST_SUITE_P(AsyncReadWriteMutex, LockOrderTest,

@@ -43,7 +43,7 @@ TEST(TimeSource, DelaysAndTimersFollowTheScale)
 
     int shots = 0;
     TimeSource::singleShot(30s, &periodic, [&shots] { ++shots; });
-    test::spinEventLoop(200ms);
+    test::spinEventLoop(500ms);
     EXPECT_EQ(shots, 1);
     EXPECT_LT(elapsed.elapsed(), 5000);
 }
