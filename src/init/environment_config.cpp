@@ -6,12 +6,15 @@
 #include "foundation/registry/service_locator.h"
 #include "infrastructure/platform_adapters/host_platform_info.h"
 #include "infrastructure/platform_adapters/shared_prefs.h"
+#include "init/event_bus_module.h"
 
 namespace init {
 
 QCoro::Task<> initGetIt(foundation::ServiceLocator& registry, RegisterSharedPreferencesModule preferencesModule)
 {
+    const RegisterEventBusModule eventBusModule;
     co_await registry.registerSingletonAsync<infra::PreferenceStore>(preferencesModule.preferenceStore());
+    registry.registerSingleton<foundation::EventBus>([&eventBusModule] { return eventBusModule.eventBus(); });
 
     auto* locator = &registry;
     registry.registerLazySingleton<domain::Preferences>(

@@ -1,6 +1,7 @@
 #include "application/quorvane_system/scope_service.h"
 #include "domain/platform/platform_info.h"
 #include "domain/platform/preferences.h"
+#include "foundation/events/event_bus.h"
 #include "foundation/registry/get_it.h"
 #include "foundation/registry/service_locator.h"
 #include "infrastructure/platform_adapters/memory_shared_preferences.h"
@@ -44,6 +45,21 @@ TEST(RootScope, PreferenceStoreIsOneObjectAndPreferencesAreBuiltOverIt)
     EXPECT_EQ(preferences, root.registry.get<domain::Preferences>());
     preferences->set(QStringLiteral("LastBrightnessType"), QStringLiteral("dali"));
     EXPECT_EQ(store->read(QStringLiteral("LastBrightnessType")), QVariant(QStringLiteral("dali")));
+}
+
+TEST(RootScope, EventBusExistsBeforeItsFirstRequestAndDeliversAfterTheFiringStep)
+{
+    QTemporaryDir dir;
+    RootScope root(dir.filePath(QStringLiteral("prefs.ini")));
+    auto bus = root.registry.get<foundation::EventBus>();
+    EXPECT_EQ(bus, root.registry.get<foundation::EventBus>());
+
+    QStringList received;
+    auto subscription = bus->on<QString>([&received](const QString& event) { received.append(event); });
+    bus->fire(QStringLiteral("login"));
+    EXPECT_TRUE(received.isEmpty());
+    test::spinEventLoop();
+    EXPECT_EQ(received, QStringList { QStringLiteral("login") });
 }
 
 TEST(RootScope, StartUpCompletesWhenThePreferenceStoreCannotBeOpened)
