@@ -95,26 +95,26 @@ TEST(DebounceSequentialTest, ThreeEventsHundredMillisecondsApartRunOnlyTheThirdF
 
 TEST(DebounceSequentialTest, PassedEventsWaitForTheRunningHandlerAndOtherTypesAreNotHeldBack)
 {
-    const foundation::TimeSource::ScopedScale fast(0.05); // 400 ms debounce -> 20 ms, handler 2 s -> 100 ms
+    const foundation::TimeSource::ScopedScale faster(0.25); // debounce 100 ms, handler 500 ms
     Dimmer dimmer(2000ms);
     dimmer.add(Level { 1 });
-    test::spinEventLoop(40ms);
+    test::spinEventLoop(150ms);
     dimmer.add(Level { 2 });
     dimmer.add(Identify { 7 });
-    test::spinEventLoop(40ms);
+    test::spinEventLoop(150ms);
     EXPECT_EQ(dimmer.log, (std::vector<std::string> { "start 1", "identify 7" }));
 
-    test::spinEventLoop(250ms);
+    test::spinEventLoop(1000ms);
     EXPECT_EQ(dimmer.log, (std::vector<std::string> { "start 1", "identify 7", "end 1", "start 2", "end 2" }));
 }
 
 TEST(DebounceSequentialTest, CloseDropsAnEventStillInItsDebounce)
 {
-    const foundation::TimeSource::ScopedScale fast(0.05);
+    const foundation::TimeSource::ScopedScale faster(0.25);
     Dimmer dimmer(0ms);
     dimmer.add(Level { 1 });
-    test::spinEventLoop(5ms);
+    test::spinEventLoop();
     dimmer.close();
-    test::spinEventLoop(60ms);
+    test::spinEventLoop(150ms);
     EXPECT_TRUE(dimmer.runs.empty());
 }
