@@ -63,7 +63,10 @@ void scheduleTurn()
 
 void postCall(std::function<void()> call)
 {
-    Q_ASSERT(QCoreApplication::instance());
+    // Objects that outlive the application object (registry singletons) may still post while they are
+    // torn down; no event loop will run those calls any more.
+    if (!QCoreApplication::instance())
+        return;
     Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
     postedCalls().queue.push_back(std::move(call));
     scheduleTurn();

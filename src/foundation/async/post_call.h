@@ -9,7 +9,7 @@ namespace foundation {
 // delivery and zeroPause() rely on. Calls posted while the queue is being worked off run in a later turn of
 // the event loop, so a call that keeps re-posting itself cannot starve timers and input.
 // An exception escaping a call is logged at level `exception` and the remaining calls still run.
-// Call it from the UI thread only.
+// Call it from the UI thread only. Without an application object (after shutdown) the call is dropped.
 void postCall(std::function<void()> call);
 
 } // namespace foundation
