@@ -1,0 +1,33 @@
+#pragma once
+
+#include "domain/quorvane_system/quorvane_connection/credentials/password.h"
+#include "domain/quorvane_system/quorvane_connection/credentials/username.h"
+#include "domain/quorvane_system/user_management/user_role.h"
+
+#include <optional>
+
+namespace domain {
+
+// A controller user account. Users read from the controller carry no password.
+class User {
+public:
+    User(Username username, std::optional<Password> password, UserRole role);
+
+    const Username& username() const { return m_username; }
+    const std::optional<Password>& password() const { return m_password; }
+    UserRole role() const { return m_role; }
+
+    User copyWith(std::optional<Password> password) const;
+
+    // Leaves the password out.
+    QString toString() const;
+
+    friend bool operator==(const User&, const User&) = default;
+
+private:
+    Username m_username;
+    std::optional<Password> m_password;
+    UserRole m_role;
+};
+
+} // namespace domain
