@@ -1,0 +1,40 @@
+#pragma once
+
+#include "domain/light_management/building_structure/building_structures/i_structure_entity.h"
+#include "domain/light_management/building_structure/building_structures/point.h"
+#include "domain/light_management/device_types/device_type_info.h"
+#include "foundation/containers/ordered_set.h"
+
+#include <QString>
+
+namespace domain {
+
+// A place in a room where devices are mounted. The id is empty until the controller has stored it; the
+// position lies in the floor's plane, not relative to its room.
+class DevicePosition : public IStructureEntity {
+public:
+    DevicePosition(QString id, Point pos, foundation::OrderedSet<QString> deviceIds, double height, DeviceTypeInfo info);
+
+    QString id() const override { return m_id; }
+    // A position has no name of its own.
+    const Name& name() const override;
+    StructureType type() const override { return StructureType::devicePosition; }
+    std::vector<const IStructureEntity*> children() const override { return {}; }
+
+    Point pos() const { return m_pos; }
+    const foundation::OrderedSet<QString>& deviceIds() const { return m_deviceIds; }
+    double height() const { return m_height; }
+    const DeviceTypeInfo& info() const { return m_info; }
+
+    friend bool operator==(const DevicePosition& a, const DevicePosition& b);
+    friend size_t qHash(const DevicePosition& position, size_t seed = 0);
+
+private:
+    QString m_id;
+    Point m_pos;
+    foundation::OrderedSet<QString> m_deviceIds;
+    double m_height;
+    DeviceTypeInfo m_info;
+};
+
+} // namespace domain

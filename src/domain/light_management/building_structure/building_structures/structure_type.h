@@ -1,0 +1,8 @@
+#pragma once
+
+namespace domain {
+
+// The kinds of nodes of the building structure.
+enum class StructureType { building, floor, room, devicePosition };
+
+} // namespace domain

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "domain/light_management/building_structure/dxf_import/import_result.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <functional>
+
+namespace domain {
+
+// One importable light plan: its name (a file's base name, or an entry's path inside an archive) and the
+// function that parses it in a background worker. Each call of run starts a new worker; the task fails when
+// the plan cannot be read. Tasks have no value equality: the same plan found twice gives two tasks.
+struct ImportTask {
+    QString name;
+    std::function<QCoro::Task<ImportResult>()> run;
+};
+
+} // namespace domain

@@ -1,0 +1,47 @@
+#include "domain/light_management/device_types/device_type_info.h"
+
+#include <cmath>
+
+namespace domain {
+
+namespace {
+
+// Sizes compare as numbers, and a size that is no number equals itself.
+bool sameSize(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+} // namespace
+
+DeviceTypeInfo::DeviceTypeInfo(DeviceType type, QString id, QString manufacturer, QString model, QString toc,
+    double height, double width, double depth)
+    : m_type(type)
+    , m_id(std::move(id))
+    , m_manufacturer(std::move(manufacturer))
+    , m_model(std::move(model))
+    , m_toc(std::move(toc))
+    , m_height(height)
+    , m_width(width)
+    , m_depth(depth)
+{
+}
+
+DeviceTypeInfo DeviceTypeInfo::generic(DeviceType type)
+{
+    return DeviceTypeInfo(type, QString(), QString(), QStringLiteral("generic"), QString(), 0.0, 0.0, 0.0);
+}
+
+bool operator==(const DeviceTypeInfo& a, const DeviceTypeInfo& b)
+{
+    return a.m_type == b.m_type && a.m_id == b.m_id && a.m_manufacturer == b.m_manufacturer && a.m_model == b.m_model
+        && a.m_toc == b.m_toc && sameSize(a.m_height, b.m_height) && sameSize(a.m_width, b.m_width)
+        && sameSize(a.m_depth, b.m_depth);
+}
+
+size_t qHash(const DeviceTypeInfo& info, size_t seed)
+{
+    return qHashMulti(seed, static_cast<int>(info.m_type), info.m_id, info.m_manufacturer, info.m_model, info.m_toc);
+}
+
+} // namespace domain

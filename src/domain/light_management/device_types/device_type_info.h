@@ -1,0 +1,43 @@
+#pragma once
+
+#include "domain/light_management/device_types/device_type.h"
+
+#include <QHashFunctions>
+#include <QString>
+
+namespace domain {
+
+// The planned device of a device position: its type with product and size data. `id` is the info's number
+// on the controller as decimal text, empty for an info not stored yet.
+class DeviceTypeInfo {
+public:
+    DeviceTypeInfo(DeviceType type, QString id, QString manufacturer, QString model, QString toc, double height,
+        double width, double depth);
+
+    // The info of a position planned in the system: model "generic", other texts empty, sizes 0.
+    static DeviceTypeInfo generic(DeviceType type);
+
+    DeviceType type() const { return m_type; }
+    const QString& id() const { return m_id; }
+    const QString& manufacturer() const { return m_manufacturer; }
+    const QString& model() const { return m_model; }
+    const QString& toc() const { return m_toc; }
+    double height() const { return m_height; }
+    double width() const { return m_width; }
+    double depth() const { return m_depth; }
+
+    friend bool operator==(const DeviceTypeInfo& a, const DeviceTypeInfo& b);
+    friend size_t qHash(const DeviceTypeInfo& info, size_t seed = 0);
+
+private:
+    DeviceType m_type;
+    QString m_id;
+    QString m_manufacturer;
+    QString m_model;
+    QString m_toc;
+    double m_height;
+    double m_width;
+    double m_depth;
+};
+
+} // namespace domain

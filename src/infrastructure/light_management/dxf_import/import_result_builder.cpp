@@ -1,0 +1,51 @@
+#include "infrastructure/light_management/dxf_import/import_result_builder.h"
+
+namespace infra {
+
+namespace {
+
+domain::Point toMeters(DxfPoint2D point, double factor)
+{
+    return domain::Point { point.x, point.y } * factor;
+}
+
+domain::DevicePosition toDevicePosition(const DxfDevice& device, double factor, const QString& id)
+{
+    return domain::DevicePosition(id, toMeters(device.position(), factor), {}, device.z * factor,
+        domain::DeviceTypeInfo::generic(device.type));
+}
+
+} // namespace
+
+domain::ImportResult ImportResultBuilder::build(const QString& name, const DxfProject& project, const IdSource& newId)
+{
+    domain::ProjectMetaData metaData = parseMetaData(project.header);
+    QList<domain::Room> rooms = parseRooms(project.rooms, domain::linear_dimension_unit::factorToMeters(metaData.unit), newId);
+    metaData.unit = domain::LinearDimensionUnit::meters;
+    return { name, std::move(metaData), std::move(rooms) };
+}
+
+domain::ProjectMetaData ImportResultBuilder::parseMetaData(const DxfHeader& header)
+{
+    return { header.projectNumber, header.projectName, header.floor, header.author, header.description, header.unit,
+        header.version };
+}
+
+QList<domain::Room> ImportResultBuilder::parseRooms(const std::vector<DxfRoom>& rooms, double factor, const IdSource& newId)
+{
+    QList<domain::Room> converted;
+    for (const DxfRoom& room : rooms) {
+        QList<domain::Point> corners;
+        for (const DxfPoint2D corner : room.corners)
+            corners.append(toMeters(corner, factor));
+        const QString roomId = newId();
+        const domain::RoomGeometry geometry(std::move(corners), room.height * factor, {}, {});
+        foundation::OrderedSet<domain::DevicePosition> positions;
+        for (const DxfDevice& device : room.devices)
+            positions.insert(toDevicePosition(device, factor, newId()));
+        converted.append(domain::Room(roomId, domain::Name::withoutValidation(room.label), geometry, std::move(positions)));
+    }
+    return converted;
+}
+
+} // namespace infra

@@ -1,0 +1,201 @@
+#include "large_plan_writer.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace test {
+
+namespace {
+
+class PlanStream {
+public:
+    explicit PlanStream(const QString& path)
+        : m_file(path)
+    {
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw std::runtime_error("cannot write the large plan");
+        m_buffer.reserve(1 << 20);
+    }
+    ~PlanStream() { flush(); }
+
+    void pair(int code, const std::string& value)
+    {
+        const std::string codeText = std::to_string(code);
+        m_buffer.append(3 - std::min<std::size_t>(3, codeText.size()), ' ').append(codeText).append("\r\n");
+        m_buffer.append(value).append("\r\n");
+        if (m_buffer.size() > (1 << 20))
+            flush();
+    }
+    qint64 written() const { return m_written + static_cast<qint64>(m_buffer.size()); }
+
+private:
+    void flush()
+    {
+        m_file.write(m_buffer.data(), static_cast<qint64>(m_buffer.size()));
+        m_written += static_cast<qint64>(m_buffer.size());
+        m_buffer.clear();
+    }
+
+    QFile m_file;
+    std::string m_buffer;
+    qint64 m_written = 0;
+};
+
+std::string hex(long long value)
+{
+    return QString::number(value, 16).toUpper().toStdString();
+}
+
+std::string num(double value)
+{
+    return QString::number(value, 'f', 4).toStdString();
+}
+
+class PlanWriter {
+public:
+    explicit PlanWriter(PlanStream& out)
+        : m_out(out)
+    {
+    }
+
+    std::string entity(const std::string& type, const std::string& layer, const std::string& owner = "1F")
+    {
+        const std::string handle = hex(m_nextHandle++);
+        m_out.pair(0, type);
+        m_out.pair(5, handle);
+        m_out.pair(330, owner);
+        m_out.pair(100, "AcDbEntity");
+        m_out.pair(8, layer);
+        return handle;
+    }
+
+    void polyline(const std::string& layer, double x, double y, double w, double h)
+    {
+        entity("LWPOLYLINE", layer);
+        m_out.pair(100, "AcDbPolyline");
+        m_out.pair(90, "4");
+        m_out.pair(70, "1");
+        for (const auto& [px, py] : { std::pair { x, y }, { x + w, y }, { x + w, y + h }, { x, y + h } }) {
+            m_out.pair(10, num(px));
+            m_out.pair(20, num(py));
+        }
+    }
+
+    void insert(const std::string& layer, const std::string& block, double x, double y, double z,
+        const std::vector<std::pair<std::string, std::string>>& attributes)
+    {
+        const std::string handle = entity("INSERT", layer);
+        m_out.pair(100, "AcDbBlockReference");
+        m_out.pair(66, attributes.empty() ? "0" : "1");
+        m_out.pair(2, block);
+        m_out.pair(10, num(x));
+        m_out.pair(20, num(y));
+        m_out.pair(30, num(z));
+        for (const auto& [tag, value] : attributes) {
+            entity("ATTRIB", "0", handle);
+            m_out.pair(100, "AcDbText");
+            m_out.pair(10, num(x));
+            m_out.pair(20, num(y));
+            m_out.pair(30, num(z));
+            m_out.pair(40, "0.2");
+            m_out.pair(1, value);
+            m_out.pair(100, "AcDbAttribute");
+            m_out.pair(2, tag);
+            m_out.pair(70, "0");
+        }
+        if (!attributes.empty())
+            entity("SEQEND", "0", handle);
+    }
+
+    void line(const std::string& layer, double x1, double y1, double x2, double y2)
+    {
+        entity("LINE", layer);
+        m_out.pair(100, "AcDbLine");
+        m_out.pair(10, num(x1));
+        m_out.pair(20, num(y1));
+        m_out.pair(30, "0.0");
+        m_out.pair(11, num(x2));
+        m_out.pair(21, num(y2));
+        m_out.pair(31, "0.0");
+    }
+
+    void text(const std::string& layer, double x, double y, const std::string& content)
+    {
+        entity("TEXT", layer);
+        m_out.pair(100, "AcDbText");
+        m_out.pair(10, num(x));
+        m_out.pair(20, num(y));
+        m_out.pair(30, "0.0");
+        m_out.pair(40, "0.25");
+        m_out.pair(1, content);
+    }
+
+    void xrecord(int n)
+    {
+        const std::string handle = hex(m_nextHandle++);
+        m_out.pair(0, "XRECORD");
+        m_out.pair(5, handle);
+        m_out.pair(330, "C");
+        m_out.pair(100, "AcDbXrecord");
+        m_out.pair(280, "1");
+        for (int i = 0; i < 8; ++i) {
+            m_out.pair(1, "Planungsdaten Leuchte " + std::to_string(n) + " Feld " + std::to_string(i));
+            m_out.pair(40, num(n * 0.37 + i));
+        }
+    }
+
+private:
+    PlanStream& m_out;
+    long long m_nextHandle = 0x1000;
+};
+
+} // namespace
+
+int writeLargePlan(const QString& path, qint64 targetBytes, int luminairesPerRoom)
+{
+    PlanStream out(path);
+    PlanWriter plan(out);
+    out.pair(0, "SECTION");
+    out.pair(2, "HEADER");
+    out.pair(9, "$ACADVER");
+    out.pair(1, "AC1032");
+    out.pair(9, "$INSUNITS");
+    out.pair(70, "4");
+    out.pair(0, "ENDSEC");
+    out.pair(0, "SECTION");
+    out.pair(2, "ENTITIES");
+    // About two thirds of the plan are drawing entities, the rest are objects.
+    const qint64 entitiesEnd = targetBytes * 2 / 3;
+    int rooms = 0;
+    const double roomSize = 6000;
+    while (out.written() < entitiesEnd) {
+        const double x = (rooms % 50) * roomSize;
+        const double y = (rooms / 50) * roomSize;
+        plan.polyline("om_QPL_Room", x, y, roomSize, roomSize);
+        plan.insert("om_QPL_Room_Names", "ROOM_NAME", x + 300, y + 300, 0,
+            { { "ROOMNAME", "Raum " + std::to_string(rooms + 1) }, { "ROOMHEIGHT", "3000" } });
+        for (int i = 0; i < luminairesPerRoom; ++i)
+            plan.insert("om_QPL_Luminaire", "LUM_A", x + 500 + (i % 5) * 1000, y + 1000 + (i / 5) * 1000, 2800,
+                { { "ARTICLE", "QL-" + std::to_string(4000 + i) }, { "CIRCUIT", "DALI " + std::to_string(rooms % 4 + 1) } });
+        plan.insert("om_QPL_Sensor", "SEN_PIR", x + roomSize / 2, y + roomSize / 2, 3000, {});
+        for (int wall = 0; wall < 12; ++wall)
+            plan.line("A_Walls", x + wall * 400, y, x + wall * 400, y + roomSize);
+        plan.text("A_Text", x + 100, y + 100, "Bestand Achse " + std::to_string(rooms));
+        ++rooms;
+    }
+    out.pair(0, "ENDSEC");
+    out.pair(0, "SECTION");
+    out.pair(2, "OBJECTS");
+    for (int n = 0; out.written() < targetBytes; ++n)
+        plan.xrecord(n);
+    out.pair(0, "ENDSEC");
+    out.pair(0, "EOF");
+    return rooms;
+}
+
+} // namespace test

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace test {
+
+// Writes a light plan of about `targetBytes` to `path`, shaped like a designer's export: a header and block
+// table, a grid of rooms (outlines with room name inserts) each holding luminaires with attributes and a
+// sensor, the walls and texts of the architecture, and an OBJECTS section of dictionaries and records.
+// Returns the number of rooms written; every room holds `luminairesPerRoom` luminaires and one sensor.
+int writeLargePlan(const QString& path, qint64 targetBytes, int luminairesPerRoom);
+
+} // namespace test
