@@ -27,7 +27,7 @@ public:
     double depth() const { return m_depth; }
 
     friend bool operator==(const DeviceTypeInfo& a, const DeviceTypeInfo& b);
-    friend size_t qHash(const DeviceTypeInfo& info, size_t seed = 0);
+    friend size_t qHash(const DeviceTypeInfo& info, size_t seed);
 
 private:
     DeviceType m_type;
@@ -39,5 +39,7 @@ private:
     double m_width;
     double m_depth;
 };
+
+size_t qHash(const DeviceTypeInfo& info, size_t seed = 0);
 
 } // namespace domain

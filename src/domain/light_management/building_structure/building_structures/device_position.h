@@ -27,7 +27,7 @@ public:
     const DeviceTypeInfo& info() const { return m_info; }
 
     friend bool operator==(const DevicePosition& a, const DevicePosition& b);
-    friend size_t qHash(const DevicePosition& position, size_t seed = 0);
+    friend size_t qHash(const DevicePosition& position, size_t seed);
 
 private:
     QString m_id;
@@ -36,5 +36,7 @@ private:
     double m_height;
     DeviceTypeInfo m_info;
 };
+
+size_t qHash(const DevicePosition& position, size_t seed = 0);
 
 } // namespace domain

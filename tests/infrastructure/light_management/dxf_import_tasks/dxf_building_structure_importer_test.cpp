@@ -1,0 +1,179 @@
+#include "plan_tree.h"
+
+#include "infrastructure/light_management/dxf_import/dxf_building_structure_importer.h"
+#include "infrastructure/light_management/dxf_import/dxf_import_exception.h"
+#include "support/run_task.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+using infra::DxfBuildingStructureImporter;
+using infra::DxfImportError;
+using infra::DxfImportException;
+
+namespace {
+
+// Ids "id-1", "id-2" ... in the order they are drawn.
+DxfBuildingStructureImporter::IdSource countingIds()
+{
+    auto next = std::make_shared<std::atomic<int>>(0);
+    return [next] { return QStringLiteral("id-%1").arg(++*next); };
+}
+
+DxfBuildingStructureImporter importer(infra::ArchiveLimits limits = {})
+{
+    return DxfBuildingStructureImporter(infra::DxfParser(), countingIds(), limits);
+}
+
+test::TaskOutcome<domain::ImportTasks> identify(DxfBuildingStructureImporter& scanner, const QStringList& paths)
+{
+    return test::runTask(scanner.identifyImportTasksFromPaths(paths));
+}
+
+std::vector<QString> namesOf(const domain::ImportTasks& tasks)
+{
+    std::vector<QString> names;
+    for (const auto& task : tasks)
+        names.push_back(task->name);
+    return names;
+}
+
+DxfImportError errorOf(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const DxfImportException& e) {
+        return e.error();
+    }
+}
+
+class DxfImportTasks : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return m_root.filePath(name); }
+
+    QTemporaryDir m_root;
+};
+
+} // namespace
+
+TEST_F(DxfImportTasks, FindsPlansInFoldersAndArchives)
+{
+    auto scanner = importer();
+    QStringList picked;
+    for (const QString& p : test::buildPickedTree(m_root.path()))
+        picked.append(p);
+    const auto outcome = identify(scanner, picked);
+    ASSERT_FALSE(outcome.threw());
+    // Hidden names, the text files, the links met in the folder walk and the compressed tar give nothing.
+    EXPECT_EQ(namesOf(*outcome.value),
+        (std::vector<QString> { "UPPER.DXF", "ground.dxf", "block_rooms.dxf", "top.dxf", "floors/Second.DXF",
+            "level/no_handles.dxf", "chunk_border.dxf" }));
+}
+
+TEST_F(DxfImportTasks, SamePlanTwiceGivesTwoTasksAndMissingPathsNone)
+{
+    auto scanner = importer();
+    test::writeFile(path(QStringLiteral("folder/plan.dxf")), test::fixturePlan(QStringLiteral("crlf.dxf")));
+    const auto outcome = identify(scanner,
+        { path(QStringLiteral("folder/plan.dxf")), path(QStringLiteral("folder")), path(QStringLiteral("gone.dxf")) });
+    ASSERT_FALSE(outcome.threw());
+    ASSERT_EQ(namesOf(*outcome.value), (std::vector<QString> { "plan.dxf", "plan.dxf" }));
+    EXPECT_NE(outcome.value->at(0), outcome.value->at(1));
+}
+
+TEST_F(DxfImportTasks, ArchiveFailures)
+{
+    test::writeFile(path(QStringLiteral("garbage.zip")), "this is no zip archive");
+    auto scanner = importer();
+    const auto garbage = identify(scanner, { path(QStringLiteral("garbage.zip")) });
+    ASSERT_TRUE(garbage.threw());
+    EXPECT_EQ(errorOf(garbage.error), DxfImportError::archiveNotReadable);
+
+    test::writeArchive(path(QStringLiteral("big.zip")), test::TestArchive::zip,
+        { { QStringLiteral("big.dxf"), QByteArray(200 * 1024, ' ') } });
+    auto limited = importer({ 100, 64 * 1024 });
+    const auto tooLarge = identify(limited, { path(QStringLiteral("big.zip")) });
+    ASSERT_TRUE(tooLarge.threw());
+    EXPECT_EQ(errorOf(tooLarge.error), DxfImportError::tooLarge) << "the archive file itself is over its limit";
+
+    // Blanks compress to a few hundred bytes: only the unpacked size can tell.
+    auto entryLimited = importer({ 1024 * 1024, 64 * 1024 });
+    const auto found = identify(entryLimited, { path(QStringLiteral("big.zip")) });
+    ASSERT_FALSE(found.threw());
+    ASSERT_EQ(found.value->size(), 1u);
+    const auto run = test::runTask(found.value->front()->run());
+    ASSERT_TRUE(run.threw());
+    EXPECT_EQ(errorOf(run.error), DxfImportError::tooLarge);
+}
+
+TEST_F(DxfImportTasks, RunConvertsToMetresWithNewIds)
+{
+    test::writeFile(path(QStringLiteral("mm.dxf")), test::fixturePlan(QStringLiteral("millimetres.dxf")));
+    auto scanner = importer();
+    const auto found = identify(scanner, { path(QStringLiteral("mm.dxf")) });
+    ASSERT_FALSE(found.threw());
+    const auto outcome = test::runTask(found.value->front()->run());
+    ASSERT_FALSE(outcome.threw());
+    const domain::ImportResult& result = *outcome.value;
+    EXPECT_EQ(result.name, "mm.dxf");
+    EXPECT_EQ(result.metaData,
+        (domain::ProjectMetaData { "P-2024-17", "Depot Nord", "EG", "Ana Lux", "Halle 3 und 4",
+            domain::LinearDimensionUnit::meters, "AC1032" }));
+    ASSERT_EQ(result.rooms.size(), 1);
+    const domain::Room& room = result.rooms.front();
+    EXPECT_EQ(room.id(), "id-1") << "a room's id is drawn before its positions' ids";
+    EXPECT_EQ(room.name().text(), QStringLiteral("Lager S\u00fcd"));
+    EXPECT_EQ(room.geometry().corners(), (QList<domain::Point> { { 0, 0 }, { 12, 0 }, { 12, 8 }, { 0, 8 } }));
+    EXPECT_DOUBLE_EQ(room.geometry().height(), 3.0);
+    ASSERT_EQ(room.devicePositions().size(), 3u);
+    const domain::DevicePosition& light = room.devicePositions().values().at(2);
+    EXPECT_EQ(light.id(), "id-4");
+    EXPECT_EQ(light.pos(), (domain::Point { 3, 2 }));
+    EXPECT_DOUBLE_EQ(light.height(), 2.8);
+    EXPECT_EQ(light.info(), domain::DeviceTypeInfo::generic(domain::DeviceType::light));
+    EXPECT_TRUE(light.deviceIds().isEmpty());
+}
+
+TEST_F(DxfImportTasks, ArchiveEntryTasksRunSideBySide)
+{
+    test::writeArchive(path(QStringLiteral("two.zip")), test::TestArchive::zip,
+        { { QStringLiteral("a.dxf"), test::fixturePlan(QStringLiteral("overlap.dxf")) },
+            { QStringLiteral("b.dxf"), test::fixturePlan(QStringLiteral("crlf.dxf")) } });
+    const auto temporaryFolders = [] { return QDir::temp().entryList({ QStringLiteral("quorvane-dxf-*") }).size(); };
+    const auto foldersBefore = temporaryFolders();
+    auto scanner = importer();
+    const auto found = identify(scanner, { path(QStringLiteral("two.zip")) });
+    ASSERT_FALSE(found.threw());
+    ASSERT_EQ(found.value->size(), 2u);
+    // The first run is started and dropped without waiting, as a cancelled task would be.
+    auto dropped = found.value->at(0)->run();
+    const auto second = test::runTask(found.value->at(1)->run());
+    const auto first = test::runTask(std::move(dropped));
+    ASSERT_FALSE(second.threw());
+    ASSERT_FALSE(first.threw());
+    EXPECT_EQ(second.value->rooms.front().name().text(), QStringLiteral("K\u00fcche"));
+    EXPECT_EQ(first.value->rooms.front().name().text(), QStringLiteral("West"));
+    EXPECT_EQ(temporaryFolders(), foldersBefore) << "the temporary folders of the entries are removed";
+}
+
+TEST_F(DxfImportTasks, UnreadablePlanFailsItsTask)
+{
+    test::writeFile(path(QStringLiteral("broken.dxf")), "  0\nSECTION\nnot a code\nHEADER\n");
+    test::writeFile(path(QStringLiteral("vanished.dxf")), test::fixturePlan(QStringLiteral("crlf.dxf")));
+    auto scanner = importer();
+    const auto found = identify(scanner, { path(QStringLiteral("broken.dxf")), path(QStringLiteral("vanished.dxf")) });
+    ASSERT_FALSE(found.threw());
+    QFile::remove(path(QStringLiteral("vanished.dxf")));
+    const auto broken = test::runTask(found.value->at(0)->run());
+    const auto vanished = test::runTask(found.value->at(1)->run());
+    ASSERT_TRUE(broken.threw());
+    EXPECT_EQ(errorOf(broken.error), DxfImportError::invalidGroupCode);
+    ASSERT_TRUE(vanished.threw());
+    EXPECT_EQ(errorOf(vanished.error), DxfImportError::fileNotReadable);
+}
