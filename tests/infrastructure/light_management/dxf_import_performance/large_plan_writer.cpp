@@ -96,17 +96,30 @@ public:
         m_out.pair(10, num(x));
         m_out.pair(20, num(y));
         m_out.pair(30, num(z));
+        m_out.pair(41, "1.0");
+        m_out.pair(42, "1.0");
+        m_out.pair(43, "1.0");
+        m_out.pair(50, "90.0");
         for (const auto& [tag, value] : attributes) {
             entity("ATTRIB", "0", handle);
             m_out.pair(100, "AcDbText");
             m_out.pair(10, num(x));
             m_out.pair(20, num(y));
             m_out.pair(30, num(z));
-            m_out.pair(40, "0.2");
+            m_out.pair(40, "150.0");
             m_out.pair(1, value);
+            m_out.pair(50, "90.0");
+            m_out.pair(41, "0.8");
+            m_out.pair(7, "ISOCP");
+            m_out.pair(72, "1");
+            m_out.pair(11, num(x + 75));
+            m_out.pair(21, num(y));
+            m_out.pair(31, num(z));
             m_out.pair(100, "AcDbAttribute");
+            m_out.pair(280, "0");
             m_out.pair(2, tag);
-            m_out.pair(70, "0");
+            m_out.pair(70, "1");
+            m_out.pair(74, "2");
         }
         if (!attributes.empty())
             entity("SEQEND", "0", handle);
@@ -115,6 +128,8 @@ public:
     void line(const std::string& layer, double x1, double y1, double x2, double y2)
     {
         entity("LINE", layer);
+        m_out.pair(62, "8");
+        m_out.pair(370, "35");
         m_out.pair(100, "AcDbLine");
         m_out.pair(10, num(x1));
         m_out.pair(20, num(y1));
@@ -133,6 +148,65 @@ public:
         m_out.pair(30, "0.0");
         m_out.pair(40, "0.25");
         m_out.pair(1, content);
+    }
+
+    void roomStamp(double x, double y, int room)
+    {
+        entity("MTEXT", "A_Room_Stamps");
+        m_out.pair(100, "AcDbMText");
+        m_out.pair(10, num(x));
+        m_out.pair(20, num(y));
+        m_out.pair(30, "0.0");
+        m_out.pair(40, "250.0");
+        m_out.pair(41, "3000.0");
+        m_out.pair(46, "0.0");
+        m_out.pair(71, "1");
+        m_out.pair(72, "5");
+        m_out.pair(1, "{\\fArial|b1|i0|c0|p34;Raum " + std::to_string(room) + "}\\P{\\H0.7x;Bodenbelag Linoleum, Decke abgeh\\U+00E4ngt, Wandfarbe RAL 9010}\\PNutzung: Lager / Logistik");
+        m_out.pair(7, "Standard");
+        m_out.pair(73, "1");
+        m_out.pair(44, "1.0");
+    }
+
+    // A floor fill with its boundary path and pattern lines, as architects draw them.
+    void hatch(double x, double y, double w, double h)
+    {
+        entity("HATCH", "A_Floor_Hatch");
+        m_out.pair(100, "AcDbHatch");
+        m_out.pair(10, "0.0");
+        m_out.pair(20, "0.0");
+        m_out.pair(30, "0.0");
+        m_out.pair(210, "0.0");
+        m_out.pair(220, "0.0");
+        m_out.pair(230, "1.0");
+        m_out.pair(2, "ANSI31");
+        m_out.pair(70, "0");
+        m_out.pair(71, "1");
+        m_out.pair(91, "1");
+        m_out.pair(92, "7");
+        m_out.pair(72, "0");
+        m_out.pair(73, "1");
+        m_out.pair(93, "4");
+        for (const auto& [px, py] : { std::pair { x, y }, { x + w, y }, { x + w, y + h }, { x, y + h } }) {
+            m_out.pair(10, num(px));
+            m_out.pair(20, num(py));
+        }
+        m_out.pair(97, "0");
+        m_out.pair(75, "0");
+        m_out.pair(76, "1");
+        m_out.pair(52, "0.0");
+        m_out.pair(41, "100.0");
+        m_out.pair(77, "0");
+        m_out.pair(78, "1");
+        m_out.pair(53, "45.0");
+        m_out.pair(43, "0.0");
+        m_out.pair(44, "0.0");
+        m_out.pair(45, "-2.2450640303");
+        m_out.pair(46, "2.2450640303");
+        m_out.pair(79, "0");
+        m_out.pair(98, "1");
+        m_out.pair(10, num(x + w / 2));
+        m_out.pair(20, num(y + h / 2));
     }
 
     void xrecord(int n)
@@ -169,8 +243,8 @@ int writeLargePlan(const QString& path, qint64 targetBytes, int luminairesPerRoo
     out.pair(0, "ENDSEC");
     out.pair(0, "SECTION");
     out.pair(2, "ENTITIES");
-    // About two thirds of the plan are drawing entities, the rest are objects.
-    const qint64 entitiesEnd = targetBytes * 2 / 3;
+    // About three fifths of the plan are drawing entities, the rest are objects.
+    const qint64 entitiesEnd = targetBytes * 3 / 5;
     int rooms = 0;
     const double roomSize = 6000;
     while (out.written() < entitiesEnd) {
@@ -186,6 +260,8 @@ int writeLargePlan(const QString& path, qint64 targetBytes, int luminairesPerRoo
         for (int wall = 0; wall < 12; ++wall)
             plan.line("A_Walls", x + wall * 400, y, x + wall * 400, y + roomSize);
         plan.text("A_Text", x + 100, y + 100, "Bestand Achse " + std::to_string(rooms));
+        plan.roomStamp(x + 300, y + roomSize - 300, rooms + 1);
+        plan.hatch(x, y, roomSize, roomSize);
         ++rooms;
     }
     out.pair(0, "ENDSEC");
