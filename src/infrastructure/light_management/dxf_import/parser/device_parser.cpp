@@ -1,6 +1,7 @@
 #include "infrastructure/light_management/dxf_import/parser/device_parser.h"
 
 #include "infrastructure/light_management/dxf_import/parser/dxf_layers.h"
+#include "infrastructure/light_management/dxf_import/parser/layer_matcher.h"
 
 namespace infra {
 
@@ -9,7 +10,7 @@ namespace {
 void parseDevicesByLayer(const GroupCodeCategories& categories, const std::vector<AcDbEntity>& entities,
     std::string_view layerPrefix, domain::DeviceType type, std::vector<DxfDevice>& devices)
 {
-    const dxf_layers::LayerMatcher onLayer(categories, layerPrefix);
+    const LayerMatcher onLayer(categories, layerPrefix);
     for (const AcDbEntity& entity : entities) {
         if (entity.isInsert() && onLayer(entity))
             devices.push_back({ entity.x, entity.y, entity.z, type });

@@ -2,6 +2,7 @@
 
 #include "infrastructure/light_management/dxf_import/parser/block_attributes.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_layers.h"
+#include "infrastructure/light_management/dxf_import/parser/layer_matcher.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_room_metadata.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_room_shape.h"
 #include "infrastructure/light_management/dxf_import/parser/poly_checker.h"
@@ -21,7 +22,7 @@ QString textOf(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::vector<DxfRoomShape> parsePolyRooms(const dxf_layers::LayerMatcher& isOnRoomLayer, const std::vector<AcDbEntity>& entities)
+std::vector<DxfRoomShape> parsePolyRooms(const LayerMatcher& isOnRoomLayer, const std::vector<AcDbEntity>& entities)
 {
     std::vector<DxfRoomShape> shapes;
     for (const AcDbEntity& entity : entities) {
@@ -45,7 +46,7 @@ std::vector<DxfPoint2D> getCorners(const std::vector<DxfLine>& lines, double x, 
 }
 
 // Room outlines drawn as block inserts, and the room name inserts, from the INSERTs on the room layers.
-void parseRoomInserts(const GroupCodeCategories& categories, const dxf_layers::LayerMatcher& isOnRoomLayer,
+void parseRoomInserts(const GroupCodeCategories& categories, const LayerMatcher& isOnRoomLayer,
     const DxfBlockMap& blocks, const std::vector<AcDbEntity>& entities, std::vector<DxfRoomShape>& shapes,
     std::vector<DxfRoomMetadata>& metadata)
 {
@@ -133,7 +134,7 @@ std::vector<T> takeInShape(std::vector<T>& items, const std::vector<DxfPoint2D>&
 std::vector<DxfRoom> RoomParser::parse(const GroupCodeCategories& categories, const DxfBlockMap& blocks,
     const std::vector<AcDbEntity>& entities, std::vector<DxfDevice> devices)
 {
-    const dxf_layers::LayerMatcher isOnRoomLayer(categories, dxf_layers::room);
+    const LayerMatcher isOnRoomLayer(categories, dxf_layers::room);
     std::vector<DxfRoomShape> shapes = parsePolyRooms(isOnRoomLayer, entities);
     std::vector<DxfRoomMetadata> metadata;
     parseRoomInserts(categories, isOnRoomLayer, blocks, entities, shapes, metadata);
