@@ -1,28 +1,17 @@
 #pragma once
 
 #include "infrastructure/light_management/dxf_import/parser/dxf_chunked_list.h"
+#include "infrastructure/light_management/dxf_import/parser/dxf_indices.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_value_pool.h"
 
 #include <cstdint>
-#include <ranges>
 #include <string_view>
 
 namespace infra {
 
-// A list of pair indices: a section, a table, a block or an entity. The pairs of each are stored one after
-// the other, so a list is a run of consecutive indices.
-using DxfIndices = std::ranges::iota_view<int, int>;
-
 inline DxfIndices indexRange(int first, int end)
 {
     return DxfIndices(first, end);
-}
-
-// `count` indices of the list from position `offset` on.
-inline DxfIndices subrange(DxfIndices indices, std::size_t offset, std::size_t count)
-{
-    const int first = indices[static_cast<int>(offset)];
-    return DxfIndices(first, first + static_cast<int>(count));
 }
 
 // Every stored group-code/value pair of a plan, indexed in the order stored. Codes and value ids live in

@@ -33,8 +33,11 @@ GroupCodeCategories::GroupCodeCategories(DxfPairStore store, DxfIndices header,
 
 int GroupCodeCategories::findIndex(int code, DxfIndices indices) const
 {
-    const auto found = std::find_if(indices.begin(), indices.end(), [&](int index) { return m_store.code(index) == code; });
-    return found == indices.end() ? -1 : *found;
+    for (const int index : indices) {
+        if (m_store.code(index) == code)
+            return index;
+    }
+    return -1;
 }
 
 std::string_view GroupCodeCategories::findValue(int code, DxfIndices indices) const
