@@ -32,8 +32,8 @@ Json devicePositionJson(const domain::DevicePosition& position)
     Json deviceIds = Json::array();
     for (const QString& id : position.deviceIds())
         deviceIds.push_back(id.toStdString());
-    return Json { { "id", position.id().toStdString() }, { "pos", pointJson(position.pos()) }, { "deviceIds", deviceIds },
-        { "height", position.height() }, { "info", infoJson(position.info()) } };
+    return Json { { "id", position.id().toStdString() }, { "pos", pointJson(position.pos()) },
+        { "deviceIds", deviceIds }, { "height", position.height() }, { "info", infoJson(position.info()) } };
 }
 
 Json roomJson(const domain::Room& room)
@@ -47,7 +47,8 @@ Json roomJson(const domain::Room& room)
     const domain::RoomGeometry& geometry = room.geometry();
     return Json { { "id", room.id().toStdString() }, { "name", room.name().text().toStdString() },
         { "geometry",
-            Json { { "corners", corners }, { "height", geometry.height() }, { "offset", pointJson(geometry.offset()) },
+            Json { { "corners", corners }, { "height", geometry.height() },
+                { "offset", pointJson(geometry.offset()) },
                 { "baseArea", pointJson(geometry.baseArea()) } } },
         { "devicePositions", positions } };
 }
@@ -55,8 +56,9 @@ Json roomJson(const domain::Room& room)
 Json metaDataJson(const domain::ProjectMetaData& metaData)
 {
     return Json { { "projectNumber", metaData.projectNumber.toStdString() },
-        { "projectName", metaData.projectName.toStdString() }, { "floorName", metaData.floorName.toStdString() },
-        { "author", metaData.author.toStdString() }, { "description", metaData.description.toStdString() },
+        { "projectName", metaData.projectName.toStdString() },
+        { "floorName", metaData.floorName.toStdString() }, { "author", metaData.author.toStdString() },
+        { "description", metaData.description.toStdString() },
         { "unit", domain::linear_dimension_unit::name(metaData.unit).toStdString() },
         { "version", metaData.version.toStdString() } };
 }
@@ -68,7 +70,8 @@ nlohmann::ordered_json importResultJson(const domain::ImportResult& result)
     Json rooms = Json::array();
     for (const domain::Room& room : result.rooms)
         rooms.push_back(roomJson(room));
-    return Json { { "name", result.name.toStdString() }, { "metaData", metaDataJson(result.metaData) }, { "rooms", rooms } };
+    return Json { { "name", result.name.toStdString() }, { "metaData", metaDataJson(result.metaData) },
+        { "rooms", rooms } };
 }
 
 } // namespace tools

@@ -70,9 +70,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList paths = app.arguments().mid(1);
     if (paths.isEmpty()) {
-        std::fputs("usage: quorvane-dxf-import PATH...\n"
-                   "Prints the rooms and devices that the light-plan import reads from DXF files, folders and\n"
-                   "zip or tar archives, as JSON.\n",
+        std::fputs(
+            "usage: quorvane-dxf-import PATH...\n"
+            "Prints the rooms and devices that the light-plan import reads from DXF files, folders and\n"
+            "zip or tar archives, as JSON.\n",
             stderr);
         return 2;
     }

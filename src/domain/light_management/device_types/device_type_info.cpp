@@ -34,14 +34,15 @@ DeviceTypeInfo DeviceTypeInfo::generic(DeviceType type)
 
 bool operator==(const DeviceTypeInfo& a, const DeviceTypeInfo& b)
 {
-    return a.m_type == b.m_type && a.m_id == b.m_id && a.m_manufacturer == b.m_manufacturer && a.m_model == b.m_model
-        && a.m_toc == b.m_toc && sameSize(a.m_height, b.m_height) && sameSize(a.m_width, b.m_width)
-        && sameSize(a.m_depth, b.m_depth);
+    return a.m_type == b.m_type && a.m_id == b.m_id && a.m_manufacturer == b.m_manufacturer
+        && a.m_model == b.m_model && a.m_toc == b.m_toc && sameSize(a.m_height, b.m_height)
+        && sameSize(a.m_width, b.m_width) && sameSize(a.m_depth, b.m_depth);
 }
 
 size_t qHash(const DeviceTypeInfo& info, size_t seed)
 {
-    return qHashMulti(seed, static_cast<int>(info.m_type), info.m_id, info.m_manufacturer, info.m_model, info.m_toc);
+    return qHashMulti(
+        seed, static_cast<int>(info.m_type), info.m_id, info.m_manufacturer, info.m_model, info.m_toc);
 }
 
 } // namespace domain

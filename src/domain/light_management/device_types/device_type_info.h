@@ -9,10 +9,11 @@ namespace domain {
 
 // The planned device of a device position: its type with product and size data. `id` is the info's number
 // on the controller as decimal text, empty for an info not stored yet.
-class DeviceTypeInfo {
+class DeviceTypeInfo
+{
 public:
-    DeviceTypeInfo(DeviceType type, QString id, QString manufacturer, QString model, QString toc, double height,
-        double width, double depth);
+    DeviceTypeInfo(DeviceType type, QString id, QString manufacturer, QString model, QString toc,
+        double height, double width, double depth);
 
     // The info of a position planned in the system: model "generic", other texts empty, sizes 0.
     static DeviceTypeInfo generic(DeviceType type);

@@ -20,7 +20,8 @@ using ArchiveHandle = std::unique_ptr<archive, decltype(&archive_read_free)>;
 {
     const char* reason = archive_error_string(handle);
     throw DxfImportException(DxfImportError::archiveNotReadable,
-        QStringLiteral("the archive cannot be read: %1").arg(reason ? QString::fromUtf8(reason) : QStringLiteral("unknown format")));
+        QStringLiteral("the archive cannot be read: %1")
+            .arg(reason ? QString::fromUtf8(reason) : QStringLiteral("unknown format")));
 }
 
 ArchiveHandle open(const QByteArray& bytes, ArchiveFormat format)
@@ -30,7 +31,8 @@ ArchiveHandle open(const QByteArray& bytes, ArchiveFormat format)
         archive_read_support_format_zip(handle.get());
     else
         archive_read_support_format_tar(handle.get());
-    if (archive_read_open_memory(handle.get(), bytes.constData(), static_cast<size_t>(bytes.size())) != ARCHIVE_OK)
+    if (archive_read_open_memory(handle.get(), bytes.constData(), static_cast<size_t>(bytes.size()))
+        != ARCHIVE_OK)
         throwNotReadable(handle.get());
     return handle;
 }
@@ -87,7 +89,8 @@ void ArchiveReader::extract(int index, QIODevice& target, qint64 maxBytes) const
     for (int i = 0; entry && i < index; ++i)
         entry = nextEntry(handle.get());
     if (!entry || !isRegularFile(entry))
-        throw DxfImportException(DxfImportError::archiveNotReadable, QStringLiteral("the archive entry is missing"));
+        throw DxfImportException(
+            DxfImportError::archiveNotReadable, QStringLiteral("the archive entry is missing"));
     std::array<char, 64 * 1024> buffer {};
     qint64 written = 0;
     for (;;) {
@@ -99,7 +102,9 @@ void ArchiveReader::extract(int index, QIODevice& target, qint64 maxBytes) const
         written += read;
         if (written > maxBytes)
             throw DxfImportException(DxfImportError::tooLarge,
-                QStringLiteral("the archive entry %1 unpacks to more than %2 bytes").arg(pathOf(entry)).arg(maxBytes));
+                QStringLiteral("the archive entry %1 unpacks to more than %2 bytes")
+                    .arg(pathOf(entry))
+                    .arg(maxBytes));
         if (target.write(buffer.data(), read) != read)
             throw DxfImportException(DxfImportError::temporaryFileNotWritable,
                 QStringLiteral("cannot write the archive entry: %1").arg(target.errorString()));

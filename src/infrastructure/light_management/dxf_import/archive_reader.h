@@ -13,14 +13,16 @@ namespace infra {
 
 // One regular file of an archive: its path as the archive stores it and its place among the archive's
 // headers.
-struct ArchiveEntry {
+struct ArchiveEntry
+{
     QString path;
     int index = 0;
 };
 
 // Reads zip and tar archives held in memory. Entry names are only ever reported, never used as paths:
 // an entry is unpacked into a device that the caller opened.
-class ArchiveReader {
+class ArchiveReader
+{
 public:
     ArchiveReader(QByteArray archive, ArchiveFormat format);
 

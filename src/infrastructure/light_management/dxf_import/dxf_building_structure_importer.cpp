@@ -15,7 +15,8 @@ namespace {
 
 using ContextPtr = std::shared_ptr<const DxfBuildingStructureImporter::Context>;
 
-struct ArchiveContents {
+struct ArchiveContents
+{
     QByteArray bytes;
     std::vector<ArchiveEntry> entries;
 };
@@ -39,7 +40,8 @@ domain::ImportResult parseFile(ContextPtr context, QString path, QString name)
 
 // Worker: unpacks one entry into a temporary folder of its own (so tasks never share a file, even when a
 // cancelled task's worker still runs) and parses it there. The folder goes when the parse ends.
-domain::ImportResult parseArchiveEntry(ContextPtr context, QByteArray archive, ArchiveFormat format, int index, QString name)
+domain::ImportResult parseArchiveEntry(
+    ContextPtr context, QByteArray archive, ArchiveFormat format, int index, QString name)
 {
     const QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("quorvane-dxf-XXXXXX")));
     if (!folder.isValid())
@@ -84,11 +86,13 @@ QCoro::Task<domain::ImportResult> runFileTask(ContextPtr context, QString path, 
 QCoro::Task<domain::ImportResult> runArchiveEntryTask(
     ContextPtr context, QByteArray archive, ArchiveFormat format, int index, QString name)
 {
-    auto worker = runInWorker(&parseArchiveEntry, std::move(context), std::move(archive), format, index, std::move(name));
+    auto worker = runInWorker(
+        &parseArchiveEntry, std::move(context), std::move(archive), format, index, std::move(name));
     co_return co_await awaitWorker(std::move(worker));
 }
 
-std::shared_ptr<const domain::ImportTask> fileTask(ContextPtr context, const QString& path, const QString& name)
+std::shared_ptr<const domain::ImportTask> fileTask(
+    ContextPtr context, const QString& path, const QString& name)
 {
     return std::make_shared<const domain::ImportTask>(
         domain::ImportTask { name, [context, path, name] { return runFileTask(context, path, name); } });
@@ -106,8 +110,10 @@ QCoro::Task<domain::ImportTasks> archiveTasks(ContextPtr context, QString path, 
         const QByteArray bytes = contents.bytes;
         const int index = entry.index;
         const QString name = entry.path;
-        tasks.push_back(std::make_shared<const domain::ImportTask>(domain::ImportTask {
-            name, [context, bytes, format, index, name] { return runArchiveEntryTask(context, bytes, format, index, name); } }));
+        tasks.push_back(std::make_shared<const domain::ImportTask>(
+            domain::ImportTask { name, [context, bytes, format, index, name] {
+                                    return runArchiveEntryTask(context, bytes, format, index, name);
+                                } }));
     }
     co_return tasks;
 }
@@ -124,7 +130,8 @@ QCoro::Task<domain::ImportTasks> identify(ContextPtr context, QStringList paths,
         domain::ImportTasks found;
         if (info.isDir()) {
             QStringList entries;
-            for (const QFileInfo& entry : QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name))
+            for (const QFileInfo& entry : QDir(path).entryInfoList(
+                     QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name))
                 entries.append(entry.filePath());
             found = co_await identify(context, entries, true);
         } else if (!info.exists()) {
@@ -132,7 +139,8 @@ QCoro::Task<domain::ImportTasks> identify(ContextPtr context, QStringList paths,
         } else if (const QString extension = extensionOf(info.fileName()); extension == u"dxf") {
             found.push_back(fileTask(context, path, info.fileName()));
         } else if (extension == u"zip" || extension == u"tar") {
-            found = co_await archiveTasks(context, path, extension == u"zip" ? ArchiveFormat::zip : ArchiveFormat::tar);
+            found = co_await archiveTasks(
+                context, path, extension == u"zip" ? ArchiveFormat::zip : ArchiveFormat::tar);
         }
         tasks.insert(tasks.end(), found.begin(), found.end());
     }
@@ -141,7 +149,8 @@ QCoro::Task<domain::ImportTasks> identify(ContextPtr context, QStringList paths,
 
 } // namespace
 
-DxfBuildingStructureImporter::DxfBuildingStructureImporter(DxfParser parser, IdSource newId, ArchiveLimits limits)
+DxfBuildingStructureImporter::DxfBuildingStructureImporter(
+    DxfParser parser, IdSource newId, ArchiveLimits limits)
     : m_context(std::make_shared<const Context>(Context { parser, std::move(newId), limits }))
 {
 }

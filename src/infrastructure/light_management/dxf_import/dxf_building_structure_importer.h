@@ -11,7 +11,8 @@ namespace infra {
 
 // Finds the light plans among picked files, folders and zip or tar archives. Every task parses its plan in
 // a worker thread of its own; archive entries are unpacked there into a private temporary folder.
-class DxfBuildingStructureImporter : public domain::FileImportTaskScanner {
+class DxfBuildingStructureImporter : public domain::FileImportTaskScanner
+{
 public:
     using IdSource = ImportResultBuilder::IdSource;
 
@@ -22,7 +23,8 @@ public:
     QCoro::Task<domain::ImportTasks> identifyImportTasksFromPaths(QStringList paths) override;
 
     // What every task and worker of this importer shares; immutable.
-    struct Context {
+    struct Context
+    {
         DxfParser parser;
         IdSource newId;
         ArchiveLimits limits;

@@ -17,21 +17,24 @@ domain::DevicePosition toDevicePosition(const DxfDevice& device, double factor, 
 
 } // namespace
 
-domain::ImportResult ImportResultBuilder::build(const QString& name, const DxfProject& project, const IdSource& newId)
+domain::ImportResult ImportResultBuilder::build(
+    const QString& name, const DxfProject& project, const IdSource& newId)
 {
     domain::ProjectMetaData metaData = parseMetaData(project.header);
-    QList<domain::Room> rooms = parseRooms(project.rooms, domain::linear_dimension_unit::factorToMeters(metaData.unit), newId);
+    QList<domain::Room> rooms
+        = parseRooms(project.rooms, domain::linear_dimension_unit::factorToMeters(metaData.unit), newId);
     metaData.unit = domain::LinearDimensionUnit::meters;
     return { name, std::move(metaData), std::move(rooms) };
 }
 
 domain::ProjectMetaData ImportResultBuilder::parseMetaData(const DxfHeader& header)
 {
-    return { header.projectNumber, header.projectName, header.floor, header.author, header.description, header.unit,
-        header.version };
+    return { header.projectNumber, header.projectName, header.floor, header.author, header.description,
+        header.unit, header.version };
 }
 
-QList<domain::Room> ImportResultBuilder::parseRooms(const std::vector<DxfRoom>& rooms, double factor, const IdSource& newId)
+QList<domain::Room> ImportResultBuilder::parseRooms(
+    const std::vector<DxfRoom>& rooms, double factor, const IdSource& newId)
 {
     QList<domain::Room> converted;
     for (const DxfRoom& room : rooms) {
@@ -43,7 +46,8 @@ QList<domain::Room> ImportResultBuilder::parseRooms(const std::vector<DxfRoom>& 
         foundation::OrderedSet<domain::DevicePosition> positions;
         for (const DxfDevice& device : room.devices)
             positions.insert(toDevicePosition(device, factor, newId()));
-        converted.append(domain::Room(roomId, domain::Name::withoutValidation(room.label), geometry, std::move(positions)));
+        converted.append(domain::Room(
+            roomId, domain::Name::withoutValidation(room.label), geometry, std::move(positions)));
     }
     return converted;
 }

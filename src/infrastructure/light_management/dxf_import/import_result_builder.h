@@ -8,7 +8,8 @@
 namespace infra {
 
 // Turns a parsed plan into the import result: rooms and device positions in metres, each with a new id.
-class ImportResultBuilder {
+class ImportResultBuilder
+{
 public:
     using IdSource = std::function<QString()>;
 
@@ -17,7 +18,8 @@ public:
 
 private:
     static domain::ProjectMetaData parseMetaData(const DxfHeader& header);
-    static QList<domain::Room> parseRooms(const std::vector<DxfRoom>& rooms, double factor, const IdSource& newId);
+    static QList<domain::Room> parseRooms(
+        const std::vector<DxfRoom>& rooms, double factor, const IdSource& newId);
 };
 
 } // namespace infra

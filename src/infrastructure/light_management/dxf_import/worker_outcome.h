@@ -14,8 +14,8 @@ namespace infra {
 
 // What a worker thread produced: its value, or what it threw. The exception travels as it was thrown,
 // so the awaiting coroutine sees the worker's own error type.
-template <typename T>
-struct WorkerOutcome {
+template <typename T> struct WorkerOutcome
+{
     std::optional<T> value;
     std::exception_ptr error;
 };
@@ -37,8 +37,7 @@ QFuture<WorkerOutcome<std::invoke_result_t<F, Args...>>> runInWorker(F function,
 }
 
 // Waits for the worker without blocking the event loop; rethrows what it threw.
-template <typename T>
-QCoro::Task<T> awaitWorker(QFuture<WorkerOutcome<T>> future)
+template <typename T> QCoro::Task<T> awaitWorker(QFuture<WorkerOutcome<T>> future)
 {
     WorkerOutcome<T> outcome = co_await future;
     if (outcome.error)

@@ -26,7 +26,8 @@ TEST(BuildingStructureValues, RoomEquality)
 {
     const auto a = position(QStringLiteral("a"), { 1, 1 }, { QStringLiteral("d1"), QStringLiteral("d2") });
     const auto b = position(QStringLiteral("b"), { 2, 1 });
-    struct Case {
+    struct Case
+    {
         const char* name;
         Room other;
         bool equal;
@@ -35,11 +36,14 @@ TEST(BuildingStructureValues, RoomEquality)
     const std::vector<Case> cases {
         { "positions in another order", room(QStringLiteral("r"), { b, a }), true },
         { "device ids in another order",
-            room(QStringLiteral("r"), { position(QStringLiteral("a"), { 1, 1 }, { QStringLiteral("d2"), QStringLiteral("d1") }), b }),
+            room(QStringLiteral("r"),
+                { position(QStringLiteral("a"), { 1, 1 }, { QStringLiteral("d2"), QStringLiteral("d1") }),
+                    b }),
             true },
         { "another id", room(QStringLiteral("s"), { a, b }), false },
         { "a position less", room(QStringLiteral("r"), { a }), false },
-        { "a position moved", room(QStringLiteral("r"), { a, position(QStringLiteral("b"), { 2, 1.5 }) }), false },
+        { "a position moved", room(QStringLiteral("r"), { a, position(QStringLiteral("b"), { 2, 1.5 }) }),
+            false },
         { "other corners",
             Room(QStringLiteral("r"), Name::withoutValidation(QStringLiteral("Lager")),
                 RoomGeometry({ { 0, 0 }, { 4, 3 }, { 4, 0 } }, 3.0, {}, {}), { a, b }),
@@ -64,7 +68,8 @@ TEST(BuildingStructureValues, DeviceTypeInfoSizesThatAreNoNumberEqualThemselves)
 
 TEST(BuildingStructureValues, ProjectMetaDataTextForm)
 {
-    const ProjectMetaData metaData { "P-1", "Depot", "EG", "Ana", "Halle 3", LinearDimensionUnit::meters, "AC1032" };
+    const ProjectMetaData metaData { "P-1", "Depot", "EG", "Ana", "Halle 3", LinearDimensionUnit::meters,
+        "AC1032" };
     EXPECT_EQ(metaData.toString(),
         QStringLiteral("ProjectMetaData(projectNumber: P-1, projectName: Depot, floorName: EG, author: Ana, "
                        "description: Halle 3, unit: LinearDimensionUnit.meters, version: AC1032)"));

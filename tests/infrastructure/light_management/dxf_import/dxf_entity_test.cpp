@@ -34,9 +34,11 @@ std::string attributeOf(const infra::GroupCodeCategories& categories, const infr
 
 TEST(DxfEntities, InsertWithAttributesAndSequenceEnd)
 {
-    const auto categories = categoriesOf(section("ENTITIES",
-        insert("A1", "om_QPL_Room", "ROOM", 5, 6, 7) + attrib("A2", "A1", "ROOMNAME", "Lager")
-            + attrib("A3", "A1", "roomname", "ignored") + seqend("A4", "A1")) + endOfFile());
+    const auto categories = categoriesOf(
+        section("ENTITIES",
+            insert("A1", "om_QPL_Room", "ROOM", 5, 6, 7) + attrib("A2", "A1", "ROOMNAME", "Lager")
+                + attrib("A3", "A1", "roomname", "ignored") + seqend("A4", "A1"))
+        + endOfFile());
     // The section's closing pair is a record of its own when the end of file follows it.
     const auto entities = infra::EntityParser::parse(categories);
     ASSERT_EQ(entities.size(), 5u);
@@ -44,7 +46,8 @@ TEST(DxfEntities, InsertWithAttributesAndSequenceEnd)
     EXPECT_EQ(categories.text(entities[0].handle), "A1");
     EXPECT_EQ(categories.text(entities[0].layer), "om_QPL_Room");
     EXPECT_EQ(categories.text(entities[0].owner), "1F");
-    EXPECT_EQ((std::vector<double> { entities[0].x, entities[0].y, entities[0].z }), (std::vector<double> { 5, 6, 7 }));
+    EXPECT_EQ((std::vector<double> { entities[0].x, entities[0].y, entities[0].z }),
+        (std::vector<double> { 5, 6, 7 }));
     EXPECT_EQ(attributeOf(categories, entities[0]), "");
     EXPECT_EQ(entities[1].kind, AcDbEntityKind::entity);
     EXPECT_EQ(categories.text(entities[1].owner), "A1");
@@ -57,9 +60,9 @@ TEST(DxfEntities, InsertWithAttributesAndSequenceEnd)
 TEST(DxfEntities, KindsAndEntityStarts)
 {
     const auto categories = categoriesOf(section("ENTITIES",
-        DxfPairs { { 0, "ARC" }, { 10, "1" }, { 0, "CIRCLE" }, { 0, "ELLIPSE" }, { 0, "LINE" }, { 0, "MTEXT" },
-            { 0, "POINT" }, { 0, "SOLID" }, { 0, "TEXT" }, { 0, "SPLINE" }, { 10, "3" }, { 0, "HATCH" },
-            { 0, "Custom" }, { 8, "swallowed" } }));
+        DxfPairs { { 0, "ARC" }, { 10, "1" }, { 0, "CIRCLE" }, { 0, "ELLIPSE" }, { 0, "LINE" },
+            { 0, "MTEXT" }, { 0, "POINT" }, { 0, "SOLID" }, { 0, "TEXT" }, { 0, "SPLINE" }, { 10, "3" },
+            { 0, "HATCH" }, { 0, "Custom" }, { 8, "swallowed" } }));
     const auto entities = infra::EntityParser::parse(categories);
     std::vector<AcDbEntityKind> kinds;
     for (const auto& entity : entities)
@@ -70,7 +73,8 @@ TEST(DxfEntities, KindsAndEntityStarts)
             AcDbEntityKind::text, AcDbEntityKind::spline, AcDbEntityKind::entity }));
     EXPECT_EQ(entities[0].x, 1);
     EXPECT_EQ(entities[8].x, 0) << "a spline has no point";
-    EXPECT_EQ(categories.text(entities[9].layer), "swallowed") << "a type with lower-case letters is no entity start";
+    EXPECT_EQ(categories.text(entities[9].layer), "swallowed")
+        << "a type with lower-case letters is no entity start";
 }
 
 TEST(DxfEntities, PolylineVerticesInFileOrder)
@@ -80,7 +84,8 @@ TEST(DxfEntities, PolylineVerticesInFileOrder)
             { 10, "x" }, { 20, "6" } }));
     const auto entities = infra::EntityParser::parse(categories);
     ASSERT_EQ(entities.size(), 1u);
-    EXPECT_EQ(entities[0].vertices, (std::vector<infra::DxfPoint2D> { { 1, 2 }, { 3, 4 }, { 3, 5 }, { 0, 6 } }));
+    EXPECT_EQ(
+        entities[0].vertices, (std::vector<infra::DxfPoint2D> { { 1, 2 }, { 3, 4 }, { 3, 5 }, { 0, 6 } }));
 }
 
 TEST(DxfBlocks, FirstReferencingInsertGetsTheBlockLines)
@@ -88,8 +93,8 @@ TEST(DxfBlocks, FirstReferencingInsertGetsTheBlockLines)
     const DxfPairs tables = section("TABLES", blockRecordTable(blockRecord("R1", "ROOM", { "I1", "I2" })));
     const DxfPairs blocks = section("BLOCKS",
         block("R1", "ROOM", { { 4, 0, 0 }, { 4, 3, 0 } })
-            + DxfPairs { { 0, "BLOCK" }, { 330, "R9" }, { 0, "CIRCLE" }, { 0, "ARC" }, { 0, "LINE" }, { 11, "8" },
-                { 21, "9" }, { 31, "1" }, { 0, "ENDBLK" }, { 100, "AcDbBlockEnd" } });
+            + DxfPairs { { 0, "BLOCK" }, { 330, "R9" }, { 0, "CIRCLE" }, { 0, "ARC" }, { 0, "LINE" },
+                { 11, "8" }, { 21, "9" }, { 31, "1" }, { 0, "ENDBLK" }, { 100, "AcDbBlockEnd" } });
     const auto map = infra::BlockParser::parse(categoriesOf(tables + blocks));
     ASSERT_EQ(map.size(), 1u);
     ASSERT_TRUE(map.contains("I1"));
@@ -101,7 +106,8 @@ TEST(DxfBlocks, MissingPiecesGiveNoBlocksOrFail)
 {
     const DxfPairs record = blockRecordTable(blockRecord("R1", "ROOM", { "I1" }));
     const DxfPairs roomBlock = section("BLOCKS", block("R1", "ROOM", { { 1, 0, 0 } }));
-    const DxfPairs unclosedTable = DxfPairs { { 0, "TABLE" }, { 2, "BLOCK_RECORD" } } + blockRecord("R1", "ROOM", { "I1" });
+    const DxfPairs unclosedTable
+        = DxfPairs { { 0, "TABLE" }, { 2, "BLOCK_RECORD" } } + blockRecord("R1", "ROOM", { "I1" });
     EXPECT_TRUE(infra::BlockParser::parse(categoriesOf(roomBlock)).empty()) << "no BLOCK_RECORD table";
     EXPECT_TRUE(infra::BlockParser::parse(categoriesOf(section("TABLES", unclosedTable) + roomBlock)).empty())
         << "a table without ENDTAB is not kept";

@@ -52,7 +52,8 @@ TEST(DxfReader, LineEndsAndAlignedCodesGiveTheSamePairs)
     const DxfPairs plan = authorHeader + section("ENTITIES", insert("A1", "0", "X", 1, 2)) + endOfFile();
     const auto lf = categoriesOf(dxfText(plan));
     const auto crlf = categoriesOf(dxfText(plan, "\r\n"));
-    EXPECT_EQ(pairsOf(lf, lf.header()), (std::vector<std::string> { "0=SECTION", "2=HEADER", "9=$AUTHOR", "1=Ana Lux", "0=ENDSEC" }));
+    EXPECT_EQ(pairsOf(lf, lf.header()),
+        (std::vector<std::string> { "0=SECTION", "2=HEADER", "9=$AUTHOR", "1=Ana Lux", "0=ENDSEC" }));
     EXPECT_EQ(pairsOf(crlf, crlf.header()), pairsOf(lf, lf.header()));
     EXPECT_EQ(pairsOf(crlf, crlf.entities()), pairsOf(lf, lf.entities()));
     EXPECT_EQ(pairsOf(lf, lf.entities()).back(), "0=EOF");
@@ -72,10 +73,12 @@ TEST(DxfReader, ValueAcrossChunkBorderKeepsBlanksAndMultiByteCharacters)
 
 TEST(DxfReader, StoresOnlyTheSectionsTheImportReads)
 {
-    const DxfPairs plan = DxfPairs { { 999, "written by hand" }, { 9, "$AUTHOR" }, { 1, "before any section" } }
+    const DxfPairs plan
+        = DxfPairs { { 999, "written by hand" }, { 9, "$AUTHOR" }, { 1, "before any section" } }
         + section("CLASSES", { { 0, "CLASS" }, { 1, "SECRET" } }) + authorHeader
         + section("OBJECTS", { { 0, "DICTIONARY" }, { 5, "C" } }) + section("THUMBNAILIMAGE", { { 90, "1" } })
-        + section("ENTITIES", { { 0, "LINE" }, { 62, "SECRET" }, { 11, "SECRET" }, { 8, "Walls" } }) + endOfFile();
+        + section("ENTITIES", { { 0, "LINE" }, { 62, "SECRET" }, { 11, "SECRET" }, { 8, "Walls" } })
+        + endOfFile();
     const auto categories = categoriesOf(dxfText(plan));
     // The pairs of the header plus the openings and names of the dropped sections and the end of file.
     EXPECT_EQ(pairsOf(categories, categories.header()).size(), 5u);
@@ -91,7 +94,8 @@ TEST(DxfReader, StoresOnlyTheSectionsTheImportReads)
 
 TEST(DxfReader, EndOfFile)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         QByteArray text;
         QString author;
@@ -102,7 +106,8 @@ TEST(DxfReader, EndOfFile)
             head + dxfText({ { 1, "EOF" }, { 9, "$AUTHOR" }, { 1, "Ana" } }), QStringLiteral("Ana") },
         { "nothing after 0/EOF is read, not even a broken code",
             head + dxfText({ { 0, "EOF" } }) + "no code\n$AUTHOR\n  1\nAna\n", QString() },
-        { "a last line without line end is not read", head + dxfText({ { 9, "$AUTHOR" } }) + "  1\nAna", QString() },
+        { "a last line without line end is not read", head + dxfText({ { 9, "$AUTHOR" } }) + "  1\nAna",
+            QString() },
     };
     for (const Case& c : cases)
         EXPECT_EQ(projectOf(c.text).header.author, c.author) << c.name;
@@ -123,13 +128,20 @@ TEST(DxfReader, GroupCodeThatIsNoIntegerFailsTheRead)
 
 TEST(DxfReader, MalformedUtf8BecomesReplacementCharacter)
 {
-    const QByteArray text = dxfText(section("HEADER", { { 9, "$AUTHOR" }, { 1, "Gr\xFC\xDF" "e" } }) + endOfFile());
+    const QByteArray text = dxfText(section("HEADER",
+                                        { { 9, "$AUTHOR" },
+                                            { 1,
+                                                "Gr\xFC\xDF"
+                                                "e" } })
+        + endOfFile());
     EXPECT_EQ(projectOf(text).header.author, QStringLiteral("Gr\uFFFD\uFFFDe"));
 }
 
 TEST(DxfReader, HeaderValues)
 {
-    const auto unitOf = [](const DxfPairs& units) { return projectOf(dxfText(section("HEADER", units) + endOfFile())).header.unit; };
+    const auto unitOf = [](const DxfPairs& units) {
+        return projectOf(dxfText(section("HEADER", units) + endOfFile())).header.unit;
+    };
     const std::vector<std::pair<DxfPairs, LinearDimensionUnit>> units {
         { {}, LinearDimensionUnit::unitless },
         { headerVariable("$INSUNITS", 70, "abc"), LinearDimensionUnit::unitless },
@@ -144,15 +156,19 @@ TEST(DxfReader, HeaderValues)
 
     const DxfPairs header = headerVariable("$ACADVER", 1, "AC1032") + headerVariable("$EXTMAX", 10, "120.5")
         + DxfPairs { { 20, "80.0" }, { 30, "0.0" } } + customProperty("Projectnumber", "P-1")
-        + customProperty("Projectname", "Depot") + customProperty("Floor", "EG") + customProperty("Floor", "OG 1")
-        + customProperty("Description", "Halle 3") + headerVariable("$AUTHOR", 1, "Ana");
+        + customProperty("Projectname", "Depot") + customProperty("Floor", "EG")
+        + customProperty("Floor", "OG 1") + customProperty("Description", "Halle 3")
+        + headerVariable("$AUTHOR", 1, "Ana");
     const auto project = projectOf(dxfText(section("HEADER", header) + endOfFile()));
     // The point variable keeps its first coordinate only, so its other coordinates do not disturb the walk.
-    EXPECT_EQ(project.header, (infra::DxfHeader { "Ana", "AC1032", "P-1", "Depot", "OG 1", "Halle 3", LinearDimensionUnit::unitless }));
+    EXPECT_EQ(project.header,
+        (infra::DxfHeader {
+            "Ana", "AC1032", "P-1", "Depot", "OG 1", "Halle 3", LinearDimensionUnit::unitless }));
 }
 
 TEST(DxfReader, TruncatedHeaderReadsEmptyValues)
 {
-    const QByteArray text = dxfText({ { 0, "SECTION" }, { 2, "HEADER" }, { 9, "$CUSTOMPROPERTYTAG" }, { 1, "Floor" } });
+    const QByteArray text
+        = dxfText({ { 0, "SECTION" }, { 2, "HEADER" }, { 9, "$CUSTOMPROPERTYTAG" }, { 1, "Floor" } });
     EXPECT_EQ(projectOf(text).header.floor, QString());
 }

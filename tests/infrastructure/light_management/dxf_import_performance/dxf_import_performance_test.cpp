@@ -58,9 +58,8 @@ TEST(DxfImportPerformance, LargePlanParsesInWorkerWithLittleMemory)
     qint64 longestGapMs = 0;
     QTimer ticker;
     ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGapMs = std::max(longestGapMs, sinceTick.restart());
-    });
+    QObject::connect(
+        &ticker, &QTimer::timeout, [&] { longestGapMs = std::max(longestGapMs, sinceTick.restart()); });
 
     resetPeakMemory();
     const long baselineKb = statusKb("VmRSS");
@@ -82,9 +81,9 @@ TEST(DxfImportPerformance, LargePlanParsesInWorkerWithLittleMemory)
     EXPECT_EQ(devices, static_cast<qsizetype>(rooms) * (luminairesPerRoom + 1));
 
     const double megabytes = static_cast<double>(fileBytes) / (1024.0 * 1024.0);
-    std::cout << "[ dxf import ] " << megabytes << " MB plan, " << rooms << " rooms, " << devices << " devices: "
-              << seconds << " s, " << megabytes / seconds << " MB/s, peak memory " << peakKb / 1024.0
-              << " MB, longest timer gap " << longestGapMs << " ms" << std::endl;
+    std::cout << "[ dxf import ] " << megabytes << " MB plan, " << rooms << " rooms, " << devices
+              << " devices: " << seconds << " s, " << megabytes / seconds << " MB/s, peak memory "
+              << peakKb / 1024.0 << " MB, longest timer gap " << longestGapMs << " ms" << std::endl;
 
     EXPECT_LT(longestGapMs, 50) << "the UI thread stalled while the plan was parsed";
 #if !defined(__SANITIZE_ADDRESS__)

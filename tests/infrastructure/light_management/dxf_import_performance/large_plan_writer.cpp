@@ -12,7 +12,8 @@ namespace test {
 
 namespace {
 
-class PlanStream {
+class PlanStream
+{
 public:
     explicit PlanStream(const QString& path)
         : m_file(path)
@@ -56,7 +57,8 @@ std::string num(double value)
     return QString::number(value, 'f', 4).toStdString();
 }
 
-class PlanWriter {
+class PlanWriter
+{
 public:
     explicit PlanWriter(PlanStream& out)
         : m_out(out)
@@ -162,7 +164,10 @@ public:
         m_out.pair(46, "0.0");
         m_out.pair(71, "1");
         m_out.pair(72, "5");
-        m_out.pair(1, "{\\fArial|b1|i0|c0|p34;Raum " + std::to_string(room) + "}\\P{\\H0.7x;Bodenbelag Linoleum, Decke abgeh\\U+00E4ngt, Wandfarbe RAL 9010}\\PNutzung: Lager / Logistik");
+        m_out.pair(1,
+            "{\\fArial|b1|i0|c0|p34;Raum " + std::to_string(room)
+                + "}\\P{\\H0.7x;Bodenbelag Linoleum, Decke abgeh\\U+00E4ngt, Wandfarbe RAL 9010}\\PNutzung: "
+                  "Lager / Logistik");
         m_out.pair(7, "Standard");
         m_out.pair(73, "1");
         m_out.pair(44, "1.0");
@@ -254,8 +259,10 @@ int writeLargePlan(const QString& path, qint64 targetBytes, int luminairesPerRoo
         plan.insert("om_QPL_Room_Names", "ROOM_NAME", x + 300, y + 300, 0,
             { { "ROOMNAME", "Raum " + std::to_string(rooms + 1) }, { "ROOMHEIGHT", "3000" } });
         for (int i = 0; i < luminairesPerRoom; ++i)
-            plan.insert("om_QPL_Luminaire", "LUM_A", x + 500 + (i % 5) * 1000, y + 1000 + (i / 5) * 1000, 2800,
-                { { "ARTICLE", "QL-" + std::to_string(4000 + i) }, { "CIRCUIT", "DALI " + std::to_string(rooms % 4 + 1) } });
+            plan.insert("om_QPL_Luminaire", "LUM_A", x + 500 + (i % 5) * 1000, y + 1000 + (i / 5) * 1000,
+                2800,
+                { { "ARTICLE", "QL-" + std::to_string(4000 + i) },
+                    { "CIRCUIT", "DALI " + std::to_string(rooms % 4 + 1) } });
         plan.insert("om_QPL_Sensor", "SEN_PIR", x + roomSize / 2, y + roomSize / 2, 3000, {});
         for (int wall = 0; wall < 12; ++wall)
             plan.line("A_Walls", x + wall * 400, y, x + wall * 400, y + roomSize);

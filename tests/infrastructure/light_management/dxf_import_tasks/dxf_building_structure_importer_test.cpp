@@ -31,7 +31,8 @@ DxfBuildingStructureImporter importer(infra::ArchiveLimits limits = {})
     return DxfBuildingStructureImporter(infra::DxfParser(), countingIds(), limits);
 }
 
-test::TaskOutcome<domain::ImportTasks> identify(DxfBuildingStructureImporter& scanner, const QStringList& paths)
+test::TaskOutcome<domain::ImportTasks> identify(
+    DxfBuildingStructureImporter& scanner, const QStringList& paths)
 {
     return test::runTask(scanner.identifyImportTasksFromPaths(paths));
 }
@@ -53,7 +54,8 @@ DxfImportError errorOf(const std::exception_ptr& error)
     }
 }
 
-class DxfImportTasks : public ::testing::Test {
+class DxfImportTasks : public ::testing::Test
+{
 protected:
     QString path(const QString& name) const { return m_root.filePath(name); }
 
@@ -81,7 +83,8 @@ TEST_F(DxfImportTasks, SamePlanTwiceGivesTwoTasksAndMissingPathsNone)
     auto scanner = importer();
     test::writeFile(path(QStringLiteral("folder/plan.dxf")), test::fixturePlan(QStringLiteral("crlf.dxf")));
     const auto outcome = identify(scanner,
-        { path(QStringLiteral("folder/plan.dxf")), path(QStringLiteral("folder")), path(QStringLiteral("gone.dxf")) });
+        { path(QStringLiteral("folder/plan.dxf")), path(QStringLiteral("folder")),
+            path(QStringLiteral("gone.dxf")) });
     ASSERT_FALSE(outcome.threw());
     ASSERT_EQ(namesOf(*outcome.value), (std::vector<QString> { "plan.dxf", "plan.dxf" }));
     EXPECT_NE(outcome.value->at(0), outcome.value->at(1));
@@ -100,7 +103,8 @@ TEST_F(DxfImportTasks, ArchiveFailures)
     auto limited = importer({ 100, 64 * 1024 });
     const auto tooLarge = identify(limited, { path(QStringLiteral("big.zip")) });
     ASSERT_TRUE(tooLarge.threw());
-    EXPECT_EQ(errorOf(tooLarge.error), DxfImportError::tooLarge) << "the archive file itself is over its limit";
+    EXPECT_EQ(errorOf(tooLarge.error), DxfImportError::tooLarge)
+        << "the archive file itself is over its limit";
 
     // Blanks compress to a few hundred bytes: only the unpacked size can tell.
     auto entryLimited = importer({ 1024 * 1024, 64 * 1024 });
@@ -145,7 +149,8 @@ TEST_F(DxfImportTasks, ArchiveEntryTasksRunSideBySide)
     test::writeArchive(path(QStringLiteral("two.zip")), test::TestArchive::zip,
         { { QStringLiteral("a.dxf"), test::fixturePlan(QStringLiteral("overlap.dxf")) },
             { QStringLiteral("b.dxf"), test::fixturePlan(QStringLiteral("crlf.dxf")) } });
-    const auto temporaryFolders = [] { return QDir::temp().entryList({ QStringLiteral("quorvane-dxf-*") }).size(); };
+    const auto temporaryFolders
+        = [] { return QDir::temp().entryList({ QStringLiteral("quorvane-dxf-*") }).size(); };
     const auto foldersBefore = temporaryFolders();
     auto scanner = importer();
     const auto found = identify(scanner, { path(QStringLiteral("two.zip")) });
@@ -167,7 +172,8 @@ TEST_F(DxfImportTasks, UnreadablePlanFailsItsTask)
     test::writeFile(path(QStringLiteral("broken.dxf")), "  0\nSECTION\nnot a code\nHEADER\n");
     test::writeFile(path(QStringLiteral("vanished.dxf")), test::fixturePlan(QStringLiteral("crlf.dxf")));
     auto scanner = importer();
-    const auto found = identify(scanner, { path(QStringLiteral("broken.dxf")), path(QStringLiteral("vanished.dxf")) });
+    const auto found
+        = identify(scanner, { path(QStringLiteral("broken.dxf")), path(QStringLiteral("vanished.dxf")) });
     ASSERT_FALSE(found.threw());
     QFile::remove(path(QStringLiteral("vanished.dxf")));
     const auto broken = test::runTask(found.value->at(0)->run());

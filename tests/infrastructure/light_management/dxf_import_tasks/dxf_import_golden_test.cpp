@@ -16,7 +16,8 @@ QString importJson(const QStringList& paths, int expectedExit = 0)
     tool.start(QStringLiteral(DXF_IMPORT_TOOL), paths);
     EXPECT_TRUE(tool.waitForFinished(60000));
     EXPECT_EQ(tool.exitCode(), expectedExit) << tool.readAllStandardError().toStdString();
-    static const QRegularExpression uuid(QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    static const QRegularExpression uuid(
+        QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
     return QString::fromUtf8(tool.readAllStandardOutput()).replace(uuid, QStringLiteral("<id>"));
 }
 
@@ -39,7 +40,8 @@ TEST(DxfImportGolden, FixturePlans)
 {
     // Millimetre units, CR LF line ends, a value across the first 1024-byte chunk border with a multi-byte
     // character, block rooms with labels, room name inserts, overlapping outlines, a plan without handles.
-    for (const char* plan : { "millimetres", "crlf", "chunk_border", "block_rooms", "room_names", "overlap", "no_handles" }) {
+    for (const char* plan :
+        { "millimetres", "crlf", "chunk_border", "block_rooms", "room_names", "overlap", "no_handles" }) {
         const QString name = QString::fromLatin1(plan);
         expectGolden(importJson({ QStringLiteral(DXF_FIXTURES "/plans/") + name + QStringLiteral(".dxf") }),
             name + QStringLiteral(".json"));

@@ -68,7 +68,8 @@ std::vector<QString> buildPickedTree(const QString& root)
     writeFile(plans + QStringLiteral("/.hidden.dxf"), fixturePlan(QStringLiteral("overlap.dxf")));
     writeFile(plans + QStringLiteral("/notes.txt"), "not a plan");
     writeFile(plans + QStringLiteral("/sub/block_rooms.dxf"), fixturePlan(QStringLiteral("block_rooms.dxf")));
-    writeFile(plans + QStringLiteral("/.hiddendir/in_hidden.dxf"), fixturePlan(QStringLiteral("overlap.dxf")));
+    writeFile(
+        plans + QStringLiteral("/.hiddendir/in_hidden.dxf"), fixturePlan(QStringLiteral("overlap.dxf")));
     QFile::link(plans, plans + QStringLiteral("/loop"));
     QFile::link(root, plans + QStringLiteral("/sub/up"));
 

@@ -10,7 +10,8 @@ namespace test {
 
 enum class TestArchive { zip, tar, tarGz };
 
-struct ArchiveItem {
+struct ArchiveItem
+{
     QString path;
     QByteArray content;
     bool isSymlink = false; // content is then the link target

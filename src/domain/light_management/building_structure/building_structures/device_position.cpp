@@ -20,8 +20,8 @@ const Name& DevicePosition::name() const
 
 bool operator==(const DevicePosition& a, const DevicePosition& b)
 {
-    return a.m_id == b.m_id && a.m_pos == b.m_pos && a.m_deviceIds == b.m_deviceIds && a.m_height == b.m_height
-        && a.m_info == b.m_info;
+    return a.m_id == b.m_id && a.m_pos == b.m_pos && a.m_deviceIds == b.m_deviceIds
+        && a.m_height == b.m_height && a.m_info == b.m_info;
 }
 
 size_t qHash(const DevicePosition& position, size_t seed)

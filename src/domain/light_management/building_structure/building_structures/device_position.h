@@ -11,9 +11,11 @@ namespace domain {
 
 // A place in a room where devices are mounted. The id is empty until the controller has stored it; the
 // position lies in the floor's plane, not relative to its room.
-class DevicePosition : public IStructureEntity {
+class DevicePosition : public IStructureEntity
+{
 public:
-    DevicePosition(QString id, Point pos, foundation::OrderedSet<QString> deviceIds, double height, DeviceTypeInfo info);
+    DevicePosition(
+        QString id, Point pos, foundation::OrderedSet<QString> deviceIds, double height, DeviceTypeInfo info);
 
     QString id() const override { return m_id; }
     // A position has no name of its own.

@@ -8,7 +8,8 @@
 namespace domain {
 
 // A node of the building structure: a building, floor, room or device position.
-class IStructureEntity : public IEntity {
+class IStructureEntity : public IEntity
+{
 public:
     virtual StructureType type() const = 0;
     // The direct children; they live as long as this node.

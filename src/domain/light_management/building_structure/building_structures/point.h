@@ -5,7 +5,8 @@
 namespace domain {
 
 // A point of a floor's plane in metres; x grows to the right, y upwards. Equality is exact.
-struct Point {
+struct Point
+{
     double x = 0;
     double y = 0;
 

@@ -2,7 +2,8 @@
 
 namespace domain {
 
-Room::Room(QString id, Name name, RoomGeometry geometry, foundation::OrderedSet<DevicePosition> devicePositions)
+Room::Room(
+    QString id, Name name, RoomGeometry geometry, foundation::OrderedSet<DevicePosition> devicePositions)
     : m_id(std::move(id))
     , m_name(std::move(name))
     , m_geometry(std::move(geometry))

@@ -9,9 +9,11 @@ namespace domain {
 
 // A room of a floor: its outline and height, and the device positions in it (a set; iteration follows
 // insertion order). Equal to another room when all four fields are equal, the positions in any order.
-class Room : public IStructureEntity {
+class Room : public IStructureEntity
+{
 public:
-    Room(QString id, Name name, RoomGeometry geometry, foundation::OrderedSet<DevicePosition> devicePositions);
+    Room(
+        QString id, Name name, RoomGeometry geometry, foundation::OrderedSet<DevicePosition> devicePositions);
 
     QString id() const override { return m_id; }
     const Name& name() const override { return m_name; }

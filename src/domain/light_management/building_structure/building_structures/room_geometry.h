@@ -8,7 +8,8 @@ namespace domain {
 
 // The outline of a room as a closed polygon in metres, its height, the shift added to every corner, and a
 // base-area value carried unchanged to and from the controller.
-class RoomGeometry {
+class RoomGeometry
+{
 public:
     RoomGeometry() = default;
     RoomGeometry(QList<Point> corners, double height, Point offset, Point baseArea);

@@ -13,7 +13,8 @@ namespace domain {
 using ImportTasks = std::vector<std::shared_ptr<const ImportTask>>;
 
 // Turns picked files and folders into import tasks, one per light plan found, in the order found.
-class FileImportTaskScanner {
+class FileImportTaskScanner
+{
 public:
     virtual ~FileImportTaskScanner() = default;
 

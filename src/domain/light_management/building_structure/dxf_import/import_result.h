@@ -10,7 +10,8 @@ namespace domain {
 
 // What one light plan delivered: the name of the task that read it, its project data and its rooms with
 // new ids, every length in metres (so the unit of the meta data is always metres).
-struct ImportResult {
+struct ImportResult
+{
     QString name;
     ProjectMetaData metaData;
     QList<Room> rooms;

@@ -12,7 +12,8 @@ namespace domain {
 // One importable light plan: its name (a file's base name, or an entry's path inside an archive) and the
 // function that parses it in a background worker. Each call of run starts a new worker; the task fails when
 // the plan cannot be read. Tasks have no value equality: the same plan found twice gives two tasks.
-struct ImportTask {
+struct ImportTask
+{
     QString name;
     std::function<QCoro::Task<ImportResult>()> run;
 };

@@ -7,7 +7,8 @@
 namespace domain {
 
 // The project data of an imported light plan.
-struct ProjectMetaData {
+struct ProjectMetaData
+{
     QString projectNumber;
     QString projectName;
     QString floorName;

@@ -12,16 +12,31 @@ namespace infra {
 
 // The record class of an entity. Every kind but `entity` and `spline` carries a point; a polyline also
 // carries its vertices.
-enum class AcDbEntityKind : std::uint8_t { entity, point, insert, line, text, mText, solid, circle, arc, ellipse, polyline, spline };
+enum class AcDbEntityKind : std::uint8_t {
+    entity,
+    point,
+    insert,
+    line,
+    text,
+    mText,
+    solid,
+    circle,
+    arc,
+    ellipse,
+    polyline,
+    spline
+};
 
 // The four attribute tags that the import reads, in exact spelling and case.
 enum class DxfAttributeTag : std::uint8_t { label, roomName, roomHeight, mountingHeight, none };
 
-inline constexpr std::array<std::string_view, 4> dxfAttributeTagNames { "Label", "ROOMNAME", "ROOMHEIGHT", "MOUNTINGHEIGHT" };
+inline constexpr std::array<std::string_view, 4> dxfAttributeTagNames { "Label", "ROOMNAME", "ROOMHEIGHT",
+    "MOUNTINGHEIGHT" };
 
 // One entity of the ENTITIES section. Texts are ids into the plan's value pool (equal texts, equal ids);
 // GroupCodeCategories::text gives them. A plan has many entities, so the record is kept small.
-struct AcDbEntity {
+struct AcDbEntity
+{
     AcDbEntityKind kind = AcDbEntityKind::entity;
     // The attributes map, which holds at most one entry: this tag with `attributeValue`.
     DxfAttributeTag attributeTag = DxfAttributeTag::none;

@@ -12,7 +12,8 @@ BlockAttributes BlockAttributes::findAttributes(
     for (std::size_t i = insert + 1; i < entities.size() && entities[i].owner == handle; ++i) {
         const AcDbEntity& entity = entities[i];
         if (entity.attributeTag != DxfAttributeTag::none)
-            attributes.m_values[static_cast<std::size_t>(entity.attributeTag)] = categories.text(entity.attributeValue);
+            attributes.m_values[static_cast<std::size_t>(entity.attributeTag)]
+                = categories.text(entity.attributeValue);
     }
     return attributes;
 }

@@ -63,8 +63,8 @@ std::vector<DxfLine> parseLines(const GroupCodeCategories& categories, DxfIndice
             continue;
         if (collecting) {
             const DxfIndices line = indexRange(lineStart, index);
-            lines.push_back({ { categories.findValueAsDouble(11, line), categories.findValueAsDouble(21, line),
-                categories.findValueAsDouble(31, line) } });
+            lines.push_back({ { categories.findValueAsDouble(11, line),
+                categories.findValueAsDouble(21, line), categories.findValueAsDouble(31, line) } });
             collecting = false;
         }
         if (categories.value(index) == "LINE") {
@@ -111,7 +111,8 @@ DxfBlockMap BlockParser::parse(const GroupCodeCategories& categories)
         if (block == blocksByOwner.end())
             throw DxfImportException(DxfImportError::missingBlock,
                 QStringLiteral("the plan has no block for the block record %1")
-                    .arg(QString::fromUtf8(recordHandle.data(), static_cast<qsizetype>(recordHandle.size()))));
+                    .arg(
+                        QString::fromUtf8(recordHandle.data(), static_cast<qsizetype>(recordHandle.size()))));
         map.insert_or_assign(insert, *block->second);
     }
     return map;

@@ -19,7 +19,8 @@ void parseDevicesByLayer(const GroupCodeCategories& categories, const std::vecto
 
 } // namespace
 
-std::vector<DxfDevice> DeviceParser::parse(const GroupCodeCategories& categories, const std::vector<AcDbEntity>& entities)
+std::vector<DxfDevice> DeviceParser::parse(
+    const GroupCodeCategories& categories, const std::vector<AcDbEntity>& entities)
 {
     std::vector<DxfDevice> devices;
     parseDevicesByLayer(categories, entities, dxf_layers::luminaire, domain::DeviceType::light, devices);

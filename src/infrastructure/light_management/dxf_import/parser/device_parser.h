@@ -9,9 +9,11 @@
 namespace infra {
 
 // The luminaire and sensor inserts of a plan: all luminaires, then all sensors, each in entity order.
-class DeviceParser {
+class DeviceParser
+{
 public:
-    static std::vector<DxfDevice> parse(const GroupCodeCategories& categories, const std::vector<AcDbEntity>& entities);
+    static std::vector<DxfDevice> parse(
+        const GroupCodeCategories& categories, const std::vector<AcDbEntity>& entities);
 };
 
 } // namespace infra

@@ -9,8 +9,8 @@ namespace infra {
 
 // An append-only list in fixed-size chunks: growing it never copies what it holds, so a plan's millions of
 // pairs never need twice their memory for a moment, as a doubling array would.
-template <typename T, std::size_t ChunkSize = 65536>
-class DxfChunkedList {
+template <typename T, std::size_t ChunkSize = 65536> class DxfChunkedList
+{
 public:
     void push_back(T value)
     {

@@ -6,9 +6,11 @@ namespace infra {
 
 // A list of pair indices: a section, a table, a block or an entity. The pairs of each are stored one after
 // the other, so a list is a run of consecutive indices, from `first` up to but without `end`.
-class DxfIndices {
+class DxfIndices
+{
 public:
-    class Iterator {
+    class Iterator
+    {
     public:
         explicit Iterator(int index)
             : m_index(index)

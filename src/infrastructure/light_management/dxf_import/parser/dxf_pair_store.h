@@ -16,7 +16,8 @@ inline DxfIndices indexRange(int first, int end)
 
 // Every stored group-code/value pair of a plan, indexed in the order stored. Codes and value ids live in
 // two parallel lists; the value texts themselves are held once each by the pool.
-class DxfPairStore {
+class DxfPairStore
+{
 public:
     int append(int code, std::string_view value);
     void expectBytes(std::size_t bytes) { m_pool.expectBytes(bytes); }

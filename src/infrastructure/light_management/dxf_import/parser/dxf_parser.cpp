@@ -34,7 +34,8 @@ bool isTrimmedSpace(QChar c)
 // plain ASCII, nearly all of a plan, are cut in place; others go through `scratch`.
 std::string_view normalizeLine(std::string_view raw, std::string& scratch)
 {
-    const bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii
+        = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) {
         while (!raw.empty() && isAsciiSpace(raw.front()))
             raw.remove_prefix(1);

@@ -48,7 +48,7 @@ std::string_view DxfValuePool::value(Id id) const
 std::size_t DxfValuePool::slotOf(std::string_view value) const
 {
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t slot = std::hash<std::string_view> {}(value) & mask;
+    std::size_t slot = std::hash<std::string_view> {}(value)&mask;
     while (m_slots[slot] != 0 && this->value(m_slots[slot] - 1) != value)
         slot = (slot + 1) & mask;
     return slot;

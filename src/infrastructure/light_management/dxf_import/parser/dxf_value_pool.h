@@ -12,7 +12,8 @@ namespace infra {
 // Holds each distinct value text of a plan once (UTF-8), so that the many repeated values of a drawing
 // (layer names, subclass markers, owner handles) cost one id each, and equal texts have equal ids. Views
 // stay valid while the pool lives and is not moved.
-class DxfValuePool {
+class DxfValuePool
+{
 public:
     using Id = std::uint32_t;
     // The id of the empty text, which also stands for a value that a list does not have.

@@ -12,7 +12,8 @@ namespace {
 
 bool hasNoLowerCase(std::string_view text)
 {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii
+        = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii)
         return std::none_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     const QString decoded = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -10,7 +10,8 @@ namespace infra {
 
 // What one read of a plan hands on: the pair store, the HEADER, BLOCKS and ENTITIES lists and the tables,
 // with the lookups that work on any list of pair indices.
-class GroupCodeCategories {
+class GroupCodeCategories
+{
 public:
     GroupCodeCategories(DxfPairStore store, DxfIndices header, std::map<std::string, DxfIndices> tables,
         DxfIndices blocks, DxfIndices entities);

@@ -18,8 +18,8 @@ bool keepsAll(int)
 // Entity start and type, value and tag, handle, layer, point, owner.
 bool keepsEntityCode(int code)
 {
-    return code == 0 || code == 1 || code == 2 || code == 5 || code == 8 || code == 10 || code == 20 || code == 30
-        || code == 330;
+    return code == 0 || code == 1 || code == 2 || code == 5 || code == 8 || code == 10 || code == 20
+        || code == 30 || code == 330;
 }
 
 // Entity starts, line end points, the block-end marker, owner.
@@ -66,7 +66,8 @@ void GroupCodesSorter::readCode(std::string_view line)
     if (!code)
         throw DxfImportException(DxfImportError::invalidGroupCode,
             QStringLiteral("line %1 should be a group code but is no integer").arg(m_lineNumber));
-    m_code = static_cast<int>(std::clamp<long long>(*code, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    m_code = static_cast<int>(
+        std::clamp<long long>(*code, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void GroupCodesSorter::readValue(std::string_view value)

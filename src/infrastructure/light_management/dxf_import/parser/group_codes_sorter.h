@@ -11,7 +11,8 @@ namespace infra {
 // alternate between group code and value; CLASSES, OBJECTS and unknown sections are not stored. In the
 // BLOCKS and ENTITIES sections, the bulk of a drawing, only the pairs of the group codes that the block and
 // entity readers look at are stored; the readers find the same values either way.
-class GroupCodesSorter {
+class GroupCodesSorter
+{
 public:
     // Reserves room for a plan of this size, so that its texts are never copied while the store grows.
     void expectBytes(std::size_t bytes) { m_store.expectBytes(bytes); }

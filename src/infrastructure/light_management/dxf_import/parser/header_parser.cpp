@@ -18,7 +18,8 @@ HeaderMap generateHeaderMap(const GroupCodeCategories& categories)
     if (header.empty())
         return map;
     const int end = header.back() + 1;
-    const auto valueAt = [&](int index) { return index < end ? categories.value(index) : std::string_view(); };
+    const auto valueAt
+        = [&](int index) { return index < end ? categories.value(index) : std::string_view(); };
     for (int i = header.front(); i < end; ++i) {
         if (categories.code(i) != 9)
             continue;
@@ -36,7 +37,9 @@ HeaderMap generateHeaderMap(const GroupCodeCategories& categories)
 QString textOf(const HeaderMap& map, std::string_view key)
 {
     const auto found = map.find(key);
-    return found == map.end() ? QString() : QString::fromUtf8(found->second.data(), static_cast<qsizetype>(found->second.size()));
+    return found == map.end()
+        ? QString()
+        : QString::fromUtf8(found->second.data(), static_cast<qsizetype>(found->second.size()));
 }
 
 } // namespace
@@ -46,7 +49,8 @@ DxfHeader HeaderParser::parse(const GroupCodeCategories& categories)
     const HeaderMap map = generateHeaderMap(categories);
     const auto units = map.find("$INSUNITS");
     DxfHeader header;
-    header.unit = units == map.end() ? domain::LinearDimensionUnit::unitless : domain::linear_dimension_unit::find(units->second);
+    header.unit = units == map.end() ? domain::LinearDimensionUnit::unitless
+                                     : domain::linear_dimension_unit::find(units->second);
     header.author = textOf(map, "$AUTHOR");
     header.version = textOf(map, "$ACADVER");
     header.projectNumber = textOf(map, "Projectnumber");

@@ -9,7 +9,8 @@
 namespace infra {
 
 // Tells whether an entity is on a layer of a prefix; each layer name of the plan is looked at once.
-class LayerMatcher {
+class LayerMatcher
+{
 public:
     LayerMatcher(const GroupCodeCategories& categories, std::string_view prefix)
         : m_categories(categories)

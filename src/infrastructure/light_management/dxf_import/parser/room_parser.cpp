@@ -2,14 +2,13 @@
 
 #include "infrastructure/light_management/dxf_import/parser/block_attributes.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_layers.h"
-#include "infrastructure/light_management/dxf_import/parser/layer_matcher.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_room_metadata.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_room_shape.h"
+#include "infrastructure/light_management/dxf_import/parser/layer_matcher.h"
 #include "infrastructure/light_management/dxf_import/parser/poly_checker.h"
 
 #include <algorithm>
 #include <limits>
-
 
 namespace infra {
 
@@ -22,7 +21,8 @@ QString textOf(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::vector<DxfRoomShape> parsePolyRooms(const LayerMatcher& isOnRoomLayer, const std::vector<AcDbEntity>& entities)
+std::vector<DxfRoomShape> parsePolyRooms(
+    const LayerMatcher& isOnRoomLayer, const std::vector<AcDbEntity>& entities)
 {
     std::vector<DxfRoomShape> shapes;
     for (const AcDbEntity& entity : entities) {
@@ -57,8 +57,8 @@ void parseRoomInserts(const GroupCodeCategories& categories, const LayerMatcher&
         const BlockAttributes attributes = BlockAttributes::findAttributes(categories, entities, i);
         if (attributes.has(DxfAttributeTag::roomName)) {
             metadata.push_back({ textOf(attributes.getStringValue(DxfAttributeTag::roomName)),
-                attributes.getNumber(DxfAttributeTag::roomHeight), attributes.getNumber(DxfAttributeTag::mountingHeight),
-                { entity.x, entity.y } });
+                attributes.getNumber(DxfAttributeTag::roomHeight),
+                attributes.getNumber(DxfAttributeTag::mountingHeight), { entity.x, entity.y } });
             continue;
         }
         const auto block = blocks.find(categories.text(entity.handle));
@@ -84,7 +84,8 @@ DxfPoint2D positionOf(const DxfRoomMetadata& metadata)
 // A quick test for points that the ray cast cannot count as inside: below or above every corner, or right
 // of every corner (no edge can cross their ray). Left of every corner is not enough, as the ray cast counts
 // some points on the level of a corner there.
-class OutsideTest {
+class OutsideTest
+{
 public:
     explicit OutsideTest(const std::vector<DxfPoint2D>& corners)
     {
@@ -95,7 +96,10 @@ public:
         }
     }
 
-    bool operator()(DxfPoint2D point) const { return point.y < m_minY || point.y > m_maxY || point.x > m_maxX; }
+    bool operator()(DxfPoint2D point) const
+    {
+        return point.y < m_minY || point.y > m_maxY || point.x > m_maxX;
+    }
 
 private:
     double m_minY = std::numeric_limits<double>::infinity();

@@ -12,7 +12,8 @@ namespace infra {
 // Finds the room outlines of a plan (polylines, then block inserts, on the room layers), names them by the
 // room name inserts inside them and gives each the devices inside it. Earlier outlines win: each device
 // and each room name insert belongs to at most one room.
-class RoomParser {
+class RoomParser
+{
 public:
     static std::vector<DxfRoom> parse(const GroupCodeCategories& categories, const DxfBlockMap& blocks,
         const std::vector<AcDbEntity>& entities, std::vector<DxfDevice> devices);
