@@ -6,6 +6,8 @@
 #include "foundation/async/post_call.h"
 #include "foundation/registry/get_it.h"
 #include "init/environment.h"
+#include "l10n/language_choice.h"
+#include "l10n/qt_translations.h"
 #include "misc/za_vorovo.h"
 #include "presentation/setup/setup_view.h"
 #include "presentation/utils/window/desktop_window.h"
@@ -52,6 +54,7 @@ QCoro::Task<> Application::run()
     co_await configureEnvironment(m_preferencesModule);
     if (!self)
         co_return;
+    l10n::installQtTranslations(*QCoreApplication::instance(), l10n::systemLanguage());
     showRootView();
 }
 
