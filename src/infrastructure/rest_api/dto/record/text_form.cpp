@@ -1,0 +1,98 @@
+#include "infrastructure/rest_api/dto/record/text_form.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace dto {
+
+void appendReal(QString& out, double value)
+{
+    if (std::isnan(value)) {
+        out += u"NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value > 0 ? u"Infinity" : u"-Infinity";
+        return;
+    }
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const std::string_view digits(buffer, result.ptr - buffer);
+    out += QLatin1StringView(digits.data(), qsizetype(digits.size()));
+    if (digits.find_first_of(".e") == std::string_view::npos)
+        out += u".0";
+}
+
+void appendInteger(QString& out, std::int64_t value)
+{
+    out += QString::number(value);
+}
+
+void appendBool(QString& out, bool value)
+{
+    out += value ? u"true" : u"false";
+}
+
+void appendJson(QString& out, const Json& value)
+{
+    switch (value.type()) {
+    case Json::value_t::null:
+    case Json::value_t::discarded:
+        out += u"null";
+        return;
+    case Json::value_t::string:
+        out += QString::fromStdString(value.get_ref<const std::string&>());
+        return;
+    case Json::value_t::boolean:
+        appendBool(out, value.get<bool>());
+        return;
+    case Json::value_t::number_integer:
+        appendInteger(out, value.get<std::int64_t>());
+        return;
+    case Json::value_t::number_unsigned:
+        out += QString::number(value.get<std::uint64_t>());
+        return;
+    case Json::value_t::number_float:
+        appendReal(out, value.get<double>());
+        return;
+    case Json::value_t::binary:
+        out += u"<binary>";
+        return;
+    case Json::value_t::array: {
+        out += u'[';
+        bool first = true;
+        for (const Json& element : value) {
+            if (!first)
+                out += u", ";
+            first = false;
+            appendJson(out, element);
+        }
+        out += u']';
+        return;
+    }
+    case Json::value_t::object: {
+        out += u'{';
+        bool first = true;
+        for (const auto& [key, member] : value.items()) {
+            if (!first)
+                out += u", ";
+            first = false;
+            out += QString::fromStdString(key);
+            out += u": ";
+            appendJson(out, member);
+        }
+        out += u'}';
+        return;
+    }
+    }
+}
+
+QString jsonText(const Json& value)
+{
+    QString out;
+    appendJson(out, value);
+    return out;
+}
+
+} // namespace dto
