@@ -164,6 +164,7 @@ TEST(RecordEngine, DecodingTextThatIsNotJsonIsAFormatError)
 {
     EXPECT_THROW(dto::decodeJson("{\"a\":"), dto::JsonFormatError);
     EXPECT_THROW(dto::decodeJson(""), dto::JsonFormatError);
+    EXPECT_THROW(dto::decodeJson(R"({"a":1e400})"), dto::JsonFormatError);
     EXPECT_EQ(dto::decodeJson(R"({"a":5.0})")["a"].dump(), "5.0");
 }
 

@@ -12,6 +12,8 @@ Json decodeJson(std::string_view text)
         return Json::parse(text);
     } catch (const Json::parse_error& error) {
         throw JsonFormatError("Not JSON: syntax error at byte " + std::to_string(error.byte));
+    } catch (const Json::out_of_range&) {
+        throw JsonFormatError("Not JSON: a number beyond the range of a double");
     }
 }
 
