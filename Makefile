@@ -31,5 +31,5 @@ sanitize:
 fuzz: deps
 	@if [ ! -f build-fuzz/build.ninja ]; then \
 	  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUORVANE_FUZZ=ON; fi
-	cmake --build build-fuzz -j $(JOBS) --target dxf_reader_fuzz
+	cmake --build build-fuzz -j $(JOBS) --target dxf_reader_fuzz record_readers_fuzz
 	ctest --test-dir build-fuzz -L fuzz --output-on-failure

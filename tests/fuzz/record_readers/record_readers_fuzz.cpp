@@ -1,0 +1,91 @@
+// Feeds every input that decodes as JSON to every wire-record reader. A reader may only succeed or
+// throw one of the three read errors; what it reads must write back and read again to an equal
+// record with the same hash and text form. Anything else (another exception, a crash, a sanitizer
+// report) is a finding.
+
+#include "infrastructure/monitoring_cloud/connectivity_response.h"
+#include "infrastructure/om_solo_connection/om_solo_user_details.h"
+#include "infrastructure/rest_api/dto/backup/system_backup.h"
+#include "infrastructure/rest_api/dto/event_support/event_support.h"
+#include "infrastructure/rest_api/dto/migrations/is_structure_migration_done_response.h"
+#include "infrastructure/rest_api/dto/network/ethernet_settings.h"
+#include "infrastructure/rest_api/dto/network/network_client.h"
+#include "infrastructure/rest_api/dto/network/network_hotspot.h"
+#include "infrastructure/rest_api/dto/network/network_interfaces.h"
+#include "infrastructure/rest_api/dto/ota_updates/ota_update.h"
+#include "infrastructure/rest_api/dto/record/json_decoding.h"
+#include "infrastructure/rest_api/dto/session/session_dto.h"
+#include "infrastructure/rest_api/dto/system_info/location.h"
+#include "infrastructure/rest_api/dto/system_info/system_information.h"
+#include "infrastructure/rest_api/dto/users/user_list.h"
+#include "infrastructure/rest_api/dto/zero_confs/zero_conf.h"
+#include "infrastructure/stored_autocomplete_options/stored_ip_autocomplete_options.h"
+#include "infrastructure/stored_credentials/oauth_tokens.h"
+#include "sample_records.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+[[noreturn]] void fail(const char* what, std::string_view record)
+{
+    std::fprintf(stderr, "%s: %.*s\n", what, int(record.size()), record.data());
+    std::abort();
+}
+
+template <typename T>
+void readWriteRead(const dto::Json& input)
+{
+    const std::string_view name = dto::detail::rootName<T>();
+    T record;
+    try {
+        record = dto::fromJson<T>(input);
+    } catch (const dto::JsonTypeError&) {
+        return;
+    } catch (const dto::JsonFormatError&) {
+        return;
+    } catch (const dto::EnumArgumentError&) {
+        return;
+    }
+    const std::string written = dto::toJson(record).dump();
+    const T again = dto::fromJson<T>(dto::decodeJson(written));
+    if (!(again == record))
+        fail("read after write differs", name);
+    if (qHash(again) != qHash(record))
+        fail("equal records hash differently", name);
+    if (dto::toText(again) != dto::toText(record))
+        fail("equal records print differently", name);
+    if (dto::toJson(again).dump() != written)
+        fail("second write differs", name);
+}
+
+template <typename... Records>
+void readAll(const dto::Json& input)
+{
+    (readWriteRead<Records>(input), ...);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const dto::Json input = dto::Json::parse(data, data + size, nullptr, false);
+    if (input.is_discarded())
+        return 0;
+    readAll<dto::SystemInformation, dto::Hardware, dto::Application, dto::FeatureFile, dto::Plugin,
+        dto::OperatingSystem, dto::Memory, dto::Location, dto::ZeroConf, dto::AvahiService, dto::TxtRecord,
+        dto::OtaUpdate, dto::UserList, dto::User, dto::EventSupport, dto::SystemBackup, dto::SessionDto,
+        dto::IsStructureMigrationDoneResponse, dto::EthernetSettings, dto::EthernetAddress, dto::NetworkHotspot,
+        dto::HotspotClient, dto::NetworkClientData, dto::AvailableNetwork, dto::NetworkInterfacesData,
+        dto::NetworkInterface, dto::NetworkInterfaceAddressEntry, dto::NetworkInterfaceMode,
+        dto::NetworkInterfaceModeConfig, dto::cloud::ConnectivityResponse, dto::OAuthTokens, dto::OmSoloUserDetails,
+        dto::IpAutoCompleteOptions>(input);
+    // The engine's own features: enum tables, unions with and without fallback, maps, untyped values.
+    readAll<dto::sample::Sample, dto::sample::StrictUnit, dto::sample::Holder, dto::sample::Value,
+        dto::sample::Shape>(input);
+    return 0;
+}
