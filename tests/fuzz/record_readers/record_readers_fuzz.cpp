@@ -37,8 +37,7 @@ namespace {
     std::abort();
 }
 
-template <typename T>
-void readWriteRead(const dto::Json& input)
+template <typename T> void readWriteRead(const dto::Json& input)
 {
     const std::string_view name = dto::detail::rootName<T>();
     T record;
@@ -63,8 +62,7 @@ void readWriteRead(const dto::Json& input)
         fail("second write differs", name);
 }
 
-template <typename... Records>
-void readAll(const dto::Json& input)
+template <typename... Records> void readAll(const dto::Json& input)
 {
     (readWriteRead<Records>(input), ...);
 }
@@ -79,11 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readAll<dto::SystemInformation, dto::Hardware, dto::Application, dto::FeatureFile, dto::Plugin,
         dto::OperatingSystem, dto::Memory, dto::Location, dto::ZeroConf, dto::AvahiService, dto::TxtRecord,
         dto::OtaUpdate, dto::UserList, dto::User, dto::EventSupport, dto::SystemBackup, dto::SessionDto,
-        dto::IsStructureMigrationDoneResponse, dto::EthernetSettings, dto::EthernetAddress, dto::NetworkHotspot,
-        dto::HotspotClient, dto::NetworkClientData, dto::AvailableNetwork, dto::NetworkInterfacesData,
-        dto::NetworkInterface, dto::NetworkInterfaceAddressEntry, dto::NetworkInterfaceMode,
-        dto::NetworkInterfaceModeConfig, dto::cloud::ConnectivityResponse, dto::OAuthTokens, dto::OmSoloUserDetails,
-        dto::IpAutoCompleteOptions>(input);
+        dto::IsStructureMigrationDoneResponse, dto::EthernetSettings, dto::EthernetAddress,
+        dto::NetworkHotspot, dto::HotspotClient, dto::NetworkClientData, dto::AvailableNetwork,
+        dto::NetworkInterfacesData, dto::NetworkInterface, dto::NetworkInterfaceAddressEntry,
+        dto::NetworkInterfaceMode, dto::NetworkInterfaceModeConfig, dto::cloud::ConnectivityResponse,
+        dto::OAuthTokens, dto::OmSoloUserDetails, dto::IpAutoCompleteOptions>(input);
     // The engine's own features: enum tables, unions with and without fallback, maps, untyped values.
     readAll<dto::sample::Sample, dto::sample::StrictUnit, dto::sample::Holder, dto::sample::Value,
         dto::sample::Shape>(input);

@@ -25,7 +25,7 @@ struct Sample
     std::optional<QString> label {};
     std::optional<QString> note {};
     QList<qint64> values {};
-    WireMap<qint64> limits {};
+    foundation::OrderedMap<QString, qint64> limits {};
     Unit unit = Unit::lux;
     std::optional<Category> category {};
     std::optional<Json> extra {};

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "foundation/containers/ordered_map.h"
 #include "infrastructure/rest_api/dto/record/enum_table.h"
 #include "infrastructure/rest_api/dto/record/field.h"
 #include "infrastructure/rest_api/dto/record/json.h"
 #include "infrastructure/rest_api/dto/record/read_errors.h"
 #include "infrastructure/rest_api/dto/record/text_form.h"
 #include "infrastructure/rest_api/dto/record/union_table.h"
-#include "infrastructure/rest_api/dto/record/wire_map.h"
 
 #include <QHashFunctions>
 #include <QList>
@@ -256,36 +256,36 @@ template <typename T> struct Codec<QList<T>>
 };
 
 // A map of text to V: a JSON object, every member read as V, key order kept.
-template <typename V> struct Codec<WireMap<V>>
+template <typename V> struct Codec<foundation::OrderedMap<QString, V>>
 {
+    using Map = foundation::OrderedMap<QString, V>;
     using Value = Codec<V>;
     static constexpr std::string_view expected = "an object";
-    static WireMap<V> read(const Json& value, const ReadPath& at)
+    static Map read(const Json& value, const ReadPath& at)
     {
         if (!value.is_object())
             throwTypeError(at, expected, value);
-        std::vector<typename WireMap<V>::Entry> entries;
-        entries.reserve(value.size());
+        Map out;
         for (const auto& [key, member] : value.items()) {
             const ReadPath here = at.child(key);
             if (member.is_null())
                 throwTypeError(here, Value::expected, member);
-            entries.emplace_back(QString::fromStdString(key), Value::read(member, here));
+            out.insert(QString::fromStdString(key), Value::read(member, here));
         }
-        return WireMap<V>(std::move(entries));
+        return out;
     }
-    static Json write(const WireMap<V>& value)
+    static Json write(const Map& value)
     {
         Json out = Json::object();
-        for (const auto& [key, member] : value.entries())
+        for (const auto& [key, member] : value)
             out[key.toStdString()] = Value::write(member);
         return out;
     }
-    static void text(QString& out, const WireMap<V>& value)
+    static void text(QString& out, const Map& value)
     {
         out += u'{';
         bool first = true;
-        for (const auto& [key, member] : value.entries()) {
+        for (const auto& [key, member] : value) {
             if (!first)
                 out += u", ";
             first = false;
@@ -295,11 +295,11 @@ template <typename V> struct Codec<WireMap<V>>
         }
         out += u'}';
     }
-    static bool equal(const WireMap<V>& a, const WireMap<V>& b)
+    static bool equal(const Map& a, const Map& b)
     {
         if (a.size() != b.size())
             return false;
-        for (const auto& [key, member] : a.entries()) {
+        for (const auto& [key, member] : a) {
             const V* other = b.find(key);
             if (!other || !Value::equal(member, *other))
                 return false;
@@ -307,10 +307,10 @@ template <typename V> struct Codec<WireMap<V>>
         return true;
     }
     // Independent of the order of the entries, as equality is.
-    static std::size_t hash(const WireMap<V>& value)
+    static std::size_t hash(const Map& value)
     {
         std::size_t sum = 0x4d6170;
-        for (const auto& [key, member] : value.entries())
+        for (const auto& [key, member] : value)
             sum += combineHash(qHash(key), Value::hash(member));
         return sum;
     }

@@ -1,27 +1,12 @@
 #include "infrastructure/rest_api/dto/record/text_form.h"
 
-#include <charconv>
-#include <cmath>
-#include <string_view>
+#include "foundation/text/text_of.h"
 
 namespace dto {
 
 void appendReal(QString& out, double value)
 {
-    if (std::isnan(value)) {
-        out += u"NaN";
-        return;
-    }
-    if (std::isinf(value)) {
-        out += value > 0 ? u"Infinity" : u"-Infinity";
-        return;
-    }
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    const std::string_view digits(buffer, result.ptr - buffer);
-    out += QLatin1StringView(digits.data(), qsizetype(digits.size()));
-    if (digits.find_first_of(".e") == std::string_view::npos)
-        out += u".0";
+    out += foundation::doubleText(value);
 }
 
 void appendInteger(QString& out, std::int64_t value)

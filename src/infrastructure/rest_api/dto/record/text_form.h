@@ -8,8 +8,8 @@
 
 namespace dto {
 
-// The text forms of the plain values inside a record's text form: texts unquoted, reals always with
-// a fraction or an exponent ("2.0"), lists "[a, b]", objects "{k: v}", null "null".
+// The text forms of the plain values inside a record's text form: texts unquoted, reals as every text
+// form of the system writes them ("2.0", "1e+21"), lists "[a, b]", objects "{k: v}", null "null".
 void appendReal(QString& out, double value);
 void appendInteger(QString& out, std::int64_t value);
 void appendBool(QString& out, bool value);

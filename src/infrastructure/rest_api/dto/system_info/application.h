@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/containers/ordered_map.h"
 #include "infrastructure/rest_api/dto/record/record.h"
 #include "infrastructure/rest_api/dto/system_info/feature_file.h"
 #include "infrastructure/rest_api/dto/system_info/plugin.h"
@@ -14,7 +15,7 @@ struct Application
     QString appVersion {};
     QString restVersion {};
     FeatureFile featureFile {};
-    WireMap<Plugin> plugins {};
+    foundation::OrderedMap<QString, Plugin> plugins {};
 
     static constexpr std::string_view recordName = "Application";
     static auto fields()
