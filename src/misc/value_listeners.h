@@ -14,32 +14,30 @@ namespace foundation {
 namespace detail {
 
 // Follows one selected value of a holder's state and reports it only when it differs from the last one.
-// A plain value has no last value at first, so its first value is always reported; a value that may be
-// absent (std::optional) starts with an absent last value, which counts as seen.
-template <typename Value, bool startsReported>
+template <typename Value>
 struct ValueObserver {
     std::function<void(const Value&)> onChange;
-    Value last {};
-    bool seen = startsReported;
+    std::optional<Value> last;
     Listeners ownBag;
 
     void take(Value selected)
     {
-        if (seen && selected == last)
+        if (last && *last == selected)
             return;
-        seen = true;
-        last = std::move(selected);
-        onChange(last);
+        last = selected;
+        onChange(selected);
     }
 };
 
-template <typename Value, bool startsReported, typename Notifier, typename Selector, typename OnChange>
-void observeValue(Listeners& bag, Notifier& notifier, Selector selector, OnChange onChange)
+// `last` is what counts as selected before the first state: nothing for a plain value, so its first value
+// is always reported; "absent" for a value that may be absent.
+template <typename Value, typename Notifier, typename Selector, typename OnChange>
+void observeValue(Listeners& bag, Notifier& notifier, Selector selector, OnChange onChange, std::optional<Value> last)
 {
-    using Observer = ValueObserver<Value, startsReported>;
-    auto observer = std::make_shared<Observer>();
+    auto observer = std::make_shared<ValueObserver<Value>>();
     observer->onChange = std::move(onChange);
-    std::weak_ptr<Observer> weak = observer;
+    observer->last = std::move(last);
+    std::weak_ptr<ValueObserver<Value>> weak = observer;
     auto onState = [weak, selector = std::move(selector)](const auto& state) {
         if (auto alive = weak.lock())
             alive->take(selector(state));
@@ -56,7 +54,7 @@ template <typename Notifier, typename Selector, typename OnChange>
 void listenToValue(Listeners& bag, Notifier& notifier, Selector selector, OnChange onChange)
 {
     using Value = std::decay_t<std::invoke_result_t<Selector&, decltype(notifier.value())>>;
-    detail::observeValue<Value, false>(bag, notifier, std::move(selector), std::move(onChange));
+    detail::observeValue<Value>(bag, notifier, std::move(selector), std::move(onChange), std::nullopt);
 }
 
 // The same for a selected value that may be absent: the last value starts absent, so an absent first
@@ -67,7 +65,7 @@ void listenToNullableValue(Listeners& bag, Notifier& notifier, Selector selector
     using Value = std::decay_t<std::invoke_result_t<Selector&, decltype(notifier.value())>>;
     static_assert(std::is_same_v<Value, std::optional<typename Value::value_type>>,
         "the selector of listenToNullableValue returns a std::optional");
-    detail::observeValue<Value, true>(bag, notifier, std::move(selector), std::move(onChange));
+    detail::observeValue<Value>(bag, notifier, std::move(selector), std::move(onChange), std::optional<Value>(std::in_place));
 }
 
 } // namespace foundation

@@ -128,3 +128,34 @@ TEST(DisposableStateNotifierTest, DisposeLetsGoOfItsSubscriptionsFirstThenOfItsL
     EXPECT_EQ(mirrorCalls, 0);
     EXPECT_FALSE(source.hasListeners());
 }
+
+namespace {
+
+// Selected values are often value objects that have no empty form.
+class Label {
+public:
+    explicit Label(std::string text)
+        : m_text(std::move(text))
+    {
+    }
+    bool operator==(const Label&) const = default;
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+} // namespace
+
+TEST(ValueListenersLifetimeTest, SelectedValuesNeedNoEmptyForm)
+{
+    ValueNotifier<int> notifier(1);
+    Listeners bag;
+    std::vector<std::string> seen;
+    foundation::listenToValue(
+        bag, notifier, [](int floor) { return Label(floor > 0 ? "upstairs" : "ground"); },
+        [&](const Label& label) { seen.push_back(label.text()); });
+    notifier.setValue(2);
+    notifier.setValue(0);
+    EXPECT_EQ(seen, (std::vector<std::string> { "upstairs", "ground" }));
+}
