@@ -8,9 +8,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json pointJson(domain::Point point)
+Json pointJson(QPointF point)
 {
-    return Json::array({ point.x, point.y });
+    return Json::array({ point.x(), point.y() });
 }
 
 std::string deviceTypeName(domain::DeviceType type)
@@ -39,7 +39,7 @@ Json devicePositionJson(const domain::DevicePosition& position)
 Json roomJson(const domain::Room& room)
 {
     Json corners = Json::array();
-    for (const domain::Point corner : room.geometry().corners())
+    for (const QPointF corner : room.geometry().corners())
         corners.push_back(pointJson(corner));
     Json positions = Json::array();
     for (const domain::DevicePosition& position : room.devicePositions())

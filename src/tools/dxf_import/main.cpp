@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <QUuid>
 
 #include <cstdio>
 #include <exception>
@@ -16,11 +15,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-QString newId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 std::string errorText(const std::exception_ptr& error)
 {
@@ -40,7 +34,7 @@ void print(const Json& json)
 
 QCoro::Task<> importAndPrint(QStringList paths)
 {
-    infra::DxfBuildingStructureImporter importer(infra::DxfParser(), &newId);
+    infra::DxfBuildingStructureImporter importer(infra::DxfParser(), std::make_shared<const foundation::UuidService>());
     int exitCode = 0;
     try {
         const domain::ImportTasks tasks = co_await importer.identifyImportTasksFromPaths(paths);

@@ -35,7 +35,7 @@ bool isHidden(const QString& baseName)
 // Worker: parses a plan file.
 domain::ImportResult parseFile(ContextPtr context, QString path, QString name)
 {
-    return ImportResultBuilder::build(name, context->parser.parsePath(path), context->newId);
+    return ImportResultBuilder::build(name, context->parser.parsePath(path), *context->uuidService);
 }
 
 // Worker: unpacks one entry into a temporary folder of its own (so tasks never share a file, even when a
@@ -56,7 +56,7 @@ domain::ImportResult parseArchiveEntry(
         throw DxfImportException(DxfImportError::temporaryFileNotWritable,
             QStringLiteral("cannot write a temporary file: %1").arg(plan.errorString()));
     plan.close();
-    return ImportResultBuilder::build(name, context->parser.parsePath(plan.fileName()), context->newId);
+    return ImportResultBuilder::build(name, context->parser.parsePath(plan.fileName()), *context->uuidService);
 }
 
 // Worker: reads the archive whole and lists its regular files.
@@ -150,8 +150,8 @@ QCoro::Task<domain::ImportTasks> identify(ContextPtr context, QStringList paths,
 } // namespace
 
 DxfBuildingStructureImporter::DxfBuildingStructureImporter(
-    DxfParser parser, IdSource newId, ArchiveLimits limits)
-    : m_context(std::make_shared<const Context>(Context { parser, std::move(newId), limits }))
+    DxfParser parser, std::shared_ptr<const foundation::UuidService> uuidService, ArchiveLimits limits)
+    : m_context(std::make_shared<const Context>(Context { parser, std::move(uuidService), limits }))
 {
 }
 

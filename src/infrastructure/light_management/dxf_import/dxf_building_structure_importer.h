@@ -14,9 +14,8 @@ namespace infra {
 class DxfBuildingStructureImporter : public domain::FileImportTaskScanner
 {
 public:
-    using IdSource = ImportResultBuilder::IdSource;
-
-    DxfBuildingStructureImporter(DxfParser parser, IdSource newId, ArchiveLimits limits = {});
+    DxfBuildingStructureImporter(
+        DxfParser parser, std::shared_ptr<const foundation::UuidService> uuidService, ArchiveLimits limits = {});
 
     // Skips hidden names, missing paths and other extensions; searches folders to any depth without entering
     // symbolic links met on the way. Fails when an archive cannot be read or exceeds its size limit.
@@ -26,7 +25,7 @@ public:
     struct Context
     {
         DxfParser parser;
-        IdSource newId;
+        std::shared_ptr<const foundation::UuidService> uuidService;
         ArchiveLimits limits;
     };
 

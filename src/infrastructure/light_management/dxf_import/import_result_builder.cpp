@@ -4,9 +4,9 @@ namespace infra {
 
 namespace {
 
-domain::Point toMeters(DxfPoint2D point, double factor)
+QPointF toMeters(DxfPoint2D point, double factor)
 {
-    return domain::Point { point.x, point.y } * factor;
+    return QPointF(point.x, point.y) * factor;
 }
 
 domain::DevicePosition toDevicePosition(const DxfDevice& device, double factor, const QString& id)
@@ -18,11 +18,11 @@ domain::DevicePosition toDevicePosition(const DxfDevice& device, double factor, 
 } // namespace
 
 domain::ImportResult ImportResultBuilder::build(
-    const QString& name, const DxfProject& project, const IdSource& newId)
+    const QString& name, const DxfProject& project, const foundation::UuidService& uuidService)
 {
     domain::ProjectMetaData metaData = parseMetaData(project.header);
     QList<domain::Room> rooms
-        = parseRooms(project.rooms, domain::linear_dimension_unit::factorToMeters(metaData.unit), newId);
+        = parseRooms(project.rooms, domain::linear_dimension_unit::factorToMeters(metaData.unit), uuidService);
     metaData.unit = domain::LinearDimensionUnit::meters;
     return { name, std::move(metaData), std::move(rooms) };
 }
@@ -34,18 +34,18 @@ domain::ProjectMetaData ImportResultBuilder::parseMetaData(const DxfHeader& head
 }
 
 QList<domain::Room> ImportResultBuilder::parseRooms(
-    const std::vector<DxfRoom>& rooms, double factor, const IdSource& newId)
+    const std::vector<DxfRoom>& rooms, double factor, const foundation::UuidService& uuidService)
 {
     QList<domain::Room> converted;
     for (const DxfRoom& room : rooms) {
-        QList<domain::Point> corners;
+        QList<QPointF> corners;
         for (const DxfPoint2D corner : room.corners)
             corners.append(toMeters(corner, factor));
-        const QString roomId = newId();
+        const QString roomId = uuidService.getId();
         const domain::RoomGeometry geometry(std::move(corners), room.height * factor, {}, {});
         foundation::OrderedSet<domain::DevicePosition> positions;
         for (const DxfDevice& device : room.devices)
-            positions.insert(toDevicePosition(device, factor, newId()));
+            positions.insert(toDevicePosition(device, factor, uuidService.getId()));
         converted.append(domain::Room(
             roomId, domain::Name::withoutValidation(room.label), geometry, std::move(positions)));
     }

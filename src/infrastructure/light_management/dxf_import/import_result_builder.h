@@ -3,7 +3,7 @@
 #include "domain/light_management/building_structure/dxf_import/import_result.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_project.h"
 
-#include <functional>
+#include "misc/uuid_service.h"
 
 namespace infra {
 
@@ -11,15 +11,14 @@ namespace infra {
 class ImportResultBuilder
 {
 public:
-    using IdSource = std::function<QString()>;
-
     // Ids are drawn room by room, each room's id before the ids of its device positions.
-    static domain::ImportResult build(const QString& name, const DxfProject& project, const IdSource& newId);
+    static domain::ImportResult build(
+        const QString& name, const DxfProject& project, const foundation::UuidService& uuidService);
 
 private:
     static domain::ProjectMetaData parseMetaData(const DxfHeader& header);
     static QList<domain::Room> parseRooms(
-        const std::vector<DxfRoom>& rooms, double factor, const IdSource& newId);
+        const std::vector<DxfRoom>& rooms, double factor, const foundation::UuidService& uuidService);
 };
 
 } // namespace infra

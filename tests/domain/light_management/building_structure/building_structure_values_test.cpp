@@ -9,7 +9,7 @@ using namespace domain;
 
 namespace {
 
-DevicePosition position(const QString& id, Point pos, foundation::OrderedSet<QString> deviceIds = {})
+DevicePosition position(const QString& id, QPointF pos, foundation::OrderedSet<QString> deviceIds = {})
 {
     return DevicePosition(id, pos, std::move(deviceIds), 2.5, DeviceTypeInfo::generic(DeviceType::light));
 }

@@ -20,10 +20,10 @@ using infra::DxfImportException;
 namespace {
 
 // Ids "id-1", "id-2" ... in the order they are drawn.
-DxfBuildingStructureImporter::IdSource countingIds()
+std::shared_ptr<const foundation::UuidService> countingIds()
 {
     auto next = std::make_shared<std::atomic<int>>(0);
-    return [next] { return QStringLiteral("id-%1").arg(++*next); };
+    return std::make_shared<const foundation::UuidService>([next] { return QStringLiteral("id-%1").arg(++*next); });
 }
 
 DxfBuildingStructureImporter importer(infra::ArchiveLimits limits = {})
@@ -133,12 +133,12 @@ TEST_F(DxfImportTasks, RunConvertsToMetresWithNewIds)
     const domain::Room& room = result.rooms.front();
     EXPECT_EQ(room.id(), "id-1") << "a room's id is drawn before its positions' ids";
     EXPECT_EQ(room.name().text(), QStringLiteral("Lager S\u00fcd"));
-    EXPECT_EQ(room.geometry().corners(), (QList<domain::Point> { { 0, 0 }, { 12, 0 }, { 12, 8 }, { 0, 8 } }));
+    EXPECT_EQ(room.geometry().corners(), (QList<QPointF> { { 0, 0 }, { 12, 0 }, { 12, 8 }, { 0, 8 } }));
     EXPECT_DOUBLE_EQ(room.geometry().height(), 3.0);
     ASSERT_EQ(room.devicePositions().size(), 3u);
     const domain::DevicePosition& light = room.devicePositions().values().at(2);
     EXPECT_EQ(light.id(), "id-4");
-    EXPECT_EQ(light.pos(), (domain::Point { 3, 2 }));
+    EXPECT_EQ(light.pos(), QPointF(3, 2));
     EXPECT_DOUBLE_EQ(light.height(), 2.8);
     EXPECT_EQ(light.info(), domain::DeviceTypeInfo::generic(domain::DeviceType::light));
     EXPECT_TRUE(light.deviceIds().isEmpty());

@@ -3,7 +3,7 @@
 namespace domain {
 
 DevicePosition::DevicePosition(
-    QString id, Point pos, foundation::OrderedSet<QString> deviceIds, double height, DeviceTypeInfo info)
+    QString id, QPointF pos, foundation::OrderedSet<QString> deviceIds, double height, DeviceTypeInfo info)
     : m_id(std::move(id))
     , m_pos(pos)
     , m_deviceIds(std::move(deviceIds))
@@ -26,7 +26,7 @@ bool operator==(const DevicePosition& a, const DevicePosition& b)
 
 size_t qHash(const DevicePosition& position, size_t seed)
 {
-    return qHashMulti(seed, position.m_id, position.m_pos, position.m_height, position.m_info);
+    return qHashMulti(seed, position.m_id, position.m_pos.x(), position.m_pos.y(), position.m_height, position.m_info);
 }
 
 } // namespace domain

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "domain/light_management/building_structure/building_structures/i_structure_entity.h"
-#include "domain/light_management/building_structure/building_structures/point.h"
 #include "domain/light_management/device_types/device_type_info.h"
 #include "foundation/containers/ordered_set.h"
 
+#include <QPointF>
 #include <QString>
 
 namespace domain {
@@ -15,7 +15,7 @@ class DevicePosition : public IStructureEntity
 {
 public:
     DevicePosition(
-        QString id, Point pos, foundation::OrderedSet<QString> deviceIds, double height, DeviceTypeInfo info);
+        QString id, QPointF pos, foundation::OrderedSet<QString> deviceIds, double height, DeviceTypeInfo info);
 
     QString id() const override { return m_id; }
     // A position has no name of its own.
@@ -23,7 +23,7 @@ public:
     StructureType type() const override { return StructureType::devicePosition; }
     std::vector<const IStructureEntity*> children() const override { return {}; }
 
-    Point pos() const { return m_pos; }
+    QPointF pos() const { return m_pos; }
     const foundation::OrderedSet<QString>& deviceIds() const { return m_deviceIds; }
     double height() const { return m_height; }
     const DeviceTypeInfo& info() const { return m_info; }
@@ -33,7 +33,7 @@ public:
 
 private:
     QString m_id;
-    Point m_pos;
+    QPointF m_pos;
     foundation::OrderedSet<QString> m_deviceIds;
     double m_height;
     DeviceTypeInfo m_info;

@@ -2,7 +2,7 @@
 
 namespace domain {
 
-RoomGeometry::RoomGeometry(QList<Point> corners, double height, Point offset, Point baseArea)
+RoomGeometry::RoomGeometry(QList<QPointF> corners, double height, QPointF offset, QPointF baseArea)
     : m_corners(std::move(corners))
     , m_height(height)
     , m_offset(offset)

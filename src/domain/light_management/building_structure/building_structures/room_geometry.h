@@ -1,8 +1,7 @@
 #pragma once
 
-#include "domain/light_management/building_structure/building_structures/point.h"
-
 #include <QList>
+#include <QPointF>
 
 namespace domain {
 
@@ -12,20 +11,20 @@ class RoomGeometry
 {
 public:
     RoomGeometry() = default;
-    RoomGeometry(QList<Point> corners, double height, Point offset, Point baseArea);
+    RoomGeometry(QList<QPointF> corners, double height, QPointF offset, QPointF baseArea);
 
-    const QList<Point>& corners() const { return m_corners; }
+    const QList<QPointF>& corners() const { return m_corners; }
     double height() const { return m_height; }
-    Point offset() const { return m_offset; }
-    Point baseArea() const { return m_baseArea; }
+    QPointF offset() const { return m_offset; }
+    QPointF baseArea() const { return m_baseArea; }
 
     bool operator==(const RoomGeometry&) const = default;
 
 private:
-    QList<Point> m_corners;
+    QList<QPointF> m_corners;
     double m_height = 0;
-    Point m_offset;
-    Point m_baseArea;
+    QPointF m_offset;
+    QPointF m_baseArea;
 };
 
 } // namespace domain
