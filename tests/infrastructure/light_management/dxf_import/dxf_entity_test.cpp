@@ -95,7 +95,8 @@ TEST(DxfBlocks, FirstReferencingInsertGetsTheBlockLines)
         block("R1", "ROOM", { { 4, 0, 0 }, { 4, 3, 0 } })
             + DxfPairs { { 0, "BLOCK" }, { 330, "R9" }, { 0, "CIRCLE" }, { 0, "ARC" }, { 0, "LINE" },
                 { 11, "8" }, { 21, "9" }, { 31, "1" }, { 0, "ENDBLK" }, { 100, "AcDbBlockEnd" } });
-    const auto map = infra::BlockParser::parse(categoriesOf(tables + blocks));
+    const auto categories = categoriesOf(tables + blocks); // the map's texts live in the categories
+    const auto map = infra::BlockParser::parse(categories);
     ASSERT_EQ(map.size(), 1u);
     ASSERT_TRUE(map.contains("I1"));
     EXPECT_EQ(map.at("I1").owner, "R1");

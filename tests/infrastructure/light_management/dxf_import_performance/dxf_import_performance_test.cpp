@@ -85,11 +85,12 @@ TEST(DxfImportPerformance, LargePlanParsesInWorkerWithLittleMemory)
               << " devices: " << seconds << " s, " << megabytes / seconds << " MB/s, peak memory "
               << peakKb / 1024.0 << " MB, longest timer gap " << longestGapMs << " ms" << std::endl;
 
-    EXPECT_LT(longestGapMs, 50) << "the UI thread stalled while the plan was parsed";
 #if !defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's quarantine keeps freed memory, so only the plain build can judge the peak. The pairs
-    // of the entities (three fifths of this plan) stay in memory while the rooms are found; the objects
-    // are never stored, and nothing holds the plan's text whole.
+    // Under the sanitizers time and memory say little: their allocator serialises threads and its
+    // quarantine keeps freed memory. So only the plain build judges the timer and the peak.
+    EXPECT_LT(longestGapMs, 50) << "the UI thread stalled while the plan was parsed";
+    // The pairs of the entities (three fifths of this plan) stay in memory while the rooms are found; the
+    // objects are never stored, and nothing holds the plan's text whole.
     EXPECT_LT(peakKb * 1024, fileBytes * 6 / 10) << "the parse should need well below the plan's size";
 #endif
 }

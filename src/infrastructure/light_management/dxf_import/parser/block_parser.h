@@ -9,6 +9,7 @@
 namespace infra {
 
 // The handle of an INSERT to the block it references (only the first INSERT each block record lists).
+// Its texts are views into the categories that it was read from.
 using DxfBlockMap = std::unordered_map<std::string_view, DxfBlock>;
 
 // Joins the BLOCK_RECORD table with the BLOCKS section.
