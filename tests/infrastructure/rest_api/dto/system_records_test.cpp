@@ -95,6 +95,28 @@ TEST(OtaUpdateRecord, ReadWriteAndTheUpdateBody)
         R"({"updateInfoUrl":"http://h:9000/f.json","acceptLosingConfiguration":false,"active":true})");
 }
 
+TEST(OtaUpdateRecord, ProgressTextGivesTheUpdateState)
+{
+    using State = domain::FirmwareUpdateStateEnum;
+    const struct
+    {
+        const char* message;
+        State state;
+    } rows[] = {
+        { "", State::idle },
+        { "Downloading 10%", State::uploading },
+        { "UpdateOk", State::readyForReboot },
+        { "Flashing ... Failed", State::flashing },
+        { "Failed before UpdateOk", State::error },
+        { "flashing failed", State::uploading },
+    };
+    for (const auto& row : rows) {
+        const dto::OtaUpdate update { .updateInfoUrl = u"u"_qs,
+            .lastUpdateMessage = QString::fromUtf8(row.message) };
+        EXPECT_EQ(update.getLastUpdateMessage(), row.state) << row.message;
+    }
+}
+
 TEST(UserRecords, ReadAndWriteBack)
 {
     const test::Golden users[] = {

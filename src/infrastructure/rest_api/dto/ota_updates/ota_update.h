@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/quorvane_system/firmware_update/firmware_update_state_enum.h"
 #include "infrastructure/rest_api/dto/record/record.h"
 
 #include <QString>
@@ -18,6 +19,10 @@ struct OtaUpdate
     bool active = true;
     bool credentialsSet = false;
     std::optional<QString> currentSystemVersion = QString();
+
+    // The update state that the progress text means; the first of "Flashing", "Failed", "UpdateOk" that
+    // the text contains decides, case-sensitively; any other text is uploading, the empty text idle.
+    domain::FirmwareUpdateStateEnum getLastUpdateMessage() const;
 
     // {"updateInfoUrl", "acceptLosingConfiguration", "active"}: what the controller needs to start.
     Json toJsonForUpdate() const;
