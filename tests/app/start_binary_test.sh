@@ -12,11 +12,23 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-x_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+# Xvfb picks a free display itself; when several test runs start servers at once, one may lose the race
+# for a display number, so a server that does not come up is started again.
+start_x_server() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  x_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || return 1
+  export DISPLAY=":$(head -n1 "$work/display")"
+  for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+for _ in 1 2 3; do
+  start_x_server && break
+  kill "$x_pid" 2>/dev/null; x_pid=""
+done
+[ -n "${x_pid:-}" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 # A private home, so the run neither reads nor writes the user's own settings.
 HOME="$work" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$binary" >"$work/app.log" 2>&1 &
