@@ -25,7 +25,6 @@ public:
     }
 
     DxfImportError error() const { return m_error; }
-    QString message() const { return QString::fromStdString(what()); }
 
 private:
     DxfImportError m_error;

@@ -4,8 +4,10 @@
 #include "infrastructure/light_management/dxf_import/dxf_import_exception.h"
 #include "support/run_task.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -182,4 +184,24 @@ TEST_F(DxfImportTasks, UnreadablePlanFailsItsTask)
     EXPECT_EQ(errorOf(broken.error), DxfImportError::invalidGroupCode);
     ASSERT_TRUE(vanished.threw());
     EXPECT_EQ(errorOf(vanished.error), DxfImportError::fileNotReadable);
+}
+
+TEST_F(DxfImportTasks, EntryNamesNeverChooseWhereFilesAreWritten)
+{
+    const QString escaping = QStringLiteral("../../../quorvane-escape-%1.dxf").arg(QCoreApplication::applicationPid());
+    test::writeArchive(path(QStringLiteral("escape.tar")), test::TestArchive::tar,
+        { { escaping, test::fixturePlan(QStringLiteral("crlf.dxf")) } });
+    auto scanner = importer();
+    const auto found = identify(scanner, { path(QStringLiteral("escape.tar")) });
+    ASSERT_FALSE(found.threw());
+    ASSERT_EQ(namesOf(*found.value), (std::vector<QString> { escaping }));
+    const auto run = test::runTask(found.value->front()->run());
+    ASSERT_FALSE(run.threw());
+    EXPECT_EQ(run.value->rooms.front().name().text(), QStringLiteral("K\u00fcche"));
+    const QString target = QFileInfo(escaping).fileName();
+    for (QDir folder = QDir::temp(); ; folder.cdUp()) {
+        EXPECT_FALSE(folder.exists(target)) << folder.path().toStdString();
+        if (folder.isRoot())
+            break;
+    }
 }

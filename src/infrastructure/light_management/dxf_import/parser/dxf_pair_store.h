@@ -27,7 +27,6 @@ public:
     std::string_view value(int index) const { return m_pool.value(valueId(index)); }
     std::string_view text(DxfValuePool::Id id) const { return m_pool.value(id); }
     std::size_t size() const { return m_codes.size(); }
-    std::size_t distinctValueCount() const { return m_pool.distinctCount(); }
 
 private:
     DxfChunkedList<std::int16_t> m_codes;
