@@ -1,6 +1,7 @@
 #include "golden.h"
 
 #include "infrastructure/rest_api/dto/system_info/location.h"
+#include "infrastructure/rest_api/dto/system_info/system_firmware_edition.h"
 #include "infrastructure/rest_api/dto/system_info/system_information.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,26 @@ TEST(SystemInformationRecords, PluginOrderDoesNotMatterPackageOrderDoes)
 
     EXPECT_FALSE(read(R"({"Application":{"featureFile":{"packages":["x","y"]}}})")
         == read(R"({"Application":{"featureFile":{"packages":["y","x"]}}})"));
+}
+
+TEST(SystemInformationRecords, FirmwareEditionFromTheBaseBoard)
+{
+    const struct
+    {
+        const char* input;
+        domain::FirmwareEdition edition;
+    } rows[] = {
+        { R"({"Hardware":{"baseBoardRev":"","systemBoardRev":"SB2","serialNumber":"0815"}})",
+            domain::FirmwareEdition::apex },
+        { R"({"Hardware":{"baseBoardRev":"BB1","serialNumber":"0815"}})", domain::FirmwareEdition::wifi },
+        { R"({})", domain::FirmwareEdition::unknown },
+        { R"({"Hardware":null})", domain::FirmwareEdition::unknown },
+        { R"({"Hardware":{}})", domain::FirmwareEdition::unknown },
+    };
+    for (const auto& row : rows) {
+        const auto information = dto::fromJson<dto::SystemInformation>(dto::Json::parse(row.input));
+        EXPECT_EQ(dto::firmwareEditionOf(information), row.edition) << row.input;
+    }
 }
 
 TEST(LocationRecord, CoordinatesAreRealsAndSunTimesOnlyWrittenWhenSet)
