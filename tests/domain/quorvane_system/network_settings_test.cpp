@@ -68,5 +68,17 @@ TEST(NetworkSettingsTest, AllPartsEmptyIsAValue)
     EXPECT_NE(none, NetworkSettings({ .ethernetSettings = NetworkEthernetSettings({}) }));
 }
 
+TEST(NetworkSettingsTest, TextFormShowsFieldsInOrderAndEmptyOnesAsNull)
+{
+    EXPECT_EQ(NetworkSettings({}).toString(),
+        QStringLiteral("NetworkSettings(hasActiveWifi: null, hotspotSettings: null, ethernetSettings: null)"));
+    EXPECT_EQ(NetworkEthernetSettings({ eth(QStringLiteral("eth0"), true) }).toString(),
+        QStringLiteral("NetworkEthernetSettings(interfaces: [NetworkInterfaceSettings(name: eth0, useDhcp: false, "
+                       "address: NetworkAddress(address: 10.0.0.2, netmask: 255.255.255.0, gateway: 10.0.0.1, "
+                       "broadcast: 10.0.0.255, dnsServer: null), enableDhcpServer: true)])"));
+    EXPECT_EQ(NetworkHotspot(QStringLiteral("Lab"), 40).toString(),
+        QStringLiteral("NetworkHotspot(name: Lab, signalQuality: 40)"));
+}
+
 } // namespace
 } // namespace domain

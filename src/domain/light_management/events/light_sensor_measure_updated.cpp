@@ -1,5 +1,7 @@
 #include "domain/light_management/events/light_sensor_measure_updated.h"
 
+#include "foundation/text/text_form.h"
+
 #include <typeinfo>
 
 namespace domain {
@@ -23,7 +25,10 @@ size_t LightSensorMeasureUpdated::hash(size_t seed) const
 
 QString LightSensorMeasureUpdated::toString() const
 {
-    return QStringLiteral("LightSensorMeasureUpdated(deviceId: %1, measureValue: %2)").arg(deviceId(), QString::number(m_measureValue));
+    return foundation::TextForm(QStringLiteral("LightSensorMeasureUpdated"))
+        .field(QStringLiteral("deviceId"), deviceId())
+        .field(QStringLiteral("measureValue"), m_measureValue)
+        .toString();
 }
 
 } // namespace domain

@@ -1,5 +1,7 @@
 #include "domain/light_management/events/motion_sensor_detection_updated.h"
 
+#include "foundation/text/text_form.h"
+
 #include <typeinfo>
 
 namespace domain {
@@ -23,7 +25,10 @@ size_t MotionSensorDetectionUpdated::hash(size_t seed) const
 
 QString MotionSensorDetectionUpdated::toString() const
 {
-    return QStringLiteral("MotionSensorDetectionUpdated(deviceId: %1, motionDetected: %2)").arg(deviceId(), m_motionDetected ? QStringLiteral("true") : QStringLiteral("false"));
+    return foundation::TextForm(QStringLiteral("MotionSensorDetectionUpdated"))
+        .field(QStringLiteral("deviceId"), deviceId())
+        .field(QStringLiteral("motionDetected"), m_motionDetected)
+        .toString();
 }
 
 } // namespace domain

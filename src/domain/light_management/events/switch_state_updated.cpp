@@ -1,5 +1,7 @@
 #include "domain/light_management/events/switch_state_updated.h"
 
+#include "foundation/text/text_form.h"
+
 #include <typeinfo>
 
 namespace domain {
@@ -23,7 +25,10 @@ size_t SwitchStateUpdated::hash(size_t seed) const
 
 QString SwitchStateUpdated::toString() const
 {
-    return QStringLiteral("SwitchStateUpdated(deviceId: %1, buttonState: %2)").arg(deviceId(), toText(m_buttonState));
+    return foundation::TextForm(QStringLiteral("SwitchStateUpdated"))
+        .field(QStringLiteral("deviceId"), deviceId())
+        .field(QStringLiteral("buttonState"), m_buttonState)
+        .toString();
 }
 
 } // namespace domain

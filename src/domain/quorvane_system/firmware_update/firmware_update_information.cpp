@@ -1,5 +1,7 @@
 #include "domain/quorvane_system/firmware_update/firmware_update_information.h"
 
+#include "foundation/text/text_form.h"
+
 namespace domain {
 
 FirmwareUpdateInformation::FirmwareUpdateInformation(
@@ -11,9 +13,10 @@ FirmwareUpdateInformation::FirmwareUpdateInformation(
 
 QString FirmwareUpdateInformation::toString() const
 {
-    return QStringLiteral("FirmwareUpdateInformation(state: %1, servedKilobytes: %2)")
-        .arg(toText(m_state),
-            m_servedKilobytes ? QString::number(*m_servedKilobytes) : QStringLiteral("null"));
+    return foundation::TextForm(QStringLiteral("FirmwareUpdateInformation"))
+        .field(QStringLiteral("state"), m_state)
+        .field(QStringLiteral("servedKilobytes"), m_servedKilobytes)
+        .toString();
 }
 
 } // namespace domain

@@ -1,16 +1,10 @@
 #include "domain/quorvane_system/network_settings/network_address.h"
 
+#include "foundation/text/text_form.h"
+
 #include "domain/value_hash.h"
 
 namespace domain {
-namespace {
-
-QString optionalText(const std::optional<QString>& text)
-{
-    return text.value_or(QStringLiteral("null"));
-}
-
-} // namespace
 
 NetworkAddress::NetworkAddress(Fields fields)
     : m_fields(std::move(fields))
@@ -30,8 +24,13 @@ NetworkAddress NetworkAddress::copyWith(const Changes& changes) const
 
 QString NetworkAddress::toString() const
 {
-    return QStringLiteral("NetworkAddress(address: %1, netmask: %2, gateway: %3, broadcast: %4, dnsServer: %5)")
-        .arg(address(), netmask(), optionalText(gateway()), optionalText(broadcast()), optionalText(dnsServer()));
+    return foundation::TextForm(QStringLiteral("NetworkAddress"))
+        .field(QStringLiteral("address"), m_fields.address)
+        .field(QStringLiteral("netmask"), m_fields.netmask)
+        .field(QStringLiteral("gateway"), m_fields.gateway)
+        .field(QStringLiteral("broadcast"), m_fields.broadcast)
+        .field(QStringLiteral("dnsServer"), m_fields.dnsServer)
+        .toString();
 }
 
 size_t qHash(const NetworkAddress& address, size_t seed) noexcept

@@ -28,6 +28,8 @@ public:
     const NetworkAddress& address() const { return m_fields.address; }
 
 
+    QString toString() const;
+
     friend bool operator==(const NetworkClient&, const NetworkClient&) = default;
 
 private:

@@ -1,5 +1,7 @@
 #include "domain/quorvane_system/network_settings/network_ethernet_settings.h"
 
+#include "foundation/text/text_form.h"
+
 namespace domain {
 
 NetworkEthernetSettings::NetworkEthernetSettings(QList<NetworkInterfaceSettings> interfaces)
@@ -10,6 +12,13 @@ NetworkEthernetSettings::NetworkEthernetSettings(QList<NetworkInterfaceSettings>
 size_t qHash(const NetworkEthernetSettings& settings, size_t seed) noexcept
 {
     return qHashRange(settings.interfaces().cbegin(), settings.interfaces().cend(), seed);
+}
+
+QString NetworkEthernetSettings::toString() const
+{
+    return foundation::TextForm(QStringLiteral("NetworkEthernetSettings"))
+        .field(QStringLiteral("interfaces"), m_interfaces)
+        .toString();
 }
 
 } // namespace domain

@@ -14,6 +14,8 @@ public:
     const QList<NetworkInterfaceSettings>& interfaces() const { return m_interfaces; }
 
 
+    QString toString() const;
+
     friend bool operator==(const NetworkEthernetSettings&, const NetworkEthernetSettings&) = default;
 
 private:

@@ -14,6 +14,8 @@ public:
     int signalQuality() const { return m_signalQuality; }
 
 
+    QString toString() const;
+
     friend bool operator==(const NetworkHotspot&, const NetworkHotspot&) = default;
     friend size_t qHash(const NetworkHotspot& hotspot, size_t seed = 0)
     {

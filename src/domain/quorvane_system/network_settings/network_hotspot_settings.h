@@ -30,6 +30,8 @@ public:
     const NetworkClient& client() const { return m_fields.client; }
 
 
+    QString toString() const;
+
     friend bool operator==(const NetworkHotspotSettings&, const NetworkHotspotSettings&) = default;
 
 private:

@@ -1,5 +1,7 @@
 #include "domain/quorvane_system/network_settings/network_interface_settings.h"
 
+#include "foundation/text/text_form.h"
+
 #include "domain/value_hash.h"
 
 namespace domain {
@@ -23,6 +25,16 @@ size_t qHash(const NetworkInterfaceSettings& settings, size_t seed) noexcept
 {
     return qHashMulti(seed, settings.name(), settings.useDhcp(), qHashOptional(settings.address()),
         qHashOptional(settings.enableDhcpServer()));
+}
+
+QString NetworkInterfaceSettings::toString() const
+{
+    return foundation::TextForm(QStringLiteral("NetworkInterfaceSettings"))
+        .field(QStringLiteral("name"), m_fields.name)
+        .field(QStringLiteral("useDhcp"), m_fields.useDhcp)
+        .field(QStringLiteral("address"), m_fields.address)
+        .field(QStringLiteral("enableDhcpServer"), m_fields.enableDhcpServer)
+        .toString();
 }
 
 } // namespace domain

@@ -36,6 +36,8 @@ public:
 
     NetworkInterfaceSettings copyWith(const Changes& changes) const;
 
+    QString toString() const;
+
     friend bool operator==(const NetworkInterfaceSettings&, const NetworkInterfaceSettings&) = default;
 
 private:

@@ -26,6 +26,8 @@ public:
     const std::optional<NetworkEthernetSettings>& ethernetSettings() const { return m_fields.ethernetSettings; }
 
 
+    QString toString() const;
+
     friend bool operator==(const NetworkSettings&, const NetworkSettings&) = default;
 
 private:

@@ -1,5 +1,7 @@
 #include "domain/quorvane_system/quorvane_connection/quorvane_address.h"
 
+#include "foundation/text/text_form.h"
+
 namespace domain {
 
 QuorvaneAddress::QuorvaneAddress(IP ip, QString port)
@@ -15,7 +17,10 @@ QString QuorvaneAddress::toUrl() const
 
 QString QuorvaneAddress::toString() const
 {
-    return QStringLiteral("QuorvaneAddress(ip: %1, port: %2)").arg(m_ip.text(), m_port);
+    return foundation::TextForm(QStringLiteral("QuorvaneAddress"))
+        .field(QStringLiteral("ip"), m_ip.text())
+        .field(QStringLiteral("port"), m_port)
+        .toString();
 }
 
 } // namespace domain

@@ -1,5 +1,7 @@
 #include "domain/quorvane_system/quorvane_discovery/quorvane_advertisement.h"
 
+#include "foundation/text/text_form.h"
+
 #include <QRegularExpression>
 
 #include <tuple>
@@ -36,11 +38,17 @@ QuorvaneAdvertisement::QuorvaneAdvertisement(Fields fields)
 
 QString QuorvaneAdvertisement::toString() const
 {
-    return QStringLiteral("QuorvaneAdvertisement(ip: %1, serialNumber: %2, product: %3, id: %4, hostname: %5, "
-                          "mode: %6, configStep: %7, isIDApex: %8, isIDWifi: %9)")
-        .arg(ip(), serialNumber(), product(), id(), hostname(), toText(mode()), toText(configStep()),
-            m_isIDApex ? QStringLiteral("true") : QStringLiteral("false"),
-            m_isIDWifi ? QStringLiteral("true") : QStringLiteral("false"));
+    return foundation::TextForm(QStringLiteral("QuorvaneAdvertisement"))
+        .field(QStringLiteral("ip"), ip())
+        .field(QStringLiteral("serialNumber"), serialNumber())
+        .field(QStringLiteral("product"), product())
+        .field(QStringLiteral("id"), id())
+        .field(QStringLiteral("hostname"), hostname())
+        .field(QStringLiteral("mode"), mode())
+        .field(QStringLiteral("configStep"), configStep())
+        .field(QStringLiteral("isIDApex"), m_isIDApex)
+        .field(QStringLiteral("isIDWifi"), m_isIDWifi)
+        .toString();
 }
 
 bool operator==(const QuorvaneAdvertisement& a, const QuorvaneAdvertisement& b)

@@ -1,5 +1,7 @@
 #include "domain/quorvane_system/user_management/user.h"
 
+#include "foundation/text/text_form.h"
+
 namespace domain {
 
 User::User(Username username, std::optional<Password> password, UserRole role)
@@ -16,7 +18,10 @@ User User::copyWith(std::optional<Password> password) const
 
 QString User::toString() const
 {
-    return QStringLiteral("User(username: %1, role: %2)").arg(m_username.text(), toText(m_role));
+    return foundation::TextForm(QStringLiteral("User"))
+        .field(QStringLiteral("username"), m_username.text())
+        .field(QStringLiteral("role"), m_role)
+        .toString();
 }
 
 } // namespace domain

@@ -4,6 +4,7 @@
 #include "domain/quorvane_system/quorvane_connection/credentials/password.h"
 #include "domain/quorvane_system/quorvane_connection/credentials/username.h"
 #include "domain/quorvane_system/quorvane_connection/quorvane_address.h"
+#include "foundation/text/text_form.h"
 
 namespace domain {
 
@@ -23,8 +24,11 @@ bool CredentialsValidation::isValid() const
 
 QString CredentialsValidation::toString() const
 {
-    return QStringLiteral("CredentialsValidation(addressError: %1, usernameError: %2, passwordError: %3)")
-        .arg(toText(m_addressError), toText(m_usernameError), toText(m_passwordError));
+    return foundation::TextForm(QStringLiteral("CredentialsValidation"))
+        .field(QStringLiteral("addressError"), m_addressError)
+        .field(QStringLiteral("usernameError"), m_usernameError)
+        .field(QStringLiteral("passwordError"), m_passwordError)
+        .toString();
 }
 
 } // namespace domain

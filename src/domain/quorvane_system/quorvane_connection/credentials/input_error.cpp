@@ -1,17 +1,8 @@
 #include "domain/quorvane_system/quorvane_connection/credentials/input_error.h"
 
-#include <QStringList>
+#include "foundation/text/text_form.h"
 
 namespace domain {
-namespace {
-
-QString reasonText(const std::optional<InputErrorReason>& reason)
-{
-    return reason ? toText(*reason) : QStringLiteral("null");
-}
-
-} // namespace
-
 InputError::InputError(Reasons reasons)
     : m_reasons(reasons)
     , m_message(toString().toUtf8())
@@ -20,9 +11,12 @@ InputError::InputError(Reasons reasons)
 
 QString InputError::toString() const
 {
-    return QStringLiteral("InputError(ipError: %1, hostnameError: %2, usernameError: %3, passwordError: %4)")
-        .arg(reasonText(m_reasons.ipError), reasonText(m_reasons.hostnameError),
-            reasonText(m_reasons.usernameError), reasonText(m_reasons.passwordError));
+    return foundation::TextForm(QStringLiteral("InputError"))
+        .field(QStringLiteral("ipError"), m_reasons.ipError)
+        .field(QStringLiteral("hostnameError"), m_reasons.hostnameError)
+        .field(QStringLiteral("usernameError"), m_reasons.usernameError)
+        .field(QStringLiteral("passwordError"), m_reasons.passwordError)
+        .toString();
 }
 
 } // namespace domain
