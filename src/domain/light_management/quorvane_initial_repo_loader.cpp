@@ -1,0 +1,56 @@
+#include "domain/light_management/quorvane_initial_repo_loader.h"
+
+#include "foundation/async/exception_text.h"
+#include "misc/za_vorovo.h"
+
+#include <QList>
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+namespace domain {
+namespace {
+
+using NamedStep = std::pair<QString, QuorvaneInitialRepoLoader::Step>;
+
+// Takes the steps by value: the loader may be released while the load runs.
+QCoro::Task<> runInOrder(QList<NamedStep> steps)
+{
+    std::exception_ptr firstFailure;
+    for (const auto& [name, step] : steps) {
+        try {
+            co_await step();
+        } catch (...) {
+            foundation::ZaVorovo::instance().logData(
+                QStringLiteral("Initial load of %1 failed: %2").arg(name, foundation::currentExceptionText()),
+                foundation::LogLevel::exception);
+            if (!firstFailure)
+                firstFailure = std::current_exception();
+        }
+    }
+    if (firstFailure)
+        std::rethrow_exception(firstFailure);
+}
+
+} // namespace
+
+QuorvaneInitialRepoLoader::QuorvaneInitialRepoLoader(Steps steps)
+    : m_steps(std::move(steps))
+{
+}
+
+QCoro::Task<> QuorvaneInitialRepoLoader::load()
+{
+    return runInOrder({
+        { QStringLiteral("the location"), m_steps.reloadLocation },
+        { QStringLiteral("the device type infos"), m_steps.reloadDeviceTypeInfos },
+        { QStringLiteral("the buildings"), m_steps.reloadBuildings },
+        { QStringLiteral("the logical devices"), m_steps.findAllLogicalDevices },
+        { QStringLiteral("the groups"), m_steps.reloadGroups },
+        { QStringLiteral("the schedules"), m_steps.reloadSchedules },
+        { QStringLiteral("the physical devices"), m_steps.reloadPhysicalDevices },
+    });
+}
+
+} // namespace domain

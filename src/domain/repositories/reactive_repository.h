@@ -1,0 +1,116 @@
+#pragma once
+
+#include "domain/light_management/entity/entity_extensions.h"
+#include "foundation/containers/ordered_set.h"
+#include "misc/disposable_state_notifier.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace domain {
+
+// An observable set of entities, in insertion order, that state holders watch. It starts empty. A new set
+// is published unless it equals the current one while that is not empty: an empty set replacing an empty
+// set is published again, so watchers learn that a load has ended even when it found nothing.
+template <typename T>
+class ReactiveRepository : public foundation::DisposableStateNotifier<foundation::OrderedSet<T>> {
+public:
+    using EntitySet = foundation::OrderedSet<T>;
+
+    ReactiveRepository()
+        : foundation::DisposableStateNotifier<EntitySet>(EntitySet {})
+    {
+    }
+
+    const EntitySet& state() const { return this->value(); }
+
+    void setState(EntitySet entities)
+    {
+        if (entities == state() && !state().isEmpty())
+            return;
+        this->setValue(std::move(entities));
+    }
+
+    // Replaces any entity of the same id; `entity` moves to the end. Returns the current set afterwards.
+    EntitySet add(T entity)
+    {
+        setState(mergeState({ std::move(entity) }));
+        return state();
+    }
+
+    EntitySet remove(const QString& id)
+    {
+        setState(withoutId(state(), id));
+        return state();
+    }
+
+    // A copy of the current set in which each entity, in the given order, replaces those of its id and is
+    // appended. Nothing is published.
+    EntitySet mergeState(const QList<T>& entities) const
+    {
+        EntitySet merged = state();
+        for (const T& entity : entities) {
+            merged = withoutId(merged, entity_detail::idOf(entity));
+            merged.insert(entity);
+        }
+        return merged;
+    }
+
+    std::optional<T> getById(const QString& id) const { return findById(state(), id); }
+
+    // The entities whose id is in `ids`, in the current order.
+    EntitySet getByIds(const foundation::OrderedSet<QString>& ids) const
+    {
+        EntitySet found;
+        for (const T& entity : state()) {
+            if (ids.contains(entity_detail::idOf(entity)))
+                found.insert(entity);
+        }
+        return found;
+    }
+
+    bool has(const QString& id) const { return containsId(state(), id); }
+
+    // Writes what changed against the stored entity of the same id; nothing when the two are equal.
+    // Throws std::out_of_range when no entity of that id is held.
+    QCoro::Task<T> update(T entity)
+    {
+        const std::optional<T> stored = getById(entity_detail::idOf(entity));
+        if (!stored)
+            throwNotHeld(entity_detail::idOf(entity));
+        if (*stored == entity)
+            co_return entity;
+        co_return co_await applyChangedAttributes(*stored, std::move(entity));
+    }
+
+    // Applies `change` to the stored entity of that id and updates it; nothing when no entity has the id.
+    QCoro::Task<> handleUpdate(QString id, std::function<T(const T&)> change)
+    {
+        const std::optional<T> stored = getById(id);
+        if (!stored)
+            co_return;
+        co_await update(change(*stored));
+    }
+
+    // Writes only what differs between the two to the controller and returns the stored result.
+    virtual QCoro::Task<T> applyChangedAttributes(T stored, T updated) = 0;
+
+private:
+    [[noreturn]] static void throwNotHeld(const QString& id)
+    {
+        throw std::out_of_range("update of an entity the repository does not hold: " + id.toStdString());
+    }
+
+    static EntitySet withoutId(const EntitySet& entities, const QString& id)
+    {
+        EntitySet kept = entities;
+        kept.removeIf([&id](const T& entity) { return entity_detail::idOf(entity) == id; });
+        return kept;
+    }
+};
+
+} // namespace domain

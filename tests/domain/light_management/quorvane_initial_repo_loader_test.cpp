@@ -1,0 +1,114 @@
+#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "domain/light_management/quorvane_initial_repo_loader.h"
+#include "foundation/async/zero_pause.h"
+#include "misc/za_vorovo.h"
+#include "support/run_task.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace domain {
+namespace {
+
+struct Journal {
+    QStringList started;
+    QStringList finished;
+    QStringList failing;
+};
+
+// A step that pauses once, so the next one can only start after it if the loader awaits it.
+QCoro::Task<> step(std::shared_ptr<Journal> journal, QString name)
+{
+    journal->started.append(name);
+    co_await foundation::zeroPause();
+    journal->finished.append(name);
+    if (journal->failing.contains(name))
+        throw DomainErrorException(name == QStringLiteral("groups") ? DomainError::technicalError : DomainError::unknown);
+}
+
+QuorvaneInitialRepoLoader::Steps stepsOf(const std::shared_ptr<Journal>& journal)
+{
+    const auto make = [journal](const char* name) {
+        return [journal, name = QString::fromLatin1(name)] { return step(journal, name); };
+    };
+    return { make("location"), make("device types"), make("buildings"), make("logical devices"), make("groups"),
+        make("schedules"), make("physical devices") };
+}
+
+class QuorvaneInitialRepoLoaderTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        foundation::ZaVorovo::instance().setSink([this](const QString& line) { logged.append(line); });
+    }
+    void TearDown() override { foundation::ZaVorovo::instance().setSink({}); }
+
+    QStringList logged;
+};
+
+const QStringList allSteps { "location", "device types", "buildings", "logical devices", "groups", "schedules",
+    "physical devices" };
+
+TEST_F(QuorvaneInitialRepoLoaderTest, LoadsEachRepositoryInTurnAndReportsTheFirstFailure)
+{
+    struct Case {
+        const char* label;
+        QStringList failing;
+        std::optional<DomainError> reported;
+        int loggedFailures;
+    };
+    const Case cases[] = {
+        { "all succeed", {}, std::nullopt, 0 },
+        { "one fails, the rest still run", { "groups" }, DomainError::technicalError, 1 },
+        { "two fail, the first is reported", { "buildings", "groups" }, DomainError::unknown, 2 },
+        { "the last fails", { "physical devices" }, DomainError::unknown, 1 },
+    };
+    for (const Case& c : cases) {
+        logged.clear();
+        auto journal = std::make_shared<Journal>();
+        journal->failing = c.failing;
+        QuorvaneInitialRepoLoader loader(stepsOf(journal));
+
+        auto outcome = test::runTask(loader.load());
+
+        EXPECT_EQ(journal->started, allSteps) << c.label;
+        EXPECT_EQ(journal->finished, allSteps) << c.label;
+        std::optional<DomainError> reported;
+        try {
+            outcome.rethrow();
+        } catch (const DomainErrorException& e) {
+            reported = e.error();
+        }
+        EXPECT_EQ(reported, c.reported) << c.label;
+        EXPECT_EQ(logged.size(), c.loggedFailures) << c.label;
+    }
+}
+
+TEST_F(QuorvaneInitialRepoLoaderTest, LogLineNamesTheFailedStep)
+{
+    auto journal = std::make_shared<Journal>();
+    journal->failing = { "schedules" };
+    QuorvaneInitialRepoLoader loader(stepsOf(journal));
+
+    (void)test::runTask(loader.load());
+
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_EQ(logged.front(),
+        QStringLiteral("Initial load of the schedules failed: DomainErrorException(DomainError.unknown)"));
+}
+
+TEST_F(QuorvaneInitialRepoLoaderTest, LoadOutlivesTheLoader)
+{
+    auto journal = std::make_shared<Journal>();
+    auto loader = std::make_unique<QuorvaneInitialRepoLoader>(stepsOf(journal));
+    QCoro::Task<> load = loader->load();
+    loader.reset();
+
+    auto outcome = test::runTask(std::move(load));
+    EXPECT_FALSE(outcome.threw());
+    EXPECT_EQ(journal->finished, allSteps);
+}
+
+} // namespace
+} // namespace domain
