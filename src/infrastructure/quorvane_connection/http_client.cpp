@@ -1,0 +1,77 @@
+#include "infrastructure/quorvane_connection/http_client.h"
+
+#include "infrastructure/quorvane_connection/certificate_fingerprint.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+
+namespace infra {
+namespace {
+
+const char* const refusedFingerprintProperty = "quorvaneRefusedFingerprint";
+const char* const refusedPinnedProperty = "quorvaneRefusedPinned";
+
+QSslConfiguration pinnedOnlyConfiguration()
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setCaCertificates({});
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    return configuration;
+}
+
+} // namespace
+
+HttpClient::HttpClient(std::shared_ptr<const CertificatePinStore> pins, Settings settings)
+    : m_pins(std::move(pins))
+    , m_settings(settings)
+    , m_manager(new QNetworkAccessManager)
+{
+    m_manager->setAutoDeleteReplies(false);
+}
+
+HttpClient::~HttpClient()
+{
+    m_manager->deleteLater();
+}
+
+QNetworkReply* HttpClient::send(
+    const QByteArray& method, const QUrl& url, const QByteArray& body, const Headers& headers)
+{
+    QNetworkRequest request(url);
+    request.setSslConfiguration(pinnedOnlyConfiguration());
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (m_settings.transferTimeout)
+        request.setTransferTimeout(static_cast<int>(m_settings.transferTimeout->count()));
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+    QNetworkReply* reply = m_manager->sendCustomRequest(request, method, body);
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply,
+        [pins = m_pins, reply](const QList<QSslError>& errors) { checkCertificate(*pins, reply, errors); });
+    return reply;
+}
+
+std::optional<HttpClient::Refusal> HttpClient::refusal(const QNetworkReply& reply)
+{
+    const QVariant fingerprint = reply.property(refusedFingerprintProperty);
+    if (!fingerprint.isValid())
+        return std::nullopt;
+    return Refusal { reply.url().host(), fingerprint.toString(), reply.property(refusedPinnedProperty).toBool() };
+}
+
+void HttpClient::checkCertificate(
+    const CertificatePinStore& pins, QNetworkReply* reply, const QList<QSslError>& errors)
+{
+    const QSslCertificate certificate = reply->sslConfiguration().peerCertificate();
+    const QString fingerprint = certificateFingerprint(certificate);
+    const std::optional<QString> pinned = pins.pinnedFingerprint(reply->url().host());
+    if (pinned && !certificate.isNull() && *pinned == fingerprint) {
+        reply->ignoreSslErrors(errors);
+        return;
+    }
+    reply->setProperty(refusedFingerprintProperty, fingerprint);
+    reply->setProperty(refusedPinnedProperty, pinned.has_value());
+}
+
+} // namespace infra

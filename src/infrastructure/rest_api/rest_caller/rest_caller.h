@@ -1,0 +1,85 @@
+#pragma once
+
+#include "foundation/async/async_mutex.h"
+#include "infrastructure/quorvane_connection/http_client_provider.h"
+#include "infrastructure/rest_api/rest_caller/communication_monitor.h"
+#include "infrastructure/rest_api/rest_caller/i_rest_caller.h"
+#include "infrastructure/rest_api/rest_caller/reply_watcher.h"
+#include "infrastructure/rest_api/rest_caller/request_signer.h"
+#include "infrastructure/rest_api/rest_caller/transport_errors.h"
+
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+class QNetworkReply;
+
+namespace infra {
+
+// Sends every controller request: signed once, serialised by one FIFO lock (taken at the call), up to three
+// tries bounded in their opening, every answer logged and handed to the communication monitor. Nothing is
+// sent before updateConnectionParameters gave an address and credentials.
+class RestCaller : public IRestCaller {
+public:
+    RestCaller(std::shared_ptr<HttpClientProvider> clientProvider, std::shared_ptr<CommunicationMonitor> monitor);
+    ~RestCaller() override;
+    RestCaller(const RestCaller&) = delete;
+    RestCaller& operator=(const RestCaller&) = delete;
+
+    QCoro::Task<OmResponse> request(RequestType type, QString path, RequestOptions options = {}) override;
+    void updateConnectionParameters(
+        const domain::QuorvaneAddress& address, const domain::Password& password, const domain::Username& userName) override;
+    void setMacAddressFilter(const QString& filter) override;
+    void resetClient() override;
+    QCoro::Task<bool> downloadBackup(QString path, std::shared_ptr<QIODevice> destination) override;
+    QCoro::Task<bool> uploadBackup(QByteArray archive) override;
+
+private:
+    struct Connection {
+        QString baseUrl;
+        RequestSigner signer;
+    };
+    // One try's answer with its headers, or how it failed; the client is kept alive while the reply lives.
+    struct Answer {
+        std::shared_ptr<HttpClient> client;
+        std::shared_ptr<QNetworkReply> reply;
+        std::shared_ptr<ReplyWatcher> watcher;
+        int statusCode = 0;
+        TryFailure failed;
+    };
+    struct Exchange {
+        RequestType type;
+        QUrl url;
+        QByteArray body;
+        QString logSuffix;
+    };
+
+    enum class TryVerdict { answered, tryAgain, stop, untrusted };
+
+    Exchange makeExchange(RequestType type, const QString& path, const RequestOptions& options) const;
+    QCoro::Task<std::optional<Answer>> runTries(Exchange exchange, RequestOptions options);
+    static QCoro::Task<Answer> sendTry(std::shared_ptr<HttpClient> client,
+        std::shared_ptr<CommunicationMonitor> monitor, Exchange exchange, std::chrono::milliseconds openingBound);
+    static QCoro::Task<QString> readBody(Answer answer);
+    // Logs how the try ended and tells what comes next.
+    static TryVerdict judgeTry(const Exchange& exchange, const Answer& answer, int tryNumber);
+    static void checkAnswer(
+        CommunicationMonitor& monitor, const Exchange& exchange, const Answer& answer, const QSet<int>& ignoredCodes);
+
+    // The signed URL of a backup transfer, or none (logged with `failureLog`) when it cannot be made.
+    std::optional<QUrl> backupUrl(const QString& path, const QByteArray& body, const QString& failureLog) const;
+    const Connection& connection() const;
+    QUrl targetUrl(const QString& target) const;
+
+    std::optional<Connection> m_connection;
+    QString m_macItem;
+    std::shared_ptr<HttpClientProvider> m_clientProvider;
+    std::shared_ptr<HttpClient> m_client;
+    std::shared_ptr<CommunicationMonitor> m_monitor;
+    foundation::AsyncMutex m_lock;
+    // Coroutines that outlive the caller see it expired and touch nothing of it.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
+};
+
+} // namespace infra

@@ -1,0 +1,95 @@
+#include "transport_fixture.h"
+
+#include "infrastructure/quorvane_connection/untrusted_certificate_error.h"
+#include "foundation/async/time_source.h"
+#include "support/run_task.h"
+
+#include <QBuffer>
+
+namespace {
+
+using infra::RequestType;
+
+class ImpostorControllerTest : public test::TransportFixture {
+protected:
+    ImpostorControllerTest()
+        : TransportFixture(test::TestCertificate::other())
+    {
+    }
+};
+
+TEST_F(ImpostorControllerTest, CertificateOtherThanThePinnedOneIsRefusedBeforeAnythingSignedIsSent)
+{
+    const foundation::TimeSource::ScopedScale fast(0.05);
+    logIn();
+    infra::RequestOptions rename;
+    rename.body = QStringLiteral("{\"hostname\":\"x\"}");
+
+    const auto outcome
+        = test::runTask(caller->request(RequestType::put, QStringLiteral("rest/system/hostname"), rename));
+
+    ASSERT_TRUE(outcome.value.has_value());
+    EXPECT_EQ(outcome.value->statusCode, 408);
+    EXPECT_TRUE(controller->requests().empty());
+    EXPECT_EQ(controller->connectionCount(), 3);
+}
+
+TEST_F(ImpostorControllerTest, BackupTransfersAreRefusedToo)
+{
+    logIn();
+    controller->setBackupArchive(QStringLiteral("b1.tar.gz"), QByteArrayLiteral("archive"));
+    auto destination = std::make_shared<QBuffer>();
+    destination->open(QIODevice::WriteOnly);
+
+    EXPECT_EQ(test::runTask(caller->downloadBackup(
+                  QStringLiteral("rest/system/backup/archive?backupName=b1.tar.gz"), destination))
+                  .value,
+        false);
+    EXPECT_EQ(test::runTask(caller->uploadBackup(QByteArrayLiteral("archive"))).value, false);
+    EXPECT_TRUE(controller->requests().empty());
+    EXPECT_TRUE(destination->data().isEmpty());
+}
+
+TEST_F(ImpostorControllerTest, ControllerWithoutPinIsReportedWithItsFingerprint)
+{
+    pins->forget(controller->host());
+    logIn();
+
+    const auto outcome = test::runTask(caller->request(RequestType::get, QStringLiteral("rest/system")));
+
+    ASSERT_TRUE(outcome.threw());
+    try {
+        outcome.rethrow();
+    } catch (const infra::UntrustedCertificateError& error) {
+        EXPECT_EQ(error.fingerprint(), test::TestCertificate::other().fingerprint);
+        EXPECT_EQ(error.host(), controller->host());
+        EXPECT_FALSE(error.pinned());
+    }
+    EXPECT_TRUE(controller->requests().empty());
+    EXPECT_EQ(controller->connectionCount(), 1);
+
+    pins->pin(controller->host(), test::TestCertificate::other().fingerprint);
+    caller->resetClient();
+    EXPECT_EQ(test::runTask(caller->request(RequestType::get, QStringLiteral("rest/system"))).value->statusCode, 404);
+}
+
+TEST(CertificatePinStoreTest, PinsAreKeptPerHostAndSurviveANewStoreOnTheSamePreferences)
+{
+    auto preferences
+        = std::make_shared<infra::SharedPrefs>(std::make_shared<infra::MemorySharedPreferences>());
+    infra::CertificatePinStore pins(preferences);
+    pins.pin(QStringLiteral("10.0.0.5"), QStringLiteral("aa:bb"));
+    pins.pin(QStringLiteral("10.0.0.6"), QStringLiteral("CC:DD"));
+    pins.pin(QStringLiteral("10.0.0.5"), QStringLiteral("EE:FF"));
+
+    const infra::CertificatePinStore reopened(preferences);
+    EXPECT_EQ(reopened.pinnedFingerprint(QStringLiteral("10.0.0.5")), QStringLiteral("EE:FF"));
+    EXPECT_EQ(reopened.pinnedFingerprint(QStringLiteral("10.0.0.6")), QStringLiteral("CC:DD"));
+    EXPECT_EQ(reopened.pinnedFingerprint(QStringLiteral("10.0.0.50")), std::nullopt);
+
+    pins.forget(QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(reopened.pinnedFingerprint(QStringLiteral("10.0.0.5")), std::nullopt);
+    EXPECT_EQ(reopened.pinnedFingerprint(QStringLiteral("10.0.0.6")), QStringLiteral("CC:DD"));
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include "transport_fixture.h"
+
+#include "foundation/async/time_source.h"
+#include "infrastructure/quorvane_connection/untrusted_certificate_error.h"
+#include "infrastructure/rest_api/rest_caller/transport_errors.h"
+#include "support/log_capture.h"
+#include "support/run_task.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+namespace {
+
+using domain::CommunicationError;
+using infra::OmResponse;
+using infra::RequestType;
+using namespace std::chrono_literals;
+
+class RestCallerTest : public test::TransportFixture {};
+
+TEST_F(RestCallerTest, SignedGetReachesTheControllerAndItsAnswerComesBack)
+{
+    logIn();
+    controller->resources().set(QStringLiteral("rest/system"), { { "hostname", "quorvane-1" } });
+
+    const auto outcome = test::runTask(caller->request(RequestType::get, QStringLiteral("rest/system")));
+
+    ASSERT_TRUE(outcome.value.has_value());
+    EXPECT_EQ(*outcome.value, (OmResponse { QStringLiteral("{\"hostname\":\"quorvane-1\"}"), 200 }));
+    ASSERT_EQ(controller->requests().size(), 1);
+    const test::SimulatedRequest& seen = controller->requests().front();
+    EXPECT_TRUE(seen.signatureValid);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^rest/system\\?username=administrator&hmac=[0-9a-f]{40}$"))
+                    .match(seen.target)
+                    .hasMatch())
+        << seen.target.toStdString();
+    EXPECT_EQ(seen.headers.value("content-length"), "0");
+    EXPECT_EQ(seen.headers.value("content-type"), "application/json; charset=utf-8");
+}
+
+TEST_F(RestCallerTest, WrongPasswordIsRefusedByTheController)
+{
+    logIn(QStringLiteral("not-the-password"));
+
+    const auto outcome = test::runTask(caller->request(RequestType::get, QStringLiteral("rest/system")));
+
+    ASSERT_TRUE(outcome.value.has_value());
+    EXPECT_EQ(outcome.value->statusCode, 401);
+    ASSERT_EQ(controller->requests().size(), 1);
+    EXPECT_FALSE(controller->requests().front().signatureValid);
+}
+
+TEST_F(RestCallerTest, NothingIsSentBeforeConnectionParametersWereGiven)
+{
+    const auto outcome = test::runTask(caller->request(RequestType::get, QStringLiteral("rest/system")));
+
+    EXPECT_THROW(outcome.rethrow(), infra::NotConnectedError);
+    EXPECT_EQ(controller->connectionCount(), 0);
+}
+
+TEST_F(RestCallerTest, PathThatTheUrlParserWouldChangeIsRefusedBeforeAnyTry)
+{
+    logIn();
+
+    const auto outcome = test::runTask(caller->request(RequestType::get, QStringLiteral("rest/devices/a b")));
+
+    EXPECT_THROW(outcome.rethrow(), infra::InvalidUriError);
+    EXPECT_EQ(controller->connectionCount(), 0);
+}
+
+TEST_F(RestCallerTest, WritesWithMacFilterKeepTheMonitorSilentUntilSomeoneElseChangesTheController)
+{
+    logIn();
+    caller->setMacAddressFilter(QStringLiteral("00:1a:2b:3c:4d:5e"));
+    const QString group = QStringLiteral("rest/devices/lights/groups/g1");
+    controller->resources().set(group, { { "name", "Hall" } });
+    infra::RequestOptions rename;
+    rename.body = QStringLiteral("{\"name\":\"Lobby\"}");
+
+    ASSERT_EQ(test::runTask(caller->request(RequestType::get, group)).value->statusCode, 200);
+    for (int write = 0; write < 3; ++write)
+        ASSERT_EQ(test::runTask(caller->request(RequestType::put, group, rename)).value->statusCode, 200);
+    settle();
+    EXPECT_TRUE(errors.empty());
+    for (const auto& seen : controller->requests()) {
+        EXPECT_EQ(seen.macFilter, QStringLiteral("00:1A:2B:3C:4D:5E"));
+        EXPECT_TRUE(seen.signatureValid);
+    }
+    EXPECT_EQ(controller->resources().get(group)->at("name"), "Lobby");
+
+    controller->foreignChange(QStringLiteral("installer"));
+    test::runTask(caller->request(RequestType::get, group));
+    settle();
+    EXPECT_EQ(errors, (std::vector { CommunicationError::foreignConfiguration, CommunicationError::foreignConfiguration }));
+
+    errors.clear();
+    controller->setChangeCounter(controller->changeCounter() - 20);
+    test::runTask(caller->request(RequestType::put, group, rename));
+    settle();
+    EXPECT_EQ(errors, std::vector { CommunicationError::crashed });
+}
+
+TEST_F(RestCallerTest, StalledHandshakeIsTriedThreeTimesWithTheOpeningBoundsThenAnsweredWith408)
+{
+    const foundation::TimeSource::ScopedScale fast(0.05);
+    logIn();
+    controller->setStallHandshake(true);
+    test::LogCapture log;
+    foundation::ZaVorovo::instance().setSectionActive(QStringLiteral("restCaller"), true);
+    QElapsedTimer clock;
+    clock.start();
+
+    const auto outcome = test::runTask(caller->request(RequestType::get, QStringLiteral("rest/system")));
+
+    const auto elapsed = clock.elapsed();
+    foundation::ZaVorovo::instance().setSectionActive(QStringLiteral("restCaller"), false);
+    ASSERT_TRUE(outcome.value.has_value());
+    EXPECT_EQ(*outcome.value, (OmResponse { QString(), 408 }));
+    EXPECT_EQ(controller->connectionCount(), 3);
+    EXPECT_GE(elapsed, (8000 + 5000 + 5000) * 0.05);
+    EXPECT_LT(elapsed, 5000);
+    settle();
+    EXPECT_EQ(errors, std::vector { CommunicationError::notFound });
+    QStringList tries;
+    for (const QString& line : log.lines) {
+        if (line.startsWith(u"Rest caller catch exception on try "))
+            tries.append(line.mid(35, 1));
+    }
+    EXPECT_EQ(tries, (QStringList { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3") }));
+}
+
+TEST_F(RestCallerTest, TwoRequestsStartedTogetherReachTheControllerOneAfterTheOther)
+{
+    logIn();
+    controller->resources().set(QStringLiteral("rest/a"), { { "n", 1 } });
+    controller->resources().set(QStringLiteral("rest/b"), { { "n", 2 } });
+    controller->setAnswerDelay(150ms);
+
+    auto first = caller->request(RequestType::get, QStringLiteral("rest/a"));
+    auto second = caller->request(RequestType::get, QStringLiteral("rest/b"));
+    const auto secondOutcome = test::runTask(std::move(second));
+    const auto firstOutcome = test::runTask(std::move(first));
+
+    ASSERT_EQ(controller->requests().size(), 2);
+    EXPECT_EQ(controller->requests()[0].path, QStringLiteral("rest/a"));
+    EXPECT_EQ(controller->requests()[1].path, QStringLiteral("rest/b"));
+    EXPECT_GE(controller->requests()[1].receivedAtMs - controller->requests()[0].receivedAtMs, 140);
+    EXPECT_EQ(firstOutcome.value->body, QStringLiteral("{\"n\":1}"));
+    EXPECT_EQ(secondOutcome.value->body, QStringLiteral("{\"n\":2}"));
+}
+
+TEST_F(RestCallerTest, ErrorStatusEndsTheTriesAndReachesTheMonitor)
+{
+    logIn();
+    controller->injectStatus(500);
+
+    const auto outcome = test::runTask(caller->request(RequestType::get, QStringLiteral("rest/system")));
+
+    EXPECT_EQ(outcome.value->statusCode, 500);
+    EXPECT_EQ(controller->requests().size(), 1);
+    settle();
+    EXPECT_EQ(errors, std::vector { CommunicationError::technicalError });
+}
+
+struct SilentControllerCase {
+    const char* name;
+    RequestType type;
+    qsizetype requestsSeen;
+    int status;
+};
+
+class SilentControllerTest : public test::TransportFixture,
+                             public ::testing::WithParamInterface<SilentControllerCase> {};
+
+// A read is asked again when its answer never comes; a write that went out is never sent twice.
+TEST_P(SilentControllerTest, AnswerThatNeverComesIsBounded)
+{
+    const foundation::TimeSource::ScopedScale fast(0.02);
+    const SilentControllerCase& row = GetParam();
+    logIn();
+    controller->resources().set(QStringLiteral("rest/x"), { { "n", 1 } });
+    controller->injectFault(test::Fault::neverAnswer);
+    infra::RequestOptions options;
+    if (row.type != RequestType::get)
+        options.body = QStringLiteral("{\"n\":2}");
+
+    const auto outcome = test::runTask(caller->request(row.type, QStringLiteral("rest/x"), options));
+
+    ASSERT_TRUE(outcome.value.has_value());
+    EXPECT_EQ(outcome.value->statusCode, row.status);
+    EXPECT_EQ(controller->requests().size(), row.requestsSeen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SilentControllerTest,
+    ::testing::Values(SilentControllerCase { "read_is_tried_again", RequestType::get, 2, 200 },
+        SilentControllerCase { "write_is_not_repeated", RequestType::put, 1, 408 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BrokenBodyCase {
+    const char* name;
+    test::Fault fault;
+};
+
+class BrokenBodyTest : public test::TransportFixture, public ::testing::WithParamInterface<BrokenBodyCase> {};
+
+TEST_P(BrokenBodyTest, BodyThatCannotBeReadFailsTheRequest)
+{
+    logIn();
+    controller->injectFault(GetParam().fault);
+
+    const auto outcome = test::runTask(caller->request(RequestType::get, QStringLiteral("rest/system")));
+
+    EXPECT_THROW(outcome.rethrow(), infra::AnswerBodyError);
+    EXPECT_EQ(controller->requests().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BrokenBodyTest,
+    ::testing::Values(BrokenBodyCase { "dropped", test::Fault::dropBody },
+        BrokenBodyCase { "malformed_utf8", test::Fault::malformedUtf8 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RestCallerTest, LogLinesHideTheSignatureAndSecrets)
+{
+    logIn();
+    test::LogCapture log;
+    foundation::ZaVorovo::instance().setSectionActive(QStringLiteral("rest_communication"), true);
+    infra::RequestOptions user;
+    user.body = QStringLiteral("{\"name\":\"anna\",\"password\":\"geheim123\"}");
+
+    test::runTask(caller->request(RequestType::post, QStringLiteral("rest/system/users"), user));
+    user.hideBodyInLog = true;
+    test::runTask(caller->request(RequestType::post, QStringLiteral("rest/system/users"), user));
+
+    foundation::ZaVorovo::instance().setSectionActive(QStringLiteral("rest_communication"), false);
+    ASSERT_EQ(log.lines.size(), 2);
+    EXPECT_TRUE(log.lines[0].startsWith(u"Quorvane App 2.0 request - Type: RequestType.post: https://"));
+    EXPECT_TRUE(log.lines[0].contains(u"&hmac=<hidden> body: {\"name\":\"anna\",\"password\":\"<hidden>\"} \n Answer code: 200"))
+        << log.lines[0].toStdString();
+    EXPECT_TRUE(log.lines[1].endsWith(u"&hmac=<hidden>\n Answer code: 200")) << log.lines[1].toStdString();
+    for (const QString& line : log.lines)
+        EXPECT_FALSE(line.contains(u"geheim123"));
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "support/controller/resource_store.h"
+
+namespace test {
+namespace {
+
+SimulatedReply json(int status, const ResourceStore::Json& body)
+{
+    return { status, QByteArray::fromStdString(body.dump()) };
+}
+
+SimulatedReply status(int code)
+{
+    return { code, {} };
+}
+
+std::optional<ResourceStore::Json> parseObject(const QByteArray& body)
+{
+    ResourceStore::Json parsed = ResourceStore::Json::parse(body.toStdString(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object())
+        return std::nullopt;
+    return parsed;
+}
+
+} // namespace
+
+void ResourceStore::set(const QString& path, Json object)
+{
+    m_objects.insert(path, std::move(object));
+}
+
+std::optional<ResourceStore::Json> ResourceStore::get(const QString& path) const
+{
+    const auto found = m_objects.constFind(path);
+    if (found == m_objects.cend())
+        return std::nullopt;
+    return *found;
+}
+
+bool ResourceStore::remove(const QString& path)
+{
+    return m_objects.remove(path) > 0;
+}
+
+SimulatedReply ResourceStore::serve(const QByteArray& method, const QString& path, const QByteArray& body)
+{
+    if (method == "GET") {
+        const auto object = get(path);
+        return object ? json(200, *object) : status(404);
+    }
+    if (method == "DELETE")
+        return status(remove(path) ? 200 : 404);
+    const auto update = parseObject(body);
+    if (!update)
+        return status(400);
+    const auto found = m_objects.find(path);
+    if (found != m_objects.end()) {
+        found->update(*update);
+        return status(200);
+    }
+    if (method == "PUT")
+        return status(404);
+    const QString id = QString::number(m_nextId++);
+    set(path + u'/' + id, *update);
+    return json(200, Json { { "resourceId", id.toStdString() } });
+}
+
+} // namespace test

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/controller/simulated_exchange.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+namespace test {
+
+// The simulated controller's configuration: JSON objects by resource path. Plain GET, PUT, POST and
+// DELETE work on it generically; later features register their own handlers for resources that behave
+// differently.
+class ResourceStore {
+public:
+    using Json = nlohmann::ordered_json;
+
+    void set(const QString& path, Json object);
+    std::optional<Json> get(const QString& path) const;
+    bool remove(const QString& path);
+
+    // GET answers the object; PUT replaces the members it names; POST to a stored object does the same,
+    // POST elsewhere creates "path/<n>" and answers its "resourceId"; DELETE removes. Unknown paths: 404.
+    SimulatedReply serve(const QByteArray& method, const QString& path, const QByteArray& body);
+
+private:
+    QMap<QString, Json> m_objects;
+    int m_nextId = 1;
+};
+
+} // namespace test

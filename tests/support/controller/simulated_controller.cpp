@@ -1,0 +1,236 @@
+#include "support/controller/simulated_controller.h"
+
+#include "support/controller/http_connection.h"
+
+#include <QDateTime>
+#include <QMessageAuthenticationCode>
+#include <QPointer>
+#include <QSslSocket>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace test {
+namespace {
+
+using Json = ResourceStore::Json;
+
+const QString backupArchivePath = QStringLiteral("rest/system/backup/archive");
+
+bool isSigningItem(const QString& item)
+{
+    return item.startsWith(u"username=") || item.startsWith(u"macAdr=") || item.startsWith(u"hmac=");
+}
+
+QString itemValue(const QStringList& items, QStringView name)
+{
+    for (const QString& item : items) {
+        if (item.startsWith(name))
+            return item.mid(name.size());
+    }
+    return {};
+}
+
+bool isWrite(const QByteArray& method)
+{
+    return method != "GET";
+}
+
+} // namespace
+
+SimulatedController::SimulatedController(const QHostAddress& address, const TestCertificate& certificate)
+    : m_certificate(certificate.certificate)
+    , m_key(certificate.key)
+{
+    addUser(QStringLiteral("administrator"), QStringLiteral("pandoret"));
+    if (!listen(address, 0))
+        throw std::runtime_error("the simulated controller cannot listen on its address");
+}
+
+SimulatedController::~SimulatedController() = default;
+
+void SimulatedController::addUser(const QString& name, const QString& password)
+{
+    m_passwords.insert(name, password);
+}
+
+void SimulatedController::route(const QByteArray& method, const QString& pathPattern, Handler handler)
+{
+    m_routes.append({ method, QRegularExpression(QRegularExpression::anchoredPattern(pathPattern)), std::move(handler) });
+}
+
+void SimulatedController::foreignChange(const QString& user)
+{
+    countChange(user);
+}
+
+void SimulatedController::countChange(const QString& user)
+{
+    ++m_changeCounter;
+    m_lastChangeBy = user;
+}
+
+void SimulatedController::injectFault(Fault fault)
+{
+    m_injected.push_back({ fault, 0 });
+}
+
+void SimulatedController::injectStatus(int status)
+{
+    m_injected.push_back({ std::nullopt, status });
+}
+
+void SimulatedController::incomingConnection(qintptr descriptor)
+{
+    ++m_connectionCount;
+    if (m_stallHandshake) {
+        auto* socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        return;
+    }
+    auto* socket = new QSslSocket;
+    socket->setSocketDescriptor(descriptor);
+    socket->setLocalCertificate(m_certificate);
+    socket->setPrivateKey(m_key);
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    new HttpConnection(socket,
+        [this](HttpConnection& connection, const HttpConnection::Raw& raw) {
+            handle(connection, parse(raw.method, raw.target, raw.headers, raw.body));
+        },
+        this);
+    socket->startServerEncryption();
+}
+
+SimulatedRequest SimulatedController::parse(const QByteArray& method, const QByteArray& target,
+    const QHash<QByteArray, QByteArray>& headers, const QByteArray& body) const
+{
+    SimulatedRequest request;
+    request.method = method;
+    request.target = QString::fromUtf8(target.startsWith('/') ? target.mid(1) : target);
+    request.headers = headers;
+    request.body = body;
+    request.receivedAtMs = QDateTime::currentMSecsSinceEpoch();
+
+    const qsizetype question = request.target.indexOf(u'?');
+    const QString base = question < 0 ? request.target : request.target.left(question);
+    const QStringList items = question < 0 ? QStringList() : request.target.mid(question + 1).split(u'&');
+    QStringList kept;
+    for (const QString& item : items) {
+        if (!isSigningItem(item))
+            kept.append(item);
+    }
+    request.path = kept.isEmpty() ? base : base + u'?' + kept.join(u'&');
+    request.user = itemValue(items, u"username=");
+    request.macFilter = itemValue(items, u"macAdr=");
+
+    const qsizetype signatureAt = request.target.lastIndexOf(u"&hmac=");
+    const auto password = m_passwords.constFind(request.user);
+    if (signatureAt >= 0 && password != m_passwords.cend()) {
+        const QByteArray expected = QMessageAuthenticationCode::hash(
+            request.target.left(signatureAt).toUtf8() + body, password->toUtf8(), QCryptographicHash::Sha1)
+                                        .toHex();
+        request.signatureValid = request.target.mid(signatureAt + 6).toLatin1() == expected;
+    }
+    return request;
+}
+
+void SimulatedController::handle(HttpConnection& connection, const SimulatedRequest& request)
+{
+    m_requests.append(request);
+    Q_EMIT requestReceived();
+
+    SimulatedReply reply { 401, {} };
+    if (request.signatureValid) {
+        const Injected injected = m_injected.empty() ? Injected {} : m_injected.front();
+        if (!m_injected.empty())
+            m_injected.pop_front();
+        if (injected.fault == Fault::neverAnswer)
+            return;
+        if (injected.fault == Fault::dropBody) {
+            connection.answerTruncated(changeHeaders());
+            return;
+        }
+        if (injected.fault == Fault::malformedUtf8)
+            reply = { 200, QByteArrayLiteral("{\"name\": \"\xff\xfe\"}") };
+        else if (injected.status != 0)
+            reply = { injected.status, {} };
+        else
+            reply = dispatch(request.method, request.path, request.body, request);
+        if (isWrite(request.method) && reply.status >= 200 && reply.status <= 299)
+            countChange(request.user);
+    }
+    const auto headers = changeHeaders();
+    if (m_answerDelay.count() <= 0) {
+        connection.answer(reply.status, reply.contentType, reply.body, headers);
+        return;
+    }
+    QTimer::singleShot(m_answerDelay, &connection, [target = &connection, reply, headers] {
+        target->answer(reply.status, reply.contentType, reply.body, headers);
+    });
+}
+
+SimulatedReply SimulatedController::dispatch(
+    const QByteArray& method, const QString& path, const QByteArray& body, const SimulatedRequest& request)
+{
+    for (const Route& candidate : m_routes) {
+        if (candidate.method == method && candidate.path.match(path).hasMatch()) {
+            SimulatedRequest routed = request;
+            routed.method = method;
+            routed.path = path;
+            routed.body = body;
+            return candidate.handler(routed);
+        }
+    }
+    if (method == "POST" && path == u"rest")
+        return serveBatch(request);
+    if (path.startsWith(backupArchivePath))
+        return serveBackup(method, path, body);
+    return m_resources.serve(method, path, body);
+}
+
+SimulatedReply SimulatedController::serveBatch(const SimulatedRequest& request)
+{
+    const Json batch = Json::parse(request.body.toStdString(), nullptr, false);
+    if (batch.is_discarded() || !batch.contains("messages") || !batch["messages"].is_array())
+        return { 400, {} };
+    Json answers = Json::array();
+    for (const Json& message : batch["messages"]) {
+        const QByteArray action = QByteArray::fromStdString(message.value("action", ""));
+        QString url = QString::fromStdString(message.value("url", ""));
+        if (message.contains("parameters")) {
+            QStringList parameters;
+            for (const Json& parameter : message["parameters"])
+                parameters.append(QString::fromStdString(parameter.get<std::string>()));
+            url += u'?' + parameters.join(u'&');
+        }
+        const QByteArray body = QByteArray::fromStdString(message.value("body", ""));
+        const SimulatedReply single = dispatch(action, url, body, request);
+        answers.push_back(Json { { "action", action.toStdString() }, { "url", message.value("url", "") },
+            { "errorCode", single.status }, { "body", single.body.toStdString() },
+            { "contentType", single.contentType.toStdString() } });
+    }
+    return { 200, QByteArray::fromStdString(Json { { "messages", answers } }.dump()) };
+}
+
+SimulatedReply SimulatedController::serveBackup(const QByteArray& method, const QString& path, const QByteArray& body)
+{
+    if (method == "POST" && path == backupArchivePath) {
+        m_uploadedArchive = body;
+        return { 200, {} };
+    }
+    const QString name = path.section(QStringLiteral("?backupName="), 1);
+    const auto found = m_backups.constFind(name);
+    if (method != "GET" || found == m_backups.cend())
+        return { 404, {} };
+    return { 200, *found, QByteArrayLiteral("application/octet-stream") };
+}
+
+QList<std::pair<QByteArray, QByteArray>> SimulatedController::changeHeaders() const
+{
+    if (!m_sendsChangeHeaders)
+        return {};
+    return { { QByteArrayLiteral("changecounter"), QByteArray::number(m_changeCounter) },
+        { QByteArrayLiteral("lastchangeby"), m_lastChangeBy.toUtf8() } };
+}
+
+} // namespace test

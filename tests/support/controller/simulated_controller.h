@@ -1,0 +1,109 @@
+#pragma once
+
+#include "support/controller/resource_store.h"
+#include "support/controller/simulated_exchange.h"
+#include "support/controller/test_certificate.h"
+
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QRegularExpression>
+#include <QTcpServer>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+
+namespace test {
+
+class HttpConnection;
+
+// A Quorvane controller for tests, on a loopback address of the test's choosing: HTTPS with a test
+// certificate, the HMAC signature of every request checked (401 when it does not match), the
+// "changecounter" and "lastchangeby" headers on every answer, a log of all requests, faults and statuses
+// to inject, backups, batches and a generic resource store that features extend with their own handlers.
+class SimulatedController : public QTcpServer {
+    Q_OBJECT
+
+public:
+    using Handler = std::function<SimulatedReply(const SimulatedRequest&)>;
+
+    // Listens on `address` at a free port; the controller knows the user "administrator" with "pandoret".
+    explicit SimulatedController(
+        const QHostAddress& address, const TestCertificate& certificate = TestCertificate::primary());
+    ~SimulatedController() override;
+
+    QString host() const { return serverAddress().toString(); }
+    QString port() const { return QString::number(serverPort()); }
+
+    void addUser(const QString& name, const QString& password);
+    // Requests whose path (signing items removed) matches `path` completely go to `handler`.
+    void route(const QByteArray& method, const QString& pathPattern, Handler handler);
+    ResourceStore& resources() { return m_resources; }
+
+    int changeCounter() const { return m_changeCounter; }
+    // A restart sets the counter back, for example.
+    void setChangeCounter(int counter) { m_changeCounter = counter; }
+    // Another client changed the configuration.
+    void foreignChange(const QString& user);
+    // Leaves the change headers out of the answers.
+    void setSendsChangeHeaders(bool send) { m_sendsChangeHeaders = send; }
+
+    // The next requests each take the next fault or status, in the order injected.
+    void injectFault(Fault fault);
+    void injectStatus(int status);
+    // Accepts connections but never starts TLS on them.
+    void setStallHandshake(bool stall) { m_stallHandshake = stall; }
+    void setAnswerDelay(std::chrono::milliseconds delay) { m_answerDelay = delay; }
+    int connectionCount() const { return m_connectionCount; }
+
+    void setBackupArchive(const QString& name, const QByteArray& archive) { m_backups.insert(name, archive); }
+    const QByteArray& uploadedArchive() const { return m_uploadedArchive; }
+
+    const QList<SimulatedRequest>& requests() const { return m_requests; }
+
+Q_SIGNALS:
+    void requestReceived();
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    struct Route {
+        QByteArray method;
+        QRegularExpression path;
+        Handler handler;
+    };
+    struct Injected {
+        std::optional<Fault> fault;
+        int status = 0;
+    };
+
+    void handle(HttpConnection& connection, const SimulatedRequest& request);
+    SimulatedRequest parse(const QByteArray& method, const QByteArray& target,
+        const QHash<QByteArray, QByteArray>& headers, const QByteArray& body) const;
+    SimulatedReply dispatch(const QByteArray& method, const QString& path, const QByteArray& body,
+        const SimulatedRequest& request);
+    SimulatedReply serveBatch(const SimulatedRequest& request);
+    SimulatedReply serveBackup(const QByteArray& method, const QString& path, const QByteArray& body);
+    void countChange(const QString& user);
+    QList<std::pair<QByteArray, QByteArray>> changeHeaders() const;
+
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+    QHash<QString, QString> m_passwords;
+    QList<Route> m_routes;
+    ResourceStore m_resources;
+    int m_changeCounter = 100;
+    QString m_lastChangeBy;
+    bool m_sendsChangeHeaders = true;
+    std::deque<Injected> m_injected;
+    bool m_stallHandshake = false;
+    std::chrono::milliseconds m_answerDelay { 0 };
+    int m_connectionCount = 0;
+    QHash<QString, QByteArray> m_backups;
+    QByteArray m_uploadedArchive;
+    QList<SimulatedRequest> m_requests;
+};
+
+} // namespace test
