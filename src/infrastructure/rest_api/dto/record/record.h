@@ -15,6 +15,12 @@
 //   settings == other; qHash(settings);
 //
 // Reading never returns a partial record: the first failure throws out of the outermost reader.
+//
+// Declaring a record (see field.h for the rules of a field, enum_table.h and union_table.h for enums and
+// unions): a struct whose every member has an initializer (the defaults of defaulted fields), a name and
+// a field table in declaration order. Build it with designated initializers: dto::TxtRecord { .key = k }.
+// A record declared in a namespace below dto adds `using dto::operator==; using dto::qHash;` there, so
+// that argument-dependent look-up finds them.
 
 namespace dto {
 
