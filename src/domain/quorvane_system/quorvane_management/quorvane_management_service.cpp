@@ -1,0 +1,46 @@
+#include "domain/quorvane_system/quorvane_management/quorvane_management_service.h"
+
+#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "domain/quorvane_system/quorvane_connection/quorvane_connection_adapter.h"
+#include "domain/quorvane_system/quorvane_management/quorvane_management_adapter.h"
+
+namespace domain {
+namespace {
+
+bool isLoginPassword(const std::shared_ptr<QuorvaneConnectionAdapter>& connection, const QString& password)
+{
+    const std::shared_ptr<const Quorvane> quorvane = connection->connectedQuorvane();
+    return quorvane && quorvane->password().text() == password;
+}
+
+QCoro::Task<> resetAndDisconnect(std::shared_ptr<QuorvaneConnectionAdapter> connection,
+    std::shared_ptr<QuorvaneManagementAdapter> management, QString password)
+{
+    bool failed = false;
+    try {
+        if (!isLoginPassword(connection, password))
+            throw DomainErrorException(DomainError::unknown);
+        co_await management->resetQuorvaneToFactorySettings();
+        co_await connection->disconnect();
+    } catch (...) {
+        failed = true;
+    }
+    if (failed)
+        throw DomainErrorException(DomainError::unknown);
+}
+
+} // namespace
+
+QuorvaneManagementService::QuorvaneManagementService(std::shared_ptr<QuorvaneConnectionAdapter> connectionAdapter,
+    std::shared_ptr<QuorvaneManagementAdapter> managementAdapter)
+    : m_connectionAdapter(std::move(connectionAdapter))
+    , m_managementAdapter(std::move(managementAdapter))
+{
+}
+
+QCoro::Task<> QuorvaneManagementService::resetQuorvaneToFactorySettings(QString password)
+{
+    return resetAndDisconnect(m_connectionAdapter, m_managementAdapter, std::move(password));
+}
+
+} // namespace domain
