@@ -1,6 +1,8 @@
 #include "infrastructure/rest_api/rest_api/api_utils.h"
 
-#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "infrastructure/rest_api/dto/record/json_decoding.h"
+#include "infrastructure/rest_api/rest_caller/communication_monitor.h"
+#include "infrastructure/rest_api/rest_caller/log_redaction.h"
 #include "misc/za_vorovo.h"
 
 namespace infra {
@@ -66,6 +68,11 @@ domain::DomainError domainErrorOf(int statusCode)
 
 } // namespace
 
+ApiUtils::ApiUtils(std::shared_ptr<CommunicationMonitor> monitor)
+    : m_monitor(std::move(monitor))
+{
+}
+
 bool ApiUtils::isResponseSuccessful(const OmResponse& response)
 {
     return response.statusCode >= 200 && response.statusCode <= 299;
@@ -87,6 +94,57 @@ domain::CommunicationError ApiUtils::getCommunicationErrorFromStatusCode(int sta
 {
     logUnsuccessful(statusCode);
     return communicationErrorOf(statusCode);
+}
+
+QString ApiUtils::checkResponseWithSid(const OmResponse& response)
+{
+    if (!isResponseSuccessful(response) || response.body.isEmpty())
+        throw domain::DomainErrorException(getDomainError(response.statusCode));
+    return sidFromBody(response.body);
+}
+
+QString ApiUtils::sidFromBody(const QString& body)
+{
+    return extract(body, "sid");
+}
+
+QString ApiUtils::pruneBodyToID(const QString& body)
+{
+    return extract(body, "resourceId");
+}
+
+dto::Json ApiUtils::handleJsonMapResponse(const OmResponse& response) const
+{
+    return handleJsonResponse([](dto::Json object) { return object; }, response);
+}
+
+dto::Json ApiUtils::decodeObject(const QString& body)
+{
+    dto::Json decoded = dto::decodeJson(body.toStdString());
+    if (!decoded.is_object())
+        throw dto::JsonTypeError("the answer is not a JSON object");
+    return decoded;
+}
+
+QString ApiUtils::extract(const QString& body, const char* key)
+{
+    const dto::Json object = decodeObject(body);
+    const auto found = object.find(key);
+    if (found == object.end() || found->is_null())
+        return {};
+    if (!found->is_string())
+        throw dto::JsonTypeError(std::string("\"") + key + "\" is not a text");
+    return QString::fromStdString(found->get<std::string>());
+}
+
+void ApiUtils::throwUndecodable(const QString& body, bool hideBodyInLog) const
+{
+    const QString shown = hideBodyInLog ? QStringLiteral("<%1 characters>").arg(body.size())
+                                        : log_redaction::redactBody(body);
+    foundation::ZaVorovo::instance().logData(
+        QStringLiteral("Rest Api could not read the answer: ") + shown, foundation::LogLevel::exception, restApiSection);
+    m_monitor->addParsingError();
+    throw domain::DomainErrorException(domain::DomainError::wrongObjectType);
 }
 
 } // namespace infra

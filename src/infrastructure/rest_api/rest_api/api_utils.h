@@ -1,21 +1,70 @@
 #pragma once
 
 #include "domain/light_management/domain_error/domain_error.h"
+#include "domain/light_management/domain_error/domain_error_exception.h"
 #include "domain/quorvane_system/communication/communication_error.h"
+#include "infrastructure/rest_api/dto/record/json.h"
+#include "infrastructure/rest_api/dto/record/read_errors.h"
 #include "infrastructure/rest_model/om_response.h"
+
+#include <memory>
 
 namespace infra {
 
+class CommunicationMonitor;
+
 // The checks every controller client applies to an answer, and the tables from a status to an error.
+// An answer that cannot be decoded (not JSON, not an object, a missing or mistyped value, an enum value
+// outside its table) fails as DomainErrorException(wrongObjectType), logged once without secrets.
 class ApiUtils {
 public:
+    explicit ApiUtils(std::shared_ptr<CommunicationMonitor> monitor);
+
     static bool isResponseSuccessful(const OmResponse& response);
     // Logs the status as unsuccessful, then looks it up.
     static domain::DomainError getDomainError(int statusCode);
-    // Logs the status as unsuccessful, then looks it up.
     static domain::CommunicationError getCommunicationErrorFromStatusCode(int statusCode);
     // Throws DomainErrorException with the status's error unless the status is 200 to 299.
     static void checkResponseWithoutData(const OmResponse& response);
+    // The "sid" of a successful answer with a body.
+    static QString checkResponseWithSid(const OmResponse& response);
+    // The text of "sid" / "resourceId" in a JSON object body; "" when absent or null.
+    static QString sidFromBody(const QString& body);
+    static QString pruneBodyToID(const QString& body);
+
+    // The reader's record of a successful answer.
+    template <typename Reader>
+    auto handleJsonResponse(Reader reader, const OmResponse& response, bool hideBodyInLog = false) const
+    {
+        checkResponseWithoutData(response);
+        try {
+            return reader(decodeObject(response.body));
+        } catch (const dto::JsonTypeError&) {
+            throwUndecodable(response.body, hideBodyInLog);
+        } catch (const dto::JsonFormatError&) {
+            throwUndecodable(response.body, hideBodyInLog);
+        } catch (const dto::EnumArgumentError&) {
+            throwUndecodable(response.body, hideBodyInLog);
+        }
+    }
+
+    // The JSON object of a successful answer.
+    dto::Json handleJsonMapResponse(const OmResponse& response) const;
+
+    // `function` applied to the body of a successful answer; what it throws passes through.
+    template <typename Function>
+    auto handleResponse(Function function, const OmResponse& response) const
+    {
+        checkResponseWithoutData(response);
+        return function(response.body);
+    }
+
+private:
+    static dto::Json decodeObject(const QString& body);
+    static QString extract(const QString& body, const char* key);
+    [[noreturn]] void throwUndecodable(const QString& body, bool hideBodyInLog) const;
+
+    std::shared_ptr<CommunicationMonitor> m_monitor;
 };
 
 } // namespace infra

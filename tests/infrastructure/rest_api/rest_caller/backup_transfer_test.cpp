@@ -1,4 +1,4 @@
-#include "transport_fixture.h"
+#include "support/controller/transport_fixture.h"
 
 #include "support/log_capture.h"
 #include "support/run_task.h"

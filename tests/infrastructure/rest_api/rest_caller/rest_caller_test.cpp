@@ -1,4 +1,4 @@
-#include "transport_fixture.h"
+#include "support/controller/transport_fixture.h"
 
 #include "foundation/async/time_source.h"
 #include "infrastructure/quorvane_connection/untrusted_certificate_error.h"

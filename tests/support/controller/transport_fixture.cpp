@@ -1,4 +1,4 @@
-#include "transport_fixture.h"
+#include "support/controller/transport_fixture.h"
 
 #include "support/run_task.h"
 
@@ -9,7 +9,7 @@ TransportFixture::TransportFixture(const TestCertificate& presented)
     , pins(std::make_shared<infra::CertificatePinStore>(preferences))
     , monitor(std::make_shared<infra::CommunicationMonitor>())
     , controller(std::make_unique<SimulatedController>(nextLoopbackAddress(), presented))
-    , caller(std::make_unique<infra::RestCaller>(std::make_shared<infra::HttpClientProvider>(pins), monitor))
+    , caller(std::make_shared<infra::RestCaller>(std::make_shared<infra::HttpClientProvider>(pins), monitor))
 {
     m_errorSubscription = monitor->communicationError().listen(
         [this](const domain::CommunicationError& error) { errors.push_back(error); });

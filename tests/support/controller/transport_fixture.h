@@ -31,7 +31,7 @@ protected:
     std::shared_ptr<infra::CertificatePinStore> pins;
     std::shared_ptr<infra::CommunicationMonitor> monitor;
     std::unique_ptr<SimulatedController> controller;
-    std::unique_ptr<infra::RestCaller> caller;
+    std::shared_ptr<infra::RestCaller> caller;
     std::vector<domain::CommunicationError> errors;
     std::vector<domain::CommunicationBusyIdle> busyIdle;
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "infrastructure/rest_api/dto/record/json.h"
+#include "infrastructure/rest_api/rest_api/api_utils.h"
+#include "infrastructure/rest_api/rest_api/batch_response.h"
+#include "infrastructure/rest_api/rest_caller/i_rest_caller.h"
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace infra {
+
+// The base of clients that send one request and check its answer in one step.
+class BaseRestApi {
+public:
+    BaseRestApi(std::shared_ptr<IRestCaller> restCaller, std::shared_ptr<ApiUtils> apiUtils);
+    virtual ~BaseRestApi() = default;
+
+    // GET of `path`, its answer read by `reader`.
+    template <typename T>
+    QCoro::Task<T> get(QString path, std::function<T(const dto::Json&)> reader, QSet<int> codesIgnoredByMonitoring = {})
+    {
+        const auto caller = m_restCaller;
+        const auto utils = m_apiUtils;
+        RequestOptions options;
+        options.codesIgnoredByMonitoring = std::move(codesIgnoredByMonitoring);
+        const OmResponse response = co_await caller->request(RequestType::get, path, options);
+        co_return utils->handleJsonResponse(reader, response);
+    }
+
+    // The map's JSON text (or no body) with `requestType`; fails unless the answer is a success.
+    QCoro::Task<> send(QString path, std::optional<dto::Json> map, RequestType requestType = RequestType::put);
+    // POST of the map; the answer's "resourceId".
+    QCoro::Task<QString> sendAndReceive(QString path, dto::Json map);
+    QCoro::Task<> delete_(QString path);
+    // One POST "rest" carrying the operations in order; the single answers as they come.
+    QCoro::Task<QList<BatchedResponse>> requestBatch(QList<BatchedRequest> requests);
+
+protected:
+    std::shared_ptr<IRestCaller> m_restCaller;
+    std::shared_ptr<ApiUtils> m_apiUtils;
+};
+
+} // namespace infra
