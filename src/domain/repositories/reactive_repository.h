@@ -53,10 +53,8 @@ public:
     EntitySet mergeState(const QList<T>& entities) const
     {
         EntitySet merged = state();
-        for (const T& entity : entities) {
-            merged = withoutId(merged, entity_detail::idOf(entity));
-            merged.insert(entity);
-        }
+        for (const T& entity : entities)
+            merged = replaceById(merged, entity);
         return merged;
     }
 

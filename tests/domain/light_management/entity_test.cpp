@@ -102,6 +102,16 @@ TEST(EntityExtensionsTest, ReplaceByIdReplacesFirstInPlaceOrAppends)
     EXPECT_EQ(rooms.size(), 3);
 }
 
+TEST(EntityExtensionsTest, ReplaceByIdOnASetMovesTheEntityToTheEnd)
+{
+    const foundation::OrderedSet<Room> rooms { Room("a", "One"), Room("b", "Two") };
+
+    const foundation::OrderedSet<Room> replaced = replaceById(rooms, Room("a", "One"));
+    EXPECT_EQ(replaced.values(), (std::vector<Room> { Room("b", "Two"), Room("a", "One") }));
+    EXPECT_EQ(replaceById(rooms, Room("c", "New")).values(),
+        (std::vector<Room> { Room("a", "One"), Room("b", "Two"), Room("c", "New") }));
+}
+
 TEST(EntityExtensionsTest, WorkOnPointersToEntities)
 {
     const QList<std::shared_ptr<const Room>> rooms { std::make_shared<Room>("a", "One"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/containers/ordered_set.h"
+
 #include <QList>
 #include <QString>
 
@@ -43,6 +45,17 @@ QList<T> replaceById(QList<T> entities, T entity)
     else
         entities[index] = std::move(entity);
     return entities;
+}
+
+// A new set: every entity whose id differs, then `entity`, which so always moves to the end.
+template <typename T>
+foundation::OrderedSet<T> replaceById(const foundation::OrderedSet<T>& entities, T entity)
+{
+    foundation::OrderedSet<T> replaced = entities;
+    const QString id = entity_detail::idOf(entity);
+    replaced.removeIf([&id](const T& held) { return entity_detail::idOf(held) == id; });
+    replaced.insert(std::move(entity));
+    return replaced;
 }
 
 // The entities whose id differs, in their order.
