@@ -7,6 +7,12 @@
 #include "infrastructure/om_solo_connection/om_solo_user_details.h"
 #include "infrastructure/rest_api/dto/backup/system_backup.h"
 #include "infrastructure/rest_api/dto/event_support/event_support.h"
+#include "infrastructure/rest_api/dto/groups/group_information.h"
+#include "infrastructure/rest_api/dto/groups/group_list.h"
+#include "infrastructure/rest_api/dto/light_parameters/light_parameter_color_control.h"
+#include "infrastructure/rest_api/dto/light_parameters/light_parameter_level_control.h"
+#include "infrastructure/rest_api/dto/light_parameters/light_parameter_on_off.h"
+#include "infrastructure/rest_api/dto/lights/light_list.h"
 #include "infrastructure/rest_api/dto/migrations/is_structure_migration_done_response.h"
 #include "infrastructure/rest_api/dto/network/ethernet_settings.h"
 #include "infrastructure/rest_api/dto/network/network_client.h"
@@ -14,7 +20,12 @@
 #include "infrastructure/rest_api/dto/network/network_interfaces.h"
 #include "infrastructure/rest_api/dto/ota_updates/ota_update.h"
 #include "infrastructure/rest_api/dto/record/json_decoding.h"
+#include "infrastructure/rest_api/dto/scene_callers/scene_caller_list.h"
+#include "infrastructure/rest_api/dto/scenes/scene_list.h"
+#include "infrastructure/rest_api/dto/sensor_groups/sensor_group_list.h"
+#include "infrastructure/rest_api/dto/sensors/sensor_list.h"
 #include "infrastructure/rest_api/dto/session/session_dto.h"
+#include "infrastructure/rest_api/dto/switches/switch_list.h"
 #include "infrastructure/rest_api/dto/system_info/location.h"
 #include "infrastructure/rest_api/dto/system_info/system_information.h"
 #include "infrastructure/rest_api/dto/users/user_list.h"
@@ -82,6 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dto::NetworkInterfacesData, dto::NetworkInterface, dto::NetworkInterfaceAddressEntry,
         dto::NetworkInterfaceMode, dto::NetworkInterfaceModeConfig, dto::cloud::ConnectivityResponse,
         dto::OAuthTokens, dto::OmSoloUserDetails, dto::IpAutoCompleteOptions>(input);
+    // Light management.
+    readAll<dto::LightParameterOnOff, dto::LightParameterLevelControl, dto::LightParameterColorControl,
+        dto::LightList, dto::Light, dto::GroupList, dto::GroupInformation, dto::GroupInformationSceneMemory,
+        dto::SceneList, dto::Scene, dto::SceneCallerList, dto::SceneCaller, dto::SwitchCaller,
+        dto::SwitchList, dto::Switch, dto::SensorList, dto::Sensor, dto::SensorExtendedTechnologyInfo,
+        dto::SensorGroupList, dto::SensorGroup>(input);
     // The engine's own features: enum tables, unions with and without fallback, maps, untyped values.
     readAll<dto::sample::Sample, dto::sample::StrictUnit, dto::sample::Holder, dto::sample::Value,
         dto::sample::Shape>(input);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/containers/ordered_map.h"
+#include "foundation/containers/ordered_set.h"
+#include "infrastructure/rest_api/dto/record/json.h"
+#include "infrastructure/rest_api/dto/tags/tag.h"
+
+#include <QList>
+#include <QString>
+
+namespace dto {
+
+// The body that writes an object's tags: {"tags": [tag strings]}.
+class TagsExtensions
+{
+public:
+    static Json toMap(const foundation::OrderedSet<Tag>& tags);
+    static QString toJsonString(const foundation::OrderedSet<Tag>& tags);
+};
+
+class TagMapExtensions
+{
+public:
+    static QList<QString> toList(const foundation::OrderedMap<QString, Tag>& tags);
+};
+
+} // namespace dto
