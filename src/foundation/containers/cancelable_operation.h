@@ -100,7 +100,9 @@ private:
 
     static QCoro::Task<std::optional<T>> awaitOutcome(std::shared_ptr<State> state)
     {
-        co_await Settled { state };
+        // A named awaiter: g++ 12 destroys temporaries of a co_await operand twice.
+        Settled settled { state };
+        co_await settled;
         if (state->canceled)
             co_return std::nullopt;
         if (state->error)

@@ -18,9 +18,8 @@ public:
 
     DisposeAction() = default;
 
-    template <typename F>
-    requires std::invocable<F&, std::shared_ptr<T>> DisposeAction(
-        F action) // NOLINT(google-explicit-constructor): callers pass plain lambdas
+    // Implicit, so that registrations take a plain lambda.
+    template <std::invocable<std::shared_ptr<T>> F> DisposeAction(F action)
     {
         if constexpr (std::is_same_v<std::invoke_result_t<F&, std::shared_ptr<T>>, QCoro::Task<>>) {
             m_action = std::move(action);
@@ -29,8 +28,6 @@ public:
                            std::shared_ptr<T> object) { return callNow(action, std::move(object)); };
         }
     }
-
-    explicit operator bool() const { return static_cast<bool>(m_action); }
 
     // The action over the registry's untyped object, which is known to be a T.
     Erased erased() const

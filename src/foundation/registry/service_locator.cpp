@@ -39,7 +39,9 @@ QCoro::Task<> ServiceLocator::disposeAndRemove(std::shared_ptr<detail::ScopeStac
         if (!registration->object || !registration->dispose)
             continue;
         try {
-            co_await registration->dispose(registration->object);
+            // Bound first: g++ 12 destroys temporaries of a co_await operand twice.
+            auto disposal = registration->dispose(registration->object);
+            co_await std::move(disposal);
         } catch (...) {
             if (!firstFailure)
                 firstFailure = std::current_exception();

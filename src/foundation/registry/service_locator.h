@@ -126,10 +126,10 @@ public:
     // Pushes an empty scope and fills it at once. A second scope of the same name stacks on the first.
     void pushNewScope(const QString& name, const std::function<void(ServiceLocator&)>& fill = {});
 
-    // Drops the top-most scope of that name: disposes the objects it built, in reverse registration
-    // order, waiting for each, then removes it. Meanwhile requests still reach its objects and new
-    // registrations go to the scope below. A failing dispose action does not stop the others; the
-    // first failure is rethrown once the scope is gone.
+    // Drops the top-most scope of that name not already being dropped: disposes the objects it built, in
+    // reverse registration order, waiting for each, then removes it. Meanwhile requests still reach its
+    // objects and new registrations go to the scope below. A failing dispose action does not stop the others;
+    // the first failure is rethrown once the scope is gone.
     QCoro::Task<> dropScope(QString name);
 
 private:
