@@ -33,8 +33,16 @@ void OmAppIcon::setColor(std::optional<QColor> color)
     update();
 }
 
+void OmAppIcon::setColorPick(std::function<QColor(const OmTheme&)> pick)
+{
+    m_colorPick = std::move(pick);
+    update();
+}
+
 QColor OmAppIcon::effectiveColor() const
 {
+    if (m_colorPick)
+        return m_colorPick(currentTheme());
     return m_color.value_or(currentTheme().scheme(SchemeColor::primary));
 }
 

@@ -5,9 +5,12 @@
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace ui {
+
+class OmTheme;
 
 // Draws one icon of the set, tinted in one colour (source-in), centred in a size x size box.
 class OmAppIcon : public QWidget {
@@ -19,6 +22,8 @@ public:
     AppIcons icon() const { return m_icon; }
     void setIcon(AppIcons icon);
     void setColor(std::optional<QColor> color);
+    // A tint taken from the current theme at each paint.
+    void setColorPick(std::function<QColor(const OmTheme&)> pick);
     // The tint when none is given: the theme's primary colour.
     QColor effectiveColor() const;
 
@@ -34,6 +39,7 @@ private:
     AppIcons m_icon;
     double m_size;
     std::optional<QColor> m_color;
+    std::function<QColor(const OmTheme&)> m_colorPick;
 };
 
 } // namespace ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace ui {
+
+// The bar at the top of a bottom sheet.
+class OmDragIndicator : public QWidget {
+    Q_OBJECT
+public:
+    explicit OmDragIndicator(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+// A surface of a given height along the bottom: drag indicator, optional header, gap, content.
+class OmBottomSheet : public QWidget {
+    Q_OBJECT
+public:
+    OmBottomSheet(QWidget* child, QWidget* header, double height, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A bottom sheet of menu entries with a cancel button; without `onCancel` the button closes the sheet.
+class OmBottomSheetForMenu : public OmBottomSheet {
+    Q_OBJECT
+public:
+    OmBottomSheetForMenu(const QList<QWidget*>& entries, const QString& cancelLabel,
+        std::function<void()> onCancel = {}, QWidget* context = nullptr, QWidget* parent = nullptr);
+
+private:
+    static QWidget* content(const QList<QWidget*>& entries, QWidget* cancel, bool phone);
+};
+
+} // namespace ui

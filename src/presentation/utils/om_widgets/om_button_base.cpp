@@ -1,0 +1,138 @@
+#include "presentation/utils/om_widgets/om_button_base.h"
+
+#include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_shimmer.h"
+#include "presentation/utils/styles/box_decoration.h"
+#include "presentation/utils/styles/corners.h"
+#include "presentation/utils/styles/om_responsive.h"
+#include "presentation/utils/styles/theme_manager.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace ui {
+
+OmButtonBase::OmButtonBase(const QString& label, Callback onPressed, bool isLoading, bool isActive, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_onPressed(std::move(onPressed))
+    , m_loading(isLoading)
+    , m_active(isActive)
+    , m_label(new OmLabel(label, OmTextExtension::filledButtonText))
+    , m_shimmer(new OmShimmer(m_label, isLoading, false, this))
+{
+    setText(label);
+    m_label->setObjectName(QStringLiteral("OmButtonText"));
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setScaleDown(true);
+    m_label->setStylePick([this](const OmTheme& theme) {
+        const OmButtonStyle style = currentStyle();
+        TextStyle text = theme.text(isPressable() ? style.text : style.disabledText);
+        text.color = labelColor();
+        return text;
+    });
+    m_shimmer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (isPressable())
+            m_onPressed();
+    });
+    refresh();
+}
+
+void OmButtonBase::setOnPressed(Callback onPressed)
+{
+    m_onPressed = std::move(onPressed);
+    refresh();
+}
+
+void OmButtonBase::setLoading(bool loading)
+{
+    m_loading = loading;
+    m_shimmer->setLoading(loading);
+    refresh();
+}
+
+void OmButtonBase::setActive(bool active)
+{
+    m_active = active;
+    refresh();
+}
+
+OmButtonStyle OmButtonBase::currentStyle() const { return m_active ? activeButtonStyle() : buttonStyle(); }
+
+QColor OmButtonBase::backgroundColor() const
+{
+    const OmButtonStyle style = currentStyle();
+    return currentTheme().color(isPressable() ? style.background : style.disabledBackground);
+}
+
+QColor OmButtonBase::labelColor() const
+{
+    const OmButtonStyle style = currentStyle();
+    return currentTheme().color(isPressable() ? style.foreground : style.disabledForeground);
+}
+
+QMargins OmButtonBase::padding() const
+{
+    const int side = OmResponsive::isPhone(this) ? 25 : 35;
+    return { side, 15, side, 15 };
+}
+
+QSize OmButtonBase::sizeHint() const
+{
+    const QMargins p = padding();
+    const QSize text = m_label->sizeHint();
+    return { text.width() + p.left() + p.right(), text.height() + p.top() + p.bottom() };
+}
+
+QSize OmButtonBase::minimumSizeHint() const { return { 48, 32 }; }
+
+void OmButtonBase::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const OmButtonStyle style = currentStyle();
+    const OmTheme& theme = currentTheme();
+    const QColor border = theme.color(OmColorExtension::outlineButtonForeground);
+    BoxDecoration { backgroundColor(), style.outlined ? 1.0 : 0.0, border, Corners::smBorderCircular,
+        Corners::smBorderCircular }
+        .paint(painter, rect());
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(theme.scheme(SchemeColor::hint), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), Corners::smBorderCircular,
+            Corners::smBorderCircular);
+    }
+}
+
+void OmButtonBase::resizeEvent(QResizeEvent* event)
+{
+    // The label keeps its padding while there is room and shrinks with the button when there is not.
+    const QMargins p = padding();
+    const QSize hint = sizeHint();
+    const double fx = std::min(1.0, double(width()) / hint.width());
+    const double fy = std::min(1.0, double(height()) / hint.height());
+    const QMargins scaled(int(p.left() * fx), int(p.top() * fy), int(p.right() * fx), int(p.bottom() * fy));
+    m_shimmer->setGeometry(rect().marginsRemoved(scaled));
+    QAbstractButton::resizeEvent(event);
+}
+
+void OmButtonBase::keyPressEvent(QKeyEvent* event)
+{
+    // Desktop users confirm a focused button with Enter as well as with Space.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void OmButtonBase::refresh()
+{
+    setEnabled(isPressable());
+    update();
+    m_label->update();
+}
+
+} // namespace ui

@@ -1,0 +1,92 @@
+#include "presentation/utils/om_widgets/om_grid_view.h"
+
+#include "presentation/utils/styles/insets.h"
+
+#include <QResizeEvent>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+double spacing() { return 15 * Insets::scale(); }
+} // namespace
+
+OmGridView* OmGridView::builder(QWidget* context, ItemBuilder itemBuilder, int itemCount, double tileHeight,
+    Options options)
+{
+    QList<QWidget*> items;
+    for (int i = 0; i < itemCount; ++i)
+        items << itemBuilder(i);
+    auto* grid = new OmGridView(items, tileHeight, std::move(options), nullptr);
+    grid->relayout(OmResponsive::getCurrentWidth(context));
+    return grid;
+}
+
+OmGridView::OmGridView(QList<QWidget*> items, double tileHeight, Options options, QWidget* parent)
+    : QScrollArea(parent)
+    , m_items(std::move(items))
+    , m_tileHeight(tileHeight)
+    , m_options(std::move(options))
+    , m_content(new QWidget)
+{
+    setObjectName(m_options.key.isEmpty() ? QStringLiteral("OmGridView") : m_options.key);
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(m_options.scrollable ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, m_options.scrollable ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+    for (QWidget* item : m_items)
+        item->setParent(m_content);
+    setWidget(m_content);
+    viewport()->setAutoFillBackground(false);
+    m_content->setAutoFillBackground(false);
+}
+
+QSizeF OmGridView::tileSize() const
+{
+    if (m_columns <= 0)
+        return {};
+    const double ratio = m_options.aspectRatio.value_or(m_width / m_columns / m_tileHeight);
+    const QMargins p = m_options.padding;
+    const double available = m_available > 0 ? m_available : m_width;
+    const double width = (available - p.left() - p.right() - (m_columns - 1) * spacing()) / m_columns;
+    return { width, width / ratio };
+}
+
+void OmGridView::relayout(double width)
+{
+    m_width = width;
+    m_available = isVisible() ? viewport()->width() : 0;
+    m_columns = OmResponsive::columnsInARowForTileWidth(width, m_options.tileWidth);
+    const QSizeF tile = tileSize();
+    const QMargins p = m_options.padding;
+    int rows = 0;
+    for (int i = 0; i < m_items.size(); ++i) {
+        QWidget* item = m_items[i];
+        item->setVisible(m_columns > 0);
+        if (m_columns <= 0)
+            continue;
+        const int row = i / m_columns;
+        const int column = i % m_columns;
+        rows = row + 1;
+        item->setGeometry(QRectF(p.left() + column * (tile.width() + spacing()), p.top() + row * (tile.height() + spacing()),
+            tile.width(), tile.height())
+                              .toRect());
+    }
+    const double height = p.top() + p.bottom() + rows * tile.height() + std::max(0, rows - 1) * spacing();
+    m_content->resize(static_cast<int>(m_available > 0 ? m_available : width), static_cast<int>(std::ceil(height)));
+    if (!m_options.scrollable)
+        setFixedHeight(m_content->height());
+    updateGeometry();
+}
+
+QSize OmGridView::sizeHint() const { return m_content->size(); }
+
+void OmGridView::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        relayout(OmResponsive::getCurrentWidth(this));
+}
+
+} // namespace ui

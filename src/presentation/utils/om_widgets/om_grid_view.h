@@ -1,0 +1,58 @@
+#pragma once
+
+#include "presentation/utils/styles/om_responsive.h"
+
+#include <QMargins>
+#include <QScrollArea>
+#include <functional>
+#include <optional>
+
+class QGridLayout;
+
+namespace ui {
+
+// The tile grid: a fixed number of columns from the window width and the tile width class, 15 x scale
+// between tiles, each tile as high as the aspect ratio gives. Not scrollable unless asked (it usually
+// sits in an outer scroll view).
+class OmGridView : public QScrollArea {
+    Q_OBJECT
+public:
+    using ItemBuilder = std::function<QWidget*(int index)>;
+
+    struct Options {
+        std::optional<double> aspectRatio;
+        QString key;
+        QMargins padding;
+        bool scrollable = false;
+        OmGridViewTileWidth tileWidth = OmGridViewTileWidth::single;
+    };
+
+    static OmGridView* builder(QWidget* context, ItemBuilder itemBuilder, int itemCount, double tileHeight,
+        Options options);
+
+    int columns() const { return m_columns; }
+    QSizeF tileSize() const;
+    int itemCount() const { return m_items.size(); }
+    QWidget* item(int index) const { return m_items.value(index); }
+
+    // Lays the tiles out again: the column count from the window width, the tiles across the grid's own.
+    void relayout(double width);
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    OmGridView(QList<QWidget*> items, double tileHeight, Options options, QWidget* parent);
+
+    QList<QWidget*> m_items;
+    double m_tileHeight;
+    Options m_options;
+    int m_columns = 0;
+    double m_width = 0;
+    double m_available = 0;
+    QWidget* m_content;
+};
+
+} // namespace ui

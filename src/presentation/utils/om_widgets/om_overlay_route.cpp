@@ -1,0 +1,73 @@
+#include "presentation/utils/om_widgets/om_overlay_route.h"
+
+#include <QVariantAnimation>
+#include <QWidget>
+#include <cmath>
+
+namespace ui {
+
+OmOverlayRoute::OmOverlayRoute(QWidget* panel, Edge edge, int transitionMs, QObject* parent)
+    : QObject(parent)
+    , m_panel(panel)
+    , m_edge(edge)
+    , m_animation(new QVariantAnimation(this))
+{
+    m_animation->setDuration(transitionMs);
+    m_animation->setStartValue(0.0);
+    m_animation->setEndValue(1.0);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this] { place(m_area); });
+    connect(m_animation, &QVariantAnimation::finished, this, [this] {
+        if (!m_closing)
+            return;
+        if (m_panel)
+            m_panel->deleteLater();
+        Q_EMIT gone();
+        deleteLater();
+    });
+    m_animation->start();
+}
+
+OmOverlayRoute::~OmOverlayRoute()
+{
+    // A route torn down with its window still answers whoever waits for it.
+    if (!m_reported) {
+        m_reported = true;
+        Q_EMIT closed(std::nullopt);
+    }
+}
+
+QRect OmOverlayRoute::placement(const QRect& area, double t) const
+{
+    if (!m_panel)
+        return {};
+    if (m_edge == Edge::right) {
+        const int width = m_panel->width();
+        const int x = area.right() + 1 - static_cast<int>(std::lround(width * t));
+        return { x, area.top(), width, area.height() };
+    }
+    const int height = m_panel->height();
+    const int y = area.bottom() + 1 - static_cast<int>(std::lround(height * t));
+    return { area.left(), y, m_panel->width(), height };
+}
+
+void OmOverlayRoute::place(const QRect& area)
+{
+    m_area = area;
+    if (m_panel)
+        m_panel->setGeometry(placement(area, m_animation->currentValue().toDouble()));
+}
+
+void OmOverlayRoute::finish(std::optional<QVariant> result)
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_reported = true;
+    Q_EMIT closed(std::move(result));
+    m_animation->stop();
+    m_animation->setStartValue(m_animation->currentValue());
+    m_animation->setEndValue(0.0);
+    m_animation->start();
+}
+
+} // namespace ui
