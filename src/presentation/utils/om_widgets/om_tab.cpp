@@ -154,9 +154,12 @@ void OmTabBar::paintEvent(QPaintEvent*)
 
 void OmTabBar::mouseReleaseEvent(QMouseEvent* event)
 {
-    for (int i = 0; i < count(); ++i)
-        if (m_tabs[i]->geometry().contains(event->position().toPoint()))
+    for (int i = 0; i < count(); ++i) {
+        if (m_tabs[i]->geometry().contains(event->position().toPoint())) {
             setCurrentIndex(i);
+            return;
+        }
+    }
 }
 
 void OmTabBar::keyPressEvent(QKeyEvent* event)

@@ -28,7 +28,8 @@ protected:
     W* add(W* widget)
     {
         column->addWidget(widget);
-        column->activate();
+        // Nested layouts settle through posted events.
+        QTest::qWait(1);
         return widget;
     }
 

@@ -1,0 +1,168 @@
+#include "kit_fixture.h"
+
+#include "presentation/utils/om_widgets/om_free_text.h"
+#include "presentation/utils/om_widgets/om_grid_view.h"
+#include "presentation/utils/om_widgets/om_info_bubble.h"
+#include "presentation/utils/om_widgets/om_info_tile.h"
+#include "presentation/utils/om_widgets/om_separated_sections.h"
+#include "presentation/utils/om_widgets/om_tile.h"
+#include "presentation/utils/om_widgets/om_tile_icon.h"
+#include "presentation/utils/om_widgets/space.h"
+
+#include <QLabel>
+
+namespace {
+
+using namespace ui;
+
+struct FreeTextCase {
+    const char* text;
+    const char* formatted;
+};
+
+class FreeText : public testing::TestWithParam<FreeTextCase> { };
+
+TEST_P(FreeText, BreaksIntoTwoLinesOfAbout22Characters)
+{
+    EXPECT_EQ(OmFreeText::formatText(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().formatted));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FreeText,
+    testing::Values(FreeTextCase { "Meeting room lights 1", "Meeting room lights 1" },
+        FreeTextCase { "Kitchen lighting north side", "Kitchen lighting\nnorth side" },
+        FreeTextCase { "ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRSTU-\nVWXY" },
+        FreeTextCase { "Extraordinarilylongword a b", "a b\nExtraordinarilylongword" },
+        FreeTextCase { "Hall Hall corridor lights east", "Hall Hall corridor\nlights east" }));
+
+struct GridCase {
+    OmGridViewTileWidth tileWidth;
+    int columns;
+};
+
+class Grid : public KitFixture, public testing::WithParamInterface<GridCase> { };
+
+TEST_P(Grid, ColumnsFollowTheWindowWidthAndTileClass)
+{
+    openWindow({ 640, 480 });
+    OmGridView::Options options;
+    options.tileWidth = GetParam().tileWidth;
+    options.key = QStringLiteral("GroupOverviewGridView");
+    auto* grid = add(OmGridView::builder(window.get(), [](int) { return new QLabel(QStringLiteral("t")); }, 5, 120,
+        options));
+    EXPECT_EQ(grid->columns(), GetParam().columns);
+    EXPECT_EQ(find<OmGridView>("GroupOverviewGridView"), grid);
+    // Tiles of one row share a top edge; the next row starts below them.
+    if (GetParam().columns > 1) {
+        EXPECT_EQ(grid->item(0)->y(), grid->item(1)->y());
+    }
+    EXPECT_GT(grid->item(GetParam().columns)->y(), grid->item(0)->y());
+}
+
+INSTANTIATE_TEST_SUITE_P(TileWidths, Grid,
+    testing::Values(GridCase { OmGridViewTileWidth::single, 4 }, GridCase { OmGridViewTileWidth::double_, 2 },
+        GridCase { OmGridViewTileWidth::triple, 1 }));
+
+TEST(SeparatedSections, FlexOutsideZeroToHundredCountsAsFifty)
+{
+    for (const auto& [given, used] : { std::pair { 70, 70 }, { 0, 0 }, { 100, 100 }, { 101, 50 }, { -1, 50 } }) {
+        OmSeparatedSections sections(new QWidget, new QWidget, new QWidget, given);
+        EXPECT_EQ(sections.topStretch(), used) << given;
+    }
+}
+
+TEST_F(KitFixture, InfoBubbleIsGreenInBothThemesAndRedForErrors)
+{
+    auto* ok = add(new OmInfoBubble(QStringLiteral("ONLINE"), false));
+    auto* error = add(new OmInfoBubble(QStringLiteral("OFFLINE"), true));
+    EXPECT_EQ(ok->fillColor(), argb(0xFF73BC0A));
+    EXPECT_EQ(error->fillColor(), argb(0xFFCF0000));
+    ThemeManager::instance().setThemeMode(ThemeMode::dark);
+    ThemeManager::instance().finishAnimation();
+    EXPECT_EQ(ok->fillColor(), argb(0xFF73BC0A));
+    EXPECT_EQ(ok->label()->resolvedStyle().color, argb(0xFF2C2C2C));
+}
+
+// The heights of the fixed gaps in a column of the info tile, top to bottom.
+QList<int> gapsOf(const QWidget* tile)
+{
+    QList<std::pair<int, int>> gaps;
+    for (const Space* space : tile->findChildren<Space*>())
+        if (space->isVertical())
+            gaps << std::pair { space->y(), space->height() };
+    std::sort(gaps.begin(), gaps.end());
+    QList<int> heights;
+    for (const auto& gap : gaps)
+        heights << gap.second;
+    return heights;
+}
+
+struct InfoTileCase {
+    const char* name;
+    bool withIcon;
+    bool withAction;
+    bool rowLayout;
+    bool showsIcon;
+    QList<int> gaps;
+};
+
+class InfoTile : public KitFixture, public testing::WithParamInterface<InfoTileCase> { };
+
+TEST_P(InfoTile, LaysOutTitleTextGapsAndAction)
+{
+    const InfoTileCase& c = GetParam();
+    auto* tile = add(new OmInfoTile(QStringLiteral("No groups"), QStringLiteral("Create a group to start."),
+        c.withIcon ? std::optional(AppIcons::groups) : std::nullopt,
+        c.withAction ? new QLabel(QStringLiteral("action")) : nullptr, c.rowLayout));
+    EXPECT_EQ(tile->showsIcon(), c.showsIcon);
+    EXPECT_EQ(gapsOf(tile), c.gaps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, InfoTile,
+    testing::Values(InfoTileCase { "plain", false, false, false, false, { 16, 16 } },
+        InfoTileCase { "withAction", true, true, false, true, { 16, 16, 16 } },
+        InfoTileCase { "rowIgnoresIcon", true, true, true, false, { 16 } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TileIconCase {
+    const char* text;
+    const char* shown;
+};
+
+class TileIconText : public testing::TestWithParam<TileIconCase> { };
+
+TEST_P(TileIconText, ShowsAtMostTwoCharacters)
+{
+    const OmTileIcon icon(std::nullopt, QString::fromUtf8(GetParam().text), false);
+    EXPECT_EQ(icon.shownText(), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TileIconText,
+    testing::Values(TileIconCase { "TW", "TW" }, TileIconCase { "Long", "Lo" }, TileIconCase { "E", "E" },
+        TileIconCase { " ", " " }));
+
+TEST_F(KitFixture, TileIconIsGreenWhenSelectedElseInvertedPerTheme)
+{
+    auto* selected = add(new OmTileIcon(AppIcons::light, {}, true));
+    auto* plain = add(new OmTileIcon(AppIcons::light, {}, false));
+    EXPECT_EQ(selected->backgroundColor(), argb(0xFF73BC0A));
+    EXPECT_EQ(plain->backgroundColor(), argb(0xFF000000));
+    ThemeManager::instance().setThemeMode(ThemeMode::dark);
+    ThemeManager::instance().finishAnimation();
+    EXPECT_EQ(plain->backgroundColor(), argb(0xFF2C2C2C));
+    EXPECT_EQ(plain->foregroundColor(), argb(0xFFFFFFFF));
+}
+
+TEST_F(KitFixture, TileBorderFollowsSelectionAndWidthClass)
+{
+    auto* tile = add(new OmTile(new QLabel(QStringLiteral("x")), false, true));
+    EXPECT_EQ(tile->borderColor(), argb(0xFFE5E5E5));
+    EXPECT_EQ(tile->padding(), QMarginsF(8, 8, 8, 8));
+    EXPECT_EQ(tile->minimumWidth(), 270);
+    tile->setSelected(true);
+    EXPECT_EQ(tile->borderColor(), argb(0xFF000000));
+    const OmTile single(new QLabel(QStringLiteral("x")), false, false);
+    EXPECT_EQ(single.padding(), QMarginsF(8, 4, 8, 4));
+    EXPECT_EQ(single.maximumWidth(), 245);
+}
+
+} // namespace

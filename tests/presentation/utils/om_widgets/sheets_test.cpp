@@ -1,0 +1,242 @@
+#include "kit_fixture.h"
+
+#include "foundation/async/time_source.h"
+#include "presentation/utils/om_widgets/om_bottom_sheet.h"
+#include "presentation/utils/om_widgets/om_context_menu.h"
+#include "presentation/utils/om_widgets/om_overlay_layer.h"
+#include "presentation/utils/om_widgets/om_side_sheet.h"
+#include "presentation/utils/om_widgets/om_snack_bar.h"
+#include "presentation/utils/om_widgets/om_snack_bar_messenger.h"
+#include "presentation/utils/om_widgets/om_tonal_button.h"
+#include "presentation/utils/om_widgets/side_sheet_handler.h"
+#include "presentation/utils/styles/om_responsive.h"
+#include "support/run_task.h"
+
+#include <QLabel>
+
+namespace {
+
+using namespace ui;
+using namespace std::chrono_literals;
+
+struct WidthCase {
+    QSizeF window;
+    double width;
+};
+
+class SideSheetWidth : public testing::TestWithParam<WidthCase> { };
+
+TEST_P(SideSheetWidth, HalfOnTabletsElseFourFifths)
+{
+    EXPECT_DOUBLE_EQ(OmSideSheet::responsiveSideSheetWidth(GetParam().window), GetParam().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SideSheetWidth,
+    testing::Values(WidthCase { { 1280, 900 }, 640 }, WidthCase { { 1920, 1080 }, 1536 },
+        WidthCase { { 640, 480 }, 512 }, WidthCase { { 1200, 649 }, 960 }, WidthCase { { 1200, 650 }, 600 }));
+
+class Sheets : public KitFixture {
+protected:
+    OmOverlayLayer* layer() const { return OmOverlayLayer::of(window.get()); }
+
+    // Lets a sheet's slide finish.
+    static void settle() { QTest::qWait(350); }
+};
+
+TEST_F(Sheets, SideSheetSlidesInAtTheRightEdgeAndEndsWithItsValue)
+{
+    std::optional<std::optional<QVariant>> result;
+    auto* content = new QLabel(QStringLiteral("content"));
+    auto sheet = [](QWidget* context, QWidget* child, std::optional<std::optional<QVariant>>* out) -> QCoro::Task<> {
+        *out = co_await OmSideSheet::right(child, context);
+    };
+    auto task = sheet(window.get(), content, &result);
+    settle();
+    ASSERT_NE(layer()->topRoute(), nullptr);
+    QWidget* panel = layer()->topRoute()->panel();
+    EXPECT_EQ(panel->geometry(), QRect(640, 0, 640, 900));
+    EXPECT_FALSE(result.has_value());
+    OmOverlayLayer::pop(content, QVariant(42));
+    QTest::qWait(1);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->value_or(QVariant()).toInt(), 42);
+}
+
+TEST_F(Sheets, TapOutsideOrEscapeDismissesWithoutValue)
+{
+    for (const bool byEscape : { false, true }) {
+        std::optional<std::optional<QVariant>> result;
+        auto sheet = [](QWidget* context, std::optional<std::optional<QVariant>>* out) -> QCoro::Task<> {
+            *out = co_await OmSideSheet::right(new QLabel(QStringLiteral("x")), context);
+        };
+        auto task = sheet(window.get(), &result);
+        settle();
+        if (byEscape)
+            QTest::keyClick(layer()->topRoute()->panel(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(layer(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::qWait(1);
+        ASSERT_TRUE(result.has_value()) << byEscape;
+        EXPECT_FALSE(result->has_value());
+        settle();
+    }
+    EXPECT_TRUE(layer()->routes().isEmpty());
+}
+
+struct HandlerCase {
+    const char* name;
+    std::optional<QVariant> closeWith;
+    bool callerGoneFirst;
+    QList<int> delivered;
+};
+
+class Handler : public Sheets, public testing::WithParamInterface<HandlerCase> { };
+
+TEST_P(Handler, HandsOnlyARealValueToALivingCaller)
+{
+    const HandlerCase& c = GetParam();
+    auto* page = add(new QWidget);
+    auto* child = new QLabel(QStringLiteral("pick"));
+    QList<int> delivered;
+    SideSheetHandler::OnResult onResult = [&delivered](QVariant value) -> QCoro::Task<> {
+        delivered << value.toInt();
+        co_return;
+    };
+    auto task = SideSheetHandler::openSideSheet(page, child, onResult);
+    settle();
+    if (c.callerGoneFirst)
+        delete page;
+    if (c.closeWith)
+        OmOverlayLayer::pop(child, *c.closeWith);
+    else
+        layer()->topRoute()->finish(std::nullopt);
+    settle();
+    EXPECT_EQ(delivered, c.delivered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Handler,
+    testing::Values(HandlerCase { "value", QVariant(7), false, { 7 } },
+        HandlerCase { "dismissed", std::nullopt, false, {} }, HandlerCase { "callerGone", QVariant(7), true, {} }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Sheets, ContextMenuRunsEnabledEntriesAndStaysOpen)
+{
+    QStringList tapped;
+    const QList<OmContextMenuList> lists = { { QStringLiteral("Group"),
+        { { QStringLiteral("RenameEntry"), QStringLiteral("Rename"), AppIcons::pencilWrite,
+              [&tapped] { tapped << QStringLiteral("rename"); }, true },
+            { QStringLiteral("DeleteEntry"), QStringLiteral("Delete"), AppIcons::deleteBin,
+                [&tapped] { tapped << QStringLiteral("delete"); }, false } } },
+        { QStringLiteral("Empty"), {} } };
+    auto task = OmContextMenu::right(window.get(), lists, QStringLiteral("Version 1.0"));
+    settle();
+    auto* rename = find<OmContextMenuEntry>("RenameEntry");
+    auto* remove = find<OmContextMenuEntry>("DeleteEntry");
+    ASSERT_NE(rename, nullptr);
+    ASSERT_NE(remove, nullptr);
+    QTest::mouseClick(rename, Qt::LeftButton);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    rename->setFocus();
+    QTest::keyClick(rename, Qt::Key_Return);
+    EXPECT_EQ(tapped, (QStringList { QStringLiteral("rename"), QStringLiteral("rename") }));
+    EXPECT_NE(layer()->topRoute(), nullptr);
+    EXPECT_EQ(find<QWidget>("OmContextMenu")->findChildren<OmContextMenuListHeader*>().size(), 2);
+    EXPECT_NE(find("OmContextMenuFooter"), nullptr);
+    EXPECT_NE(remove->graphicsEffect(), nullptr);
+}
+
+TEST_F(Sheets, BottomMenuCancelClosesTheSheetWithoutOwnHandler)
+{
+    auto* sheet = new OmBottomSheetForMenu({ new QLabel(QStringLiteral("Entry")) }, QStringLiteral("Cancel"), {},
+        window.get());
+    OmOverlayRoute* route = layer()->push(sheet, OmOverlayRoute::Edge::bottom);
+    sheet->resize(window->width(), sheet->height());
+    settle();
+    std::optional<std::optional<QVariant>> result;
+    QObject::connect(route, &OmOverlayRoute::closed, [&result](std::optional<QVariant> value) { result = value; });
+    QTest::mouseClick(find("BottomSheetCancelButton"), Qt::LeftButton);
+    QTest::qWait(1);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->has_value());
+    EXPECT_NE(find("BottomSheetDragIndicator"), nullptr);
+}
+
+class SnackBars : public Sheets {
+protected:
+    OmSnackBarMessenger* messenger() const { return layer()->messenger(); }
+    QString shownKey() const { return messenger()->current() ? messenger()->current()->objectName() : QString(); }
+};
+
+TEST_F(SnackBars, QueueShowsOneBarAtATimeAndCallsEachCallbackOnce)
+{
+    foundation::TimeSource::ScopedScale fast(0.01);
+    QStringList log;
+    const auto request = [this, &log](const char* key) {
+        OmSnackBar::Options options;
+        options.key = QString::fromLatin1(key);
+        options.snackBarCallback = [&log, key] { log << QStringLiteral("closed ") + QString::fromLatin1(key); };
+        OmSnackBar::showSnackBar(window.get(), 5s, QStringLiteral("message"), QStringLiteral("title"), options);
+    };
+    request("First");
+    request("Second");
+    // Nothing shows within the step that asked.
+    EXPECT_EQ(messenger()->current(), nullptr);
+    QTest::qWait(1);
+    EXPECT_EQ(shownKey(), QStringLiteral("First"));
+    EXPECT_EQ(messenger()->queued(), 1);
+    QTest::qWait(20);
+    EXPECT_EQ(shownKey(), QStringLiteral("First"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(shownKey(), QStringLiteral("Second"), 1000);
+    EXPECT_EQ(log, QStringList { QStringLiteral("closed First") });
+    QTRY_COMPARE_WITH_TIMEOUT(log.size(), 2, 1000);
+    QTest::qWait(80);
+    EXPECT_EQ(log, (QStringList { QStringLiteral("closed First"), QStringLiteral("closed Second") }));
+    EXPECT_EQ(messenger()->current(), nullptr);
+}
+
+TEST_F(SnackBars, RemovingOrClosingTheCurrentBarLetsTheNextFollow)
+{
+    QStringList log;
+    for (const char* key : { "A", "B", "C" }) {
+        OmSnackBar::Options options;
+        options.key = QString::fromLatin1(key);
+        options.showCloseButton = true;
+        options.snackBarCallback = [&log, key] { log << QString::fromLatin1(key); };
+        OmSnackBar::showSnackBar(window.get(), 300s, QStringLiteral("m"), QStringLiteral("t"), options);
+    }
+    QTest::qWait(1);
+    OmSnackBar::removeCurrentSnackBar(window.get());
+    QTest::qWait(1);
+    EXPECT_EQ(shownKey(), QStringLiteral("B"));
+    QTest::mouseClick(find("B")->findChild<QWidget*>(QStringLiteral("OmSnackBarCloseButton")), Qt::LeftButton);
+    QTest::qWait(1);
+    EXPECT_EQ(shownKey(), QStringLiteral("C"));
+    EXPECT_EQ(log, (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
+}
+
+struct BarWidthCase {
+    QSize window;
+    int width;
+};
+
+class SnackBarWidth : public SnackBars, public testing::WithParamInterface<BarWidthCase> { };
+
+TEST_P(SnackBarWidth, DialogWidthOnlyInLandscapeOffPhones)
+{
+    openWindow(GetParam().window);
+    OmSnackBar::Options options;
+    options.buttonLabel = QStringLiteral("Reload");
+    OmSnackBar::showSnackBar(window.get(), 5s, QStringLiteral("m"), QStringLiteral("t"), options);
+    QTest::qWait(1);
+    ASSERT_NE(messenger()->current(), nullptr);
+    EXPECT_EQ(messenger()->current()->width(), GetParam().width);
+    // A label without a callback gives a button that cannot be pressed.
+    EXPECT_FALSE(messenger()->current()->findChild<OmTonalButton*>()->isPressable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SnackBarWidth,
+    testing::Values(BarWidthCase { { 1280, 900 }, 832 }, BarWidthCase { { 900, 1280 }, 900 - 32 },
+        BarWidthCase { { 640, 480 }, 640 - 32 }));
+
+} // namespace
