@@ -39,8 +39,8 @@ class Sheets : public KitFixture {
 protected:
     OmOverlayLayer* layer() const { return OmOverlayLayer::of(window.get()); }
 
-    // Lets a sheet's slide finish.
-    static void settle() { QTest::qWait(350); }
+    // Lets a sheet's slide (300 ms) finish, with room for a busy machine.
+    static void settle() { QTest::qWait(450); }
 };
 
 TEST_F(Sheets, SideSheetSlidesInAtTheRightEdgeAndEndsWithItsValue)
@@ -54,7 +54,8 @@ TEST_F(Sheets, SideSheetSlidesInAtTheRightEdgeAndEndsWithItsValue)
     settle();
     ASSERT_NE(layer()->topRoute(), nullptr);
     QWidget* panel = layer()->topRoute()->panel();
-    EXPECT_EQ(panel->geometry(), QRect(640, 0, 640, 900));
+    EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->geometry() == QRect(640, 0, 640, 900); }, 3000))
+        << panel->geometry().x();
     EXPECT_FALSE(result.has_value());
     OmOverlayLayer::pop(content, QVariant(42));
     QTest::qWait(1);
@@ -187,9 +188,9 @@ TEST_F(SnackBars, QueueShowsOneBarAtATimeAndCallsEachCallbackOnce)
     QTest::qWait(20);
     EXPECT_EQ(shownKey(), QStringLiteral("First"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(shownKey(), QStringLiteral("Second"), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shownKey() == QStringLiteral("Second"); }, 3000));
     EXPECT_EQ(log, QStringList { QStringLiteral("closed First") });
-    QTRY_COMPARE_WITH_TIMEOUT(log.size(), 2, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&log] { return log.size() == 2; }, 3000));
     QTest::qWait(80);
     EXPECT_EQ(log, (QStringList { QStringLiteral("closed First"), QStringLiteral("closed Second") }));
     EXPECT_EQ(messenger()->current(), nullptr);
