@@ -32,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), currentTheme().scheme(SchemeColor::outline));
+        painter.fillRect(rect(), currentTheme().scheme(SchemeColor::divider));
     }
 };
 

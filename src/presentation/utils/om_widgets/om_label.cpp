@@ -149,8 +149,9 @@ QSize OmLabel::minimumSizeHint() const
 {
     if (m_scaleDown)
         return { 0, 0 };
+    // A wrapping label gets its height from heightForWidth once its width is known.
     if (m_wrap)
-        return { std::min(sizeHint().width(), 48), heightForWidth(std::min(sizeHint().width(), 48)) };
+        return { std::min(sizeHint().width(), 48), static_cast<int>(lineHeight()) };
     return sizeHint();
 }
 

@@ -20,6 +20,17 @@ OmOverlayLayer::OmOverlayLayer(QWidget* window)
     relayout();
 }
 
+OmOverlayLayer::~OmOverlayLayer()
+{
+    // Routes go first, while the layer is whole: they answer their waiters as they are torn down.
+    for (const QPointer<OmOverlayRoute>& route : std::exchange(m_routes, {})) {
+        if (route) {
+            route->disconnect(this);
+            delete route;
+        }
+    }
+}
+
 OmOverlayLayer* OmOverlayLayer::of(QWidget* context)
 {
     QWidget* window = context->window();

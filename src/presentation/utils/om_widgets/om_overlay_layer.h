@@ -15,6 +15,7 @@ class OmOverlayLayer : public QWidget {
 public:
     // The layer of the context's window, created at the first request.
     static OmOverlayLayer* of(QWidget* context);
+    ~OmOverlayLayer() override;
 
     OmOverlayRoute* push(QWidget* panel, OmOverlayRoute::Edge edge, int transitionMs = 300);
     OmOverlayRoute* topRoute() const;

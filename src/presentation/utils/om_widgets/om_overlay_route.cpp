@@ -1,5 +1,7 @@
 #include "presentation/utils/om_widgets/om_overlay_route.h"
 
+#include "foundation/async/post_call.h"
+
 #include <QVariantAnimation>
 #include <QWidget>
 #include <cmath>
@@ -30,10 +32,26 @@ OmOverlayRoute::OmOverlayRoute(QWidget* panel, Edge edge, int transitionMs, QObj
 OmOverlayRoute::~OmOverlayRoute()
 {
     // A route torn down with its window still answers whoever waits for it.
-    if (!m_reported) {
-        m_reported = true;
-        Q_EMIT closed(std::nullopt);
+    if (!m_reported)
+        report(std::nullopt);
+}
+
+void OmOverlayRoute::report(std::optional<QVariant> result)
+{
+    m_reported = true;
+    m_result = result;
+    for (const Waiter& waiter : std::exchange(m_waiters, {})) {
+        *waiter.result = result;
+        foundation::postCall([handle = waiter.handle] { handle.resume(); });
     }
+    Q_EMIT closed(std::move(result));
+}
+
+std::optional<QVariant> OmOverlayRoute::Closed::await_resume()
+{
+    if (m_route && m_route->m_reported)
+        return m_route->m_result;
+    return m_result;
 }
 
 QRect OmOverlayRoute::placement(const QRect& area, double t) const
@@ -62,8 +80,7 @@ void OmOverlayRoute::finish(std::optional<QVariant> result)
     if (m_closing)
         return;
     m_closing = true;
-    m_reported = true;
-    Q_EMIT closed(std::move(result));
+    report(std::move(result));
     m_animation->stop();
     m_animation->setStartValue(m_animation->currentValue());
     m_animation->setEndValue(0.0);

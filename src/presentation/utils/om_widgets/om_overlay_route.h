@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QRect>
 #include <QVariant>
+#include <coroutine>
 #include <optional>
+#include <vector>
 
 class QVariantAnimation;
 class QWidget;
@@ -29,17 +31,44 @@ public:
     void place(const QRect& area);
     void finish(std::optional<QVariant> result);
 
+    // Awaits the value the route closes with (none when dismissed or torn down with its window). The
+    // waiting coroutine resumes after the step that closed the route.
+    class Closed {
+    public:
+        explicit Closed(OmOverlayRoute* route)
+            : m_route(route)
+        {
+        }
+        bool await_ready() const { return !m_route || m_route->m_reported; }
+        void await_suspend(std::coroutine_handle<> handle) { m_route->m_waiters.push_back({ &m_result, handle }); }
+        std::optional<QVariant> await_resume();
+
+    private:
+        QPointer<OmOverlayRoute> m_route;
+        std::optional<QVariant> m_result;
+        friend class OmOverlayRoute;
+    };
+    Closed waitClosed() { return Closed(this); }
+
 Q_SIGNALS:
     void closed(std::optional<QVariant> result);
     void gone();
 
 private:
+    struct Waiter {
+        std::optional<QVariant>* result;
+        std::coroutine_handle<> handle;
+    };
+    void report(std::optional<QVariant> result);
+
     QPointer<QWidget> m_panel;
     Edge m_edge;
     QVariantAnimation* m_animation;
     QRect m_area;
     bool m_closing = false;
     bool m_reported = false;
+    std::optional<QVariant> m_result;
+    std::vector<Waiter> m_waiters;
 };
 
 } // namespace ui

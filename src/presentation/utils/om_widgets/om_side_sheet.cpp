@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <qcoro/qcorosignal.h>
 
 namespace ui {
 
@@ -66,7 +65,7 @@ QCoro::Task<std::optional<QVariant>> OmSideSheet::right(QWidget* child, QWidget*
     sheet->resize(static_cast<int>(responsiveSideSheetWidth(OmResponsive::screenSize(context))), layer->height());
     OmOverlayRoute* route = layer->push(sheet, OmOverlayRoute::Edge::right, 300);
     // The route always reports, also when its window goes away, so this wait always ends.
-    co_return co_await qCoro(route, &OmOverlayRoute::closed);
+    co_return co_await route->waitClosed();
 }
 
 } // namespace ui

@@ -84,6 +84,20 @@ TEST_F(Sheets, TapOutsideOrEscapeDismissesWithoutValue)
     EXPECT_TRUE(layer()->routes().isEmpty());
 }
 
+TEST_F(Sheets, ClosingTheWindowEndsTheWaitWithoutValue)
+{
+    std::optional<std::optional<QVariant>> result;
+    auto sheet = [](QWidget* context, std::optional<std::optional<QVariant>>* out) -> QCoro::Task<> {
+        *out = co_await OmSideSheet::right(new QLabel(QStringLiteral("x")), context);
+    };
+    auto task = sheet(window.get(), &result);
+    settle();
+    window.reset();
+    QTest::qWait(1);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->has_value());
+}
+
 struct HandlerCase {
     const char* name;
     std::optional<QVariant> closeWith;
@@ -176,7 +190,7 @@ TEST_F(SnackBars, QueueShowsOneBarAtATimeAndCallsEachCallbackOnce)
         OmSnackBar::Options options;
         options.key = QString::fromLatin1(key);
         options.snackBarCallback = [&log, key] { log << QStringLiteral("closed ") + QString::fromLatin1(key); };
-        OmSnackBar::showSnackBar(window.get(), 5s, QStringLiteral("message"), QStringLiteral("title"), options);
+        OmSnackBar::showSnackBar(window.get(), 20s, QStringLiteral("message"), QStringLiteral("title"), options);
     };
     request("First");
     request("Second");

@@ -1,0 +1,111 @@
+#include "kit_gallery.h"
+
+#include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_overlay_layer.h"
+#include "presentation/utils/styles/font_loader.h"
+#include "presentation/utils/styles/om_responsive_widget.h"
+#include "presentation/utils/styles/theme_manager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace ui;
+
+struct ThemeCase {
+    const char* name;
+    ThemeMode mode;
+    unsigned int page;
+};
+
+// Renders the gallery in one theme, writes it as PNG next to the test, and checks what a reviewer would:
+// the Inter font, the theme's page colour, and no text cut off or drawn over another.
+class Gallery : public testing::TestWithParam<ThemeCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(loadInterFont());
+        ThemeManager::instance().setThemeMode(GetParam().mode);
+        ThemeManager::instance().finishAnimation();
+        window = std::make_unique<OmResponsiveWidget>(new gallery::KitGallery);
+        // Landscape and desktop-sized, as on a commissioning engineer's laptop with an external screen.
+        window->resize(1600, 1200);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(50);
+    }
+
+    QImage shoot(const QString& name) const
+    {
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        const QImage image = window->grab().toImage();
+        const QString path = QDir::current().absoluteFilePath(name + QLatin1Char('_') + QString::fromLatin1(GetParam().name) + QStringLiteral(".png"));
+        EXPECT_TRUE(image.save(path)) << path.toStdString();
+        return image;
+    }
+
+    QList<OmLabel*> visibleLabels() const
+    {
+        QList<OmLabel*> labels;
+        for (OmLabel* label : window->findChildren<OmLabel*>())
+            if (label->isVisibleTo(window.get()) && !label->text().isEmpty())
+                labels << label;
+        return labels;
+    }
+
+    std::unique_ptr<OmResponsiveWidget> window;
+};
+
+TEST_P(Gallery, ShowsEveryPieceInInterWithoutCutOrOverlappingText)
+{
+    const QImage image = shoot(QStringLiteral("kit_gallery"));
+    EXPECT_EQ(image.pixelColor(2, image.height() - 2), argb(GetParam().page));
+
+    const QList<OmLabel*> labels = visibleLabels();
+    ASSERT_GT(labels.size(), 30);
+    for (OmLabel* label : labels) {
+        EXPECT_EQ(QFontInfo(label->resolvedStyle().font()).family(), QStringLiteral("Inter"));
+        EXPECT_FALSE(label->isTruncated()) << label->text().toStdString() << " " << label->width() << "x"
+                                           << label->height() << " wants " << label->sizeHint().width() << "x"
+                                           << label->sizeHint().height();
+    }
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const QRect a(labels[i]->mapTo(window.get(), QPoint()), labels[i]->size());
+        for (qsizetype j = i + 1; j < labels.size(); ++j) {
+            const QRect b(labels[j]->mapTo(window.get(), QPoint()), labels[j]->size());
+            EXPECT_FALSE(a.intersects(b)) << labels[i]->text().toStdString() << " / " << labels[j]->text().toStdString();
+        }
+    }
+}
+
+TEST_P(Gallery, OverlayLayerHoldsTheSideSheetAndTheSnackBar)
+{
+    gallery::openOverlays(window.get());
+    QTest::qWait(400);
+    OmOverlayLayer* layer = OmOverlayLayer::of(window.get());
+    ASSERT_NE(layer->topRoute(), nullptr);
+    EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("ErrorSnackBar")), nullptr);
+    EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("OmContextMenu")), nullptr);
+    const QImage image = shoot(QStringLiteral("kit_overlay"));
+    // Left of the sheet the page lies under the barrier: darker than the bare page.
+    EXPECT_LT(image.pixelColor(2, 300).lightness(), argb(GetParam().page).lightness());
+    for (OmLabel* label : layer->findChildren<OmLabel*>()) {
+        if (label->isVisibleTo(layer)) {
+            EXPECT_FALSE(label->isTruncated()) << label->text().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, Gallery,
+    testing::Values(ThemeCase { "light", ThemeMode::light, 0xFFFFFFFF },
+        ThemeCase { "dark", ThemeMode::dark, 0xFF121212 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
