@@ -1,5 +1,6 @@
 #include "presentation/utils/om_widgets/om_bottom_sheet.h"
 
+#include "l10n/app_localizations.h"
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
 #include "presentation/utils/om_widgets/om_tonal_button.h"
 #include "presentation/utils/om_widgets/space.h"
@@ -74,6 +75,12 @@ OmBottomSheetForMenu::OmBottomSheetForMenu(const QList<QWidget*>& entries, const
         nullptr, OmResponsive::bottomSheetHeightForMenue(OmResponsive::screenSize(context)), parent)
 {
     findChild<OmTonalButton*>()->setObjectName(QStringLiteral("BottomSheetCancelButton"));
+}
+
+OmBottomSheetForMenu::OmBottomSheetForMenu(const QList<QWidget*>& entries, const l10n::AppLocalizations& texts,
+    std::function<void()> onCancel, QWidget* context, QWidget* parent)
+    : OmBottomSheetForMenu(entries, texts.simple_text_constant_cancel(), std::move(onCancel), context, parent)
+{
 }
 
 QWidget* OmBottomSheetForMenu::content(const QList<QWidget*>& entries, QWidget* cancel, bool phone)

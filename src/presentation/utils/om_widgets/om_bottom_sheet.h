@@ -3,6 +3,10 @@
 #include <QWidget>
 #include <functional>
 
+namespace l10n {
+class AppLocalizations;
+}
+
 namespace ui {
 
 // The bar at the top of a bottom sheet.
@@ -31,6 +35,9 @@ class OmBottomSheetForMenu : public OmBottomSheet {
     Q_OBJECT
 public:
     OmBottomSheetForMenu(const QList<QWidget*>& entries, const QString& cancelLabel,
+        std::function<void()> onCancel = {}, QWidget* context = nullptr, QWidget* parent = nullptr);
+    // The same with the catalogue's "Cancel".
+    OmBottomSheetForMenu(const QList<QWidget*>& entries, const l10n::AppLocalizations& texts,
         std::function<void()> onCancel = {}, QWidget* context = nullptr, QWidget* parent = nullptr);
 
 private:

@@ -1,6 +1,7 @@
 #include "kit_fixture.h"
 
 #include "foundation/async/time_source.h"
+#include "l10n/app_localizations.h"
 #include "presentation/utils/om_widgets/om_bottom_sheet.h"
 #include "presentation/utils/om_widgets/om_context_menu.h"
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
@@ -162,8 +163,9 @@ TEST_F(Sheets, ContextMenuRunsEnabledEntriesAndStaysOpen)
 
 TEST_F(Sheets, BottomMenuCancelClosesTheSheetWithoutOwnHandler)
 {
-    auto* sheet = new OmBottomSheetForMenu({ new QLabel(QStringLiteral("Entry")) }, QStringLiteral("Cancel"), {},
-        window.get());
+    const auto german = l10n::lookupAppLocalizations(QStringLiteral("de"));
+    auto* sheet = new OmBottomSheetForMenu({ new QLabel(QStringLiteral("Entry")) }, *german, {}, window.get());
+    EXPECT_EQ(sheet->findChild<OmTonalButton*>()->text(), QStringLiteral("Abbrechen"));
     OmOverlayRoute* route = layer()->push(sheet, OmOverlayRoute::Edge::bottom);
     sheet->resize(window->width(), sheet->height());
     settle();
