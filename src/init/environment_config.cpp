@@ -7,6 +7,8 @@
 #include "infrastructure/platform_adapters/host_platform_info.h"
 #include "infrastructure/platform_adapters/shared_prefs.h"
 #include "init/event_bus_module.h"
+#include "init/transport_module.h"
+#include "misc/uuid_service.h"
 
 namespace init {
 
@@ -14,12 +16,15 @@ QCoro::Task<> initGetIt(foundation::ServiceLocator& registry, RegisterSharedPref
 {
     const RegisterEventBusModule eventBusModule;
     co_await registry.registerSingletonAsync<infra::PreferenceStore>(preferencesModule.preferenceStore());
+    registry.registerSingleton<foundation::UuidService>([] { return std::make_shared<foundation::UuidService>(); });
     registry.registerSingleton<foundation::EventBus>([&eventBusModule] { return eventBusModule.eventBus(); });
 
     auto* locator = &registry;
     registry.registerLazySingleton<domain::Preferences>(
         [locator] { return std::make_shared<infra::SharedPrefs>(locator->get<infra::PreferenceStore>()); });
     registry.registerLazySingleton<domain::PlatformInfo>([] { return std::make_shared<infra::HostPlatformInfo>(); });
+    registerTransport(registry);
+    registerStoredCredentials(registry);
     registry.registerFactory<app::ScopeService>(
         [locator] { return std::make_shared<app::ScopeService>(*locator, initLoggedInScope); });
 }

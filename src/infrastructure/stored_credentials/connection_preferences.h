@@ -1,0 +1,46 @@
+#pragma once
+
+#include "domain/platform/preferences.h"
+#include "domain/quorvane_system/quorvane_discovery/quorvane_advertisement.h"
+#include "infrastructure/stored_credentials/secure_storage.h"
+
+#include <memory>
+
+namespace infra {
+
+// What the connection page remembers: the last typed address and the address completions in the
+// preferences, controller logins in the secure store by typed IP or advertised serial number.
+class ConnectionPreferences {
+public:
+    static constexpr QStringView kLastManualConnectedAddressKey = u"LastManualConnectedAddress";
+    static constexpr QStringView kAutoCompleteOptionsKey = u"AutoCompleteOptions";
+    // Discovery's serial number for a controller that advertises none; many controllers share it.
+    static constexpr QStringView kMissingSerialNumber = u"missing sn";
+
+    ConnectionPreferences(std::shared_ptr<domain::Preferences> preferences, std::shared_ptr<SecureStorage> storage);
+
+    std::optional<QString> lastManualConnectedAddress() const;
+    QCoro::Task<> setLastManualConnectedAddress(QString address);
+    QCoro::Task<std::optional<QString>> getIpAutoCompleteOptions();
+    QCoro::Task<> storeIpAutoCompleteOptions(QString options);
+
+    QCoro::Task<std::optional<domain::UserCredentials>> getCredentialsForIpAddress(QString ip);
+    QCoro::Task<> saveCredentialsForIpAddress(QString ip, QString username, QString password);
+    QCoro::Task<> deleteCredentialsForIpAddress(QString ip);
+
+    // A controller without its own serial number has no stored login: none, and nothing is stored or
+    // deleted for it.
+    QCoro::Task<std::optional<domain::UserCredentials>> getCredentialsForAdvertisement(
+        domain::QuorvaneAdvertisement advertisement);
+    QCoro::Task<> saveCredentialsForAdvertisement(
+        domain::QuorvaneAdvertisement advertisement, QString username, QString password);
+    QCoro::Task<> deleteCredentialsForAdvertisement(domain::QuorvaneAdvertisement advertisement);
+
+private:
+    static bool hasOwnSerialNumber(const domain::QuorvaneAdvertisement& advertisement);
+
+    std::shared_ptr<domain::Preferences> m_preferences;
+    std::shared_ptr<SecureStorage> m_storage;
+};
+
+} // namespace infra

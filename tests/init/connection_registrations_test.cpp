@@ -1,0 +1,55 @@
+#include "foundation/registry/service_locator.h"
+#include "infrastructure/quorvane_connection/certificate_pin_store.h"
+#include "infrastructure/quorvane_connection/http_client_provider.h"
+#include "infrastructure/rest_api/rest_api/api_utils.h"
+#include "infrastructure/rest_api/rest_caller/communication_monitor.h"
+#include "infrastructure/rest_api/rest_caller/rest_caller.h"
+#include "infrastructure/stored_credentials/connection_preferences.h"
+#include "infrastructure/stored_credentials/om_stored_credentials.h"
+#include "init/environment_config.h"
+#include "misc/uuid_service.h"
+#include "support/run_task.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using foundation::ServiceLocator;
+
+namespace {
+
+class ConnectionRegistrations : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto outcome = test::runTask(init::initGetIt(
+            registry, init::RegisterSharedPreferencesModule(dir.filePath(QStringLiteral("prefs.ini")))));
+        ASSERT_TRUE(outcome.finished && !outcome.threw());
+    }
+
+    QTemporaryDir dir;
+    ServiceLocator registry;
+};
+
+TEST_F(ConnectionRegistrations, transportObjectsAreSharedWhereTheyHoldState)
+{
+    EXPECT_TRUE(registry.isRegistered<foundation::UuidService>());
+    const auto caller = registry.get<infra::IRestCaller>();
+    EXPECT_NE(std::dynamic_pointer_cast<infra::RestCaller>(caller), nullptr);
+    EXPECT_EQ(caller, registry.get<infra::IRestCaller>());
+    EXPECT_EQ(registry.get<infra::CommunicationMonitor>(), registry.get<infra::CommunicationMonitor>());
+    EXPECT_EQ(registry.get<infra::ApiUtils>(), registry.get<infra::ApiUtils>());
+    EXPECT_EQ(registry.get<infra::CertificatePinStore>(), registry.get<infra::CertificatePinStore>());
+    EXPECT_NE(registry.get<infra::HttpClientProvider>(), registry.get<infra::HttpClientProvider>());
+}
+
+TEST_F(ConnectionRegistrations, oneSecureStoreServesEveryConnectionPreferences)
+{
+    const auto storage = registry.get<infra::SecureStorage>();
+    EXPECT_NE(std::dynamic_pointer_cast<infra::OmStoredCredentials>(storage), nullptr);
+    EXPECT_EQ(storage, registry.get<infra::SecureStorage>());
+    EXPECT_NE(registry.get<infra::ConnectionPreferences>(), registry.get<infra::ConnectionPreferences>());
+}
+
+} // namespace
