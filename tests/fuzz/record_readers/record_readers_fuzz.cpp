@@ -19,7 +19,9 @@
 #include "infrastructure/rest_api/dto/network/network_hotspot.h"
 #include "infrastructure/rest_api/dto/network/network_interfaces.h"
 #include "infrastructure/rest_api/dto/ota_updates/ota_update.h"
+#include "infrastructure/rest_api/dto/project_structure/project_list.h"
 #include "infrastructure/rest_api/dto/record/json_decoding.h"
+#include "infrastructure/rest_api/dto/responses/resource_id_response.h"
 #include "infrastructure/rest_api/dto/scene_callers/scene_caller_list.h"
 #include "infrastructure/rest_api/dto/scenes/scene_list.h"
 #include "infrastructure/rest_api/dto/sensor_groups/sensor_group_list.h"
@@ -48,7 +50,9 @@ namespace {
     std::abort();
 }
 
-template <typename T> void readWriteRead(const dto::Json& input)
+// A record with read-only keys (the tags of project floors and rooms) loses them when written, so its text
+// form is compared only from the first write-back on.
+template <typename T, bool writesEveryKey = true> void readWriteRead(const dto::Json& input)
 {
     const std::string_view name = dto::detail::rootName<T>();
     T record;
@@ -67,7 +71,10 @@ template <typename T> void readWriteRead(const dto::Json& input)
         fail("read after write differs", name);
     if (qHash(again) != qHash(record))
         fail("equal records hash differently", name);
-    if (dto::toText(again) != dto::toText(record))
+    const QString expectedText = writesEveryKey
+        ? dto::toText(record)
+        : dto::toText(dto::fromJson<T>(dto::decodeJson(dto::toJson(again).dump())));
+    if (dto::toText(again) != expectedText)
         fail("equal records print differently", name);
     if (dto::toJson(again).dump() != written)
         fail("second write differs", name);
@@ -76,6 +83,11 @@ template <typename T> void readWriteRead(const dto::Json& input)
 template <typename... Records> void readAll(const dto::Json& input)
 {
     (readWriteRead<Records>(input), ...);
+}
+
+template <typename... Records> void readAllDroppingReadOnlyKeys(const dto::Json& input)
+{
+    (readWriteRead<Records, false>(input), ...);
 }
 
 } // namespace
@@ -99,6 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dto::SceneList, dto::Scene, dto::SceneCallerList, dto::SceneCaller, dto::SwitchCaller,
         dto::SwitchList, dto::Switch, dto::SensorList, dto::Sensor, dto::SensorExtendedTechnologyInfo,
         dto::SensorGroupList, dto::SensorGroup>(input);
+    // Building structure.
+    readAll<dto::Geometry, dto::Vector, dto::DevicePosition, dto::ResourceIdResponse>(input);
+    readAllDroppingReadOnlyKeys<dto::ProjectList, dto::Project, dto::Floor, dto::Room>(input);
     // The engine's own features: enum tables, unions with and without fallback, maps, untyped values.
     readAll<dto::sample::Sample, dto::sample::StrictUnit, dto::sample::Holder, dto::sample::Value,
         dto::sample::Shape>(input);

@@ -21,6 +21,7 @@ enum class Presence {
 enum class WriteRule {
     always, // every time; an empty optional as null
     whenSet, // only while the optional holds a value
+    never, // read only: kept from the controller's answer, never sent back
 };
 
 template <typename T> struct IsOptional : std::false_type
@@ -72,6 +73,13 @@ template <typename Record, typename Member, typename ValueCodec = Codec<ValueOfT
     {
         Field copy = *this;
         copy.writeRule = WriteRule::whenSet;
+        return copy;
+    }
+
+    constexpr Field readOnly() const
+    {
+        Field copy = *this;
+        copy.writeRule = WriteRule::never;
         return copy;
     }
 
@@ -144,6 +152,14 @@ concept ReadableRecord = WireRecord<R> && !requires
 };
 
 // The field table of a record, built once.
+// A record that equals another of its kind exactly when one field (its id) is equal declares
+// `static constexpr auto identity = &R::id;`; equality and hash then look at that field only.
+template <typename R>
+concept IdentifiedRecord = WireRecord<R> && requires
+{
+    R::identity;
+};
+
 template <WireRecord R> const auto& fieldTable()
 {
     static const auto table = R::fields();

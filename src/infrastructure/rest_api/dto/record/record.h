@@ -56,6 +56,8 @@ template <typename F, typename Record> void writeField(const F& field, const Rec
 {
     using C = typename F::CodecType;
     const auto& value = record.*field.member;
+    if (field.writeRule == WriteRule::never)
+        return;
     if constexpr (isOptional<typename F::MemberType>) {
         if (!value) {
             if (field.writeRule == WriteRule::always)
@@ -153,6 +155,8 @@ template <WireRecord R> void appendRecordText(QString& out, const R& record)
 
 template <WireRecord R> bool recordEquals(const R& a, const R& b)
 {
+    if constexpr (IdentifiedRecord<R>)
+        return a.*R::identity == b.*R::identity;
     bool equal = true;
     forEachField<R>([&](const auto& field) {
         if (equal && !field.isUnionTag)
@@ -164,6 +168,8 @@ template <WireRecord R> bool recordEquals(const R& a, const R& b)
 template <WireRecord R> std::size_t recordHash(const R& record)
 {
     std::size_t seed = std::hash<std::string_view> {}(R::recordName);
+    if constexpr (IdentifiedRecord<R>)
+        return combineHash(seed, qHash(record.*R::identity));
     forEachField<R>([&](const auto& field) {
         if (!field.isUnionTag)
             seed = combineHash(seed, detail::fieldHash(field, record));
