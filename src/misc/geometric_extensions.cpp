@@ -1,5 +1,7 @@
 #include "misc/geometric_extensions.h"
 
+#include "foundation/text/text_of.h"
+
 namespace foundation {
 
 QPointF rotateByRightAngle(QPointF offset, int quarterTurns, QPointF center, bool isFlipped)
@@ -21,6 +23,12 @@ QPointF rotateByRightAngle(QPointF offset, int quarterTurns, QPointF center, boo
 QSizeF subtract(QSizeF size, QSizeF other)
 {
     return QSizeF(size.width() - other.width(), size.height() - other.height());
+}
+
+QString pointText(QPointF point)
+{
+    return QStringLiteral("(") + doubleText(point.x()) + QStringLiteral(", ") + doubleText(point.y())
+        + QStringLiteral(")");
 }
 
 } // namespace foundation

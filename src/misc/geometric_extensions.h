@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 #include <cmath>
 #include <limits>
@@ -33,5 +34,15 @@ template <std::ranges::input_range Points> QRectF toBoundingRect(const Points& p
 QPointF rotateByRightAngle(QPointF offset, int quarterTurns, QPointF center = {}, bool isFlipped = false);
 
 QSizeF subtract(QSizeF size, QSizeF other);
+
+// Both coordinates exactly equal; QPointF's own == forgives small differences, which would hide an edit
+// and break hashing by coordinates.
+inline bool samePoint(QPointF a, QPointF b)
+{
+    return a.x() == b.x() && a.y() == b.y();
+}
+
+// "(x, y)" with the coordinates in the shared double text form.
+QString pointText(QPointF point);
 
 } // namespace foundation

@@ -58,7 +58,8 @@ public:
         return merged;
     }
 
-    std::optional<T> getById(const QString& id) const { return findById(state(), id); }
+    // Virtual: a repository may find its entities also by the id of a part of them.
+    virtual std::optional<T> getById(const QString& id) const { return findById(state(), id); }
 
     // The entities whose id is in `ids`, in the current order.
     EntitySet getByIds(const foundation::OrderedSet<QString>& ids) const

@@ -1,5 +1,7 @@
 #include "domain/light_management/device_types/device_type_info.h"
 
+#include "foundation/text/text_form.h"
+
 #include <cmath>
 
 namespace domain {
@@ -30,6 +32,20 @@ DeviceTypeInfo::DeviceTypeInfo(DeviceType type, QString id, QString manufacturer
 DeviceTypeInfo DeviceTypeInfo::generic(DeviceType type)
 {
     return DeviceTypeInfo(type, QString(), QString(), QStringLiteral("generic"), QString(), 0.0, 0.0, 0.0);
+}
+
+QString DeviceTypeInfo::toString() const
+{
+    return foundation::TextForm(QStringLiteral("DeviceTypeInfo"))
+        .field(QStringLiteral("type"), m_type)
+        .field(QStringLiteral("id"), m_id)
+        .field(QStringLiteral("manufacturer"), m_manufacturer)
+        .field(QStringLiteral("model"), m_model)
+        .field(QStringLiteral("toc"), m_toc)
+        .field(QStringLiteral("height"), m_height)
+        .field(QStringLiteral("width"), m_width)
+        .field(QStringLiteral("depth"), m_depth)
+        .toString();
 }
 
 bool operator==(const DeviceTypeInfo& a, const DeviceTypeInfo& b)

@@ -27,6 +27,8 @@ public:
     double width() const { return m_width; }
     double depth() const { return m_depth; }
 
+    QString toString() const;
+
     friend bool operator==(const DeviceTypeInfo& a, const DeviceTypeInfo& b);
     friend size_t qHash(const DeviceTypeInfo& info, size_t seed);
 

@@ -80,6 +80,18 @@ bool containsId(const Container& entities, const QString& id)
     return false;
 }
 
+// A new list: the entities whose id is not among those of `given`, followed by `given` in its order.
+template <typename T>
+QList<T> replaceAllById(const QList<T>& entities, const QList<T>& given)
+{
+    QList<T> kept;
+    for (const T& entity : entities) {
+        if (!containsId(given, entity_detail::idOf(entity)))
+            kept.append(entity);
+    }
+    return kept + given;
+}
+
 template <typename Container>
 std::optional<typename Container::value_type> findById(const Container& entities, const QString& id)
 {

@@ -16,4 +16,13 @@ public:
     virtual std::vector<const IStructureEntity*> children() const = 0;
 };
 
+// Pointers to the nodes of a container, in its order, as children() hands them out.
+template <typename Nodes> std::vector<const IStructureEntity*> nodePointers(const Nodes& nodes)
+{
+    std::vector<const IStructureEntity*> pointers;
+    for (const auto& node : nodes)
+        pointers.push_back(&node);
+    return pointers;
+}
+
 } // namespace domain

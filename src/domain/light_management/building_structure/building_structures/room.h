@@ -3,7 +3,10 @@
 #include "domain/light_management/building_structure/building_structures/device_position.h"
 #include "domain/light_management/building_structure/building_structures/i_structure_entity.h"
 #include "domain/light_management/building_structure/building_structures/room_geometry.h"
+#include "domain/light_management/device_types/device_type.h"
 #include "foundation/containers/ordered_set.h"
+
+#include <optional>
 
 namespace domain {
 
@@ -12,8 +15,19 @@ namespace domain {
 class Room : public IStructureEntity
 {
 public:
+    struct Changes
+    {
+        std::optional<QString> id = std::nullopt;
+        std::optional<Name> name = std::nullopt;
+        std::optional<RoomGeometry> geometry = std::nullopt;
+        std::optional<foundation::OrderedSet<DevicePosition>> devicePositions = std::nullopt;
+    };
+
     Room(
         QString id, Name name, RoomGeometry geometry, foundation::OrderedSet<DevicePosition> devicePositions);
+
+    // Stands in for a room that is not known (yet): the empty name and geometry, no positions.
+    static Room empty(const QString& id);
 
     QString id() const override { return m_id; }
     const Name& name() const override { return m_name; }
@@ -24,7 +38,33 @@ public:
     const RoomGeometry& geometry() const { return m_geometry; }
     const foundation::OrderedSet<DevicePosition>& devicePositions() const { return m_devicePositions; }
 
+    bool hasGeometry() const { return !m_geometry.isEmpty(); }
+    // The devices of all positions.
+    foundation::OrderedSet<QString> deviceIds() const;
+    // The lower-left corner (least x, least y) of the absolute corners' bounding box; (0, 0) without corners.
+    QPointF origin() const;
+    // Width and height of that bounding box; (0, 0) without corners.
+    QPointF size() const;
+    // The content without identity: the empty id, and the empty id on every position.
+    Room toValueObject() const;
+
+    Room copyWith(const Changes& changes) const;
+    // Replaces the position of the same id (which moves to the end of the iteration order) or adds it.
+    Room addDevicePosition(const DevicePosition& position) const;
+    Room removeDevicePosition(const QString& positionId) const;
+    // Takes the ids off every position; the positions stay, also when empty.
+    Room removeDevices(const foundation::OrderedSet<QString>& deviceIds) const;
+    // Gives the position the generic info of `type`; its devices stay only when the type is unchanged.
+    // Throws std::out_of_range when the room has no position of that id.
+    Room editDevicePosition(const QString& positionId, DeviceType type) const;
+    // Every position replaced by an unstored one at the same place, of the same height and planned type,
+    // without devices.
+    Room cloneDevicePositions() const;
+
+    QString toString() const;
+
     friend bool operator==(const Room& a, const Room& b);
+    friend size_t qHash(const Room& room, size_t seed);
 
 private:
     QString m_id;
@@ -32,5 +72,7 @@ private:
     RoomGeometry m_geometry;
     foundation::OrderedSet<DevicePosition> m_devicePositions;
 };
+
+size_t qHash(const Room& room, size_t seed = 0);
 
 } // namespace domain

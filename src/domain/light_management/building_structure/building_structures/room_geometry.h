@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QList>
 #include <QPointF>
+#include <QString>
 
 namespace domain {
 
@@ -18,7 +20,15 @@ public:
     QPointF offset() const { return m_offset; }
     QPointF baseArea() const { return m_baseArea; }
 
-    bool operator==(const RoomGeometry&) const = default;
+    bool isEmpty() const { return m_corners.isEmpty(); }
+    // Each corner shifted by the offset, in corner order.
+    QList<QPointF> absoluteCorners() const;
+
+    QString toString() const;
+
+    // Points compare exactly, coordinate by coordinate.
+    friend bool operator==(const RoomGeometry& a, const RoomGeometry& b);
+    friend size_t qHash(const RoomGeometry& geometry, size_t seed);
 
 private:
     QList<QPointF> m_corners;
@@ -26,5 +36,7 @@ private:
     QPointF m_offset;
     QPointF m_baseArea;
 };
+
+size_t qHash(const RoomGeometry& geometry, size_t seed = 0);
 
 } // namespace domain

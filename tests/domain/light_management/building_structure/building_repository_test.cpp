@@ -1,0 +1,188 @@
+#include "structure_fixture.h"
+
+#include "domain/light_management/building_structure/building_factory/building_factory.h"
+#include "domain/light_management/building_structure/building_repository/building_repository.h"
+#include "support/run_task.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+using namespace domain;
+
+namespace {
+
+// Stores what it is given, and counts the writes.
+class MemoryBuildingRepository : public BuildingRepository
+{
+public:
+    int writes = 0;
+
+    QCoro::Task<> reload() override { co_return; }
+    QCoro::Task<Building> create(Building building) override
+    {
+        add(building);
+        co_return building;
+    }
+    QCoro::Task<> deleteById(QString id) override
+    {
+        remove(id);
+        co_return;
+    }
+    QCoro::Task<Building> applyChangedAttributes(Building, Building updated) override
+    {
+        ++writes;
+        add(updated);
+        co_return updated;
+    }
+};
+
+Building annex()
+{
+    return fixture::building("b2",
+        { fixture::floor("g1", "G", { fixture::room("s1", "S", { fixture::position("q1", { 4, 4 }) }) }) })
+        .copyWith({ .name = fixture::name("Annex") });
+}
+
+class BuildingRepositoryTest : public ::testing::Test
+{
+protected:
+    BuildingRepositoryTest() { repository.setState({ fixture::depot(), annex() }); }
+
+    MemoryBuildingRepository repository;
+};
+
+template <typename T> QString idOf(const std::optional<T>& node)
+{
+    return node ? node->id() : QStringLiteral("none");
+}
+
+TEST_F(BuildingRepositoryTest, EnclosingNodeOfAnId)
+{
+    const struct
+    {
+        const char* id;
+        const char* building;
+        const char* floor;
+        const char* room;
+        const char* position;
+        const char* any;
+    } cases[] = {
+        { "b1", "b1", "none", "none", "none", "b1" },
+        { "f2", "b1", "f2", "none", "none", "f2" },
+        { "r3", "b1", "f1", "r3", "none", "r3" },
+        { "v1", "b1", "f1", "r3", "v1", "v1" },
+        { "q1", "b2", "g1", "s1", "q1", "q1" },
+        { "unknown", "none", "none", "none", "none", "none" },
+        { "", "none", "none", "none", "none", "none" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString id = QString::fromUtf8(c.id);
+        EXPECT_EQ(idOf(repository.getById(id)), QString::fromUtf8(c.building));
+        EXPECT_EQ(idOf(repository.getFloorById(id)), QString::fromUtf8(c.floor));
+        EXPECT_EQ(idOf(repository.getRoomById(id)), QString::fromUtf8(c.room));
+        EXPECT_EQ(idOf(repository.getDevicePositionById(id)), QString::fromUtf8(c.position));
+        const std::optional<StructureNode> node = repository.getStructure<StructureNode>(id);
+        EXPECT_EQ(
+            node ? std::visit([](const auto& held) { return held.id(); }, *node) : QStringLiteral("none"),
+            QString::fromUtf8(c.any));
+    }
+    EXPECT_EQ(repository.getRoomById(QStringLiteral("r3"))->devicePositions().size(), 1u);
+}
+
+TEST_F(BuildingRepositoryTest, RoomsAndPositionsOfANode)
+{
+    const auto roomIds = [this](std::optional<QString> id) {
+        QStringList ids;
+        for (const Room& room : repository.getRoomsOf(id))
+            ids.append(room.id());
+        return ids.join(u' ').toStdString();
+    };
+    EXPECT_EQ(roomIds(std::nullopt), "r1 r2 r3 r4 s1");
+    EXPECT_EQ(roomIds(QStringLiteral("b1")), "r1 r2 r3 r4");
+    EXPECT_EQ(roomIds(QStringLiteral("f1")), "r1 r2 r3");
+    EXPECT_EQ(roomIds(QStringLiteral("f3")), "");
+    EXPECT_EQ(roomIds(QStringLiteral("r2")), "r2");
+    EXPECT_EQ(roomIds(QStringLiteral("p1")), "");
+    EXPECT_EQ(roomIds(QStringLiteral("")), "");
+    EXPECT_EQ(roomIds(QStringLiteral("unknown")), "");
+
+    QStringList positionIds;
+    for (const DevicePosition& position : repository.getDevicePositionsOf())
+        positionIds.append(position.id());
+    EXPECT_EQ(positionIds, (QStringList { "p1", "p2", "v1", "p3", "q1" }));
+    EXPECT_EQ(repository.getDevicePositionsOf(QStringLiteral("r1")).size(), 2u);
+    EXPECT_EQ(repository.getDevicePositionsOf(QStringLiteral("p3")).size(), 1u);
+}
+
+TEST_F(BuildingRepositoryTest, FirstBuildingOfAName)
+{
+    repository.add(annex().copyWith({ .id = QStringLiteral("b3") }));
+    EXPECT_EQ(idOf(repository.getByName(fixture::name("Annex"))), QStringLiteral("b2"));
+    EXPECT_EQ(idOf(repository.getByName(fixture::name(" Depot "))), QStringLiteral("b1"));
+    EXPECT_EQ(idOf(repository.getByName(fixture::name("annex"))), QStringLiteral("none"));
+}
+
+TEST_F(BuildingRepositoryTest, HandleUpdateWithTheIdOfANodeChangesItsBuilding)
+{
+    const auto rename
+        = [](const Building& b) { return b.renameRoom(QStringLiteral("r2"), fixture::name("Store")); };
+    test::runTask(repository.handleUpdate(QStringLiteral("r2"), rename)).rethrow();
+    EXPECT_EQ(repository.writes, 1);
+    EXPECT_EQ(repository.getRoomById(QStringLiteral("r2"))->name().text(), QStringLiteral("Store"));
+    // The changed building moved to the end of the set.
+    EXPECT_EQ(repository.state().values().back().id(), QStringLiteral("b1"));
+
+    // A change that leaves the building equal writes nothing.
+    const auto noChange = [](const Building& b) { return b.deleteFloor(QStringLiteral("unknown")); };
+    test::runTask(repository.handleUpdate(QStringLiteral("p1"), noChange)).rethrow();
+    EXPECT_EQ(repository.writes, 1);
+}
+
+TEST_F(BuildingRepositoryTest, AFailingEditWritesNothingAndKeepsTheBuilding)
+{
+    const Building stored = *repository.getById(QStringLiteral("b1"));
+    const auto deleteUnknown = [](const Building& b) { return b.deleteRoom(QStringLiteral("r9")); };
+    const auto outcome = test::runTask(repository.handleUpdate(QStringLiteral("f1"), deleteUnknown));
+    EXPECT_THROW(outcome.rethrow(), std::out_of_range);
+    EXPECT_EQ(repository.writes, 0);
+    EXPECT_EQ(*repository.getById(QStringLiteral("b1")), stored);
+}
+
+TEST(BuildingFactory, NewNodesHaveFreshIdsAndTrimmedNames)
+{
+    int counter = 0;
+    const auto uuids = std::make_shared<const foundation::UuidService>(
+        [&counter] { return QStringLiteral("%1e5d7c2a-3b4f-11ef-9a1b-0242ac120002").arg(++counter); });
+    const BuildingFactory factory(uuids);
+
+    const Building building = factory.createBuilding(QStringLiteral("  Depot North \t"));
+    EXPECT_EQ(building.id(), QStringLiteral("1e5d7c2a-3b4f-11ef-9a1b-0242ac120002"));
+    EXPECT_EQ(building.number(), QStringLiteral("2e5d7c2a"));
+    EXPECT_EQ(building.name().text(), QStringLiteral("Depot North"));
+    EXPECT_EQ(building.author(), QStringLiteral("unknown"));
+    EXPECT_EQ(building.description(), QStringLiteral("none"));
+    EXPECT_FALSE(building.hasChildren());
+
+    const Floor floor = factory.createFloor(QStringLiteral(" Ground "));
+    EXPECT_EQ(floor.id(), QStringLiteral("3e5d7c2a-3b4f-11ef-9a1b-0242ac120002"));
+    EXPECT_EQ(floor.name().text(), QStringLiteral("Ground"));
+    EXPECT_FALSE(floor.hasChildren());
+
+    const Room room = factory.createRoom(QStringLiteral("Office "));
+    EXPECT_EQ(room.id(), QStringLiteral("4e5d7c2a-3b4f-11ef-9a1b-0242ac120002"));
+    EXPECT_EQ(room.name().text(), QStringLiteral("Office"));
+    EXPECT_TRUE(room.geometry() == RoomGeometry());
+    EXPECT_TRUE(room.devicePositions().isEmpty());
+
+    // With the real generator the number is the first group of a version 1 UUID.
+    const Building real = BuildingFactory(std::make_shared<const foundation::UuidService>())
+                              .createBuilding(QStringLiteral("X"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{8}$")).match(real.number()).hasMatch())
+        << real.number().toStdString();
+}
+
+} // namespace
