@@ -4,6 +4,8 @@ BUILD_TYPE  ?= RelWithDebInfo
 JOBS        ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_MAXSIZE ?= 8G
+# Debug info names the build folder; without this, two checkouts of the tree would never share a cache entry.
+export CCACHE_NOHASHDIR := true
 
 .PHONY: deps configure build run test sanitize fuzz
 
