@@ -21,6 +21,8 @@ public:
     void set(const QString& path, Json object);
     std::optional<Json> get(const QString& path) const;
     bool remove(const QString& path);
+    // Every object by path, in path order.
+    const QMap<QString, Json>& objects() const { return m_objects; }
 
     // GET answers the object; PUT replaces the members it names; POST to a stored object does the same,
     // POST elsewhere creates "path/<n>" and answers its "resourceId"; DELETE removes. Unknown paths: 404.

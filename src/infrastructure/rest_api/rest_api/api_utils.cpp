@@ -1,6 +1,7 @@
 #include "infrastructure/rest_api/rest_api/api_utils.h"
 
 #include "infrastructure/rest_api/dto/record/json_decoding.h"
+#include "infrastructure/rest_api/dto/responses/resource_id_response.h"
 #include "infrastructure/rest_api/rest_caller/communication_monitor.h"
 #include "infrastructure/rest_api/rest_caller/log_redaction.h"
 #include "misc/za_vorovo.h"
@@ -111,6 +112,18 @@ QString ApiUtils::sidFromBody(const QString& body)
 QString ApiUtils::pruneBodyToID(const QString& body)
 {
     return extract(body, "resourceId");
+}
+
+QString ApiUtils::createdId(const QString& id)
+{
+    if (id.isEmpty())
+        throw domain::DomainErrorException(domain::DomainError::wrongObjectType);
+    return id;
+}
+
+QString ApiUtils::handleCreationResponse(const OmResponse& response) const
+{
+    return createdId(handleJsonResponse(&dto::fromJson<dto::ResourceIdResponse>, response).resourceId);
 }
 
 dto::Json ApiUtils::handleJsonMapResponse(const OmResponse& response) const

@@ -31,6 +31,9 @@ public:
     // The text of "sid" / "resourceId" in a JSON object body; "" when absent or null.
     static QString sidFromBody(const QString& body);
     static QString pruneBodyToID(const QString& body);
+    // The new object's id of a creation answer; an answer without one is no creation a later path could
+    // use: DomainErrorException(wrongObjectType).
+    static QString createdId(const QString& id);
 
     // The reader's record of a successful answer.
     template <typename Reader>
@@ -50,6 +53,9 @@ public:
 
     // The JSON object of a successful answer.
     dto::Json handleJsonMapResponse(const OmResponse& response) const;
+    // The new object's id of a successful creation answer; no text "resourceId", or an empty one, fails as
+    // DomainErrorException(wrongObjectType).
+    QString handleCreationResponse(const OmResponse& response) const;
 
     // `function` applied to the body of a successful answer; what it throws passes through.
     template <typename Function>

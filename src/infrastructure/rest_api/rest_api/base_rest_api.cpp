@@ -1,6 +1,6 @@
 #include "infrastructure/rest_api/rest_api/base_rest_api.h"
 
-#include "infrastructure/rest_api/dto/responses/resource_id_response.h"
+#include "infrastructure/rest_api/dto/tags/tags_extensions.h"
 
 namespace infra {
 
@@ -27,7 +27,7 @@ QCoro::Task<QString> BaseRestApi::sendAndReceive(QString path, dto::Json map)
     RequestOptions options;
     options.body = QString::fromStdString(map.dump());
     const OmResponse response = co_await caller->request(RequestType::post, path, options);
-    co_return utils->handleJsonResponse(&dto::fromJson<dto::ResourceIdResponse>, response).resourceId;
+    co_return utils->handleCreationResponse(response);
 }
 
 QCoro::Task<> BaseRestApi::delete_(QString path)
@@ -35,6 +35,12 @@ QCoro::Task<> BaseRestApi::delete_(QString path)
     const auto caller = m_restCaller;
     const OmResponse response = co_await caller->request(RequestType::delete_, path);
     ApiUtils::checkResponseWithoutData(response);
+}
+
+QCoro::Task<> BaseRestApi::sendTags(QString path, foundation::OrderedSet<dto::Tag> tags)
+{
+    auto sent = send(std::move(path), dto::TagsExtensions::toMap(tags), RequestType::post);
+    co_await std::move(sent);
 }
 
 QCoro::Task<QList<BatchedResponse>> BaseRestApi::requestBatch(QList<BatchedRequest> requests)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "foundation/containers/ordered_set.h"
 #include "infrastructure/rest_api/dto/record/json.h"
+#include "infrastructure/rest_api/dto/tags/tag.h"
 #include "infrastructure/rest_api/rest_api/api_utils.h"
 #include "infrastructure/rest_api/rest_api/batch_response.h"
 #include "infrastructure/rest_api/rest_caller/i_rest_caller.h"
@@ -36,6 +38,8 @@ public:
     // POST of the map; the answer's "resourceId".
     QCoro::Task<QString> sendAndReceive(QString path, dto::Json map);
     QCoro::Task<> delete_(QString path);
+    // POST of {"tags": [tag strings]} to the object's own path.
+    QCoro::Task<> sendTags(QString path, foundation::OrderedSet<dto::Tag> tags);
     // One POST "rest" carrying the operations in order; the single answers as they come.
     QCoro::Task<QList<BatchedResponse>> requestBatch(QList<BatchedRequest> requests);
 

@@ -77,6 +77,11 @@ QString lightsIdentifyUri(const QString& light)
     return lightUri(light) + QStringLiteral("/identify");
 }
 
+QString deviceIdParameter(const QString& device)
+{
+    return QStringLiteral("deviceId=") + queryValue(device);
+}
+
 QString lightDeleteUri(const QString& light)
 {
     return QStringLiteral("rest/devices/lights?deviceId=") + queryValue(light);

@@ -30,6 +30,8 @@ QString lightsOnStateUri(const QString& light);
 QString lightsLevelControlUri(const QString& light);
 QString lightsIdentifyUri(const QString& light);
 QString lightDeleteUri(const QString& light);
+// The query item naming one device inside a batched operation: "deviceId=" + device.
+QString deviceIdParameter(const QString& device);
 QString sensorDetailsUri(const QString& sensor);
 QString sensorsIdentifyUri(const QString& sensor);
 QString sensorDeleteUri(const QString& sensor);

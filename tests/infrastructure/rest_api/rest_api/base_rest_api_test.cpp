@@ -121,6 +121,55 @@ TEST_F(BaseRestApiTest, CreationAnswersTheNewId)
     EXPECT_EQ(controller->requests().front().method, "POST");
 }
 
+// Tag strings travel in set order; an equal tag given twice is written once; the answer is still checked.
+TEST_F(BaseRestApiTest, TagsArePostedAsTagStringsToTheObjectsPath)
+{
+    const QString path = QStringLiteral("rest/devices/scenes/s1");
+    controller->resources().set(path, { { "name", "Evening" }, { "tags", { "x" } } });
+    const foundation::OrderedSet<dto::Tag> tags { dto::Tag { QStringLiteral("icon"), QStringLiteral("sun"),
+                                                      QStringLiteral("=") },
+        dto::Tag::color(3), dto::Tag { QStringLiteral("icon"), QStringLiteral("sun"), QStringLiteral("=") } };
+
+    const auto written = test::runTask(api.sendTags(path, tags));
+
+    EXPECT_FALSE(written.threw());
+    ASSERT_EQ(controller->requests().size(), 1);
+    EXPECT_EQ(controller->requests().front().method, "POST");
+    EXPECT_EQ(controller->requests().front().path, path);
+    EXPECT_EQ(controller->requests().front().body, R"({"tags":["icon=sun","color: 3"]})");
+
+    const auto empty = test::runTask(api.sendTags(path, {}));
+    EXPECT_FALSE(empty.threw());
+    EXPECT_EQ(controller->requests().back().body, R"({"tags":[]})");
+
+    controller->injectStatus(404);
+    const auto refused = test::runTask(api.sendTags(path, tags));
+    EXPECT_THROW(refused.rethrow(), domain::DomainErrorException);
+}
+
+// An id that is not there must never become the empty segment of a later path.
+TEST_F(BaseRestApiTest, CreationAnswerWithoutAnIdIsAFailure)
+{
+    const QByteArray bodies[] = { "{}", R"({"resourceId":""})", R"({"resourceId":null})" };
+    for (const QByteArray& body : bodies) {
+        SCOPED_TRACE(body.toStdString());
+        // Routes match first come, first served: one path per answer.
+        const QString path = QStringLiteral("rest/x") + QString::number(&body - bodies);
+        controller->route("POST", path, [body](const test::SimulatedRequest&) {
+            return test::SimulatedReply { 200, body };
+        });
+
+        const auto created = test::runTask(api.sendAndReceive(path, { { "name", "Hall" } }));
+
+        ASSERT_TRUE(created.threw());
+        try {
+            created.rethrow();
+        } catch (const domain::DomainErrorException& error) {
+            EXPECT_EQ(error.error(), DomainError::wrongObjectType);
+        }
+    }
+}
+
 TEST(ApiUtilsExtract, ReadsTheKeyOrEmptyAndRefusesOtherTypes)
 {
     EXPECT_EQ(infra::ApiUtils::pruneBodyToID(QStringLiteral("{\"resourceId\":\"abc\"}")), QStringLiteral("abc"));

@@ -1,0 +1,272 @@
+#include "infrastructure/rest_api/cached_rest_api/cached_device_rest_api.h"
+
+#include "infrastructure/rest_api/cached_rest_api/cached_write.h"
+#include "infrastructure/rest_api/cached_rest_api/configuration_map.h"
+
+namespace infra {
+namespace {
+
+constexpr std::chrono::seconds identifyDuration { 30 };
+
+template <typename Device> std::function<bool(const Device&)> ofInterface(const QString& interfaceId)
+{
+    return [interfaceId](const Device& device) { return device.interfaceId() == interfaceId; };
+}
+
+bool switchOfInterface(const dto::Switch& device, const QString& interfaceId)
+{
+    return device.technologyInfo && device.technologyInfo->interfaceId == interfaceId;
+}
+
+} // namespace
+
+CachedDeviceRestApi::CachedDeviceRestApi(std::shared_ptr<IDeviceRestApi> restApi)
+    : m_restApi(std::move(restApi))
+{
+}
+
+QCoro::Task<dto::LightList> CachedDeviceRestApi::getLightList()
+{
+    return m_caches->lightList.get([api = m_restApi] { return api->getLightList(); }).value();
+}
+
+QCoro::Task<dto::Light> CachedDeviceRestApi::getLightDetails(QString lightId)
+{
+    return m_caches->lightDetails
+        .get([api = m_restApi](const QString& id) { return api->getLightDetails(id); }, lightId)
+        .value();
+}
+
+QCoro::Task<dto::LightParameterOnOff> CachedDeviceRestApi::getLightOnOffState(QString lightId)
+{
+    return m_caches->lightOnOff
+        .get([api = m_restApi](const QString& id) { return api->getLightOnOffState(id); }, lightId)
+        .value();
+}
+
+QCoro::Task<dto::LightParameterLevelControl> CachedDeviceRestApi::getLightLevelControlState(QString lightId)
+{
+    return m_caches->lightLevelControl
+        .get([api = m_restApi](const QString& id) { return api->getLightLevelControlState(id); }, lightId)
+        .value();
+}
+
+QCoro::Task<dto::SensorList> CachedDeviceRestApi::getSensorList()
+{
+    return m_caches->sensorList.get([api = m_restApi] { return api->getSensorList(); }).value();
+}
+
+QCoro::Task<dto::Sensor> CachedDeviceRestApi::getSensorDetails(QString sensorId)
+{
+    return m_caches->sensorDetails
+        .get([api = m_restApi](const QString& id) { return api->getSensorDetails(id); }, sensorId)
+        .value();
+}
+
+QCoro::Task<bool> CachedDeviceRestApi::getSensorMotionDetection(QString sensorId)
+{
+    return m_caches->sensorMotionDetection
+        .get([api = m_restApi](const QString& id) { return api->getSensorMotionDetection(id); }, sensorId)
+        .value();
+}
+
+QCoro::Task<dto::SensorExtendedTechnologyInfo> CachedDeviceRestApi::getSensorExtendedTechnologyInfo(
+    QString path, QSet<int> codesIgnoredByMonitoring)
+{
+    const auto fetch = [api = m_restApi, codesIgnoredByMonitoring](const QString& key) {
+        return api->getSensorExtendedTechnologyInfo(key, codesIgnoredByMonitoring);
+    };
+    return m_caches->sensorExtendedTechnologyInfo.get(fetch, path).value();
+}
+
+QCoro::Task<dto::SwitchList> CachedDeviceRestApi::getSwitchList()
+{
+    return m_caches->switchList.get([api = m_restApi] { return api->getSwitchList(); }).value();
+}
+
+QCoro::Task<dto::Switch> CachedDeviceRestApi::getSwitchDetails(QString switchId)
+{
+    return m_caches->switchDetails
+        .get([api = m_restApi](const QString& id) { return api->getSwitchDetails(id); }, switchId)
+        .value();
+}
+
+QCoro::Task<> CachedDeviceRestApi::putLightOnState(QString lightId, bool on)
+{
+    return cached_write::thenDrop<Caches>(m_caches, m_restApi->putLightOnState(lightId, on),
+        [lightId](Caches& caches) { caches.lightOnOff.invalidateById(lightId); });
+}
+
+QCoro::Task<> CachedDeviceRestApi::putLightBrightness(QString lightId, int level)
+{
+    return cached_write::thenDrop<Caches>(m_caches, m_restApi->putLightBrightness(lightId, level),
+        [lightId](Caches& caches) { caches.lightLevelControl.invalidateById(lightId); });
+}
+
+QCoro::Task<> CachedDeviceRestApi::putLightIdentify(QString lightId, bool identify, std::chrono::seconds)
+{
+    return m_restApi->putLightIdentify(lightId, identify, identifyDuration);
+}
+
+QCoro::Task<> CachedDeviceRestApi::putBasicSensorIdentify(
+    QString sensorId, bool identify, std::chrono::seconds)
+{
+    return m_restApi->putBasicSensorIdentify(sensorId, identify, identifyDuration);
+}
+
+QCoro::Task<> CachedDeviceRestApi::setSensorTags(QString sensorId, foundation::OrderedSet<dto::Tag> tags)
+{
+    return cached_write::thenDrop<Caches>(m_caches, m_restApi->setSensorTags(sensorId, std::move(tags)),
+        [sensorId](Caches& caches) { caches.sensorDetails.invalidateById(sensorId); });
+}
+
+QCoro::Task<> CachedDeviceRestApi::deleteLight(QString lightId)
+{
+    return cached_write::thenDrop<Caches>(
+        m_caches, m_restApi->deleteLight(lightId), [lightId](Caches& caches) {
+            caches.lightDetails.invalidateById(lightId);
+            caches.lightList.invalidate();
+        });
+}
+
+QCoro::Task<> CachedDeviceRestApi::deleteSensor(QString sensorId)
+{
+    return cached_write::thenDrop<Caches>(
+        m_caches, m_restApi->deleteSensor(sensorId), [sensorId](Caches& caches) {
+            caches.sensorDetails.invalidateById(sensorId);
+            caches.sensorList.invalidate();
+        });
+}
+
+QCoro::Task<> CachedDeviceRestApi::deleteSwitch(QString switchId)
+{
+    return cached_write::thenDrop<Caches>(
+        m_caches, m_restApi->deleteSwitch(switchId), [switchId](Caches& caches) {
+            caches.switchDetails.invalidateById(switchId);
+            caches.switchList.invalidate();
+        });
+}
+
+void CachedDeviceRestApi::invalidateLight(QString lightId)
+{
+    m_caches->lightDetails.invalidateById(lightId);
+    m_caches->lightList.invalidate();
+}
+
+void CachedDeviceRestApi::invalidateSensor(QString sensorId)
+{
+    m_caches->sensorDetails.invalidateById(sensorId);
+    m_caches->sensorList.invalidate();
+}
+
+void CachedDeviceRestApi::invalidateSwitch(QString switchId)
+{
+    m_caches->switchDetails.invalidateById(switchId);
+    m_caches->switchList.invalidate();
+}
+
+void CachedDeviceRestApi::invalidateSwitchesCache(QString switchId)
+{
+    m_caches->switchDetails.invalidateById(switchId);
+}
+
+void CachedDeviceRestApi::invalidateSensorMotionDetectionCache(QString sensorId)
+{
+    m_caches->sensorMotionDetection.invalidateById(sensorId);
+}
+
+void CachedDeviceRestApi::invalidateList()
+{
+    m_caches->sensorList.invalidate();
+    m_caches->switchList.invalidate();
+    m_caches->lightList.invalidate();
+}
+
+void CachedDeviceRestApi::Caches::invalidateGeneral()
+{
+    lightList.invalidate();
+    lightOnOff.invalidate();
+    lightLevelControl.invalidate();
+    sensorList.invalidate();
+    sensorMotionDetection.invalidate();
+    switchList.invalidate();
+}
+
+void CachedDeviceRestApi::invalidateByDeviceInterfaceId(QString interfaceId)
+{
+    m_caches->invalidateGeneral();
+    m_caches->sensorDetails.invalidateWhenFinished(ofInterface<dto::Sensor>(interfaceId));
+    m_caches->switchDetails.invalidateWhenFinished(
+        [interfaceId](const dto::Switch& device) { return switchOfInterface(device, interfaceId); });
+    m_caches->lightDetails.invalidateWhenFinished(ofInterface<dto::Light>(interfaceId));
+}
+
+void CachedDeviceRestApi::invalidateAll()
+{
+    m_caches->invalidateGeneral();
+    m_caches->sensorDetails.invalidate();
+    m_caches->sensorExtendedTechnologyInfo.invalidate();
+    m_caches->switchDetails.invalidate();
+    m_caches->lightDetails.invalidate();
+}
+
+void CachedDeviceRestApi::Caches::fillLights(const dto::Json& configuration)
+{
+    const auto list = dto::fromJson<dto::LightList>(
+        configuration_map::requiredObject(configuration, QStringLiteral("rest/devices/lights")));
+    lightList.set(list);
+    QHash<QString, dto::Light> lights;
+    for (const dto::Light& light : list.devices) {
+        lights.insert(light.id,
+            dto::fromJson<dto::Light>(
+                configuration_map::requiredObject(configuration, light.url.value_or(QString()))));
+    }
+    lightDetails.replaceAll(lights);
+}
+
+void CachedDeviceRestApi::Caches::fillSensors(const dto::Json& configuration)
+{
+    const auto list = dto::fromJson<dto::SensorList>(
+        configuration_map::requiredObject(configuration, QStringLiteral("rest/devices/controls/sensors")));
+    sensorList.set(list);
+    for (const dto::Sensor& listed : list.devices()) {
+        const dto::Json& object
+            = configuration_map::requiredObject(configuration, listed.url.value_or(QString()));
+        const auto sensor = dto::fromJson<dto::Sensor>(object);
+        sensorDetails.put(listed.id, sensor);
+        const auto motion = object.find("motionDetected");
+        if (motion != object.end()) {
+            if (!motion->is_boolean())
+                throw dto::JsonTypeError("\"motionDetected\" is not a bool");
+            sensorMotionDetection.put(listed.id, motion->get<bool>());
+        }
+        const QString techPath
+            = sensor.technologyInfo ? sensor.technologyInfo->url.value_or(QString()) : QString();
+        if (!techPath.isEmpty()) {
+            sensorExtendedTechnologyInfo.put(techPath,
+                dto::fromJson<dto::SensorExtendedTechnologyInfo>(
+                    configuration_map::requiredObject(configuration, techPath)));
+        }
+    }
+}
+
+void CachedDeviceRestApi::Caches::fillSwitches(const dto::Json& configuration)
+{
+    const auto list = dto::fromJson<dto::SwitchList>(
+        configuration_map::requiredObject(configuration, QStringLiteral("rest/devices/controls/switches")));
+    switchList.set(list);
+    QHash<QString, dto::Switch> switches;
+    for (const dto::Switch& listed : list.devices)
+        switches.insert(listed.id,
+            dto::fromJson<dto::Switch>(configuration_map::requiredObject(configuration, listed.url)));
+    switchDetails.replaceAll(switches);
+}
+
+void CachedDeviceRestApi::fillWithShowChildren(const dto::Json& configuration)
+{
+    m_caches->fillLights(configuration);
+    m_caches->fillSensors(configuration);
+    m_caches->fillSwitches(configuration);
+}
+
+} // namespace infra

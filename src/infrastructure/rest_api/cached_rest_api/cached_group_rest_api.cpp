@@ -1,0 +1,258 @@
+#include "infrastructure/rest_api/cached_rest_api/cached_group_rest_api.h"
+
+#include "infrastructure/rest_api/cached_rest_api/cached_write.h"
+#include "infrastructure/rest_api/cached_rest_api/configuration_map.h"
+
+namespace infra {
+namespace {
+
+const QString groupsPath = QStringLiteral("rest/devices/lights/groups");
+
+QString groupPath(const QString& groupId, const char* suffix = "")
+{
+    return groupsPath + u'/' + groupId + QLatin1String(suffix);
+}
+
+template <typename T>
+void updateEntry(
+    MultipleDtoCache<T>& cache, const QString& groupId, const dto::Json& answers, const QString& path)
+{
+    if (const dto::Json* object = configuration_map::optionalObject(answers, path))
+        cache.put(groupId, dto::fromJson<T>(*object));
+}
+
+dto::Json toObject(const QHash<QString, dto::Json>& answers)
+{
+    dto::Json object = dto::Json::object();
+    for (auto it = answers.cbegin(); it != answers.cend(); ++it)
+        object[it.key().toStdString()] = it.value();
+    return object;
+}
+
+} // namespace
+
+CachedGroupRestApi::CachedGroupRestApi(std::shared_ptr<IGroupRestApi> restApi,
+    std::shared_ptr<IRestCaller> restCaller, std::shared_ptr<ApiUtils> apiUtils)
+    : m_restApi(std::move(restApi))
+    , m_restCaller(std::move(restCaller))
+    , m_apiUtils(std::move(apiUtils))
+{
+}
+
+void CachedGroupRestApi::Caches::dropStates(const QString& groupId)
+{
+    groupOnOff.invalidateById(groupId);
+    groupLevelControl.invalidateById(groupId);
+    groupColorControl.invalidateById(groupId);
+}
+
+void CachedGroupRestApi::Caches::dropInformationAndList(const QString& groupId)
+{
+    groupInformation.invalidateById(groupId);
+    groupList.invalidate();
+}
+
+void CachedGroupRestApi::Caches::update(const QList<QString>& groupIds, const dto::Json& answers)
+{
+    for (const QString& groupId : groupIds) {
+        updateEntry(groupInformation, groupId, answers, groupPath(groupId));
+        updateEntry(groupLevelControl, groupId, answers, groupPath(groupId, "/levelcontrol"));
+        updateEntry(groupOnOff, groupId, answers, groupPath(groupId, "/onoff"));
+        updateEntry(groupColorControl, groupId, answers, groupPath(groupId, "/colorcontrol"));
+    }
+}
+
+void CachedGroupRestApi::Caches::fill(const dto::Json& configuration)
+{
+    const auto list
+        = dto::fromJson<dto::GroupList>(configuration_map::requiredObject(configuration, groupsPath));
+    groupList.set(list);
+    QList<QString> groupIds;
+    for (const dto::Group& group : list.groups)
+        groupIds.append(group.id);
+    update(groupIds, configuration);
+}
+
+QCoro::Task<dto::GroupList> CachedGroupRestApi::getGroupList()
+{
+    return m_caches->groupList.get([api = m_restApi] { return api->getGroupList(); }).value();
+}
+
+QCoro::Task<dto::GroupInformation> CachedGroupRestApi::getGroupInformation(QString groupId)
+{
+    return m_caches->groupInformation
+        .get([api = m_restApi](const QString& id) { return api->getGroupInformation(id); }, groupId)
+        .value();
+}
+
+QCoro::Task<dto::LightParameterOnOff> CachedGroupRestApi::getGroupOnOff(QString groupId)
+{
+    return m_caches->groupOnOff
+        .get([api = m_restApi](const QString& id) { return api->getGroupOnOff(id); }, groupId)
+        .value();
+}
+
+QCoro::Task<dto::LightParameterLevelControl> CachedGroupRestApi::getGroupLevelControl(QString groupId)
+{
+    return m_caches->groupLevelControl
+        .get([api = m_restApi](const QString& id) { return api->getGroupLevelControl(id); }, groupId)
+        .value();
+}
+
+QCoro::Task<dto::LightParameterColorControl> CachedGroupRestApi::getGroupColorControl(QString groupId)
+{
+    return m_caches->groupColorControl
+        .get([api = m_restApi](const QString& id) { return api->getGroupColorControl(id); }, groupId)
+        .value();
+}
+
+QCoro::Task<QString> CachedGroupRestApi::addGroup(QString name)
+{
+    return cached_write::createdThenDrop<Caches>(
+        m_caches, m_restApi->addGroup(name), [](Caches& caches) { caches.groupList.invalidate(); });
+}
+
+QCoro::Task<> CachedGroupRestApi::renameGroup(QString groupId, QString name)
+{
+    return cached_write::thenDrop<Caches>(m_caches, m_restApi->renameGroup(groupId, name),
+        [groupId](Caches& caches) { caches.dropInformationAndList(groupId); });
+}
+
+QCoro::Task<> CachedGroupRestApi::deleteGroup(QString groupId)
+{
+    return cached_write::thenDrop<Caches>(m_caches, m_restApi->deleteGroup(groupId),
+        [groupId](Caches& caches) { caches.dropInformationAndList(groupId); });
+}
+
+QCoro::Task<> CachedGroupRestApi::putGroupOnState(QString groupId, bool on)
+{
+    return cached_write::thenDrop<Caches>(
+        m_caches, m_restApi->putGroupOnState(groupId, on), [groupId](Caches& caches) {
+            caches.groupOnOff.invalidateById(groupId);
+            caches.groupInformation.invalidateById(groupId);
+        });
+}
+
+QCoro::Task<> CachedGroupRestApi::putGroupBrightness(QString groupId, int level)
+{
+    return cached_write::thenDrop<Caches>(
+        m_caches, m_restApi->putGroupBrightness(groupId, level), [groupId](Caches& caches) {
+            caches.groupLevelControl.invalidateById(groupId);
+            caches.groupInformation.invalidateById(groupId);
+        });
+}
+
+QCoro::Task<> CachedGroupRestApi::putGroupColorTemperature(QString groupId, int kelvin)
+{
+    return cached_write::thenDrop<Caches>(
+        m_caches, m_restApi->putGroupColorTemperature(groupId, kelvin), [groupId](Caches& caches) {
+            caches.groupColorControl.invalidateById(groupId);
+            caches.groupInformation.invalidateById(groupId);
+        });
+}
+
+QCoro::Task<> CachedGroupRestApi::addScene(QString groupId, QString sceneId)
+{
+    return cached_write::thenDrop<Caches>(m_caches, m_restApi->addScene(groupId, sceneId),
+        [groupId](Caches& caches) { caches.groupInformation.invalidateById(groupId); });
+}
+
+QCoro::Task<> CachedGroupRestApi::removeScene(QString groupId, QString sceneId)
+{
+    return cached_write::thenDrop<Caches>(m_caches, m_restApi->removeScene(groupId, sceneId),
+        [groupId](Caches& caches) { caches.groupInformation.invalidateById(groupId); });
+}
+
+QCoro::Task<> CachedGroupRestApi::putSceneMemory(QString groupId, QString sceneId, dto::Json sceneMemory)
+{
+    return cached_write::thenDrop<Caches>(m_caches,
+        m_restApi->putSceneMemory(groupId, sceneId, std::move(sceneMemory)),
+        [groupId](Caches& caches) { caches.groupInformation.invalidateById(groupId); });
+}
+
+QCoro::Task<> CachedGroupRestApi::setGroupTags(QString groupId, foundation::OrderedSet<dto::Tag> tags)
+{
+    return cached_write::thenDrop<Caches>(m_caches, m_restApi->setGroupTags(groupId, std::move(tags)),
+        [groupId](Caches& caches) { caches.groupInformation.invalidateById(groupId); });
+}
+
+QCoro::Task<> CachedGroupRestApi::addDevicesToGroup(QString groupId, foundation::OrderedSet<QString> lightIds)
+{
+    // Dropped before sending: a batch that fails part-way has still changed the group.
+    m_caches->dropStates(groupId);
+    m_caches->dropInformationAndList(groupId);
+    auto written = m_restApi->addDevicesToGroup(groupId, std::move(lightIds));
+    co_await std::move(written);
+}
+
+QCoro::Task<> CachedGroupRestApi::removeDevicesFromGroup(
+    QString groupId, foundation::OrderedSet<QString> lightIds)
+{
+    return cached_write::thenDrop<Caches>(m_caches,
+        m_restApi->removeDevicesFromGroup(groupId, std::move(lightIds)),
+        [groupId](Caches& caches) { caches.dropInformationAndList(groupId); });
+}
+
+QCoro::Task<QHash<QString, dto::Json>> CachedGroupRestApi::updateLightParameters(
+    QList<GroupLightParameters> groups)
+{
+    // The states written are dropped first and refilled only from the read-back answers: after a failure
+    // none of them is shown as current.
+    for (const GroupLightParameters& group : groups) {
+        if (group.onState)
+            m_caches->groupOnOff.invalidateById(group.groupId);
+        if (group.brightness)
+            m_caches->groupLevelControl.invalidateById(group.groupId);
+        if (group.colorTemperature)
+            m_caches->groupColorControl.invalidateById(group.groupId);
+    }
+    return updateAndRefill(m_caches, m_restApi, std::move(groups));
+}
+
+QCoro::Task<QHash<QString, dto::Json>> CachedGroupRestApi::updateAndRefill(std::shared_ptr<Caches> caches,
+    std::shared_ptr<IGroupRestApi> restApi, QList<GroupLightParameters> groups)
+{
+    QList<QString> groupIds;
+    for (const GroupLightParameters& group : groups)
+        groupIds.append(group.groupId);
+    auto written = restApi->updateLightParameters(std::move(groups));
+    const QHash<QString, dto::Json> answers = co_await std::move(written);
+    caches->update(groupIds, toObject(answers));
+    co_return QHash<QString, dto::Json>();
+}
+
+void CachedGroupRestApi::invalidateIds(foundation::OrderedSet<QString> groupIds)
+{
+    for (const QString& groupId : groupIds)
+        m_caches->dropStates(groupId);
+}
+
+void CachedGroupRestApi::invalidateAll()
+{
+    m_caches->groupList.invalidate();
+    m_caches->groupInformation.invalidate();
+    m_caches->groupOnOff.invalidate();
+    m_caches->groupLevelControl.invalidate();
+    m_caches->groupColorControl.invalidate();
+}
+
+QCoro::Task<> CachedGroupRestApi::reload()
+{
+    return reloadInto(m_caches, m_restCaller, m_apiUtils);
+}
+
+QCoro::Task<> CachedGroupRestApi::reloadInto(std::shared_ptr<Caches> caches,
+    std::shared_ptr<IRestCaller> restCaller, std::shared_ptr<ApiUtils> apiUtils)
+{
+    auto requested = restCaller->request(RequestType::get, groupsPath + QStringLiteral("?showChildren"));
+    const OmResponse response = co_await std::move(requested);
+    const dto::Json answer = apiUtils->handleJsonMapResponse(response);
+    caches->fill(configuration_map::fromSubtreeAnswer(answer, groupsPath));
+}
+
+void CachedGroupRestApi::fillWithShowChildren(const dto::Json& configuration)
+{
+    m_caches->fill(configuration);
+}
+
+} // namespace infra

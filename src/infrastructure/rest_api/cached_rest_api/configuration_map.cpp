@@ -1,0 +1,32 @@
+#include "infrastructure/rest_api/cached_rest_api/configuration_map.h"
+
+#include "infrastructure/rest_api/dto/record/read_errors.h"
+
+namespace infra::configuration_map {
+
+const dto::Json& requiredObject(const dto::Json& configuration, const QString& path)
+{
+    const dto::Json* object = optionalObject(configuration, path);
+    if (!object)
+        throw dto::JsonTypeError("the configuration has no object under \"" + path.toStdString() + "\"");
+    return *object;
+}
+
+const dto::Json* optionalObject(const dto::Json& configuration, const QString& path)
+{
+    const auto found = configuration.find(path.toStdString());
+    if (found == configuration.end() || found->is_null())
+        return nullptr;
+    if (!found->is_object())
+        throw dto::JsonTypeError("the configuration entry \"" + path.toStdString() + "\" is not an object");
+    return &*found;
+}
+
+dto::Json fromSubtreeAnswer(const dto::Json& answer, const QString& path)
+{
+    dto::Json configuration = requiredObject(answer, path);
+    configuration[path.toStdString()] = answer;
+    return configuration;
+}
+
+} // namespace infra::configuration_map

@@ -1,0 +1,202 @@
+#include "infrastructure/rest_api/rest_api/group_rest_api.h"
+
+#include "infrastructure/rest_api/rest_api/json_body.h"
+#include "infrastructure/rest_api/rest_api/rest_uri.h"
+
+namespace infra {
+namespace {
+
+using json_body::member;
+using json_body::text;
+
+const QString groupsPath = QStringLiteral("rest/devices/lights/groups");
+
+dto::Json colorTemperatureBody(int kelvin)
+{
+    return member("colorTemperature", member("value", kelvin));
+}
+
+dto::Json sceneMemoryBody(const QString& sceneId, const dto::Json& sceneMemory)
+{
+    dto::Json scene = member("id", text(sceneId));
+    scene["sceneMemory"] = sceneMemory;
+    return member("scene", scene);
+}
+
+// A batch whose single operations failed did not do what was asked: the first failed one's status decides.
+void checkEveryAnswer(const QList<BatchedResponse>& answers)
+{
+    for (const BatchedResponse& answer : answers)
+        ApiUtils::checkResponseWithoutData({ answer.body, int(answer.errorCode) });
+}
+
+// All writes first, then all reads, each half in group order and on, level, colour within a group.
+QList<BatchedRequest> lightParameterBatch(const QList<GroupLightParameters>& groups)
+{
+    QList<BatchedRequest> writes;
+    QList<BatchedRequest> reads;
+    const auto add = [&](const QString& url, const dto::Json& body) {
+        writes.append(BatchedRequest::put(url, body));
+        reads.append(BatchedRequest::get(url));
+    };
+    for (const GroupLightParameters& group : groups) {
+        if (group.onState)
+            add(rest_uri::lightGroupOnOffUri(group.groupId), member("on", *group.onState));
+        if (group.brightness)
+            add(rest_uri::lightGroupLevelControlUri(group.groupId), member("level", *group.brightness));
+        if (group.colorTemperature)
+            add(rest_uri::lightGroupColorControlUri(group.groupId),
+                colorTemperatureBody(*group.colorTemperature));
+    }
+    return writes + reads;
+}
+
+QHash<QString, dto::Json> readBacks(const ApiUtils& utils, const QList<BatchedResponse>& answers)
+{
+    checkEveryAnswer(answers);
+    QHash<QString, dto::Json> values;
+    for (const BatchedResponse& answer : answers) {
+        if (answer.action == RequestType::get)
+            values.insert(answer.url, utils.handleJsonMapResponse({ answer.body, int(answer.errorCode) }));
+    }
+    return values;
+}
+
+QList<BatchedRequest> membershipBatch(
+    const QString& groupId, const foundation::OrderedSet<QString>& lightIds, bool add)
+{
+    QList<BatchedRequest> batch;
+    const QString url = rest_uri::lightGroupUri(groupId);
+    for (const QString& lightId : lightIds) {
+        if (add)
+            batch.append(
+                BatchedRequest::post(url, json_body::path("deviceUrl", u'/' + rest_uri::lightUri(lightId))));
+        else
+            batch.append(BatchedRequest::delete_(url, { rest_uri::deviceIdParameter(lightId) }));
+    }
+    return batch;
+}
+
+} // namespace
+
+QCoro::Task<dto::GroupList> GroupRestApi::getGroupList()
+{
+    return get<dto::GroupList>(groupsPath, &dto::fromJson<dto::GroupList>);
+}
+
+QCoro::Task<dto::GroupInformation> GroupRestApi::getGroupInformation(QString groupId)
+{
+    auto read
+        = get<dto::GroupInformation>(rest_uri::lightGroupUri(groupId), &dto::fromJson<dto::GroupInformation>);
+    co_return co_await std::move(read);
+}
+
+QCoro::Task<QString> GroupRestApi::addGroup(QString name)
+{
+    return sendAndReceive(groupsPath, member("name", text(name)));
+}
+
+QCoro::Task<> GroupRestApi::renameGroup(QString groupId, QString name)
+{
+    auto sent = send(rest_uri::lightGroupUri(groupId), member("name", text(name)));
+    co_await std::move(sent);
+}
+
+QCoro::Task<> GroupRestApi::deleteGroup(QString groupId)
+{
+    auto sent = delete_(rest_uri::lightGroupUri(groupId));
+    co_await std::move(sent);
+}
+
+QCoro::Task<dto::LightParameterOnOff> GroupRestApi::getGroupOnOff(QString groupId)
+{
+    auto read = get<dto::LightParameterOnOff>(
+        rest_uri::lightGroupOnOffUri(groupId), &dto::fromJson<dto::LightParameterOnOff>);
+    co_return co_await std::move(read);
+}
+
+QCoro::Task<dto::LightParameterLevelControl> GroupRestApi::getGroupLevelControl(QString groupId)
+{
+    auto read = get<dto::LightParameterLevelControl>(
+        rest_uri::lightGroupLevelControlUri(groupId), &dto::fromJson<dto::LightParameterLevelControl>);
+    co_return co_await std::move(read);
+}
+
+QCoro::Task<dto::LightParameterColorControl> GroupRestApi::getGroupColorControl(QString groupId)
+{
+    auto read = get<dto::LightParameterColorControl>(
+        rest_uri::lightGroupColorControlUri(groupId), &dto::fromJson<dto::LightParameterColorControl>);
+    co_return co_await std::move(read);
+}
+
+QCoro::Task<> GroupRestApi::putGroupOnState(QString groupId, bool on)
+{
+    auto sent = send(rest_uri::lightGroupOnOffUri(groupId), member("on", on));
+    co_await std::move(sent);
+}
+
+QCoro::Task<> GroupRestApi::putGroupBrightness(QString groupId, int level)
+{
+    auto sent = send(rest_uri::lightGroupLevelControlUri(groupId), member("level", level));
+    co_await std::move(sent);
+}
+
+QCoro::Task<> GroupRestApi::putGroupColorTemperature(QString groupId, int kelvin)
+{
+    auto sent = send(rest_uri::lightGroupColorControlUri(groupId), colorTemperatureBody(kelvin));
+    co_await std::move(sent);
+}
+
+QCoro::Task<> GroupRestApi::addScene(QString groupId, QString sceneId)
+{
+    auto sent = send(rest_uri::lightGroupUri(groupId),
+        json_body::path("sceneUrl", u'/' + rest_uri::sceneDetailsUri(sceneId)), RequestType::post);
+    co_await std::move(sent);
+}
+
+QCoro::Task<> GroupRestApi::removeScene(QString groupId, QString sceneId)
+{
+    auto sent = delete_(rest_uri::lightGroupUriForScene(groupId, sceneId));
+    co_await std::move(sent);
+}
+
+QCoro::Task<> GroupRestApi::putSceneMemory(QString groupId, QString sceneId, dto::Json sceneMemory)
+{
+    auto sent = send(rest_uri::lightGroupUri(groupId), sceneMemoryBody(sceneId, sceneMemory));
+    co_await std::move(sent);
+}
+
+QCoro::Task<> GroupRestApi::setGroupTags(QString groupId, foundation::OrderedSet<dto::Tag> tags)
+{
+    auto sent = sendTags(rest_uri::lightGroupUri(groupId), std::move(tags));
+    co_await std::move(sent);
+}
+
+QCoro::Task<> GroupRestApi::addDevicesToGroup(QString groupId, foundation::OrderedSet<QString> lightIds)
+{
+    auto sent = requestBatch(membershipBatch(groupId, lightIds, true));
+    const QList<BatchedResponse> answers = co_await std::move(sent);
+    checkEveryAnswer(answers);
+}
+
+QCoro::Task<> GroupRestApi::removeDevicesFromGroup(QString groupId, foundation::OrderedSet<QString> lightIds)
+{
+    auto sent = requestBatch(membershipBatch(groupId, lightIds, false));
+    const QList<BatchedResponse> answers = co_await std::move(sent);
+    checkEveryAnswer(answers);
+}
+
+QCoro::Task<QHash<QString, dto::Json>> GroupRestApi::updateLightParameters(QList<GroupLightParameters> groups)
+{
+    const auto utils = m_apiUtils;
+    auto sent = requestBatch(lightParameterBatch(groups));
+    const QList<BatchedResponse> answers = co_await std::move(sent);
+    co_return readBacks(*utils, answers);
+}
+
+QCoro::Task<> GroupRestApi::reload()
+{
+    co_return;
+}
+
+} // namespace infra

@@ -1,0 +1,25 @@
+#include "infrastructure/rest_api/rest_api/rest_show_children_api.h"
+
+#include "misc/za_vorovo.h"
+
+namespace infra {
+
+RestShowChildrenApi::RestShowChildrenApi(
+    std::shared_ptr<IRestCaller> restCaller, std::shared_ptr<ApiUtils> apiUtils)
+    : m_restCaller(std::move(restCaller))
+    , m_apiUtils(std::move(apiUtils))
+{
+}
+
+QCoro::Task<dto::Json> RestShowChildrenApi::getShowChildren()
+{
+    foundation::ZaVorovo::instance().logData(QStringLiteral("RestApi getting rest?ShowChildren"),
+        foundation::LogLevel::verbose, QStringLiteral("restApi"));
+    const auto caller = m_restCaller;
+    const auto utils = m_apiUtils;
+    auto requested = caller->request(RequestType::get, QStringLiteral("rest?showChildren"));
+    const OmResponse response = co_await std::move(requested);
+    co_return utils->handleJsonMapResponse(response);
+}
+
+} // namespace infra

@@ -1,0 +1,436 @@
+#include "infrastructure/rest_api/cached_rest_api/cached_device_rest_api.h"
+#include "infrastructure/rest_api/cached_rest_api/cached_group_rest_api.h"
+#include "infrastructure/rest_api/cached_rest_api/cached_scene_rest_api.h"
+#include "infrastructure/rest_api/cached_rest_api/cached_sensor_group_rest_api.h"
+#include "infrastructure/rest_api/cached_rest_api/whole_configuration.h"
+
+#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "support/controller/light_management_fixture.h"
+#include "support/run_task.h"
+#include "support/whole_configuration.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+using Operation = std::function<QCoro::Task<>()>;
+
+template <typename T> QCoro::Task<> ignoringResult(QCoro::Task<T> task)
+{
+    co_await std::move(task);
+}
+
+QCoro::Task<> finished()
+{
+    co_return;
+}
+
+class CachingClientsTest : public test::LightManagementFixture
+{
+public:
+    std::shared_ptr<infra::CachedGroupRestApi> groups;
+    std::shared_ptr<infra::CachedSceneRestApi> scenes;
+    std::shared_ptr<infra::CachedDeviceRestApi> devices;
+    std::shared_ptr<infra::CachedSensorGroupRestApi> sensorGroups;
+
+protected:
+    void buildCachingClients()
+    {
+        groups = std::make_shared<infra::CachedGroupRestApi>(groupApi, caller, apiUtils);
+        scenes = std::make_shared<infra::CachedSceneRestApi>(sceneApi);
+        devices = std::make_shared<infra::CachedDeviceRestApi>(deviceApi);
+        sensorGroups = std::make_shared<infra::CachedSensorGroupRestApi>(sensorGroupApi);
+    }
+
+    // One whole-configuration read handed to every caching client.
+    void fillFromController()
+    {
+        const auto whole = test::runTask(showChildrenApi->getShowChildren());
+        ASSERT_TRUE(whole.value.has_value());
+        infra::whole_configuration::fillCaches(*whole.value, { sensorGroups, groups, devices, scenes });
+    }
+
+    // Every list and object read of the four clients, by name.
+    std::map<std::string, Operation> reads()
+    {
+        const QString g1 = QStringLiteral("g1");
+        const QString s1 = QStringLiteral("s1");
+        return {
+            { "group list", [this] { return ignoringResult(groups->getGroupList()); } },
+            { "group g1", [this, g1] { return ignoringResult(groups->getGroupInformation(g1)); } },
+            { "group g1 onoff", [this, g1] { return ignoringResult(groups->getGroupOnOff(g1)); } },
+            { "group g1 level", [this, g1] { return ignoringResult(groups->getGroupLevelControl(g1)); } },
+            { "group g1 colour", [this, g1] { return ignoringResult(groups->getGroupColorControl(g1)); } },
+            { "scene list", [this] { return ignoringResult(scenes->getSceneList()); } },
+            { "scene s1", [this, s1] { return ignoringResult(scenes->getSceneDetails(s1)); } },
+            { "caller list", [this] { return ignoringResult(scenes->getSceneCallerList()); } },
+            { "caller c1", [this] { return ignoringResult(scenes->getSceneCaller(QStringLiteral("c1"))); } },
+            { "light list", [this] { return ignoringResult(devices->getLightList()); } },
+            { "light l1", [this] { return ignoringResult(devices->getLightDetails(QStringLiteral("l1"))); } },
+            { "light v1", [this] { return ignoringResult(devices->getLightDetails(QStringLiteral("v1"))); } },
+            { "sensor list", [this] { return ignoringResult(devices->getSensorList()); } },
+            { "sensor s1", [this, s1] { return ignoringResult(devices->getSensorDetails(s1)); } },
+            { "sensor s1 motion",
+                [this, s1] { return ignoringResult(devices->getSensorMotionDetection(s1)); } },
+            { "sensor s1 technology",
+                [this] {
+                    return ignoringResult(
+                        devices->getSensorExtendedTechnologyInfo(QStringLiteral("tech/ms/1"), { 401, 404 }));
+                } },
+            { "switch list", [this] { return ignoringResult(devices->getSwitchList()); } },
+            { "switch sw1",
+                [this] { return ignoringResult(devices->getSwitchDetails(QStringLiteral("sw1"))); } },
+            { "sensor group list", [this] { return ignoringResult(sensorGroups->getSensorGroupList()); } },
+            { "sensor group msg1",
+                [this] { return ignoringResult(sensorGroups->getSensorGroup(QStringLiteral("msg1"))); } },
+        };
+    }
+
+    // The reads that asked the controller.
+    std::set<std::string> readsThatCostARequest()
+    {
+        std::set<std::string> costly;
+        for (auto& [name, read] : reads()) {
+            const qsizetype before = requestCount();
+            test::runTask(read());
+            if (requestCount() != before)
+                costly.insert(name);
+        }
+        return costly;
+    }
+};
+
+TEST_F(CachingClientsTest, AfterOneWholeConfigurationReadEveryReadIsFree)
+{
+    buildCachingClients();
+    fillFromController();
+    ASSERT_EQ(requestCount(), 1);
+
+    // Light on-off and level states are not part of the configuration map's fill.
+    EXPECT_EQ(readsThatCostARequest(), std::set<std::string> {});
+    EXPECT_EQ(requestCount(), 1);
+
+    const auto group = test::runTask(groups->getGroupInformation(QStringLiteral("g1")));
+    EXPECT_EQ(group.value->color(), 16711680);
+    const auto caller = test::runTask(scenes->getSceneCaller(QStringLiteral("c1")));
+    EXPECT_EQ(std::get<dto::SwitchCaller>(*caller.value).devices.front().id, QStringLiteral("sw1"));
+}
+
+TEST_F(CachingClientsTest, ConcurrentReadsOfOneKeyShareOneRequest)
+{
+    buildCachingClients();
+
+    auto first = groups->getGroupInformation(QStringLiteral("g1"));
+    auto second = groups->getGroupInformation(QStringLiteral("g1"));
+    const auto firstOutcome = test::runTask(std::move(first));
+    const auto secondOutcome = test::runTask(std::move(second));
+
+    EXPECT_EQ(requestCount(), 1);
+    ASSERT_TRUE(firstOutcome.value && secondOutcome.value);
+    EXPECT_EQ(*firstOutcome.value, *secondOutcome.value);
+    EXPECT_EQ(firstOutcome.value->name, QStringLiteral("Office"));
+}
+
+// A refusal is not remembered as if it were the controller's data.
+TEST_F(CachingClientsTest, FailedReadIsAskedAgain)
+{
+    buildCachingClients();
+    controller->injectStatus(500);
+
+    EXPECT_TRUE(test::runTask(groups->getGroupList()).threw());
+    test::spinEventLoop();
+    const auto second = test::runTask(groups->getGroupList());
+
+    EXPECT_FALSE(second.threw());
+    EXPECT_EQ(requestCount(), 2);
+}
+
+struct WriteCase
+{
+    const char* name;
+    std::function<QCoro::Task<>(CachingClientsTest&)> write;
+    std::set<std::string> dropped;
+};
+
+class CachingWritesTest : public CachingClientsTest, public ::testing::WithParamInterface<WriteCase>
+{
+};
+
+// Each write drops exactly the entries it made stale: after it, those reads ask the controller, the others
+// are still answered from the caches.
+TEST_P(CachingWritesTest, DropsExactlyItsEntries)
+{
+    buildCachingClients();
+    fillFromController();
+    readsThatCostARequest();
+
+    const auto written = test::runTask(GetParam().write(*this));
+
+    EXPECT_FALSE(written.threw());
+    EXPECT_EQ(readsThatCostARequest(), GetParam().dropped);
+}
+
+const QString g1 = QStringLiteral("g1");
+const QString s1 = QStringLiteral("s1");
+const QString c1 = QStringLiteral("c1");
+const QString msg1 = QStringLiteral("msg1");
+
+INSTANTIATE_TEST_SUITE_P(Table, CachingWritesTest,
+    ::testing::Values(
+        WriteCase { "add_group",
+            [](CachingClientsTest& t) { return ignoringResult(t.groups->addGroup(QStringLiteral("Hall"))); },
+            { "group list" } },
+        WriteCase { "rename_group",
+            [](CachingClientsTest& t) { return t.groups->renameGroup(g1, QStringLiteral("Hall")); },
+            { "group list", "group g1" } },
+        WriteCase { "delete_group", [](CachingClientsTest& t) { return t.groups->deleteGroup(g1); },
+            { "group list", "group g1" } },
+        WriteCase { "group_on", [](CachingClientsTest& t) { return t.groups->putGroupOnState(g1, false); },
+            { "group g1", "group g1 onoff" } },
+        WriteCase { "group_brightness",
+            [](CachingClientsTest& t) { return t.groups->putGroupBrightness(g1, 100); },
+            { "group g1", "group g1 level" } },
+        WriteCase { "group_colour",
+            [](CachingClientsTest& t) { return t.groups->putGroupColorTemperature(g1, 3000); },
+            { "group g1", "group g1 colour" } },
+        WriteCase { "group_add_scene", [](CachingClientsTest& t) { return t.groups->addScene(g1, s1); },
+            { "group g1" } },
+        WriteCase { "group_remove_scene", [](CachingClientsTest& t) { return t.groups->removeScene(g1, s1); },
+            { "group g1" } },
+        WriteCase { "group_scene_memory",
+            [](CachingClientsTest& t) { return t.groups->putSceneMemory(g1, s1, dto::Json::object()); },
+            { "group g1" } },
+        WriteCase { "group_tags",
+            [](CachingClientsTest& t) { return t.groups->setGroupTags(g1, { dto::Tag::color(2) }); },
+            { "group g1" } },
+        WriteCase { "group_add_lights",
+            [](CachingClientsTest& t) { return t.groups->addDevicesToGroup(g1, { QStringLiteral("v1") }); },
+            { "group list", "group g1", "group g1 onoff", "group g1 level", "group g1 colour" } },
+        WriteCase { "group_remove_lights",
+            [](CachingClientsTest& t) {
+                return t.groups->removeDevicesFromGroup(g1, { QStringLiteral("l1") });
+            },
+            { "group list", "group g1" } },
+        WriteCase { "group_light_parameters_refilled",
+            [](CachingClientsTest& t) {
+                return ignoringResult(t.groups->updateLightParameters(
+                    { { .groupId = g1, .onState = true, .brightness = 90 } }));
+            },
+            {} },
+        WriteCase { "group_invalidate_ids",
+            [](CachingClientsTest& t) {
+                t.groups->invalidateIds({ g1 });
+                return finished();
+            },
+            { "group g1 onoff", "group g1 level", "group g1 colour" } },
+        WriteCase { "group_invalidate_all",
+            [](CachingClientsTest& t) {
+                t.groups->invalidateAll();
+                return finished();
+            },
+            { "group list", "group g1", "group g1 onoff", "group g1 level", "group g1 colour" } },
+        WriteCase { "scene_invalidate_all",
+            [](CachingClientsTest& t) {
+                t.scenes->invalidateAll();
+                return finished();
+            },
+            { "scene list", "scene s1", "caller list", "caller c1" } },
+        WriteCase { "create_scene",
+            [](CachingClientsTest& t) {
+                return ignoringResult(t.scenes->createScene(QStringLiteral("Night")));
+            },
+            { "scene list" } },
+        WriteCase { "rename_scene",
+            [](CachingClientsTest& t) { return t.scenes->renameScene(s1, QStringLiteral("Day")); },
+            { "scene list", "scene s1" } },
+        WriteCase { "default_scenes",
+            [](CachingClientsTest& t) { return t.scenes->setDefaultScenes({ s1 }); },
+            { "scene list", "scene s1" } },
+        WriteCase { "scene_tags",
+            [](CachingClientsTest& t) {
+                return t.scenes->setSceneTags(s1, { dto::Tag { "icon", "moon", "=" } });
+            },
+            { "scene s1" } },
+        WriteCase {
+            "call_scene", [](CachingClientsTest& t) { return t.scenes->callScene(s1); }, { "scene list" } },
+        WriteCase { "create_caller",
+            [](CachingClientsTest& t) {
+                return ignoringResult(
+                    t.scenes->createCaller(QStringLiteral("switchcaller"), QStringLiteral("Right")));
+            },
+            { "caller list" } },
+        WriteCase { "caller_output",
+            [](CachingClientsTest& t) { return t.scenes->addSceneCallerOutput(c1, s1); },
+            { "caller list", "caller c1" } },
+        WriteCase { "caller_remove_output",
+            [](CachingClientsTest& t) { return t.scenes->removeSceneCallerOutput(c1, s1); },
+            { "caller list", "caller c1" } },
+        WriteCase { "caller_switch",
+            [](CachingClientsTest& t) { return t.scenes->setCallerSwitchInput(c1, QStringLiteral("sw1")); },
+            { "caller list", "caller c1" } },
+        WriteCase { "delete_caller", [](CachingClientsTest& t) { return t.scenes->deleteCaller(c1); },
+            { "caller list", "caller c1" } },
+        WriteCase { "light_identify",
+            [](CachingClientsTest& t) {
+                return t.devices->putLightIdentify(QStringLiteral("l1"), true, std::chrono::seconds(30));
+            },
+            {} },
+        WriteCase { "sensor_tags",
+            [](CachingClientsTest& t) {
+                return t.devices->setSensorTags(s1, { dto::Tag { "UserDescription", "Hall", "=" } });
+            },
+            { "sensor s1" } },
+        WriteCase { "delete_light",
+            [](CachingClientsTest& t) { return t.devices->deleteLight(QStringLiteral("v1")); },
+            { "light list", "light v1" } },
+        WriteCase { "delete_switch",
+            [](CachingClientsTest& t) { return t.devices->deleteSwitch(QStringLiteral("sw1")); },
+            { "switch list", "switch sw1" } },
+        WriteCase { "invalidate_switches_cache",
+            [](CachingClientsTest& t) {
+                t.devices->invalidateSwitchesCache(QStringLiteral("sw1"));
+                return finished();
+            },
+            { "switch sw1" } },
+        WriteCase { "invalidate_switch",
+            [](CachingClientsTest& t) {
+                t.devices->invalidateSwitch(QStringLiteral("sw1"));
+                return finished();
+            },
+            { "switch list", "switch sw1" } },
+        WriteCase { "invalidate_device_lists",
+            [](CachingClientsTest& t) {
+                t.devices->invalidateList();
+                return finished();
+            },
+            { "light list", "sensor list", "switch list" } },
+        WriteCase { "invalidate_motion",
+            [](CachingClientsTest& t) {
+                t.devices->invalidateSensorMotionDetectionCache(s1);
+                return finished();
+            },
+            { "sensor s1 motion" } },
+        WriteCase { "invalidate_all_devices",
+            [](CachingClientsTest& t) {
+                t.devices->invalidateAll();
+                return finished();
+            },
+            { "light list", "light l1", "light v1", "sensor list", "sensor s1", "sensor s1 motion",
+                "sensor s1 technology", "switch list", "switch sw1" } },
+        WriteCase { "sensor_group_invalidate",
+            [](CachingClientsTest& t) {
+                t.sensorGroups->invalidateIds({ msg1 });
+                t.sensorGroups->invalidateList();
+                return finished();
+            },
+            { "sensor group list", "sensor group msg1" } },
+        WriteCase { "create_sensor_group",
+            [](CachingClientsTest& t) {
+                return ignoringResult(t.sensorGroups->createSensorGroup(
+                    QStringLiteral("Hall"), QStringLiteral("lightsensorgroup")));
+            },
+            { "sensor group list" } },
+        WriteCase { "sensor_group_add_sensor",
+            [](CachingClientsTest& t) { return t.sensorGroups->addSensorToSensorGroup(s1, msg1); },
+            { "sensor group msg1" } },
+        WriteCase { "delete_sensor_group",
+            [](CachingClientsTest& t) { return t.sensorGroups->deleteSensorGroup(msg1); },
+            { "sensor group list", "sensor group msg1" } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The states a batch wrote are answered from its read-back, never from before it.
+TEST_F(CachingClientsTest, LightParameterUpdateRefillsFromTheReadBack)
+{
+    buildCachingClients();
+    fillFromController();
+
+    const auto written = test::runTask(groups->updateLightParameters(
+        { { .groupId = QStringLiteral("g1"), .onState = false, .brightness = 90 } }));
+    ASSERT_FALSE(written.threw());
+    EXPECT_TRUE(written.value->isEmpty());
+    const qsizetype afterWrite = requestCount();
+
+    EXPECT_EQ(test::runTask(groups->getGroupOnOff(QStringLiteral("g1"))).value->state, false);
+    EXPECT_EQ(test::runTask(groups->getGroupLevelControl(QStringLiteral("g1"))).value->level, 90);
+    EXPECT_EQ(test::runTask(groups->getGroupColorControl(QStringLiteral("g1"))).value->colorTemperature.value,
+        4000);
+    EXPECT_EQ(requestCount(), afterWrite);
+}
+
+// A failed batch leaves the states it wrote dropped: the next read asks, nothing stale is shown.
+TEST_F(CachingClientsTest, FailedLightParameterUpdateLeavesTheStatesDropped)
+{
+    buildCachingClients();
+    fillFromController();
+    controller->injectStatus(500);
+
+    EXPECT_TRUE(test::runTask(
+        groups->updateLightParameters({ { .groupId = QStringLiteral("g1"), .brightness = 90 } }))
+                    .threw());
+
+    const qsizetype before = requestCount();
+    test::runTask(groups->getGroupLevelControl(QStringLiteral("g1")));
+    test::runTask(groups->getGroupOnOff(QStringLiteral("g1")));
+    test::runTask(groups->getGroupInformation(QStringLiteral("g1")));
+    EXPECT_EQ(requestCount(), before + 1);
+}
+
+// Entries of addDevicesToGroup are gone before the request, so also when it fails.
+TEST_F(CachingClientsTest, FailedWritesDropNothingExceptAddingLights)
+{
+    buildCachingClients();
+    fillFromController();
+    controller->injectStatus(500);
+    controller->injectStatus(500);
+
+    EXPECT_TRUE(test::runTask(groups->renameGroup(QStringLiteral("g1"), QStringLiteral("Hall"))).threw());
+    EXPECT_EQ(readsThatCostARequest(), std::set<std::string> {});
+    EXPECT_TRUE(
+        test::runTask(groups->addDevicesToGroup(QStringLiteral("g1"), { QStringLiteral("v1") })).threw());
+    EXPECT_EQ(readsThatCostARequest(),
+        (std::set<std::string> {
+            "group list", "group g1", "group g1 onoff", "group g1 level", "group g1 colour" }));
+}
+
+// Sensors of the interface go once their reads have finished; lists and states go at once.
+TEST_F(CachingClientsTest, InvalidatingAnInterfaceDropsItsDevices)
+{
+    buildCachingClients();
+    fillFromController();
+
+    devices->invalidateByDeviceInterfaceId(QStringLiteral("dali1"));
+    test::spinEventLoop();
+
+    EXPECT_EQ(readsThatCostARequest(),
+        (std::set<std::string> { "light list", "light l1", "sensor list", "sensor s1", "sensor s1 motion",
+            "switch list", "switch sw1" }));
+}
+
+TEST_F(CachingClientsTest, ReloadReadsTheGroupSubtreeOnce)
+{
+    buildCachingClients();
+    const auto reloaded = test::runTask(groups->reload());
+
+    ASSERT_FALSE(reloaded.threw());
+    EXPECT_EQ(lastRequest().path, QStringLiteral("rest/devices/lights/groups?showChildren"));
+    const qsizetype afterReload = requestCount();
+    EXPECT_EQ(test::runTask(groups->getGroupList()).value->groups.size(), 1);
+    test::runTask(groups->getGroupColorControl(QStringLiteral("g1")));
+    EXPECT_EQ(requestCount(), afterReload);
+}
+
+// A fill stops at the first missing object; what it stored before stays, what follows is untouched.
+TEST(CachingClientFill, StopsAtTheFirstMissingObject)
+{
+    auto configuration = dto::Json::parse(test::wholeConfiguration);
+    configuration.erase("rest/devices/scenes/s1");
+    auto plain = std::make_shared<infra::ScenesRestApi>(nullptr, nullptr);
+    infra::CachedSceneRestApi scenes(plain);
+
+    EXPECT_THROW(scenes.fillWithShowChildren(configuration), dto::JsonTypeError);
+    // The list was stored: answered without the (absent) caller.
+    EXPECT_EQ(test::runTask(scenes.getSceneList()).value->scenes.size(), 1);
+}
+
+} // namespace

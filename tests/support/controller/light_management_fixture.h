@@ -1,0 +1,38 @@
+#pragma once
+
+#include "infrastructure/rest_api/rest_api/device_rest_api.h"
+#include "infrastructure/rest_api/rest_api/group_rest_api.h"
+#include "infrastructure/rest_api/rest_api/rest_show_children_api.h"
+#include "infrastructure/rest_api/rest_api/scenes_rest_api.h"
+#include "infrastructure/rest_api/rest_api/sensor_group_rest_api.h"
+#include "support/controller/light_management_state.h"
+#include "support/controller/transport_fixture.h"
+
+namespace test {
+
+// The plain light-management clients, logged in to a simulated controller that holds a small
+// light-management configuration.
+class LightManagementFixture : public TransportFixture
+{
+protected:
+    LightManagementFixture()
+    {
+        logIn();
+        installLightManagementState(*controller);
+    }
+
+    qsizetype requestCount() const { return controller->requests().size(); }
+    const SimulatedRequest& lastRequest() const { return controller->requests().back(); }
+
+    std::shared_ptr<infra::ApiUtils> apiUtils = std::make_shared<infra::ApiUtils>(monitor);
+    std::shared_ptr<infra::GroupRestApi> groupApi = std::make_shared<infra::GroupRestApi>(caller, apiUtils);
+    std::shared_ptr<infra::ScenesRestApi> sceneApi = std::make_shared<infra::ScenesRestApi>(caller, apiUtils);
+    std::shared_ptr<infra::DeviceRestApi> deviceApi
+        = std::make_shared<infra::DeviceRestApi>(caller, apiUtils);
+    std::shared_ptr<infra::SensorGroupRestApi> sensorGroupApi
+        = std::make_shared<infra::SensorGroupRestApi>(caller, apiUtils);
+    std::shared_ptr<infra::RestShowChildrenApi> showChildrenApi
+        = std::make_shared<infra::RestShowChildrenApi>(caller, apiUtils);
+};
+
+} // namespace test

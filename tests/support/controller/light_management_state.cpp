@@ -1,0 +1,263 @@
+#include "support/controller/light_management_state.h"
+
+#include "support/whole_configuration.h"
+
+#include <QUrlQuery>
+
+namespace test {
+namespace {
+
+using Json = ResourceStore::Json;
+
+struct Collection
+{
+    QString path;
+    const char* listKey;
+    Json defaults;
+};
+
+SimulatedReply json(const Json& body)
+{
+    return { 200, QByteArray::fromStdString(body.dump()) };
+}
+
+SimulatedReply status(int code)
+{
+    return { code, {} };
+}
+
+std::optional<Json> parseObject(const QByteArray& body)
+{
+    Json parsed = Json::parse(body.toStdString(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object())
+        return std::nullopt;
+    return parsed;
+}
+
+QString queryValue(const QString& path, const QString& key)
+{
+    return QUrlQuery(path.section(u'?', 1)).queryItemValue(key, QUrl::FullyDecoded);
+}
+
+void removeListed(Json& list, const char* listKey, const std::string& id)
+{
+    Json& entries = list[listKey];
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (it->value("id", "") == id) {
+            entries.erase(it);
+            return;
+        }
+    }
+}
+
+class LightManagementState
+{
+public:
+    explicit LightManagementState(SimulatedController& controller)
+        : m_controller(controller)
+    {
+    }
+
+    void install()
+    {
+        const Json whole = Json::parse(wholeConfiguration);
+        for (auto it = whole.begin(); it != whole.end(); ++it)
+            store().set(QString::fromStdString(it.key()), it.value());
+        // The controller reports a motion sensor's state with its details.
+        const QString motionSensor = QStringLiteral("rest/devices/controls/sensors/s1");
+        Json sensor = *store().get(motionSensor);
+        sensor["motionDetected"] = false;
+        store().set(motionSensor, sensor);
+        m_controller.route("GET", QStringLiteral("(.+)\\?showChildren"),
+            [this](const SimulatedRequest& request) { return subtree(request.path.section(u'?', 0, 0)); });
+        installCollections();
+        installDevices();
+        installGroupMembers();
+        m_controller.route("POST", QStringLiteral("rest/devices/scenes/scenecallers/appcaller\\?sceneId=.+"),
+            [this](const SimulatedRequest& request) { return callScene(request); });
+        // Identifying and direct light values act on the devices and store nothing.
+        m_controller.route("PUT",
+            QStringLiteral("rest/devices/(lights|controls/sensors)/[^/?]+/(identify|onoff|levelcontrol)"),
+            [](const SimulatedRequest&) { return status(200); });
+        for (const QByteArray& method : { QByteArrayLiteral("PUT"), QByteArrayLiteral("POST") }) {
+            m_controller.route(method, QStringLiteral("rest/[^?]+"),
+                [this](const SimulatedRequest& request) { return merge(request); });
+        }
+    }
+
+private:
+    ResourceStore& store() { return m_controller.resources(); }
+
+    // The object itself plus, under its own path, every object below it; "rest" answers everything.
+    SimulatedReply subtree(const QString& path)
+    {
+        const auto own = store().get(path);
+        if (!own && path != u"rest")
+            return status(404);
+        Json answer = own.value_or(Json::object());
+        Json below = Json::object();
+        for (auto it = store().objects().cbegin(); it != store().objects().cend(); ++it) {
+            if (path == u"rest" || it.key().startsWith(path + u'/'))
+                below[it.key().toStdString()] = it.value();
+        }
+        answer[path.toStdString()] = below;
+        return json(answer);
+    }
+
+    void installCollections()
+    {
+        const QList<Collection> collections {
+            { QStringLiteral("rest/devices/lights/groups"), "groups",
+                Json { { "type", "light" }, { "deviceCount", 0 }, { "devices", Json::array() },
+                    { "scenes", Json::array() }, { "tags", Json::array() } } },
+            { QStringLiteral("rest/devices/scenes"), "scenes", Json { { "tags", Json::array() } } },
+            { QStringLiteral("rest/devices/scenes/scenecallers"), "callers",
+                Json { { "active", false }, { "devices", Json::array() }, { "scenes", Json::array() } } },
+            { QStringLiteral("rest/devices/controls/sensors/groups"), "groups",
+                Json { { "deviceCount", 0 }, { "devices", Json::array() } } },
+            { QStringLiteral("rest/devices/taskmodules"), "taskModules", Json { { "active", false } } },
+        };
+        for (const Collection& collection : collections) {
+            m_controller.route("POST", QRegularExpression::escape(collection.path),
+                [this, collection](
+                    const SimulatedRequest& request) { return create(collection, request.body); });
+            m_controller.route("DELETE",
+                QRegularExpression::escape(collection.path) + QStringLiteral("/([^/?]+)"),
+                [this, collection](const SimulatedRequest& request) {
+                    return remove(collection, request.path.section(u'/', -1));
+                });
+        }
+    }
+
+    SimulatedReply create(const Collection& collection, const QByteArray& body)
+    {
+        const auto fields = parseObject(body);
+        auto list = store().get(collection.path);
+        if (!fields || !list)
+            return status(400);
+        const std::string id = "n" + std::to_string(m_nextId++);
+        const QString path = collection.path + u'/' + QString::fromStdString(id);
+        Json object = collection.defaults;
+        object.update(*fields);
+        object["id"] = id;
+        object["url"] = path.toStdString();
+        (*list)[collection.listKey].push_back(object);
+        store().set(collection.path, *list);
+        store().set(path, object);
+        return json(Json { { "resourceId", id } });
+    }
+
+    SimulatedReply remove(const Collection& collection, const QString& id)
+    {
+        auto list = store().get(collection.path);
+        if (!list || !store().remove(collection.path + u'/' + id))
+            return status(404);
+        removeListed(*list, collection.listKey, id.toStdString());
+        store().set(collection.path, *list);
+        return status(200);
+    }
+
+    void installDevices()
+    {
+        const std::pair<QString, const char*> devices[]
+            = { { QStringLiteral("rest/devices/lights"), "devices" },
+                  { QStringLiteral("rest/devices/controls/sensors"), "devices" },
+                  { QStringLiteral("rest/devices/controls/switches"), "devices" } };
+        for (const auto& [path, listKey] : devices) {
+            const Collection collection { path, listKey, Json::object() };
+            m_controller.route("DELETE", QRegularExpression::escape(path) + QStringLiteral("\\?deviceId=.+"),
+                [this, collection](const SimulatedRequest& request) {
+                    return remove(collection, queryValue(request.path, QStringLiteral("deviceId")));
+                });
+        }
+    }
+
+    // Lights and scenes join a group by POST of their path; members of any object leave it by DELETE with
+    // their id in the query.
+    void installGroupMembers()
+    {
+        const QString group = QStringLiteral("rest/devices/lights/groups/[^/?]+");
+        m_controller.route("POST", group, [this](const SimulatedRequest& request) { return join(request); });
+        m_controller.route("DELETE", QStringLiteral("rest/[^?]+\\?(deviceId|sceneId|linkId|outputId)=.+"),
+            [this](const SimulatedRequest& request) { return leave(request); });
+    }
+
+    SimulatedReply join(const SimulatedRequest& request)
+    {
+        auto group = store().get(request.path);
+        const auto fields = parseObject(request.body);
+        if (!group || !fields)
+            return status(!group ? 404 : 400);
+        if (fields->contains("deviceUrl")) {
+            const QString id
+                = QString::fromStdString(fields->at("deviceUrl").get<std::string>()).section(u'/', -1);
+            (*group)["devices"].push_back(Json { { "id", id.toStdString() }, { "type", "light" } });
+            (*group)["deviceCount"] = (*group)["devices"].size();
+        } else if (fields->contains("sceneUrl")) {
+            const QString id
+                = QString::fromStdString(fields->at("sceneUrl").get<std::string>()).section(u'/', -1);
+            (*group)["scenes"].push_back(Json { { "id", id.toStdString() }, { "name", id.toStdString() } });
+        } else {
+            group->merge_patch(*fields);
+        }
+        store().set(request.path, *group);
+        return status(200);
+    }
+
+    SimulatedReply leave(const SimulatedRequest& request)
+    {
+        const QString path = request.path.section(u'?', 0, 0);
+        auto object = store().get(path);
+        if (!object)
+            return status(404);
+        const QString deviceId = queryValue(request.path, QStringLiteral("deviceId"));
+        const QString sceneId = queryValue(request.path, QStringLiteral("sceneId"));
+        if (!deviceId.isEmpty() && object->contains("devices")) {
+            removeListed(*object, "devices", deviceId.toStdString());
+            (*object)["deviceCount"] = (*object)["devices"].size();
+        }
+        if (!sceneId.isEmpty() && object->contains("scenes"))
+            removeListed(*object, "scenes", sceneId.toStdString());
+        store().set(path, *object);
+        return status(200);
+    }
+
+    SimulatedReply callScene(const SimulatedRequest& request)
+    {
+        auto scenes = store().get(QStringLiteral("rest/devices/scenes"));
+        const QString sceneId = queryValue(request.path, QStringLiteral("sceneId"));
+        if (!store().get(QStringLiteral("rest/devices/scenes/") + sceneId))
+            return status(404);
+        (*scenes)["lastScene"]
+            = Json { { "id", sceneId.toStdString() }, { "datetime", "2026-12-14T09:00:00" } };
+        store().set(QStringLiteral("rest/devices/scenes"), *scenes);
+        return status(200);
+    }
+
+    // Writes to a stored object change only what they name, nested objects included.
+    SimulatedReply merge(const SimulatedRequest& request)
+    {
+        auto object = store().get(request.path);
+        const auto fields = parseObject(request.body);
+        if (!object || !fields)
+            return status(!object ? 404 : 400);
+        object->merge_patch(*fields);
+        store().set(request.path, *object);
+        return status(200);
+    }
+
+    SimulatedController& m_controller;
+    int m_nextId = 1;
+};
+
+} // namespace
+
+void installLightManagementState(SimulatedController& controller)
+{
+    // Lives as long as the controller: its handlers are the controller's routes.
+    auto* state = new LightManagementState(controller);
+    QObject::connect(&controller, &QObject::destroyed, [state] { delete state; });
+    state->install();
+}
+
+} // namespace test
