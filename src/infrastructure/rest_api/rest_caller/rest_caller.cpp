@@ -41,10 +41,11 @@ std::shared_ptr<QNetworkReply> holdReply(QNetworkReply* reply)
     return { reply, [](QNetworkReply* held) { held->deleteLater(); } };
 }
 
-// Failures of the transport itself; statuses that Qt maps to errors are answers, not failures.
+// Failures of the transport itself; statuses that Qt maps to errors are answers, not failures (Qt reports
+// a 400 answer as ProtocolInvalidOperationError).
 bool isTransportFailure(QNetworkReply::NetworkError error)
 {
-    return error != QNetworkReply::NoError
+    return error != QNetworkReply::NoError && error != QNetworkReply::ProtocolInvalidOperationError
         && (error < QNetworkReply::ContentAccessDenied
             || (error >= QNetworkReply::ProtocolUnknownError && error < QNetworkReply::InternalServerError));
 }
