@@ -54,6 +54,14 @@ void SimulatedController::addUser(const QString& name, const QString& password)
     m_passwords.insert(name, password);
 }
 
+std::optional<QString> SimulatedController::passwordOf(const QString& name) const
+{
+    const auto found = m_passwords.constFind(name);
+    if (found == m_passwords.cend())
+        return std::nullopt;
+    return *found;
+}
+
 void SimulatedController::route(const QByteArray& method, const QString& pathPattern, Handler handler)
 {
     m_routes.append({ method, QRegularExpression(QRegularExpression::anchoredPattern(pathPattern)), std::move(handler) });
@@ -72,12 +80,17 @@ void SimulatedController::countChange(const QString& user)
 
 void SimulatedController::injectFault(Fault fault)
 {
-    m_injected.push_back({ fault, 0 });
+    m_injected.push_back({ fault, std::nullopt });
 }
 
 void SimulatedController::injectStatus(int status)
 {
-    m_injected.push_back({ std::nullopt, status });
+    injectReply({ status, {} });
+}
+
+void SimulatedController::injectReply(SimulatedReply reply)
+{
+    m_injected.push_back({ std::nullopt, std::move(reply) });
 }
 
 void SimulatedController::incomingConnection(qintptr descriptor)
@@ -152,8 +165,8 @@ void SimulatedController::handle(HttpConnection& connection, const SimulatedRequ
         }
         if (injected.fault == Fault::malformedUtf8)
             reply = { 200, QByteArrayLiteral("{\"name\": \"\xff\xfe\"}") };
-        else if (injected.status != 0)
-            reply = { injected.status, {} };
+        else if (injected.reply)
+            reply = *injected.reply;
         else
             reply = dispatch(request.method, request.path, request.body, request);
         if (isWrite(request.method) && reply.status >= 200 && reply.status <= 299)

@@ -37,6 +37,9 @@ public:
     QString port() const { return QString::number(serverPort()); }
 
     void addUser(const QString& name, const QString& password);
+    void removeUser(const QString& name) { m_passwords.remove(name); }
+    // The password the signatures of `name` are checked with; none for an unknown user.
+    std::optional<QString> passwordOf(const QString& name) const;
     // Requests whose path (signing items removed) matches `path` completely go to `handler`.
     void route(const QByteArray& method, const QString& pathPattern, Handler handler);
     ResourceStore& resources() { return m_resources; }
@@ -49,9 +52,10 @@ public:
     // Leaves the change headers out of the answers.
     void setSendsChangeHeaders(bool send) { m_sendsChangeHeaders = send; }
 
-    // The next requests each take the next fault or status, in the order injected.
+    // The next requests each take the next fault, status or reply, in the order injected.
     void injectFault(Fault fault);
     void injectStatus(int status);
+    void injectReply(SimulatedReply reply);
     // Accepts connections but never starts TLS on them.
     void setStallHandshake(bool stall) { m_stallHandshake = stall; }
     void setAnswerDelay(std::chrono::milliseconds delay) { m_answerDelay = delay; }
@@ -76,7 +80,7 @@ private:
     };
     struct Injected {
         std::optional<Fault> fault;
-        int status = 0;
+        std::optional<SimulatedReply> reply;
     };
 
     void handle(HttpConnection& connection, const SimulatedRequest& request);

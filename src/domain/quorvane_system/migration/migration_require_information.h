@@ -1,0 +1,13 @@
+#pragma once
+
+namespace domain {
+
+// Whether the controller's configuration must be migrated before it can be edited; the last value also
+// warns that time-dependent basic lighting cannot be carried over.
+enum class MigrationRequireInformation {
+    noMigrationRequired,
+    migrationRequired,
+    migrationRequiredForBasicLightingTimeInterval,
+};
+
+} // namespace domain

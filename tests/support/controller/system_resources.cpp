@@ -1,0 +1,153 @@
+#include "support/controller/system_resources.h"
+
+#include "support/controller/simulated_controller.h"
+
+#include <memory>
+#include <string>
+
+namespace test {
+namespace {
+
+using Json = ResourceStore::Json;
+
+const QString usersPath = QStringLiteral("rest/system/users");
+
+SimulatedReply ok()
+{
+    return { 200, QByteArrayLiteral("{}") };
+}
+
+Json parsed(const QByteArray& body)
+{
+    return Json::parse(body.toStdString(), nullptr, false);
+}
+
+Json userRecord(const QString& name, bool superUser)
+{
+    return { { "username", name.toStdString() }, { "superUser", superUser },
+        { "accessList", Json::array() } };
+}
+
+void seedRecords(ResourceStore& store)
+{
+    store.set(QStringLiteral("rest"), Json::object());
+    store.set(QStringLiteral("rest/system"), { { "Hardware", { { "serialNumber", "0815" } } } });
+    store.set(usersPath,
+        { { "superUser", userRecord(QStringLiteral("administrator"), true) }, { "users", Json::array() } });
+    store.set(
+        usersPath + QStringLiteral("/administrator"), userRecord(QStringLiteral("administrator"), true));
+    store.set(QStringLiteral("rest/system/network/zeroconf"),
+        { { "avahiBrowserActive", true }, { "avahiServicesCount", 0 }, { "txtRecordsCount", 0 } });
+    store.set(QStringLiteral("rest/system/clock"), { { "currentDateTime", "2026-01-01T00:00:00" } });
+    store.set(QStringLiteral("rest/system/hostname"), { { "hostname", "quorvane-0815" } });
+    store.set(QStringLiteral("rest/system/location"), { { "latitude", 48.5 }, { "longitude", 11.25 } });
+    store.set(QStringLiteral("rest/system/otaupdate"),
+        { { "updateInfoUrl", "" }, { "lastUpdateMessage", "" }, { "acceptLosingConfiguration", true },
+            { "active", false }, { "credentialsSet", false } });
+    store.set(QStringLiteral("rest/system/session"), { { "persistentSaving", false } });
+    store.set(QStringLiteral("rest/system/reset"), { { "fullSystemReset", false } });
+    store.set(QStringLiteral("rest/system/dbmigration"), { { "lastMigration", "" } });
+    store.set(QStringLiteral("rest/system/network/ethernet"), { { "mode", "dhcp" } });
+    store.set(QStringLiteral("rest/system/network/hotspot"),
+        { { "channel", 6 }, { "clientCount", 0 }, { "clients", Json::array() }, { "hidden", false },
+            { "isLocked", false }, { "name", "quorvane-0815" }, { "shutOffDelayActive", false },
+            { "shutOffDelayMinutes", 10 }, { "subnet", "192.168.4.0/24" },
+            { "usingAlternativeSubnet", false } });
+    store.set(QStringLiteral("rest/system/network/client"),
+        { { "clients", Json::array() }, { "configIsActive", false }, { "connected", false },
+            { "connecting", false }, { "enabled", true }, { "gateway", "" }, { "ip", "" },
+            { "ipMode", "dhcp" }, { "isLocked", false }, { "networkCount", 0 }, { "psk", "" },
+            { "security", "" }, { "ssid", "" }, { "subnet", "" }, { "wpaState", "" } });
+    store.set(QStringLiteral("rest/system/network/interfaces"),
+        { { "interfaces", Json::array() }, { "defaultGateway", "" }, { "dnsServers", Json::array() } });
+}
+
+void routeCommands(SimulatedController& controller)
+{
+    for (const char* command : { "rest/system/power?reboot", "rest/system/network/hotspot?reload",
+             "rest/system/network/client?connect", "rest/system/network/client?disconnect",
+             "rest/system/network/interfaces?apply", "rest/system/subscriptions?unsubscribe" }) {
+        controller.route("POST", QRegularExpression::escape(QString::fromLatin1(command)),
+            [](const SimulatedRequest&) { return ok(); });
+    }
+}
+
+// Each subscription gets an id of its own.
+void routeSubscriptions(SimulatedController& controller)
+{
+    auto count = std::make_shared<int>(0);
+    controller.route("POST",
+        QStringLiteral("rest/devices/controls/(switches|sensors)/[^/?]+/event\\?subscribe"),
+        [count](const SimulatedRequest&) {
+            return SimulatedReply { 200,
+                QByteArray::fromStdString(Json { { "sid", "sub-" + std::to_string(++*count) } }.dump()) };
+        });
+}
+
+// The structure database is in its current form after the migration.
+void routeMigration(SimulatedController& controller)
+{
+    SimulatedController* target = &controller;
+    controller.route("POST", QStringLiteral("rest/system/dbmigration"), [target](const SimulatedRequest&) {
+        target->resources().set(
+            QStringLiteral("rest/system/dbmigration"), { { "lastMigration", "structure-v2" } });
+        return ok();
+    });
+}
+
+SimulatedReply createUser(SimulatedController& controller, const SimulatedRequest& request)
+{
+    const Json body = parsed(request.body);
+    if (!body.is_object() || !body.contains("username") || !body.contains("password"))
+        return { 400, {} };
+    const QString name = QString::fromStdString(body["username"].get<std::string>());
+    controller.addUser(name, QString::fromStdString(body["password"].get<std::string>()));
+    ResourceStore& store = controller.resources();
+    store.set(usersPath + u'/' + name, userRecord(name, false));
+    Json list = *store.get(usersPath);
+    list["users"].push_back(userRecord(name, false));
+    store.set(usersPath, list);
+    return ok();
+}
+
+SimulatedReply changePassword(SimulatedController& controller, const SimulatedRequest& request)
+{
+    const QString name = request.path.section(u'/', 3);
+    const Json body = parsed(request.body);
+    const auto current = controller.passwordOf(name);
+    if (!current || !body.is_object() || !body.contains("password"))
+        return { 404, {} };
+    if (body["password"].value("old", "") != current->toStdString())
+        return { 403, {} };
+    controller.addUser(name, QString::fromStdString(body["password"].value("new", "")));
+    return ok();
+}
+
+SimulatedReply deleteUser(SimulatedController& controller, const SimulatedRequest& request)
+{
+    const QString name = request.path.section(u'/', 3);
+    if (!controller.resources().remove(request.path))
+        return { 404, {} };
+    controller.removeUser(name);
+    return ok();
+}
+
+} // namespace
+
+void installSystemResources(SimulatedController& controller)
+{
+    seedRecords(controller.resources());
+    routeCommands(controller);
+    routeSubscriptions(controller);
+    routeMigration(controller);
+    SimulatedController* target = &controller;
+    controller.route("POST", usersPath,
+        [target](const SimulatedRequest& request) { return createUser(*target, request); });
+    const QString userPattern = usersPath + QStringLiteral("/[^/?]+");
+    controller.route("PUT", userPattern,
+        [target](const SimulatedRequest& request) { return changePassword(*target, request); });
+    controller.route("DELETE", userPattern,
+        [target](const SimulatedRequest& request) { return deleteUser(*target, request); });
+}
+
+} // namespace test
