@@ -1,0 +1,44 @@
+#pragma once
+
+#include "domain/light_management/group/group.h"
+#include "domain/light_management/mixins/count_mixin.h"
+#include "domain/light_management/mixins/create_mixin.h"
+#include "domain/light_management/mixins/delete_mixin.h"
+#include "domain/light_management/mixins/find_all_mixin.h"
+#include "domain/light_management/mixins/update_mixin.h"
+#include "domain/repositories/reactive_repository.h"
+
+#include <QCoro/QCoroTask>
+#include <QStringList>
+
+namespace domain {
+
+// The light groups of the controller as an observable set. Its update reads the stored group again and
+// writes only what changed; an equal group causes no write.
+class GroupRepository : public ReactiveRepository<Group>,
+                        public FindAllMixin<Group>,
+                        public UpdateMixin<Group>,
+                        public CreateMixin<Group>,
+                        public DeleteMixin<Group>,
+                        public CountMixin<Group>
+{
+public:
+    using GroupSet = foundation::OrderedSet<Group>;
+
+    using UpdateMixin<Group>::update;
+    // Both bases ask for the same write of the difference; one implementation serves both.
+    QCoro::Task<Group> applyChangedAttributes(Group stored, Group updated) override = 0;
+
+    // The held groups that share at least one device id with `ids`, without asking the controller.
+    GroupSet getByDeviceIds(const Group::Ids& ids) const;
+    // The held groups that hold the device, without asking the controller.
+    GroupSet getByDeviceId(const QString& id) const;
+
+    virtual QCoro::Task<GroupSet> findByRequiredFeatures(FeatureSet features) = 0;
+    virtual QCoro::Task<GroupSet> findByDeviceId(QString id) = 0;
+    virtual QCoro::Task<QStringList> fetchGroupNames() = 0;
+    // Writes the light parameters of the groups and merges them into the set.
+    virtual QCoro::Task<> updateGroupsLightParameters(GroupSet groups) = 0;
+};
+
+} // namespace domain

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "domain/light_management/light_scene/light_scene.h"
+#include "domain/light_management/mixins/count_mixin.h"
+#include "domain/light_management/mixins/create_mixin.h"
+#include "domain/light_management/mixins/delete_mixin.h"
+#include "domain/light_management/mixins/find_all_mixin.h"
+#include "domain/light_management/mixins/update_mixin.h"
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+namespace domain {
+
+// The light scenes of the controller. Its update reads the stored scene again and writes only what
+// changed; an equal scene causes no write.
+class LightSceneRepository : public FindAllMixin<LightScene>,
+                             public UpdateMixin<LightScene>,
+                             public CreateMixin<LightScene>,
+                             public DeleteMixin<LightScene>,
+                             public CountMixin<LightScene>
+{
+public:
+    using SceneSet = foundation::OrderedSet<LightScene>;
+
+    // The scenes with an entry for at least one of the groups.
+    virtual QCoro::Task<SceneSet> findByGroupIds(foundation::OrderedSet<QString> groupIds) = 0;
+    // The scene the controller applied last, or none.
+    virtual QCoro::Task<std::optional<LightScene>> findLastTriggeredScene() = 0;
+};
+
+} // namespace domain

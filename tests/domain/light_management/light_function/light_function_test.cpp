@@ -1,0 +1,149 @@
+#include "domain/light_management/light_function/light_function.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace domain {
+namespace {
+
+using State = LightFunctionState;
+using Type = LightFunctionType;
+
+Brightness level(int dali)
+{
+    return Brightness::fromDali(dali);
+}
+
+TEST(LightFunctionState, CombiningKeepsTheLaterDeclaredState)
+{
+    struct Row
+    {
+        State a;
+        State b;
+        State combined;
+    };
+    const std::vector<Row> rows = {
+        { State::configured, State::unconfigured, State::configured },
+        { State::unavailable, State::unconfigured, State::unconfigured },
+        { State::unavailable, State::configured, State::configured },
+        { State::unavailable, State::active, State::active },
+        { State::active, State::configured, State::active },
+        { State::unavailable, State::unavailable, State::unavailable },
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(combine(row.a, row.b), row.combined)
+            << toText(row.a).toStdString() << " " << toText(row.b).toStdString();
+        EXPECT_EQ(combine(row.b, row.a), row.combined);
+    }
+}
+
+TEST(LightFunctionState, FeaturesAGroupLacksMakeTheFunctionUnavailable)
+{
+    const FeatureSet dimmable { DeviceFeature::onoff, DeviceFeature::dimmable };
+    const FeatureSet dimmableWithLightSensor { DeviceFeature::onoff, DeviceFeature::dimmable,
+        DeviceFeature::lightSensing };
+    const FeatureSet onoffWithMotion { DeviceFeature::onoff, DeviceFeature::motionSensing };
+    const FeatureSet tunable { DeviceFeature::onoff, DeviceFeature::dimmable, DeviceFeature::wwcw };
+    struct Row
+    {
+        const char* label;
+        Type type;
+        State reported;
+        FeatureSet features;
+        State shown;
+    };
+    const std::vector<Row> rows = {
+        { "daylight control without light sensor", Type::automaticLightControl, State::active, dimmable,
+            State::unavailable },
+        { "daylight control with light sensor", Type::automaticLightControl, State::active,
+            dimmableWithLightSensor, State::active },
+        { "daylight control, light sensor but not dimmable", Type::automaticLightControl, State::configured,
+            FeatureSet { DeviceFeature::onoff, DeviceFeature::lightSensing }, State::unavailable },
+        { "presence without motion sensor", Type::motionSensorControl, State::configured, dimmable,
+            State::unavailable },
+        { "presence with motion sensor", Type::motionSensorControl, State::unconfigured, onoffWithMotion,
+            State::unconfigured },
+        { "presence, motion sensor only", Type::motionSensorControl, State::active,
+            FeatureSet { DeviceFeature::motionSensing }, State::unavailable },
+        { "colour control without tunable white", Type::automaticColorControl, State::active, dimmable,
+            State::unavailable },
+        { "colour control with tunable white", Type::automaticColorControl, State::active, tunable,
+            State::active },
+        { "unavailable stays unavailable", Type::automaticColorControl, State::unavailable, tunable,
+            State::unavailable },
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(stateForFeatures(row.type, row.reported, row.features), row.shown) << row.label;
+}
+
+TEST(LightFunction, EachKindFixesTypeQuantityAndRequiredFeatures)
+{
+    struct Row
+    {
+        LightFunction function;
+        Type type;
+        ControlledLightParameter parameter;
+        FeatureSet required;
+    };
+    const std::vector<Row> rows = {
+        { OnOffFunction { .on = true }, Type::onOff, ControlledLightParameter::onoff,
+            { DeviceFeature::onoff } },
+        { FixedBrightness { .brightness = level(200) }, Type::lightLevel,
+            ControlledLightParameter::brightness, { DeviceFeature::dimmable } },
+        { FixedColorTemperature { .colorTemperature = 4000 }, Type::color,
+            ControlledLightParameter::colorTemperature, { DeviceFeature::wwcw } },
+        { AutomaticBrightness { .nominalValue = 500, .brightness = level(254), .shutOffDelay = 60 },
+            Type::automaticLightControl, ControlledLightParameter::brightness,
+            { DeviceFeature::dimmable, DeviceFeature::lightSensing } },
+        { AutomaticColorTemperature {}, Type::automaticColorControl,
+            ControlledLightParameter::colorTemperature, { DeviceFeature::wwcw } },
+        { PresenceDetection {}, Type::motionSensorControl, ControlledLightParameter::onoff,
+            { DeviceFeature::onoff, DeviceFeature::motionSensing } },
+        { EmptyGroupLightFunction::getDummyFunction(), Type::invalidFunction,
+            ControlledLightParameter::invalid, {} },
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.function.type(), row.type) << row.function.toString().toStdString();
+        EXPECT_EQ(row.function.controlledParameter(), row.parameter) << row.function.toString().toStdString();
+        EXPECT_EQ(row.function.requiredFeatures(), row.required) << row.function.toString().toStdString();
+        EXPECT_EQ(requiredFeaturesOf(row.type), row.required);
+    }
+    EXPECT_TRUE(
+        FeatureSet {}.supports(std::nullopt, EmptyGroupLightFunction::getDummyFunction().requiredFeatures()))
+        << "a group without any feature still supports the placeholder";
+}
+
+TEST(LightFunction, EqualityComparesKindAndMembers)
+{
+    const LightFunction automatic
+        = AutomaticBrightness { .nominalValue = 500, .brightness = level(254), .shutOffDelay = 60 };
+    EXPECT_NE(automatic,
+        LightFunction(
+            AutomaticBrightness { .nominalValue = 500, .brightness = level(254), .shutOffDelay = 61 }));
+    EXPECT_EQ(automatic,
+        LightFunction(
+            AutomaticBrightness { .nominalValue = 500, .brightness = level(254), .shutOffDelay = 60 }));
+    EXPECT_EQ(LightFunction(AutomaticColorTemperature {}), LightFunction(AutomaticColorTemperature {}));
+    EXPECT_NE(LightFunction(FixedBrightness { .brightness = level(200) }),
+        LightFunction(AutomaticBrightness { .brightness = level(200) }));
+    EXPECT_NE(LightFunction(FixedColorTemperature { .colorTemperature = 4000 }),
+        LightFunction(FixedColorTemperature { .colorTemperature = 4000, .hue = 1 }));
+    EXPECT_NE(LightFunction(PresenceDetection {}),
+        LightFunction(PresenceDetection { .motionControlAutomaticMode = AutomaticMode::half }));
+    EXPECT_EQ(qHash(automatic),
+        qHash(LightFunction(
+            AutomaticBrightness { .nominalValue = 500, .brightness = level(254), .shutOffDelay = 60 })));
+}
+
+TEST(LightFunctionType, AutomaticFunctionsSortFirst)
+{
+    const std::vector<Type> declared = { Type::motionSensorControl, Type::automaticLightControl,
+        Type::automaticColorControl, Type::lightLevel, Type::onOff, Type::color, Type::invalidFunction };
+    EXPECT_TRUE(std::ranges::is_sorted(declared));
+    EXPECT_EQ(toText(Type::automaticColorControl), QStringLiteral("LightFunctionType.automaticColorControl"));
+    EXPECT_EQ(toText(State::active), QStringLiteral("LightFunctionState.active"));
+}
+
+} // namespace
+} // namespace domain
