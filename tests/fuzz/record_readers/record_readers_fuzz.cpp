@@ -30,6 +30,10 @@
 #include "infrastructure/rest_api/dto/switches/switch_list.h"
 #include "infrastructure/rest_api/dto/system_info/location.h"
 #include "infrastructure/rest_api/dto/system_info/system_information.h"
+#include "infrastructure/rest_api/dto/task_modules/automatic_light_control_general_parameters.h"
+#include "infrastructure/rest_api/dto/task_modules/automatic_light_control_specific_parameters.h"
+#include "infrastructure/rest_api/dto/task_modules/task_module.h"
+#include "infrastructure/rest_api/dto/task_modules/task_module_list.h"
 #include "infrastructure/rest_api/dto/users/user_list.h"
 #include "infrastructure/rest_api/dto/zero_confs/zero_conf.h"
 #include "infrastructure/stored_autocomplete_options/stored_ip_autocomplete_options.h"
@@ -114,6 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Building structure.
     readAll<dto::Geometry, dto::Vector, dto::DevicePosition, dto::ResourceIdResponse>(input);
     readAllDroppingReadOnlyKeys<dto::ProjectList, dto::Project, dto::Floor, dto::Room>(input);
+    // Task modules.
+    readAll<dto::TaskModule, dto::TaskModuleList, dto::TaskModuleScene, dto::TaskModuleSceneMemory, dto::Value,
+        dto::MinMaxValue, dto::MinMaxActiveValue, dto::Eventing, dto::Event, dto::AutomaticLightControlGeneralParameters,
+        dto::AutomaticLightControlSpecificParameters, dto::QuorvaneBaseLight, dto::DimToLevel, dto::OutputScene,
+        dto::ColorSequence>(input);
     // The engine's own features: enum tables, unions with and without fallback, maps, untyped values.
     readAll<dto::sample::Sample, dto::sample::StrictUnit, dto::sample::Holder, dto::sample::Value,
         dto::sample::Shape>(input);

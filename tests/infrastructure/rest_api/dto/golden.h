@@ -14,7 +14,7 @@ struct Golden
 {
     const char* name;
     const char* input;
-    const char* text; // the record's text form
+    const char* text; // the record's text form; nullptr where another row of the record shows it
     const char* output; // the writer's compact JSON text
 };
 
@@ -28,7 +28,9 @@ template <typename R> void expectGolden(const Golden& row)
         ADD_FAILURE() << "read failed: " << error.what();
         return;
     }
-    EXPECT_EQ(dto::toText(record).toStdString(), row.text);
+    if (row.text) {
+        EXPECT_EQ(dto::toText(record).toStdString(), row.text);
+    }
     const std::string written = dto::toJson(record).dump();
     EXPECT_EQ(written, row.output);
     const R again = dto::fromJson<R>(dto::Json::parse(written));

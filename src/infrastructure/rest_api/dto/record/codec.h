@@ -199,10 +199,11 @@ template <WireRecord R> struct Codec<R>
     static std::size_t hash(const R& value) { return recordHash(value); }
 };
 
-// A list: a JSON array whose every element is read as T, in order; a null element fails.
-template <typename T> struct Codec<QList<T>>
+// A list: a JSON array whose every element is read as T, in order; a null element fails. A field
+// whose elements need a converter of their own names ListCodec<T, ThatConverter> as its codec.
+template <typename T, typename ElementCodec = Codec<T>> struct ListCodec
 {
-    using Element = Codec<T>;
+    using Element = ElementCodec;
     static constexpr std::string_view expected = "an array";
     static QList<T> read(const Json& value, const ReadPath& at)
     {
@@ -253,6 +254,10 @@ template <typename T> struct Codec<QList<T>>
             seed = combineHash(seed, Element::hash(element));
         return seed;
     }
+};
+
+template <typename T> struct Codec<QList<T>> : ListCodec<T>
+{
 };
 
 // A map of text to V: a JSON object, every member read as V, key order kept.
