@@ -7,6 +7,7 @@
 #include "infrastructure/platform_adapters/host_platform_info.h"
 #include "infrastructure/platform_adapters/shared_prefs.h"
 #include "init/event_bus_module.h"
+#include "init/light_management_rest_module.h"
 #include "init/transport_module.h"
 #include "misc/uuid_service.h"
 
@@ -24,6 +25,7 @@ QCoro::Task<> initGetIt(foundation::ServiceLocator& registry, RegisterSharedPref
         [locator] { return std::make_shared<infra::SharedPrefs>(locator->get<infra::PreferenceStore>()); });
     registry.registerLazySingleton<domain::PlatformInfo>([] { return std::make_shared<infra::HostPlatformInfo>(); });
     registerTransport(registry);
+    registerRootRestClients(registry);
     registerStoredCredentials(registry);
     registry.registerFactory<app::ScopeService>(
         [locator] { return std::make_shared<app::ScopeService>(*locator, initLoggedInScope); });
@@ -32,6 +34,7 @@ QCoro::Task<> initGetIt(foundation::ServiceLocator& registry, RegisterSharedPref
 void initLoggedInScope(foundation::ServiceLocator& registry)
 {
     registry.pushNewScope(app::ScopeService::loggedInScopeName());
+    registerLoggedInRestClients(registry);
 }
 
 } // namespace init

@@ -10,6 +10,22 @@
 
 namespace test {
 
+// What the batch update is to write of one group; absent values are not written.
+inline infra::GroupLightParameters lightParameters(const QString& groupId, std::optional<bool> on,
+    std::optional<int> level = std::nullopt, std::optional<int> kelvin = std::nullopt)
+{
+    std::optional<domain::OnState> onState;
+    if (on)
+        onState = domain::OnState { *on };
+    std::optional<domain::Brightness> brightness;
+    if (level)
+        brightness = domain::Brightness::fromDali(*level);
+    std::optional<domain::ColorTemperature> colorTemperature;
+    if (kelvin)
+        colorTemperature = domain::ColorTemperature { *kelvin, 6500, 2700 };
+    return { groupId, domain::LightParameter(brightness, colorTemperature, onState) };
+}
+
 // The plain light-management clients, logged in to a simulated controller that holds a small
 // light-management configuration.
 class LightManagementFixture : public TransportFixture

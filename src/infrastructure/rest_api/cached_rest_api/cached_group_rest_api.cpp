@@ -199,11 +199,11 @@ QCoro::Task<QHash<QString, dto::Json>> CachedGroupRestApi::updateLightParameters
     // The states written are dropped first and refilled only from the read-back answers: after a failure
     // none of them is shown as current.
     for (const GroupLightParameters& group : groups) {
-        if (group.onState)
+        if (group.lightParameter.onState())
             m_caches->groupOnOff.invalidateById(group.groupId);
-        if (group.brightness)
+        if (group.lightParameter.brightness())
             m_caches->groupLevelControl.invalidateById(group.groupId);
-        if (group.colorTemperature)
+        if (group.lightParameter.colorTemperature())
             m_caches->groupColorControl.invalidateById(group.groupId);
     }
     return updateAndRefill(m_caches, m_restApi, std::move(groups));
@@ -244,10 +244,9 @@ QCoro::Task<> CachedGroupRestApi::reload()
 QCoro::Task<> CachedGroupRestApi::reloadInto(std::shared_ptr<Caches> caches,
     std::shared_ptr<IRestCaller> restCaller, std::shared_ptr<ApiUtils> apiUtils)
 {
-    auto requested = restCaller->request(RequestType::get, groupsPath + QStringLiteral("?showChildren"));
-    const OmResponse response = co_await std::move(requested);
-    const dto::Json answer = apiUtils->handleJsonMapResponse(response);
-    caches->fill(configuration_map::fromSubtreeAnswer(answer, groupsPath));
+    auto read = configuration_map::readSubtree(std::move(restCaller), std::move(apiUtils), groupsPath);
+    const dto::Json configuration = co_await std::move(read);
+    caches->fill(configuration);
 }
 
 void CachedGroupRestApi::fillWithShowChildren(const dto::Json& configuration)

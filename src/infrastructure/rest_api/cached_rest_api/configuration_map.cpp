@@ -29,4 +29,12 @@ dto::Json fromSubtreeAnswer(const dto::Json& answer, const QString& path)
     return configuration;
 }
 
+QCoro::Task<dto::Json> readSubtree(
+    std::shared_ptr<IRestCaller> restCaller, std::shared_ptr<ApiUtils> apiUtils, QString path)
+{
+    auto requested = restCaller->request(RequestType::get, path + QStringLiteral("?showChildren"));
+    const OmResponse response = co_await std::move(requested);
+    co_return fromSubtreeAnswer(apiUtils->handleJsonMapResponse(response), path);
+}
+
 } // namespace infra::configuration_map

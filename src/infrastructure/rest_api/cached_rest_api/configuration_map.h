@@ -1,8 +1,13 @@
 #pragma once
 
 #include "infrastructure/rest_api/dto/record/json.h"
+#include "infrastructure/rest_api/rest_api/api_utils.h"
+#include "infrastructure/rest_api/rest_caller/i_rest_caller.h"
 
+#include <QCoro/QCoroTask>
 #include <QString>
+
+#include <memory>
 
 namespace infra::configuration_map {
 
@@ -13,5 +18,8 @@ const dto::Json* optionalObject(const dto::Json& configuration, const QString& p
 // The configuration map of a subtree answer (GET path + "?showChildren"): the map of the paths below
 // `path`, holding the whole answer under `path` itself.
 dto::Json fromSubtreeAnswer(const dto::Json& answer, const QString& path);
+// GET `path` + "?showChildren", checked, as a configuration map.
+QCoro::Task<dto::Json> readSubtree(
+    std::shared_ptr<IRestCaller> restCaller, std::shared_ptr<ApiUtils> apiUtils, QString path);
 
 } // namespace infra::configuration_map

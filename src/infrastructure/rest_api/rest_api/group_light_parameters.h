@@ -1,21 +1,17 @@
 #pragma once
 
-#include <QString>
+#include "domain/light_management/light_parameter/light_parameter.h"
 
-#include <optional>
+#include <QString>
 
 namespace infra {
 
-// What the batch update writes of one group: only the values the group supports and that are to be
-// written are set.
+// What the batch update writes of one group: its light parameter holds only the values the group supports
+// and that are to be written.
 struct GroupLightParameters
 {
     QString groupId {};
-    std::optional<bool> onState {};
-    // DALI arc level.
-    std::optional<int> brightness {};
-    // Kelvin.
-    std::optional<int> colorTemperature {};
+    domain::LightParameter lightParameter {};
 };
 
 } // namespace infra

@@ -40,13 +40,16 @@ QList<BatchedRequest> lightParameterBatch(const QList<GroupLightParameters>& gro
         reads.append(BatchedRequest::get(url));
     };
     for (const GroupLightParameters& group : groups) {
-        if (group.onState)
-            add(rest_uri::lightGroupOnOffUri(group.groupId), member("on", *group.onState));
-        if (group.brightness)
-            add(rest_uri::lightGroupLevelControlUri(group.groupId), member("level", *group.brightness));
-        if (group.colorTemperature)
+        const domain::LightParameter& parameter = group.lightParameter;
+        if (parameter.onState())
+            add(rest_uri::lightGroupOnOffUri(group.groupId), member("on", parameter.onState()->on));
+        if (parameter.brightness())
+            add(rest_uri::lightGroupLevelControlUri(group.groupId),
+                member("level", parameter.brightness()->daliValue()));
+        if (parameter.colorTemperature()) {
             add(rest_uri::lightGroupColorControlUri(group.groupId),
-                colorTemperatureBody(*group.colorTemperature));
+                colorTemperatureBody(parameter.colorTemperature()->value));
+        }
     }
     return writes + reads;
 }

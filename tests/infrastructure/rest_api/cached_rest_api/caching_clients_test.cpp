@@ -214,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CachingWritesTest,
             { "group list", "group g1" } },
         WriteCase { "group_light_parameters_refilled",
             [](CachingClientsTest& t) {
-                return ignoringResult(t.groups->updateLightParameters(
-                    { { .groupId = g1, .onState = true, .brightness = 90 } }));
+                return ignoringResult(
+                    t.groups->updateLightParameters({ test::lightParameters(g1, true, 90, std::nullopt) }));
             },
             {} },
         WriteCase { "group_invalidate_ids",
@@ -346,7 +346,7 @@ TEST_F(CachingClientsTest, LightParameterUpdateRefillsFromTheReadBack)
     fillFromController();
 
     const auto written = test::runTask(groups->updateLightParameters(
-        { { .groupId = QStringLiteral("g1"), .onState = false, .brightness = 90 } }));
+        { test::lightParameters(QStringLiteral("g1"), false, 90, std::nullopt) }));
     ASSERT_FALSE(written.threw());
     EXPECT_TRUE(written.value->isEmpty());
     const qsizetype afterWrite = requestCount();
@@ -365,8 +365,8 @@ TEST_F(CachingClientsTest, FailedLightParameterUpdateLeavesTheStatesDropped)
     fillFromController();
     controller->injectStatus(500);
 
-    EXPECT_TRUE(test::runTask(
-        groups->updateLightParameters({ { .groupId = QStringLiteral("g1"), .brightness = 90 } }))
+    EXPECT_TRUE(test::runTask(groups->updateLightParameters({ test::lightParameters(
+                                  QStringLiteral("g1"), std::nullopt, 90, std::nullopt) }))
                     .threw());
 
     const qsizetype before = requestCount();

@@ -116,8 +116,8 @@ TEST_F(LightManagementClientsTest, LightParameterBatchWritesAllThenReadsAllBack)
         { { "level", 100 }, { "maxLevel", 254 }, { "minLevel", 85 }, { "perceivedBrightness", 10 } });
 
     const auto outcome = test::runTask(groupApi->updateLightParameters({
-        { .groupId = QStringLiteral("g1"), .brightness = 200 },
-        { .groupId = QStringLiteral("g2"), .brightness = 120 },
+        test::lightParameters(QStringLiteral("g1"), std::nullopt, 200, std::nullopt),
+        test::lightParameters(QStringLiteral("g2"), std::nullopt, 120, std::nullopt),
     }));
 
     ASSERT_FALSE(outcome.threw());
@@ -141,10 +141,8 @@ TEST_F(LightManagementClientsTest, LightParameterBatchWritesAllThenReadsAllBack)
 
 TEST_F(LightManagementClientsTest, LightParameterBatchOfOneGroupKeepsOnLevelColourOrder)
 {
-    const auto outcome = test::runTask(groupApi->updateLightParameters({ { .groupId = QStringLiteral("g1"),
-        .onState = false,
-        .brightness = 90,
-        .colorTemperature = 3000 } }));
+    const auto outcome = test::runTask(
+        groupApi->updateLightParameters({ test::lightParameters(QStringLiteral("g1"), false, 90, 3000) }));
 
     ASSERT_FALSE(outcome.threw());
     const dto::Json messages = dto::Json::parse(lastRequest().body.toStdString()).at("messages");
@@ -161,8 +159,8 @@ TEST_F(LightManagementClientsTest, LightParameterBatchOfOneGroupKeepsOnLevelColo
                   .at("minimum"),
         2700);
 
-    const auto nothing
-        = test::runTask(groupApi->updateLightParameters({ { .groupId = QStringLiteral("g1") } }));
+    const auto nothing = test::runTask(groupApi->updateLightParameters(
+        { test::lightParameters(QStringLiteral("g1"), std::nullopt, std::nullopt, std::nullopt) }));
     EXPECT_TRUE(nothing.value->isEmpty());
     EXPECT_EQ(requestCount(), 1);
 }

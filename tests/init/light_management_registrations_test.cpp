@@ -1,0 +1,62 @@
+#include "foundation/registry/service_locator.h"
+#include "infrastructure/rest_api/cached_rest_api/cached_device_rest_api.h"
+#include "infrastructure/rest_api/cached_rest_api/cached_group_rest_api.h"
+#include "infrastructure/rest_api/cached_rest_api/cached_scene_rest_api.h"
+#include "infrastructure/rest_api/cached_rest_api/cached_sensor_group_rest_api.h"
+#include "infrastructure/rest_api/rest_api/device_rest_api.h"
+#include "infrastructure/rest_api/rest_api/group_rest_api.h"
+#include "infrastructure/rest_api/rest_api/rest_show_children_api.h"
+#include "infrastructure/rest_api/rest_api/scenes_rest_api.h"
+#include "infrastructure/rest_api/rest_api/sensor_group_rest_api.h"
+#include "init/environment_config.h"
+#include "support/run_task.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LightManagementRegistrations : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto outcome = test::runTask(init::initGetIt(
+            registry, init::RegisterSharedPreferencesModule(dir.filePath(QStringLiteral("prefs.ini")))));
+        ASSERT_TRUE(outcome.finished && !outcome.threw());
+    }
+
+    template <typename Interface, typename Caching, typename Plain> void expectCachingOverPlain()
+    {
+        const auto seen = registry.get<Interface>();
+        EXPECT_NE(std::dynamic_pointer_cast<Caching>(seen), nullptr) << typeid(Interface).name();
+        EXPECT_EQ(seen, registry.get<Interface>());
+        EXPECT_NE(std::dynamic_pointer_cast<Plain>(registry.get<Interface>(QStringLiteral("rest"))), nullptr);
+    }
+
+    QTemporaryDir dir;
+    foundation::ServiceLocator registry;
+};
+
+// While a login is active, what asks for a light-management client gets the caching one.
+TEST_F(LightManagementRegistrations, LoggedInScopeServesTheCachingClients)
+{
+    EXPECT_NE(std::dynamic_pointer_cast<infra::GroupRestApi>(
+                  registry.get<infra::IGroupRestApi>(QStringLiteral("rest"))),
+        nullptr);
+    EXPECT_FALSE(registry.isRegistered<infra::IGroupRestApi>());
+
+    init::initLoggedInScope(registry);
+
+    expectCachingOverPlain<infra::IGroupRestApi, infra::CachedGroupRestApi, infra::GroupRestApi>();
+    expectCachingOverPlain<infra::ISceneRestApi, infra::CachedSceneRestApi, infra::ScenesRestApi>();
+    expectCachingOverPlain<infra::IDeviceRestApi, infra::CachedDeviceRestApi, infra::DeviceRestApi>();
+    expectCachingOverPlain<infra::ISensorGroupRestApi, infra::CachedSensorGroupRestApi,
+        infra::SensorGroupRestApi>();
+    EXPECT_NE(
+        std::dynamic_pointer_cast<infra::RestShowChildrenApi>(registry.get<infra::IRestShowChildrenApi>()),
+        nullptr);
+}
+
+} // namespace
