@@ -2,6 +2,8 @@
 
 #include "support/controller/simulated_controller.h"
 
+#include <QStringList>
+
 #include <memory>
 #include <string>
 
@@ -132,7 +134,40 @@ SimulatedReply deleteUser(SimulatedController& controller, const SimulatedReques
     return ok();
 }
 
+struct ProjectIds
+{
+    int next = 1;
+    QStringList ids;
+};
+
+const QString structuresPath = QStringLiteral("rest/devices/structures/");
+
 } // namespace
+
+void installStructureResources(SimulatedController& controller)
+{
+    ResourceStore* store = &controller.resources();
+    auto projects = std::make_shared<ProjectIds>();
+    controller.route("GET", structuresPath, [store, projects](const SimulatedRequest&) {
+        Json list = Json::array();
+        for (const QString& id : projects->ids) {
+            if (const auto project = store->get(structuresPath + id))
+                list.push_back(*project);
+        }
+        return SimulatedReply { 200, QByteArray::fromStdString(Json { { "projects", list } }.dump()) };
+    });
+    controller.route("POST", structuresPath, [store, projects](const SimulatedRequest& request) {
+        Json project = parsed(request.body);
+        if (!project.is_object())
+            return SimulatedReply { 400, {} };
+        const QString id = QStringLiteral("p%1").arg(projects->next++);
+        project["id"] = id.toStdString();
+        store->set(structuresPath + id, project);
+        projects->ids.append(id);
+        return SimulatedReply { 200,
+            QByteArray::fromStdString(Json { { "resourceId", id.toStdString() } }.dump()) };
+    });
+}
 
 void installSystemResources(SimulatedController& controller)
 {

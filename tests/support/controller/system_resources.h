@@ -11,4 +11,8 @@ class SimulatedController;
 // the signature check follows.
 void installSystemResources(SimulatedController& controller);
 
+// The projects under "rest/devices/structures/": their list, and the creation of a project by a POST to
+// that path, which answers the new "resourceId". The projects themselves are plain stored objects.
+void installStructureResources(SimulatedController& controller);
+
 } // namespace test

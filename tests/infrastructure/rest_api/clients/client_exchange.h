@@ -5,6 +5,7 @@
 #include "infrastructure/rest_api/rest_api/eventing_rest_api.h"
 #include "infrastructure/rest_api/rest_api/network_rest_api.h"
 #include "infrastructure/rest_api/rest_api/structure_migration_rest_api.h"
+#include "infrastructure/rest_api/rest_api/structure_rest_api.h"
 #include "infrastructure/rest_api/rest_api/system_rest_api.h"
 #include "support/controller/system_resources.h"
 #include "support/controller/transport_fixture.h"
@@ -21,6 +22,7 @@ struct Clients
     infra::NetworkRestApi network;
     infra::EventingRestApi eventing;
     infra::StructureMigrationRestApi migration;
+    infra::StructureRestApi structure;
 };
 
 class ClientsFixture : public TransportFixture
@@ -29,12 +31,13 @@ protected:
     ClientsFixture()
     {
         installSystemResources(*controller);
+        installStructureResources(*controller);
         logIn();
     }
 
     std::shared_ptr<infra::ApiUtils> apiUtils = std::make_shared<infra::ApiUtils>(monitor);
     Clients clients { { caller, apiUtils }, { caller, apiUtils }, infra::EventingRestApi { caller },
-        { caller, apiUtils } };
+        { caller, apiUtils }, { caller, apiUtils } };
 };
 
 // One operation against the simulator: what it must receive, what the operation gives or throws, and

@@ -1,0 +1,87 @@
+#include "infrastructure/rest_api/rest_api/structure_rest_api.h"
+
+#include "infrastructure/rest_api/dto/project_structure/project_list.h"
+#include "infrastructure/rest_api/rest_api/rest_uri.h"
+
+namespace infra {
+namespace {
+
+const QString structuresPath = QStringLiteral("rest/devices/structures/");
+
+QCoro::Task<QList<dto::Project>> projectsOf(QCoro::Task<dto::ProjectList> read)
+{
+    const dto::ProjectList list = co_await std::move(read);
+    co_return list.projects;
+}
+
+// The id the caller wrote to, whatever the answer holds.
+QCoro::Task<QString> writtenId(QCoro::Task<> write, QString id)
+{
+    co_await std::move(write);
+    co_return id;
+}
+
+} // namespace
+
+QCoro::Task<QList<dto::Project>> StructureRestApi::getAllProjects()
+{
+    return projectsOf(get<dto::ProjectList>(structuresPath, &dto::fromJson<dto::ProjectList>));
+}
+
+QCoro::Task<dto::Project> StructureRestApi::getProject(QString projectId)
+{
+    return get<dto::Project>(rest_uri::projectUri(projectId), &dto::fromJson<dto::Project>);
+}
+
+QCoro::Task<QString> StructureRestApi::createProject(dto::Project project)
+{
+    return sendAndReceive(structuresPath, dto::toJson(project));
+}
+
+QCoro::Task<QString> StructureRestApi::updateProject(QString projectId, dto::Project project)
+{
+    return writtenId(send(rest_uri::projectUri(projectId), dto::toJson(project)), projectId);
+}
+
+QCoro::Task<> StructureRestApi::deleteProject(QString projectId)
+{
+    return delete_(rest_uri::projectUri(projectId));
+}
+
+QCoro::Task<QString> StructureRestApi::createFloor(QString projectId, dto::Floor floor)
+{
+    return sendAndReceive(rest_uri::projectUri(projectId), dto::toJson(floor));
+}
+
+QCoro::Task<QString> StructureRestApi::updateFloor(QString projectId, dto::Floor floor)
+{
+    return writtenId(send(rest_uri::floorUri(projectId, floor.id), dto::toJson(floor)), floor.id);
+}
+
+QCoro::Task<> StructureRestApi::deleteFloor(QString projectId, QString floorId)
+{
+    return delete_(rest_uri::floorUri(projectId, floorId));
+}
+
+QCoro::Task<QString> StructureRestApi::createRoom(QString projectId, QString floorId, dto::Room room)
+{
+    return sendAndReceive(rest_uri::floorUri(projectId, floorId), dto::toJson(room));
+}
+
+QCoro::Task<QString> StructureRestApi::updateRoom(QString projectId, QString floorId, dto::Room room)
+{
+    return writtenId(send(rest_uri::roomUri(projectId, floorId, room.id), dto::toJson(room)), room.id);
+}
+
+QCoro::Task<> StructureRestApi::deleteRoom(QString projectId, QString floorId, QString roomId)
+{
+    return delete_(rest_uri::roomUri(projectId, floorId, roomId));
+}
+
+QCoro::Task<> StructureRestApi::deleteDevicePosition(
+    QString projectId, QString floorId, QString roomId, QString devicePositionId)
+{
+    return delete_(rest_uri::devicePositionUri(projectId, floorId, roomId, devicePositionId));
+}
+
+} // namespace infra
