@@ -6,6 +6,7 @@
 #include "foundation/registry/service_locator.h"
 #include "infrastructure/platform_adapters/host_platform_info.h"
 #include "infrastructure/platform_adapters/shared_prefs.h"
+#include "init/connection_module.h"
 #include "init/event_bus_module.h"
 #include "init/light_management_rest_module.h"
 #include "init/transport_module.h"
@@ -27,6 +28,8 @@ QCoro::Task<> initGetIt(foundation::ServiceLocator& registry, RegisterSharedPref
     registerTransport(registry);
     registerRootRestClients(registry);
     registerStoredCredentials(registry);
+    registerSystemClients(registry);
+    registerConnectionServices(registry);
     registry.registerFactory<app::ScopeService>(
         [locator] { return std::make_shared<app::ScopeService>(*locator, initLoggedInScope); });
 }

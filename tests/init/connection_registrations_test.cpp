@@ -1,11 +1,16 @@
+#include "domain/quorvane_system/quorvane_connection/quorvane_connection_service.h"
 #include "foundation/registry/service_locator.h"
+#include "infrastructure/network_settings/rest_network_settings_adapter.h"
 #include "infrastructure/quorvane_connection/certificate_pin_store.h"
 #include "infrastructure/quorvane_connection/http_client_provider.h"
+#include "infrastructure/quorvane_connection/rest_connection_adapter.h"
 #include "infrastructure/rest_api/rest_api/api_utils.h"
 #include "infrastructure/rest_api/rest_caller/communication_monitor.h"
 #include "infrastructure/rest_api/rest_caller/rest_caller.h"
 #include "infrastructure/stored_credentials/connection_preferences.h"
 #include "infrastructure/stored_credentials/om_stored_credentials.h"
+#include "infrastructure/user_management/rest_quorvane_management_adapter.h"
+#include "infrastructure/user_management/rest_user_repository.h"
 #include "init/environment_config.h"
 #include "misc/uuid_service.h"
 #include "support/run_task.h"
@@ -53,3 +58,20 @@ TEST_F(ConnectionRegistrations, oneSecureStoreServesEveryConnectionPreferences)
 }
 
 } // namespace
+
+TEST_F(ConnectionRegistrations, sessionServicesAreSingleInstancesOverTheRestImplementations)
+{
+    const auto adapter = registry.get<domain::QuorvaneConnectionAdapter>();
+    EXPECT_NE(std::dynamic_pointer_cast<infra::RestConnectionAdapter>(adapter), nullptr);
+    EXPECT_EQ(adapter, registry.get<domain::QuorvaneConnectionAdapter>());
+    EXPECT_NE(std::dynamic_pointer_cast<infra::RestNetworkSettingsAdapter>(
+                  registry.get<domain::NetworkSettingsAdapter>()),
+        nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<infra::RestUserRepository>(registry.get<domain::UserRepository>()),
+        nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<infra::RestQuorvaneManagementAdapter>(
+                  registry.get<domain::QuorvaneManagementAdapter>()),
+        nullptr);
+    EXPECT_EQ(
+        registry.get<domain::QuorvaneConnectionService>(), registry.get<domain::QuorvaneConnectionService>());
+}
