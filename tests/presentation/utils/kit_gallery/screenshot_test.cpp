@@ -41,6 +41,14 @@ protected:
         QTest::qWait(50);
     }
 
+    void TearDown() override
+    {
+        // Overlays torn down with the window answer their waiters in the next step: let that step run, so
+        // no awaiting coroutine is left suspended when the test ends.
+        window.reset();
+        QTest::qWait(10);
+    }
+
     QImage shoot(const QString& name) const
     {
         if (QWidget* focused = QApplication::focusWidget())
