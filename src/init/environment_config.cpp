@@ -1,6 +1,7 @@
 #include "init/environment_config.h"
 
 #include "application/quorvane_system/scope_service.h"
+#include "domain/light_management/building_structure/building_factory/building_factory.h"
 #include "domain/platform/platform_info.h"
 #include "domain/platform/preferences.h"
 #include "foundation/registry/service_locator.h"
@@ -38,6 +39,9 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
 {
     registry.pushNewScope(app::ScopeService::loggedInScopeName());
     registerLoggedInRestClients(registry);
+    auto* locator = &registry;
+    registry.registerLazySingleton<domain::BuildingFactory>(
+        [locator] { return std::make_shared<domain::BuildingFactory>(locator->get<foundation::UuidService>()); });
 }
 
 } // namespace init

@@ -1,4 +1,5 @@
 #include "application/quorvane_system/scope_service.h"
+#include "domain/light_management/building_structure/building_factory/building_factory.h"
 #include "domain/platform/platform_info.h"
 #include "domain/platform/preferences.h"
 #include "foundation/events/event_bus.h"
@@ -85,9 +86,13 @@ TEST(RootScope, ScopeServicePushesAndDropsTheLoggedInScope)
     scopes->initializeLoggedInScope();
     root.registry.registerSingleton<QString>(std::make_shared<QString>(QStringLiteral("controller")));
     EXPECT_TRUE(root.registry.isRegistered<QString>());
+    const auto factory = root.registry.get<domain::BuildingFactory>();
+    EXPECT_EQ(factory, root.registry.get<domain::BuildingFactory>()) << "one building factory per login";
+    EXPECT_EQ(factory->createFloor(QStringLiteral("Ground")).id().size(), 36);
 
     EXPECT_FALSE(test::runTask(scopes->dropLoggedInScope()).threw());
     EXPECT_FALSE(root.registry.isRegistered<QString>()) << "what the logged-in scope held goes with it";
+    EXPECT_FALSE(root.registry.isRegistered<domain::BuildingFactory>());
     EXPECT_TRUE(root.registry.isRegistered<domain::Preferences>());
 }
 
