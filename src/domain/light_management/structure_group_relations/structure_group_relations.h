@@ -1,0 +1,39 @@
+#pragma once
+
+#include "domain/light_management/building_structure/building_repository/building_repository.h"
+#include "domain/light_management/group/group.h"
+#include "domain/light_management/group/group_repository.h"
+#include "foundation/containers/ordered_map.h"
+#include "foundation/containers/ordered_set.h"
+#include "misc/disposable_state_notifier.h"
+
+#include <memory>
+
+namespace domain {
+
+using RoomGroups = foundation::OrderedMap<Room, foundation::OrderedSet<Group>>;
+
+// Which groups lie in which rooms: a group belongs to a room when one of its devices sits on one of the
+// room's device positions. Every room of every building has an entry (rooms in tree order, groups in the
+// group repository's order); it is computed again whenever the buildings or the groups change.
+class StructureGroupRelations : public foundation::DisposableStateNotifier<RoomGroups>
+{
+public:
+    StructureGroupRelations(std::shared_ptr<BuildingRepository> buildingRepository,
+        std::shared_ptr<GroupRepository> groupRepository);
+
+    const RoomGroups& state() const { return value(); }
+
+    // The groups of the first entry whose room has that id; none for a room that has no entry.
+    foundation::OrderedSet<Group> getGroups(const QString& roomId) const;
+    // The groups, in the repository's order, that lie in no room.
+    foundation::OrderedSet<Group> getGroupsWithoutRooms() const;
+
+private:
+    void recompute();
+
+    std::shared_ptr<BuildingRepository> m_buildingRepository;
+    std::shared_ptr<GroupRepository> m_groupRepository;
+};
+
+} // namespace domain

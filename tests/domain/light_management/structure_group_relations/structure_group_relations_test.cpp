@@ -1,0 +1,158 @@
+#include "domain/light_management/structure_group_relations/structure_group_relations.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <initializer_list>
+
+using namespace domain;
+
+namespace {
+
+foundation::OrderedSet<QString> ids(std::initializer_list<const char*> texts)
+{
+    foundation::OrderedSet<QString> out;
+    for (const char* text : texts)
+        out.insert(QString::fromUtf8(text));
+    return out;
+}
+
+DevicePosition position(const char* id, QPointF pos, foundation::OrderedSet<QString> devices)
+{
+    return DevicePosition(
+        QString::fromUtf8(id), pos, std::move(devices), 2.5, DeviceTypeInfo::generic(DeviceType::light));
+}
+
+Room room(const char* id, foundation::OrderedSet<DevicePosition> positions)
+{
+    return Room(QString::fromUtf8(id), Name::withoutValidation(QString::fromUtf8(id)), RoomGeometry(),
+        std::move(positions));
+}
+
+Building building(const char* id, QList<Floor> floors)
+{
+    return Building(QString::fromUtf8(id), QString(), Name(), QString(), QString(), std::move(floors));
+}
+
+Group group(
+    const char* id, foundation::OrderedSet<QString> lights, foundation::OrderedSet<QString> sensors = {})
+{
+    return Group(Group::Fields { .id = QString::fromUtf8(id),
+        .name = GroupName::withoutValidation(QString::fromUtf8(id)),
+        .lightIds = lights,
+        .sensorIds = sensors });
+}
+
+class MemoryBuildingRepository : public BuildingRepository
+{
+public:
+    QCoro::Task<> reload() override { co_return; }
+    QCoro::Task<Building> create(Building building) override { co_return building; }
+    QCoro::Task<> deleteById(QString) override { co_return; }
+    QCoro::Task<Building> applyChangedAttributes(Building, Building updated) override { co_return updated; }
+};
+
+class MemoryGroupRepository : public GroupRepository
+{
+public:
+    QCoro::Task<GroupSet> findAll() override { co_return state(); }
+    QCoro::Task<GroupSet> findByIds(foundation::OrderedSet<QString>) override { co_return GroupSet(); }
+    QCoro::Task<Group> applyChangedAttributes(Group, Group updated) override { co_return updated; }
+    QCoro::Task<Group> create(Group group) override { co_return group; }
+    QCoro::Task<> deleteById(QString) override { co_return; }
+    QCoro::Task<int> count() override { co_return 0; }
+    QCoro::Task<GroupSet> findByRequiredFeatures(FeatureSet) override { co_return GroupSet(); }
+    QCoro::Task<GroupSet> findByDeviceId(QString) override { co_return GroupSet(); }
+    QCoro::Task<QStringList> fetchGroupNames() override { co_return QStringList(); }
+    QCoro::Task<> updateGroupsLightParameters(GroupSet) override { co_return; }
+};
+
+QStringList groupIds(const foundation::OrderedSet<Group>& groups)
+{
+    QStringList out;
+    for (const Group& held : groups)
+        out.append(held.id());
+    return out;
+}
+
+// room id: group ids, one entry per room in map order.
+std::string relationText(const RoomGroups& relations)
+{
+    QStringList entries;
+    for (const auto& [related, groups] : relations)
+        entries.append(related.id() + u':' + groupIds(groups).join(u','));
+    return entries.join(u' ').toStdString();
+}
+
+class StructureGroupRelationsTest : public ::testing::Test
+{
+protected:
+    StructureGroupRelationsTest()
+    {
+        // a: a light and, on its virtual position, a sensor; b: a sensor; c: nothing; d: a position without
+        // devices.
+        buildings->setState({ building("b1",
+                                  { Floor(QStringLiteral("f1"), Name(),
+                                      { room("a",
+                                            { position("p1", { 1, 1 }, ids({ "l1" })),
+                                                position("v", { -1, -1 }, ids({ "s9" })) }),
+                                          room("b", { position("p2", { 2, 2 }, ids({ "s1" })) }) }) }),
+            building("b2",
+                { Floor(QStringLiteral("f2"), Name(),
+                    { room("c", {}), room("d", { position("p3", { 3, 3 }, {}) }) }) }) });
+        // g1 spans rooms a and b; g2 lies in no room; g3 sits on a's virtual position.
+        groups->setState({ group("g1", ids({ "l1" }), ids({ "s1" })), group("g2", ids({ "x" })),
+            group("g3", {}, ids({ "s9" })) });
+    }
+
+    std::shared_ptr<MemoryBuildingRepository> buildings = std::make_shared<MemoryBuildingRepository>();
+    std::shared_ptr<MemoryGroupRepository> groups = std::make_shared<MemoryGroupRepository>();
+};
+
+TEST_F(StructureGroupRelationsTest, GroupsOfEveryRoom)
+{
+    StructureGroupRelations relations(buildings, groups);
+    EXPECT_EQ(relationText(relations.state()), "a:g1,g3 b:g1 c: d:");
+    EXPECT_EQ(groupIds(relations.getGroups(QStringLiteral("a"))), (QStringList { "g1", "g3" }));
+    EXPECT_TRUE(relations.getGroups(QStringLiteral("d")).isEmpty());
+    EXPECT_TRUE(relations.getGroups(QStringLiteral("unknown")).isEmpty());
+    EXPECT_EQ(groupIds(relations.getGroupsWithoutRooms()), (QStringList { "g2" }));
+    relations.dispose();
+}
+
+TEST_F(StructureGroupRelationsTest, FollowsBothRepositories)
+{
+    StructureGroupRelations relations(buildings, groups);
+    int published = 0;
+    const foundation::DisposeHandler stop
+        = relations.addListener([&published](const RoomGroups&) { ++published; }, false);
+
+    // A device placed in room c brings g2 there.
+    const Building withDevice
+        = buildings->getById(QStringLiteral("c"))->addDevicesToRoom(QStringLiteral("c"), ids({ "x" }));
+    buildings->add(withDevice);
+    EXPECT_EQ(relationText(relations.state()), "a:g1,g3 b:g1 c:g2 d:");
+    EXPECT_TRUE(relations.getGroupsWithoutRooms().isEmpty());
+
+    // A light of room b joins g3.
+    groups->add(group("g3", ids({ "s1" }), ids({ "s9" })));
+    EXPECT_EQ(relationText(relations.state()), "a:g1,g3 b:g1,g3 c:g2 d:");
+    EXPECT_EQ(published, 2);
+
+    relations.dispose();
+    groups->setState({});
+    EXPECT_EQ(published, 2) << "no recomputation after dispose";
+    stop();
+}
+
+TEST_F(StructureGroupRelationsTest, WithoutBuildingsEveryGroupLiesInNoRoom)
+{
+    buildings->setState({});
+    StructureGroupRelations relations(buildings, groups);
+    EXPECT_EQ(relations.state().size(), 0u);
+    EXPECT_EQ(groupIds(relations.getGroupsWithoutRooms()), (QStringList { "g1", "g2", "g3" }));
+    relations.dispose();
+}
+
+} // namespace
