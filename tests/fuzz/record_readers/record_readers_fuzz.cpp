@@ -3,9 +3,16 @@
 // record with the same hash and text form. Anything else (another exception, a crash, a sanitizer
 // report) is a finding.
 
+#include "infrastructure/light_management/device/dtos/device_type_info_list_dto.h"
 #include "infrastructure/monitoring_cloud/connectivity_response.h"
 #include "infrastructure/om_solo_connection/om_solo_user_details.h"
 #include "infrastructure/rest_api/dto/backup/system_backup.h"
+#include "infrastructure/rest_api/dto/device_information/dali_device_information_list.h"
+#include "infrastructure/rest_api/dto/device_interfaces/dali_ethernet_interface_details_list.h"
+#include "infrastructure/rest_api/dto/device_interfaces/dali_ethernet_interface_update_list.h"
+#include "infrastructure/rest_api/dto/device_interfaces/dali_interfaces.h"
+#include "infrastructure/rest_api/dto/device_interfaces/device_scan.h"
+#include "infrastructure/rest_api/dto/device_interfaces/interface_device_scan.h"
 #include "infrastructure/rest_api/dto/event_support/event_support.h"
 #include "infrastructure/rest_api/dto/groups/group_information.h"
 #include "infrastructure/rest_api/dto/groups/group_list.h"
@@ -84,6 +91,19 @@ template <typename T, bool writesEveryKey = true> void readWriteRead(const dto::
         fail("second write differs", name);
 }
 
+// The DALI information reader walks paths of its own: it either reads or reports a type error, and what it
+// reads compares, hashes and prints like itself.
+void readDaliDeviceInformation(const dto::Json& input)
+{
+    try {
+        const dto::DaliDeviceInformationList list = dto::DaliDeviceInformationList::fromJson(input);
+        const dto::DaliDeviceInformationList copy(list.deviceInformations());
+        if (!(copy == list) || qHash(copy) != qHash(list) || copy.toString() != list.toString())
+            fail("copy differs", "DaliDeviceInformationList");
+    } catch (const dto::JsonTypeError&) {
+    }
+}
+
 template <typename... Records> void readAll(const dto::Json& input)
 {
     (readWriteRead<Records>(input), ...);
@@ -123,6 +143,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dto::MinMaxValue, dto::MinMaxActiveValue, dto::Eventing, dto::Event, dto::AutomaticLightControlGeneralParameters,
         dto::AutomaticLightControlSpecificParameters, dto::QuorvaneBaseLight, dto::DimToLevel, dto::OutputScene,
         dto::ColorSequence>(input);
+    // DALI lines, gateways, scans, device information and device types.
+    readAll<dto::DaliInterfaces, dto::DaliInstance, dto::DaliEthernetInterfaceDetailsList,
+        dto::DaliEthernetInterfaceDetails, dto::DaliEthernetInterfaceUpdateList,
+        dto::DaliEthernetInterfaceUpdateFirmware, dto::DaliEthernetInterfaceUpdateGateway,
+        dto::InterfaceDeviceScan, dto::SpecificDeviceCount, dto::DeviceScan, dto::Item,
+        dto::DaliDeviceInformation, dto::DaliAddress, dto::DeviceTypeInfoListDto, dto::DeviceTypeInfoDto>(
+        input);
+    readDaliDeviceInformation(input);
     // The engine's own features: enum tables, unions with and without fallback, maps, untyped values.
     readAll<dto::sample::Sample, dto::sample::StrictUnit, dto::sample::Holder, dto::sample::Value,
         dto::sample::Shape>(input);
