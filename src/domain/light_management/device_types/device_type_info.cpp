@@ -34,6 +34,37 @@ DeviceTypeInfo DeviceTypeInfo::generic(DeviceType type)
     return DeviceTypeInfo(type, QString(), QString(), QStringLiteral("generic"), QString(), 0.0, 0.0, 0.0);
 }
 
+const DeviceTypeInfo& DeviceTypeInfo::defaultInfo()
+{
+    static const DeviceTypeInfo info = generic(DeviceType::light);
+    return info;
+}
+
+const Name& DeviceTypeInfo::name() const
+{
+    static const Name empty;
+    return empty;
+}
+
+int DeviceTypeInfo::getIndex(int defaultIndex) const
+{
+    bool isNumber = false;
+    const int index = m_id.toInt(&isNumber);
+    return isNumber ? index : defaultIndex;
+}
+
+bool DeviceTypeInfo::hasSameValuesAs(const DeviceTypeInfo& other) const
+{
+    return withId(QString()) == other.withId(QString());
+}
+
+DeviceTypeInfo DeviceTypeInfo::withId(QString id) const
+{
+    DeviceTypeInfo copy = *this;
+    copy.m_id = std::move(id);
+    return copy;
+}
+
 QString DeviceTypeInfo::toString() const
 {
     return foundation::TextForm(QStringLiteral("DeviceTypeInfo"))

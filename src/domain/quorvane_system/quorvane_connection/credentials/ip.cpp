@@ -10,9 +10,9 @@ namespace {
 
 const QRegularExpression& ipPattern()
 {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral(
-        "(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\."
-        "(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)")));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\."
+                       "(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)")));
     return pattern;
 }
 
@@ -36,6 +36,13 @@ IP::IP(const QString& text)
 IP IP::withoutValidation()
 {
     return IP();
+}
+
+IP IP::withoutValidation(const QString& text)
+{
+    IP trusted;
+    trusted.m_text = text;
+    return trusted;
 }
 
 InputErrorReason IP::isIPValid(const QString& text)

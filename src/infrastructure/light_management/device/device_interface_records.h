@@ -1,0 +1,42 @@
+#pragma once
+
+#include "domain/light_management/device_interface/dali_lane.h"
+#include "domain/light_management/device_interface/device_interface.h"
+#include "domain/light_management/device_interface/mac.h"
+#include "domain/quorvane_system/quorvane_connection/credentials/ip.h"
+#include "infrastructure/rest_api/dto/device_interfaces/dali_ethernet_interface_details.h"
+#include "infrastructure/rest_api/dto/device_interfaces/dali_ethernet_interface_update_list.h"
+#include "infrastructure/rest_api/dto/device_interfaces/interface_device_scan.h"
+#include "infrastructure/rest_api/dto/device_interfaces/post_device_interface.h"
+
+#include <QString>
+
+#include <optional>
+
+// How the controller's DALI line, gateway and scan records turn into device-interface values and back.
+namespace infra::device_interface_records {
+
+// The texts of a DALI line, compared whole and case-sensitively; any other text is `unknown`.
+domain::DeviceInterfaceConnectionState connectionStateOf(const QString& text);
+domain::DeviceInterfaceType interfaceTypeOf(const QString& text);
+domain::InterfaceScanError interfaceErrorOf(const QString& busShortCircuit);
+
+// The line id: the last "/"-separated segment of the line's technology URL.
+QString lineIdOf(const QString& baseTechUrl);
+
+domain::InterfaceScanInformation scanInformationOf(const dto::InterfaceDeviceScan& scan);
+
+// A gateway lane the controller found but does not use.
+domain::DeviceInterface availableGatewayLane(const dto::DaliEthernetInterfaceDetails& lane);
+
+// Whether any connected gateway reports a possible update.
+bool isGatewayUpdateAvailable(const dto::DaliEthernetInterfaceUpdateList& updates);
+// The update flag of the gateway with that address; false when none has it.
+bool isUpdatePossibleFor(const QString& gatewayIp, const dto::DaliEthernetInterfaceUpdateList& updates);
+
+// A lane to use in a request. The MAC address is checked again here, since a MAC may have been made
+// without validation from outside data: throws MacValidationError for a malformed one.
+dto::PostDeviceInterface postDeviceInterfaceOf(
+    const domain::MAC& mac, domain::DaliLane lane, const std::optional<domain::IP>& ip = std::nullopt);
+
+} // namespace infra::device_interface_records
