@@ -9,7 +9,8 @@ packages=(
   qt6-l10n-tools qt6-translations-l10n libqt6svg6 libqt6sql6-sqlite qt6-qpa-plugins
   qcoro-qt6-dev nlohmann-json3-dev libarchive-dev
   libavahi-client-dev avahi-daemon avahi-utils
-  qtkeychain-qt6-dev gnome-keyring dbus dbus-x11
+  # QtKeychain loads libsecret at run time to reach the Secret Service; no package pulls it in for it.
+  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
   libicu-dev uuid-dev fonts-inter
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev
