@@ -120,7 +120,7 @@ std::function<void(const domain::CommunicationError&)> errorForwarder(
     };
 }
 
-// Steps 2 to 4: the login request, the user record and the firmware version.
+// The first part of a login: the login request, the user record and the firmware version.
 QCoro::Task<FirstPhase> logIn(StatePtr state, domain::Username username)
 {
     auto loggingIn = foundation::attempt(state->systemApi->login());
@@ -215,7 +215,8 @@ std::shared_ptr<const Quorvane> recordOf(const domain::QuorvaneAddress& address,
     });
 }
 
-// Steps 5 to 11, from the error subscription to the MAC-address filter.
+// The rest of a login, from the error subscription to the MAC-address filter: a failure here ends a
+// session that has begun.
 QCoro::Task<std::shared_ptr<const Quorvane>> completeSession(StatePtr state, domain::QuorvaneAddress address,
     domain::Username username, domain::Password password, FirstPhase first)
 {
