@@ -2,6 +2,7 @@
 
 #include "infrastructure/rest_api/dto/task_modules/automatic_light_control_general_parameters.h"
 #include "infrastructure/rest_api/dto/task_modules/dim_to_level.h"
+#include "infrastructure/rest_api/dto/task_modules/switch_mode.h"
 #include "infrastructure/rest_api/dto/task_modules/task_module_scene.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,72 @@ TEST(LightControlParameterRecords, ReadAndWriteBack)
     test::expectGoldens<dto::DimToLevel>(
         { { "empty", "{}", "DimToLevel(dimToLevel: false, dimToLevelInPercent: -1)",
             R"({"dimToLevel":false,"dimToLevelInPercent":-1})" } });
+}
+
+domain::BaseLight baseLight(bool on, int level, bool followUpOn, int minutes)
+{
+    return domain::BaseLight { .onState = domain::OnState { .on = on },
+        .brightness = domain::Brightness::fromDali(level),
+        .followUpOnState = domain::OnState { .on = followUpOn },
+        .followUpTime = domain::FollowUpTime { .minutes = minutes } };
+}
+
+// From the wire and back: follow-up seconds become whole minutes rounded up, never 0 (which would be
+// written back as no follow-up time), and stay within the follow-up bounds.
+TEST(LightControlParameterRecords, BaseLightConversion)
+{
+    struct Row
+    {
+        const char* name;
+        dto::QuorvaneBaseLight wire;
+        domain::BaseLight domain;
+        dto::QuorvaneBaseLight back;
+    };
+    const Row rows[] = {
+        { "on with two minutes", { 120, 200 }, baseLight(true, 200, true, 2), { 120, 200 } },
+        { "no follow-up time: default ten minutes, off", { 0, 30 }, baseLight(true, 85, false, 10),
+            { 0, 85 } },
+        { "off", { 0, 0 }, baseLight(false, 85, false, 10), { 0, 0 } },
+        { "30 s is one minute, not none", { 30, 100 }, baseLight(true, 100, true, 1), { 60, 100 } },
+        { "90 s rounds up to two minutes", { 90, 255 }, baseLight(true, 254, true, 2), { 120, 254 } },
+        { "negative values read as none", { -5, -1 }, baseLight(false, 85, false, 10), { 0, 0 } },
+        { "beyond the upper bound", { 3601 * 60, 120 }, baseLight(true, 120, true, 3600),
+            { 3600 * 60, 120 } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.wire.toBaseLight(), row.domain);
+        EXPECT_TRUE(dto::QuorvaneBaseLight::fromBaseLight(row.domain) == row.back)
+            << dto::toText(dto::QuorvaneBaseLight::fromBaseLight(row.domain)).toStdString();
+    }
+
+    struct Written
+    {
+        const char* name;
+        domain::BaseLight domain;
+        dto::QuorvaneBaseLight wire;
+    };
+    const Written written[] = {
+        { "follow-up on but the light off", baseLight(false, 200, true, 5), { 0, 0 } },
+        { "follow-up off", baseLight(true, 150, false, 5), { 0, 150 } },
+        { "zero minutes become the lower bound", baseLight(true, 150, true, 0), { 60, 150 } },
+        { "minutes beyond the upper bound", baseLight(true, 150, true, 5000), { 3600 * 60, 150 } },
+    };
+    for (const Written& row : written) {
+        EXPECT_TRUE(dto::QuorvaneBaseLight::fromBaseLight(row.domain) == row.wire) << row.name;
+    }
+}
+
+TEST(LightControlParameterRecords, SwitchModeAndPresenceMode)
+{
+    EXPECT_EQ(dto::automaticModeOf(dto::SwitchMode::switchBoth), domain::AutomaticMode::full);
+    EXPECT_EQ(dto::automaticModeOf(dto::SwitchMode::onlySwitchOff), domain::AutomaticMode::half);
+    EXPECT_EQ(dto::automaticModeOf(dto::SwitchMode::onlySwitchOn), domain::AutomaticMode::half);
+    EXPECT_EQ(dto::automaticModeOf(dto::SwitchMode::unknown), domain::AutomaticMode::half);
+    EXPECT_EQ(dto::switchModeFromAutomaticMode(domain::AutomaticMode::full), dto::SwitchMode::switchBoth);
+    EXPECT_EQ(dto::switchModeFromAutomaticMode(domain::AutomaticMode::half), dto::SwitchMode::onlySwitchOff);
+    for (const domain::AutomaticMode mode : { domain::AutomaticMode::full, domain::AutomaticMode::half })
+        EXPECT_EQ(dto::automaticModeOf(dto::switchModeFromAutomaticMode(mode)), mode);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/light_management/light_parameter/base_light.h"
 #include "infrastructure/rest_api/dto/record/record.h"
 
 namespace dto {
@@ -10,6 +11,12 @@ struct QuorvaneBaseLight
 {
     qint64 followUpTimeSeconds = 0;
     qint64 level = 0;
+
+    // The domain base light: level clamped to 85..254, follow-up time in whole minutes rounded up within
+    // the follow-up bounds (no follow-up time gives the default 10 minutes, switched off).
+    domain::BaseLight toBaseLight() const;
+    // Off as level 0; follow-up time 0 unless both the light and its follow-up are on.
+    static QuorvaneBaseLight fromBaseLight(const domain::BaseLight& baseLight);
 
     static constexpr std::string_view recordName = "QuorvaneBaseLight";
     static auto fields()
