@@ -5,11 +5,13 @@
 #include "infrastructure/rest_api/cached_rest_api/cached_group_rest_api.h"
 #include "infrastructure/rest_api/cached_rest_api/cached_scene_rest_api.h"
 #include "infrastructure/rest_api/cached_rest_api/cached_sensor_group_rest_api.h"
+#include "infrastructure/rest_api/cached_rest_api/cached_task_module_rest_api.h"
 #include "infrastructure/rest_api/rest_api/device_rest_api.h"
 #include "infrastructure/rest_api/rest_api/group_rest_api.h"
 #include "infrastructure/rest_api/rest_api/rest_show_children_api.h"
 #include "infrastructure/rest_api/rest_api/scenes_rest_api.h"
 #include "infrastructure/rest_api/rest_api/sensor_group_rest_api.h"
+#include "infrastructure/rest_api/rest_api/task_module_rest_api.h"
 
 namespace init {
 namespace {
@@ -44,6 +46,7 @@ void registerLoggedInRestClients(foundation::ServiceLocator& registry)
             locator->get<infra::IRestCaller>(), locator->get<infra::ApiUtils>());
     });
     registerPlain<infra::ISceneRestApi, infra::ScenesRestApi>(registry);
+    registerPlain<infra::ITaskModuleRestApi, infra::TaskModuleRestApi>(registry);
     registry.registerSingleton<infra::ISensorGroupRestApi>([locator] {
         return std::make_shared<infra::CachedSensorGroupRestApi>(
             locator->get<infra::ISensorGroupRestApi>(plain));
@@ -58,6 +61,11 @@ void registerLoggedInRestClients(foundation::ServiceLocator& registry)
     });
     registry.registerSingleton<infra::ISceneRestApi>([locator] {
         return std::make_shared<infra::CachedSceneRestApi>(locator->get<infra::ISceneRestApi>(plain));
+    });
+    registry.registerSingleton<infra::ITaskModuleRestApi>([locator] {
+        return std::make_shared<infra::CachedTaskModuleRestApi>(
+            locator->get<infra::ITaskModuleRestApi>(plain), locator->get<infra::IRestCaller>(),
+            locator->get<infra::ApiUtils>());
     });
 }
 

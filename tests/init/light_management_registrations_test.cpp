@@ -3,11 +3,13 @@
 #include "infrastructure/rest_api/cached_rest_api/cached_group_rest_api.h"
 #include "infrastructure/rest_api/cached_rest_api/cached_scene_rest_api.h"
 #include "infrastructure/rest_api/cached_rest_api/cached_sensor_group_rest_api.h"
+#include "infrastructure/rest_api/cached_rest_api/cached_task_module_rest_api.h"
 #include "infrastructure/rest_api/rest_api/device_rest_api.h"
 #include "infrastructure/rest_api/rest_api/group_rest_api.h"
 #include "infrastructure/rest_api/rest_api/rest_show_children_api.h"
 #include "infrastructure/rest_api/rest_api/scenes_rest_api.h"
 #include "infrastructure/rest_api/rest_api/sensor_group_rest_api.h"
+#include "infrastructure/rest_api/rest_api/task_module_rest_api.h"
 #include "init/environment_config.h"
 #include "support/run_task.h"
 
@@ -54,6 +56,8 @@ TEST_F(LightManagementRegistrations, LoggedInScopeServesTheCachingClients)
     expectCachingOverPlain<infra::IDeviceRestApi, infra::CachedDeviceRestApi, infra::DeviceRestApi>();
     expectCachingOverPlain<infra::ISensorGroupRestApi, infra::CachedSensorGroupRestApi,
         infra::SensorGroupRestApi>();
+    expectCachingOverPlain<infra::ITaskModuleRestApi, infra::CachedTaskModuleRestApi,
+        infra::TaskModuleRestApi>();
     EXPECT_NE(
         std::dynamic_pointer_cast<infra::RestShowChildrenApi>(registry.get<infra::IRestShowChildrenApi>()),
         nullptr);

@@ -5,13 +5,14 @@
 #include "infrastructure/rest_api/rest_api/rest_show_children_api.h"
 #include "infrastructure/rest_api/rest_api/scenes_rest_api.h"
 #include "infrastructure/rest_api/rest_api/sensor_group_rest_api.h"
+#include "infrastructure/rest_api/rest_api/task_module_rest_api.h"
 #include "support/controller/light_management_state.h"
 #include "support/controller/transport_fixture.h"
 
 namespace test {
 
-// What the batch update is to write of one group; absent values are not written.
-inline infra::GroupLightParameters lightParameters(const QString& groupId, std::optional<bool> on,
+// A group whose light parameter holds what the batch update is to write; absent values are not written.
+inline domain::Group lightParameters(const QString& groupId, std::optional<bool> on,
     std::optional<int> level = std::nullopt, std::optional<int> kelvin = std::nullopt)
 {
     std::optional<domain::OnState> onState;
@@ -23,7 +24,9 @@ inline infra::GroupLightParameters lightParameters(const QString& groupId, std::
     std::optional<domain::ColorTemperature> colorTemperature;
     if (kelvin)
         colorTemperature = domain::ColorTemperature { *kelvin, 6500, 2700 };
-    return { groupId, domain::LightParameter(brightness, colorTemperature, onState) };
+    return domain::Group(domain::Group::Fields { .id = groupId,
+        .name = domain::GroupName::withoutValidation(groupId),
+        .lightParameter = domain::LightParameter(brightness, colorTemperature, onState) });
 }
 
 // The plain light-management clients, logged in to a simulated controller that holds a small
@@ -47,6 +50,8 @@ protected:
         = std::make_shared<infra::DeviceRestApi>(caller, apiUtils);
     std::shared_ptr<infra::SensorGroupRestApi> sensorGroupApi
         = std::make_shared<infra::SensorGroupRestApi>(caller, apiUtils);
+    std::shared_ptr<infra::TaskModuleRestApi> taskModuleApi
+        = std::make_shared<infra::TaskModuleRestApi>(caller, apiUtils);
     std::shared_ptr<infra::RestShowChildrenApi> showChildrenApi
         = std::make_shared<infra::RestShowChildrenApi>(caller, apiUtils);
 };

@@ -9,6 +9,17 @@ namespace {
 
 using Json = ResourceStore::Json;
 
+// Two task modules of a kind without a record of its own, so that any reader takes them.
+constexpr const char* taskModuleConfiguration = R"({
+"rest/devices/taskmodules": {"moduleCount": 2, "modules": [
+  {"active": true, "id": "tm1", "name": "HCL for group Office", "type": "automaticcolorcontrol", "url": "rest/devices/taskmodules/tm1"},
+  {"active": false, "id": "tm2", "name": "Spare", "type": "unknown", "url": "rest/devices/taskmodules/tm2"}]},
+"rest/devices/taskmodules/tm1": {"active": true, "id": "tm1", "name": "HCL for group Office", "type": "automaticcolorcontrol",
+  "isLinkable": true, "url": "rest/devices/taskmodules/tm1"},
+"rest/devices/taskmodules/tm2": {"active": false, "id": "tm2", "name": "Spare", "type": "unknown", "isLinkable": true,
+  "url": "rest/devices/taskmodules/tm2"}
+})";
+
 struct Collection
 {
     QString path;
@@ -61,7 +72,10 @@ public:
     void install()
     {
         const Json whole = Json::parse(wholeConfiguration);
+        const Json taskModules = Json::parse(taskModuleConfiguration);
         for (auto it = whole.begin(); it != whole.end(); ++it)
+            store().set(QString::fromStdString(it.key()), it.value());
+        for (auto it = taskModules.begin(); it != taskModules.end(); ++it)
             store().set(QString::fromStdString(it.key()), it.value());
         // The controller reports a motion sensor's state with its details.
         const QString motionSensor = QStringLiteral("rest/devices/controls/sensors/s1");
@@ -115,7 +129,8 @@ private:
                 Json { { "active", false }, { "devices", Json::array() }, { "scenes", Json::array() } } },
             { QStringLiteral("rest/devices/controls/sensors/groups"), "groups",
                 Json { { "deviceCount", 0 }, { "devices", Json::array() } } },
-            { QStringLiteral("rest/devices/taskmodules"), "taskModules", Json { { "active", false } } },
+            { QStringLiteral("rest/devices/taskmodules"), "modules",
+                Json { { "active", false }, { "isLinkable", false } } },
         };
         for (const Collection& collection : collections) {
             m_controller.route("POST", QRegularExpression::escape(collection.path),

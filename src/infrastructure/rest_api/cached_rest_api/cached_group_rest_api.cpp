@@ -194,27 +194,27 @@ QCoro::Task<> CachedGroupRestApi::removeDevicesFromGroup(
 }
 
 QCoro::Task<QHash<QString, dto::Json>> CachedGroupRestApi::updateLightParameters(
-    QList<GroupLightParameters> groups)
+    foundation::OrderedSet<domain::Group> groups)
 {
     // The states written are dropped first and refilled only from the read-back answers: after a failure
     // none of them is shown as current.
-    for (const GroupLightParameters& group : groups) {
-        if (group.lightParameter.onState())
-            m_caches->groupOnOff.invalidateById(group.groupId);
-        if (group.lightParameter.brightness())
-            m_caches->groupLevelControl.invalidateById(group.groupId);
-        if (group.lightParameter.colorTemperature())
-            m_caches->groupColorControl.invalidateById(group.groupId);
+    for (const domain::Group& group : groups) {
+        if (group.lightParameter().onState())
+            m_caches->groupOnOff.invalidateById(group.id());
+        if (group.lightParameter().brightness())
+            m_caches->groupLevelControl.invalidateById(group.id());
+        if (group.lightParameter().colorTemperature())
+            m_caches->groupColorControl.invalidateById(group.id());
     }
     return updateAndRefill(m_caches, m_restApi, std::move(groups));
 }
 
 QCoro::Task<QHash<QString, dto::Json>> CachedGroupRestApi::updateAndRefill(std::shared_ptr<Caches> caches,
-    std::shared_ptr<IGroupRestApi> restApi, QList<GroupLightParameters> groups)
+    std::shared_ptr<IGroupRestApi> restApi, foundation::OrderedSet<domain::Group> groups)
 {
     QList<QString> groupIds;
-    for (const GroupLightParameters& group : groups)
-        groupIds.append(group.groupId);
+    for (const domain::Group& group : groups)
+        groupIds.append(group.id());
     auto written = restApi->updateLightParameters(std::move(groups));
     const QHash<QString, dto::Json> answers = co_await std::move(written);
     caches->update(groupIds, toObject(answers));

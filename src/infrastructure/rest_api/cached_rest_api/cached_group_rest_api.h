@@ -37,7 +37,8 @@ public:
     QCoro::Task<> addDevicesToGroup(QString groupId, foundation::OrderedSet<QString> lightIds) override;
     QCoro::Task<> removeDevicesFromGroup(QString groupId, foundation::OrderedSet<QString> lightIds) override;
     // Refills the written groups' states from the read-back answers; returns an empty map.
-    QCoro::Task<QHash<QString, dto::Json>> updateLightParameters(QList<GroupLightParameters> groups) override;
+    QCoro::Task<QHash<QString, dto::Json>> updateLightParameters(
+        foundation::OrderedSet<domain::Group> groups) override;
 
     void invalidateIds(foundation::OrderedSet<QString> groupIds) override;
     void invalidateAll() override;
@@ -63,7 +64,7 @@ private:
     static QCoro::Task<> reloadInto(std::shared_ptr<Caches> caches, std::shared_ptr<IRestCaller> restCaller,
         std::shared_ptr<ApiUtils> apiUtils);
     static QCoro::Task<QHash<QString, dto::Json>> updateAndRefill(std::shared_ptr<Caches> caches,
-        std::shared_ptr<IGroupRestApi> restApi, QList<GroupLightParameters> groups);
+        std::shared_ptr<IGroupRestApi> restApi, foundation::OrderedSet<domain::Group> groups);
 
     std::shared_ptr<IGroupRestApi> m_restApi;
     std::shared_ptr<IRestCaller> m_restCaller;

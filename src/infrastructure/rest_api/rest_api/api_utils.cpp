@@ -154,8 +154,8 @@ void ApiUtils::throwUndecodable(const QString& body, bool hideBodyInLog) const
 {
     const QString shown = hideBodyInLog ? QStringLiteral("<%1 characters>").arg(body.size())
                                         : log_redaction::redactBody(body);
-    foundation::ZaVorovo::instance().logData(
-        QStringLiteral("Rest Api could not read the answer: ") + shown, foundation::LogLevel::exception, restApiSection);
+    foundation::ZaVorovo::instance().logData(QStringLiteral("Rest Api could not read the answer: ") + shown,
+        foundation::LogLevel::exception, restApiSection);
     m_monitor->addParsingError();
     throw domain::DomainErrorException(domain::DomainError::wrongObjectType);
 }

@@ -16,7 +16,8 @@ class CommunicationMonitor;
 // The checks every controller client applies to an answer, and the tables from a status to an error.
 // An answer that cannot be decoded (not JSON, not an object, a missing or mistyped value, an enum value
 // outside its table) fails as DomainErrorException(wrongObjectType), logged once without secrets.
-class ApiUtils {
+class ApiUtils
+{
 public:
     explicit ApiUtils(std::shared_ptr<CommunicationMonitor> monitor);
 
@@ -58,8 +59,7 @@ public:
     QString handleCreationResponse(const OmResponse& response) const;
 
     // `function` applied to the body of a successful answer; what it throws passes through.
-    template <typename Function>
-    auto handleResponse(Function function, const OmResponse& response) const
+    template <typename Function> auto handleResponse(Function function, const OmResponse& response) const
     {
         checkResponseWithoutData(response);
         return function(response.body);

@@ -16,14 +16,16 @@
 namespace infra {
 
 // The base of clients that send one request and check its answer in one step.
-class BaseRestApi {
+class BaseRestApi
+{
 public:
     BaseRestApi(std::shared_ptr<IRestCaller> restCaller, std::shared_ptr<ApiUtils> apiUtils);
     virtual ~BaseRestApi() = default;
 
     // GET of `path`, its answer read by `reader`.
     template <typename T>
-    QCoro::Task<T> get(QString path, std::function<T(const dto::Json&)> reader, QSet<int> codesIgnoredByMonitoring = {})
+    QCoro::Task<T> get(
+        QString path, std::function<T(const dto::Json&)> reader, QSet<int> codesIgnoredByMonitoring = {})
     {
         const auto caller = m_restCaller;
         const auto utils = m_apiUtils;
@@ -34,7 +36,8 @@ public:
     }
 
     // The map's JSON text (or no body) with `requestType`; fails unless the answer is a success.
-    QCoro::Task<> send(QString path, std::optional<dto::Json> map, RequestType requestType = RequestType::put);
+    QCoro::Task<> send(
+        QString path, std::optional<dto::Json> map, RequestType requestType = RequestType::put);
     // POST of the map; the answer's "resourceId".
     QCoro::Task<QString> sendAndReceive(QString path, dto::Json map);
     QCoro::Task<> delete_(QString path);

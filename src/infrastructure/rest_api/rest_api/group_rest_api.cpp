@@ -16,13 +16,6 @@ dto::Json colorTemperatureBody(int kelvin)
     return member("colorTemperature", member("value", kelvin));
 }
 
-dto::Json sceneMemoryBody(const QString& sceneId, const dto::Json& sceneMemory)
-{
-    dto::Json scene = member("id", text(sceneId));
-    scene["sceneMemory"] = sceneMemory;
-    return member("scene", scene);
-}
-
 // A batch whose single operations failed did not do what was asked: the first failed one's status decides.
 void checkEveryAnswer(const QList<BatchedResponse>& answers)
 {
@@ -31,7 +24,7 @@ void checkEveryAnswer(const QList<BatchedResponse>& answers)
 }
 
 // All writes first, then all reads, each half in group order and on, level, colour within a group.
-QList<BatchedRequest> lightParameterBatch(const QList<GroupLightParameters>& groups)
+QList<BatchedRequest> lightParameterBatch(const foundation::OrderedSet<domain::Group>& groups)
 {
     QList<BatchedRequest> writes;
     QList<BatchedRequest> reads;
@@ -39,15 +32,15 @@ QList<BatchedRequest> lightParameterBatch(const QList<GroupLightParameters>& gro
         writes.append(BatchedRequest::put(url, body));
         reads.append(BatchedRequest::get(url));
     };
-    for (const GroupLightParameters& group : groups) {
-        const domain::LightParameter& parameter = group.lightParameter;
+    for (const domain::Group& group : groups) {
+        const domain::LightParameter& parameter = group.lightParameter();
         if (parameter.onState())
-            add(rest_uri::lightGroupOnOffUri(group.groupId), member("on", parameter.onState()->on));
+            add(rest_uri::lightGroupOnOffUri(group.id()), member("on", parameter.onState()->on));
         if (parameter.brightness())
-            add(rest_uri::lightGroupLevelControlUri(group.groupId),
+            add(rest_uri::lightGroupLevelControlUri(group.id()),
                 member("level", parameter.brightness()->daliValue()));
         if (parameter.colorTemperature()) {
-            add(rest_uri::lightGroupColorControlUri(group.groupId),
+            add(rest_uri::lightGroupColorControlUri(group.id()),
                 colorTemperatureBody(parameter.colorTemperature()->value));
         }
     }
@@ -165,7 +158,7 @@ QCoro::Task<> GroupRestApi::removeScene(QString groupId, QString sceneId)
 
 QCoro::Task<> GroupRestApi::putSceneMemory(QString groupId, QString sceneId, dto::Json sceneMemory)
 {
-    auto sent = send(rest_uri::lightGroupUri(groupId), sceneMemoryBody(sceneId, sceneMemory));
+    auto sent = send(rest_uri::lightGroupUri(groupId), json_body::sceneMemory(sceneId, sceneMemory));
     co_await std::move(sent);
 }
 
@@ -189,7 +182,8 @@ QCoro::Task<> GroupRestApi::removeDevicesFromGroup(QString groupId, foundation::
     checkEveryAnswer(answers);
 }
 
-QCoro::Task<QHash<QString, dto::Json>> GroupRestApi::updateLightParameters(QList<GroupLightParameters> groups)
+QCoro::Task<QHash<QString, dto::Json>> GroupRestApi::updateLightParameters(
+    foundation::OrderedSet<domain::Group> groups)
 {
     const auto utils = m_apiUtils;
     auto sent = requestBatch(lightParameterBatch(groups));

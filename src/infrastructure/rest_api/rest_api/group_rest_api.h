@@ -28,7 +28,8 @@ public:
     QCoro::Task<> setGroupTags(QString groupId, foundation::OrderedSet<dto::Tag> tags) override;
     QCoro::Task<> addDevicesToGroup(QString groupId, foundation::OrderedSet<QString> lightIds) override;
     QCoro::Task<> removeDevicesFromGroup(QString groupId, foundation::OrderedSet<QString> lightIds) override;
-    QCoro::Task<QHash<QString, dto::Json>> updateLightParameters(QList<GroupLightParameters> groups) override;
+    QCoro::Task<QHash<QString, dto::Json>> updateLightParameters(
+        foundation::OrderedSet<domain::Group> groups) override;
 
     void invalidateIds(foundation::OrderedSet<QString>) override { }
     void invalidateAll() override { }

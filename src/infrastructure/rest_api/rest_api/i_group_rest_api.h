@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/light_management/group/group.h"
 #include "foundation/containers/ordered_set.h"
 #include "infrastructure/rest_api/dto/groups/group_information.h"
 #include "infrastructure/rest_api/dto/groups/group_list.h"
@@ -8,7 +9,6 @@
 #include "infrastructure/rest_api/dto/light_parameters/light_parameter_on_off.h"
 #include "infrastructure/rest_api/dto/record/json.h"
 #include "infrastructure/rest_api/dto/tags/tag.h"
-#include "infrastructure/rest_api/rest_api/group_light_parameters.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -42,8 +42,10 @@ public:
     virtual QCoro::Task<> addDevicesToGroup(QString groupId, foundation::OrderedSet<QString> lightIds) = 0;
     virtual QCoro::Task<> removeDevicesFromGroup(QString groupId, foundation::OrderedSet<QString> lightIds)
         = 0;
-    // Writes the groups' values and reads them back in one batch: read-back answer URL -> JSON object.
-    virtual QCoro::Task<QHash<QString, dto::Json>> updateLightParameters(QList<GroupLightParameters> groups)
+    // Writes what each group's light parameter holds (only values the group supports and that are to be
+    // written) and reads it back in one batch: read-back answer URL -> JSON object.
+    virtual QCoro::Task<QHash<QString, dto::Json>> updateLightParameters(
+        foundation::OrderedSet<domain::Group> groups)
         = 0;
 
     // Cache operations: nothing in the plain client.

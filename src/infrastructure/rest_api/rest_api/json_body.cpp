@@ -19,6 +19,13 @@ dto::Json path(const char* key, const QString& objectPath)
     return member(key, text(objectPath));
 }
 
+dto::Json sceneMemory(const QString& sceneId, const dto::Json& memory)
+{
+    dto::Json scene = member("id", text(sceneId));
+    scene["sceneMemory"] = memory;
+    return member("scene", scene);
+}
+
 dto::Json nameAndType(const QString& name, const QString& type)
 {
     dto::Json body = member("name", text(name));

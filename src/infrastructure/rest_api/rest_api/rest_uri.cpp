@@ -179,8 +179,8 @@ QString deviceScanUriForInterface(const QString& interfaceId)
 
 QString daliEthernetDeleteUri(const QString& macAddress, int port)
 {
-    return QStringLiteral("rest/mods/dali/ethernet?macAddress=") + queryValue(macAddress) + QStringLiteral("&port=")
-        + QString::number(port);
+    return QStringLiteral("rest/mods/dali/ethernet?macAddress=") + queryValue(macAddress)
+        + QStringLiteral("&port=") + QString::number(port);
 }
 
 QString projectUri(const QString& project)
@@ -198,7 +198,8 @@ QString roomUri(const QString& project, const QString& floor, const QString& roo
     return floorUri(project, floor) + u'/' + segment(room);
 }
 
-QString devicePositionUri(const QString& project, const QString& floor, const QString& room, const QString& position)
+QString devicePositionUri(
+    const QString& project, const QString& floor, const QString& room, const QString& position)
 {
     return roomUri(project, floor, room) + QStringLiteral("?devicePositionId=") + queryValue(position);
 }

@@ -7,7 +7,8 @@
 namespace infra {
 
 // An operation on one object was asked for with an empty id, which would address the whole collection.
-class EmptyIdError : public std::invalid_argument {
+class EmptyIdError : public std::invalid_argument
+{
 public:
     EmptyIdError()
         : std::invalid_argument("an object path needs a non-empty id")
@@ -54,7 +55,8 @@ QString daliEthernetDeleteUri(const QString& macAddress, int port);
 QString projectUri(const QString& project);
 QString floorUri(const QString& project, const QString& floor);
 QString roomUri(const QString& project, const QString& floor, const QString& room);
-QString devicePositionUri(const QString& project, const QString& floor, const QString& room, const QString& position);
+QString devicePositionUri(
+    const QString& project, const QString& floor, const QString& room, const QString& position);
 QString userUri(const QString& userName);
 QString backupNameUri(const QString& backupName);
 QString backupArchiveName(const QString& backupName);

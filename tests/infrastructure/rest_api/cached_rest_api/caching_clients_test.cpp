@@ -2,6 +2,7 @@
 #include "infrastructure/rest_api/cached_rest_api/cached_group_rest_api.h"
 #include "infrastructure/rest_api/cached_rest_api/cached_scene_rest_api.h"
 #include "infrastructure/rest_api/cached_rest_api/cached_sensor_group_rest_api.h"
+#include "infrastructure/rest_api/cached_rest_api/cached_task_module_rest_api.h"
 #include "infrastructure/rest_api/cached_rest_api/whole_configuration.h"
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
@@ -33,6 +34,7 @@ public:
     std::shared_ptr<infra::CachedSceneRestApi> scenes;
     std::shared_ptr<infra::CachedDeviceRestApi> devices;
     std::shared_ptr<infra::CachedSensorGroupRestApi> sensorGroups;
+    std::shared_ptr<infra::CachedTaskModuleRestApi> taskModules;
 
 protected:
     void buildCachingClients()
@@ -41,6 +43,7 @@ protected:
         scenes = std::make_shared<infra::CachedSceneRestApi>(sceneApi);
         devices = std::make_shared<infra::CachedDeviceRestApi>(deviceApi);
         sensorGroups = std::make_shared<infra::CachedSensorGroupRestApi>(sensorGroupApi);
+        taskModules = std::make_shared<infra::CachedTaskModuleRestApi>(taskModuleApi, caller, apiUtils);
     }
 
     // One whole-configuration read handed to every caching client.
@@ -48,7 +51,8 @@ protected:
     {
         const auto whole = test::runTask(showChildrenApi->getShowChildren());
         ASSERT_TRUE(whole.value.has_value());
-        infra::whole_configuration::fillCaches(*whole.value, { sensorGroups, groups, devices, scenes });
+        infra::whole_configuration::fillCaches(
+            *whole.value, { taskModules, sensorGroups, groups, devices, scenes });
     }
 
     // Every list and object read of the four clients, by name.
@@ -82,6 +86,11 @@ protected:
             { "switch sw1",
                 [this] { return ignoringResult(devices->getSwitchDetails(QStringLiteral("sw1"))); } },
             { "sensor group list", [this] { return ignoringResult(sensorGroups->getSensorGroupList()); } },
+            { "task module list", [this] { return ignoringResult(taskModules->getTaskModuleList()); } },
+            { "task module tm1",
+                [this] { return ignoringResult(taskModules->getTaskModule(QStringLiteral("tm1"))); } },
+            { "task module tm2",
+                [this] { return ignoringResult(taskModules->getTaskModule(QStringLiteral("tm2"))); } },
             { "sensor group msg1",
                 [this] { return ignoringResult(sensorGroups->getSensorGroup(QStringLiteral("msg1"))); } },
         };
@@ -175,6 +184,7 @@ const QString g1 = QStringLiteral("g1");
 const QString s1 = QStringLiteral("s1");
 const QString c1 = QStringLiteral("c1");
 const QString msg1 = QStringLiteral("msg1");
+const QString tm1 = QStringLiteral("tm1");
 
 INSTANTIATE_TEST_SUITE_P(Table, CachingWritesTest,
     ::testing::Values(
@@ -325,6 +335,35 @@ INSTANTIATE_TEST_SUITE_P(Table, CachingWritesTest,
                 return finished();
             },
             { "sensor group list", "sensor group msg1" } },
+        WriteCase { "create_task_module",
+            [](CachingClientsTest& t) {
+                return ignoringResult(t.taskModules->createTaskModule(QStringLiteral("unknown"), QStringLiteral("New")));
+            },
+            { "task module list" } },
+        WriteCase { "delete_task_module", [](CachingClientsTest& t) { return t.taskModules->deleteTaskModule(tm1); },
+            { "task module list", "task module tm1" } },
+        WriteCase { "task_module_input_switch",
+            [](CachingClientsTest& t) { return t.taskModules->setTaskModuleInputSwitch(tm1, QStringLiteral("sw1")); },
+            { "task module list", "task module tm1" } },
+        WriteCase { "task_module_input_sensor_group",
+            [](CachingClientsTest& t) { return t.taskModules->setTaskModuleInputSensorGroup(tm1, msg1); },
+            { "task module tm1" } },
+        WriteCase { "task_module_rename",
+            [](CachingClientsTest& t) { return t.taskModules->renameTaskModule(tm1, QStringLiteral("Day")); },
+            { "task module tm1" } },
+        WriteCase { "task_module_link",
+            [](CachingClientsTest& t) { return t.taskModules->linkTaskModules(tm1, QStringLiteral("tm2")); },
+            { "task module tm1", "task module tm2" } },
+        WriteCase { "task_module_unlink",
+            [](CachingClientsTest& t) { return t.taskModules->removeLinkFromTaskModule(tm1, QStringLiteral("tm2")); },
+            { "task module tm1", "task module tm2" } },
+        WriteCase { "task_module_invalidate",
+            [](CachingClientsTest& t) {
+                t.taskModules->invalidateIds({ QStringLiteral("tm2") });
+                t.taskModules->invalidateList();
+                return finished();
+            },
+            { "task module list", "task module tm2" } },
         WriteCase { "create_sensor_group",
             [](CachingClientsTest& t) {
                 return ignoringResult(t.sensorGroups->createSensorGroup(
@@ -418,6 +457,72 @@ TEST_F(CachingClientsTest, ReloadReadsTheGroupSubtreeOnce)
     EXPECT_EQ(test::runTask(groups->getGroupList()).value->groups.size(), 1);
     test::runTask(groups->getGroupColorControl(QStringLiteral("g1")));
     EXPECT_EQ(requestCount(), afterReload);
+}
+
+// Unlike the group client's, the task-module reload forgets modules the controller no longer has.
+TEST_F(CachingClientsTest, TaskModuleReloadForgetsDeletedModules)
+{
+    buildCachingClients();
+    fillFromController();
+    controller->resources().remove(QStringLiteral("rest/devices/taskmodules/tm2"));
+    auto list = *controller->resources().get(QStringLiteral("rest/devices/taskmodules"));
+    list["modules"].erase(1);
+    controller->resources().set(QStringLiteral("rest/devices/taskmodules"), list);
+
+    EXPECT_FALSE(test::runTask(taskModules->reload()).threw());
+    EXPECT_EQ(lastRequest().path, QStringLiteral("rest/devices/taskmodules?showChildren"));
+    const qsizetype afterReload = requestCount();
+
+    EXPECT_EQ(test::runTask(taskModules->getTaskModuleList()).value->modules.size(), 1);
+    EXPECT_FALSE(test::runTask(taskModules->getTaskModule(QStringLiteral("tm1"))).threw());
+    EXPECT_EQ(requestCount(), afterReload);
+    EXPECT_TRUE(test::runTask(taskModules->getTaskModule(QStringLiteral("tm2"))).threw());
+    EXPECT_EQ(requestCount(), afterReload + 1);
+}
+
+// After a fill a caller keeps the kind its "type" names; read singly again it is a switch caller.
+TEST_F(CachingClientsTest, FilledCallerKeepsItsKindUntilReadAgain)
+{
+    buildCachingClients();
+    auto configuration = dto::Json::parse(test::wholeConfiguration);
+    configuration["rest/devices/scenes/scenecallers/c1"]["type"] = "sensorcaller";
+    scenes->fillWithShowChildren(configuration);
+
+    const auto filled = test::runTask(scenes->getSceneCaller(QStringLiteral("c1")));
+    EXPECT_TRUE(std::holds_alternative<dto::PlainSceneCaller>(*filled.value));
+    EXPECT_EQ(requestCount(), 0);
+
+    scenes->invalidateAll();
+    const auto read = test::runTask(scenes->getSceneCaller(QStringLiteral("c1")));
+    EXPECT_TRUE(std::holds_alternative<dto::SwitchCaller>(*read.value));
+    EXPECT_EQ(requestCount(), 1);
+}
+
+// One client's failing fill keeps neither the others from being filled nor the caller from going on.
+TEST(WholeConfiguration, FillsEveryClientWhateverOneOfThemThrows)
+{
+    struct Counting : infra::ICachableApi
+    {
+        int fills = 0;
+        bool throws = false;
+        void fillWithShowChildren(const dto::Json&) override
+        {
+            ++fills;
+            if (throws)
+                throw dto::JsonTypeError("missing");
+        }
+    };
+    auto first = std::make_shared<Counting>();
+    first->throws = true;
+    auto second = std::make_shared<Counting>();
+
+    infra::whole_configuration::fillCaches(dto::Json::parse(R"({"rest": {}})"), { first, second });
+    EXPECT_EQ(second->fills, 1);
+
+    for (const char* answer : { "{}", R"({"rest": []})", R"({"rest": null})" })
+        infra::whole_configuration::fillCaches(dto::Json::parse(answer), { first, second });
+    EXPECT_EQ(first->fills, 1);
+    EXPECT_EQ(second->fills, 1);
 }
 
 // A fill stops at the first missing object; what it stored before stays, what follows is untouched.

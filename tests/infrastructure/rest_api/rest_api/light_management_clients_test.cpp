@@ -1,6 +1,7 @@
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "domain/quorvane_system/communication/communication_error_exception.h"
 #include "support/controller/light_management_fixture.h"
+#include "support/log_capture.h"
 #include "support/run_task.h"
 
 namespace {
@@ -32,6 +33,7 @@ TEST_F(LightManagementClientsTest, RequestsAreSentByteForByte)
     const QString g1 = QStringLiteral("g1");
     const QString s1 = QStringLiteral("s1");
     const QString c1 = QStringLiteral("c1");
+    const QString tm1 = QStringLiteral("tm1");
     const ExpectedRequest rows[] = {
         { "group_add_scene", [&] { return groupApi->addScene(g1, s1); }, "POST",
             "rest/devices/lights/groups/g1", R"({"sceneUrl":"/rest/devices/scenes/s1"})" },
@@ -94,6 +96,38 @@ TEST_F(LightManagementClientsTest, RequestsAreSentByteForByte)
                     QStringLiteral("Hall"), QStringLiteral("motionsensorgroup")));
             },
             "POST", "rest/devices/controls/sensors/groups", R"({"name":"Hall","type":"motionsensorgroup"})" },
+        { "module_input_switch",
+            [&] { return taskModuleApi->setTaskModuleInputSwitch(tm1, QStringLiteral("sw1")); }, "PUT",
+            "rest/devices/taskmodules/tm1", R"({"input":"/rest/devices/controls/switches/sw1"})" },
+        { "module_input_sensor_group",
+            [&] { return taskModuleApi->setTaskModuleInputSensorGroup(tm1, QStringLiteral("msg1")); }, "PUT",
+            "rest/devices/taskmodules/tm1", R"({"input":"/rest/devices/controls/sensors/groups/msg1"})" },
+        { "module_output",
+            [&] { return taskModuleApi->addOutputGroupToTaskModule(tm1, QStringLiteral("g1")); }, "POST",
+            "rest/devices/taskmodules/tm1", R"({"outputUrl":"/rest/devices/lights/groups/g1"})" },
+        { "module_remove_output",
+            [&] { return taskModuleApi->removeTaskModuleOutputGroup(tm1, QStringLiteral("g1")); }, "DELETE",
+            "rest/devices/taskmodules/tm1?outputId=g1", "" },
+        { "module_link", [&] { return taskModuleApi->linkTaskModules(tm1, QStringLiteral("tm2")); }, "POST",
+            "rest/devices/taskmodules/tm1", R"({"linkUrl":"/rest/devices/taskmodules/tm2"})" },
+        { "module_unlink",
+            [&] { return taskModuleApi->removeLinkFromTaskModule(tm1, QStringLiteral("tm2")); }, "DELETE",
+            "rest/devices/taskmodules/tm1?linkId=tm2", "" },
+        { "module_deactivate", [&] { return taskModuleApi->deactivateTaskModule(tm1); }, "PUT",
+            "rest/devices/taskmodules/tm1", R"({"active":false})" },
+        { "module_no_dimming", [&] { return taskModuleApi->deactivateDimFunction(tm1); }, "PUT",
+            "rest/devices/taskmodules/tm1", R"({"dimMode":"DimNone"})" },
+        { "module_scene", [&] { return taskModuleApi->addScene(tm1, s1); }, "POST",
+            "rest/devices/taskmodules/tm1", R"({"sceneUrl":"/rest/devices/scenes/s1"})" },
+        { "module_scene_memory",
+            [&] { return taskModuleApi->putSceneMemory(tm1, s1, dto::Json::parse(R"({"level":100})")); },
+            "PUT", "rest/devices/taskmodules/tm1", R"({"scene":{"id":"s1","sceneMemory":{"level":100}}})" },
+        { "module_create",
+            [&] {
+                return ignoringResult(taskModuleApi->createTaskModule(
+                    QStringLiteral("scenesequencer"), QStringLiteral("Night")));
+            },
+            "POST", "rest/devices/taskmodules", R"({"name":"Night","type":"scenesequencer"})" },
     };
     for (const ExpectedRequest& row : rows) {
         SCOPED_TRACE(row.name);
@@ -108,6 +142,19 @@ TEST_F(LightManagementClientsTest, RequestsAreSentByteForByte)
         EXPECT_EQ(lastRequest().body, row.body);
         EXPECT_TRUE(lastRequest().signatureValid);
     }
+}
+
+TEST_F(LightManagementClientsTest, TaskModuleOperationsAreLogged)
+{
+    test::LogCapture log;
+    foundation::ZaVorovo::instance().setSectionActive(QStringLiteral("restApi"), true);
+
+    test::runTask(taskModuleApi->deactivateTaskModule(QStringLiteral("tm1")));
+    test::runTask(taskModuleApi->getTaskModule(QStringLiteral("tm2")));
+
+    foundation::ZaVorovo::instance().setSectionActive(QStringLiteral("restApi"), false);
+    EXPECT_TRUE(log.lines.contains(QStringLiteral("RestTaskApi activity false for Task Module with id tm1")));
+    EXPECT_TRUE(log.lines.contains(QStringLiteral("RestTaskApi getting Task Module tm2")));
 }
 
 TEST_F(LightManagementClientsTest, LightParameterBatchWritesAllThenReadsAllBack)
