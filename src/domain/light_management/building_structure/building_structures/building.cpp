@@ -119,9 +119,11 @@ Building Building::duplicateFloor(const QString& floorId, const QString& newFloo
     const std::optional<Floor> source = getFloor(floorId);
     if (!source)
         return *this;
+    // The rooms lose their ids too, so that no room id is held twice until the controller gives new ones.
+    const Floor cloned = source->copyDevicePositions();
     QList<Room> rooms;
-    for (const Room& room : source->rooms())
-        rooms.append(room.cloneDevicePositions().copyWith({ .id = QString() }));
+    for (const Room& room : cloned.rooms())
+        rooms.append(room.copyWith({ .id = QString() }));
     return copyWith(
         { .floors = replaceById(m_floors, source->copyWith({ .id = newFloorId, .rooms = rooms })) });
 }
