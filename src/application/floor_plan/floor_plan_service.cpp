@@ -1,0 +1,63 @@
+#include "application/floor_plan/floor_plan_service.h"
+
+#include "misc/geometric_extensions.h"
+
+namespace app {
+
+FloorPlanService::FloorPlanService()
+    : foundation::DisposableStateNotifier<FloorPlanRooms>(FloorPlanRooms {})
+{
+}
+
+void FloorPlanService::setRooms(const QList<domain::Room>& rooms, const QString& focusedId)
+{
+    FloorPlanRooms next;
+    for (const domain::Room& room : rooms)
+        next.rooms.insert(getFloorPlanRoom(room));
+    next.focusedId = focusedId;
+    setValue(std::move(next));
+}
+
+FloorPlanRoom FloorPlanService::getFloorPlanRoom(const domain::Room& room) const
+{
+    const QList<QPointF>& stored = room.geometry().corners();
+    const QPointF offset = foundation::toBoundingRect(stored).topLeft();
+    FloorPlanRoom out;
+    out.id = room.id();
+    out.name = room.name().text();
+    out.devicePositions = getFloorPlanDevicePositions(room.devicePositions(), offset);
+    out.offset = offset;
+    for (const QPointF& corner : stored)
+        out.corners.append(corner - offset);
+    out.groups = groupsOfRoom(room);
+    return out;
+}
+
+foundation::OrderedSet<FloorPlanDevicePosition> FloorPlanService::getFloorPlanDevicePositions(
+    const foundation::OrderedSet<domain::DevicePosition>& positions, QPointF offset) const
+{
+    foundation::OrderedSet<FloorPlanDevicePosition> out;
+    for (const domain::DevicePosition& position : positions) {
+        if (position.isVirtual())
+            continue;
+        FloorPlanDevicePosition next;
+        next.id = position.id();
+        next.plannedType = position.info().type();
+        next.position = position.pos() - offset;
+        next.devices = devicesAt(position);
+        out.insert(std::move(next));
+    }
+    return out;
+}
+
+foundation::OrderedSet<domain::Group> FloorPlanService::groupsOfRoom(const domain::Room&) const
+{
+    return {};
+}
+
+foundation::OrderedSet<FloorPlanDevice> FloorPlanService::devicesAt(const domain::DevicePosition&) const
+{
+    return {};
+}
+
+} // namespace app
