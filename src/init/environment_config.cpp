@@ -10,6 +10,7 @@
 #include "init/connection_module.h"
 #include "init/event_bus_module.h"
 #include "init/light_management_rest_module.h"
+#include "init/system_rest_module.h"
 #include "init/transport_module.h"
 #include "misc/uuid_service.h"
 
@@ -28,6 +29,7 @@ QCoro::Task<> initGetIt(foundation::ServiceLocator& registry, RegisterSharedPref
     registry.registerLazySingleton<domain::PlatformInfo>([] { return std::make_shared<infra::HostPlatformInfo>(); });
     registerTransport(registry);
     registerRootRestClients(registry);
+    registerRootSystemRestClients(registry);
     registerStoredCredentials(registry);
     registerSystemClients(registry);
     registerConnectionServices(registry);
@@ -39,6 +41,7 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
 {
     registry.pushNewScope(app::ScopeService::loggedInScopeName());
     registerLoggedInRestClients(registry);
+    registerLoggedInStructureClient(registry);
     auto* locator = &registry;
     registry.registerLazySingleton<domain::BuildingFactory>(
         [locator] { return std::make_shared<domain::BuildingFactory>(locator->get<foundation::UuidService>()); });

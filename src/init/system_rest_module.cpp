@@ -1,0 +1,35 @@
+#include "init/system_rest_module.h"
+
+#include "foundation/registry/service_locator.h"
+#include "infrastructure/rest_api/rest_api/eventing_rest_api.h"
+#include "infrastructure/rest_api/rest_api/structure_migration_rest_api.h"
+#include "infrastructure/rest_api/rest_api/structure_rest_api.h"
+
+namespace init {
+namespace {
+
+// A client built with the REST caller and the answer checks.
+template <typename Interface, typename Client> void registerClient(foundation::ServiceLocator& registry)
+{
+    auto* locator = &registry;
+    registry.registerSingleton<Interface>([locator] {
+        return std::make_shared<Client>(locator->get<infra::IRestCaller>(), locator->get<infra::ApiUtils>());
+    });
+}
+
+} // namespace
+
+void registerRootSystemRestClients(foundation::ServiceLocator& registry)
+{
+    auto* locator = &registry;
+    registry.registerSingleton<infra::IEventingRestApi>(
+        [locator] { return std::make_shared<infra::EventingRestApi>(locator->get<infra::IRestCaller>()); });
+    registerClient<infra::IDbMigrationRestApi, infra::StructureMigrationRestApi>(registry);
+}
+
+void registerLoggedInStructureClient(foundation::ServiceLocator& registry)
+{
+    registerClient<infra::IStructureRestApi, infra::StructureRestApi>(registry);
+}
+
+} // namespace init

@@ -1,0 +1,46 @@
+#include "foundation/registry/service_locator.h"
+#include "infrastructure/rest_api/rest_api/eventing_rest_api.h"
+#include "infrastructure/rest_api/rest_api/structure_migration_rest_api.h"
+#include "infrastructure/rest_api/rest_api/structure_rest_api.h"
+#include "init/environment_config.h"
+#include "support/run_task.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SystemRestRegistrations : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto outcome = test::runTask(init::initGetIt(
+            registry, init::RegisterSharedPreferencesModule(dir.filePath(QStringLiteral("prefs.ini")))));
+        ASSERT_TRUE(outcome.finished && !outcome.threw());
+    }
+
+    QTemporaryDir dir;
+    foundation::ServiceLocator registry;
+};
+
+// The eventing and migration clients live as long as the application; the structure client only while a
+// login is active.
+TEST_F(SystemRestRegistrations, StructureClientBelongsToTheLogin)
+{
+    EXPECT_NE(
+        std::dynamic_pointer_cast<infra::EventingRestApi>(registry.get<infra::IEventingRestApi>()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<infra::StructureMigrationRestApi>(
+                  registry.get<infra::IDbMigrationRestApi>()),
+        nullptr);
+    EXPECT_FALSE(registry.isRegistered<infra::IStructureRestApi>());
+
+    init::initLoggedInScope(registry);
+
+    const auto structure = registry.get<infra::IStructureRestApi>();
+    EXPECT_NE(std::dynamic_pointer_cast<infra::StructureRestApi>(structure), nullptr);
+    EXPECT_EQ(structure, registry.get<infra::IStructureRestApi>());
+}
+
+} // namespace
