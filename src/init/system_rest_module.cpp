@@ -1,7 +1,9 @@
 #include "init/system_rest_module.h"
 
 #include "foundation/registry/service_locator.h"
+#include "infrastructure/rest_api/rest_api/device_interface_rest_api.h"
 #include "infrastructure/rest_api/rest_api/eventing_rest_api.h"
+#include "infrastructure/rest_api/rest_api/rest_device_type_info_api.h"
 #include "infrastructure/rest_api/rest_api/structure_migration_rest_api.h"
 #include "infrastructure/rest_api/rest_api/structure_rest_api.h"
 
@@ -24,6 +26,8 @@ void registerRootSystemRestClients(foundation::ServiceLocator& registry)
     auto* locator = &registry;
     registry.registerSingleton<infra::IEventingRestApi>(
         [locator] { return std::make_shared<infra::EventingRestApi>(locator->get<infra::IRestCaller>()); });
+    registerClient<infra::IDeviceInterfaceRestApi, infra::DeviceInterfaceRestApi>(registry);
+    registerClient<infra::IDeviceTypeInfoRestApi, infra::RestDeviceTypeInfoApi>(registry);
     registerClient<infra::IDbMigrationRestApi, infra::StructureMigrationRestApi>(registry);
 }
 

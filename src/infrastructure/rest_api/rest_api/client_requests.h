@@ -33,6 +33,14 @@ QCoro::Task<T> record(std::shared_ptr<IRestCaller> caller, std::shared_ptr<ApiUt
     co_return utils->handleJsonResponse(&dto::fromJson<T>, response, hideAnswerInLog);
 }
 
+// One field of the record that `read` gives: the list inside a list record, for example.
+template <typename Record, typename Field>
+QCoro::Task<Field> field(QCoro::Task<Record> read, Field Record::*member)
+{
+    const Record record = co_await std::move(read);
+    co_return record.*member;
+}
+
 } // namespace client_requests
 
 } // namespace infra

@@ -1,18 +1,13 @@
 #include "infrastructure/rest_api/rest_api/structure_rest_api.h"
 
 #include "infrastructure/rest_api/dto/project_structure/project_list.h"
+#include "infrastructure/rest_api/rest_api/client_requests.h"
 #include "infrastructure/rest_api/rest_api/rest_uri.h"
 
 namespace infra {
 namespace {
 
 const QString structuresPath = QStringLiteral("rest/devices/structures/");
-
-QCoro::Task<QList<dto::Project>> projectsOf(QCoro::Task<dto::ProjectList> read)
-{
-    const dto::ProjectList list = co_await std::move(read);
-    co_return list.projects;
-}
 
 // The id the caller wrote to, whatever the answer holds.
 QCoro::Task<QString> writtenId(QCoro::Task<> write, QString id)
@@ -25,7 +20,8 @@ QCoro::Task<QString> writtenId(QCoro::Task<> write, QString id)
 
 QCoro::Task<QList<dto::Project>> StructureRestApi::getAllProjects()
 {
-    return projectsOf(get<dto::ProjectList>(structuresPath, &dto::fromJson<dto::ProjectList>));
+    return client_requests::field(
+        get<dto::ProjectList>(structuresPath, &dto::fromJson<dto::ProjectList>), &dto::ProjectList::projects);
 }
 
 QCoro::Task<dto::Project> StructureRestApi::getProject(QString projectId)

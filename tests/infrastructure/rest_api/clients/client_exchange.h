@@ -2,8 +2,10 @@
 
 #include "client_outcome.h"
 
+#include "infrastructure/rest_api/rest_api/device_interface_rest_api.h"
 #include "infrastructure/rest_api/rest_api/eventing_rest_api.h"
 #include "infrastructure/rest_api/rest_api/network_rest_api.h"
+#include "infrastructure/rest_api/rest_api/rest_device_type_info_api.h"
 #include "infrastructure/rest_api/rest_api/structure_migration_rest_api.h"
 #include "infrastructure/rest_api/rest_api/structure_rest_api.h"
 #include "infrastructure/rest_api/rest_api/system_rest_api.h"
@@ -23,6 +25,8 @@ struct Clients
     infra::EventingRestApi eventing;
     infra::StructureMigrationRestApi migration;
     infra::StructureRestApi structure;
+    infra::DeviceInterfaceRestApi deviceInterfaces;
+    infra::RestDeviceTypeInfoApi deviceTypes;
 };
 
 class ClientsFixture : public TransportFixture
@@ -32,12 +36,13 @@ protected:
     {
         installSystemResources(*controller);
         installStructureResources(*controller);
+        installDeviceInterfaceResources(*controller);
         logIn();
     }
 
     std::shared_ptr<infra::ApiUtils> apiUtils = std::make_shared<infra::ApiUtils>(monitor);
     Clients clients { { caller, apiUtils }, { caller, apiUtils }, infra::EventingRestApi { caller },
-        { caller, apiUtils }, { caller, apiUtils } };
+        { caller, apiUtils }, { caller, apiUtils }, { caller, apiUtils }, { caller, apiUtils } };
 };
 
 // One operation against the simulator: what it must receive, what the operation gives or throws, and
