@@ -9,6 +9,7 @@
 #include "infrastructure/platform_adapters/shared_prefs.h"
 #include "init/connection_module.h"
 #include "init/event_bus_module.h"
+#include "init/floor_plan_module.h"
 #include "init/light_management_rest_module.h"
 #include "init/system_rest_module.h"
 #include "init/transport_module.h"
@@ -33,6 +34,7 @@ QCoro::Task<> initGetIt(foundation::ServiceLocator& registry, RegisterSharedPref
     registerStoredCredentials(registry);
     registerSystemClients(registry);
     registerConnectionServices(registry);
+    registerFloorPlan(registry);
     registry.registerFactory<app::ScopeService>(
         [locator] { return std::make_shared<app::ScopeService>(*locator, initLoggedInScope); });
 }

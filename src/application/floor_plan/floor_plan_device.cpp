@@ -16,7 +16,8 @@ QString FloorPlanDevice::toString() const
 
 size_t qHash(const FloorPlanDevice& device, size_t seed)
 {
-    return qHashMulti(seed, device.id, domain::qHashUnordered(device.groups), device.lightType ? static_cast<int>(*device.lightType) : -1);
+    return qHashMulti(seed, device.id, domain::qHashUnordered(device.groups),
+        device.lightType ? static_cast<int>(*device.lightType) : -1);
 }
 
 } // namespace app

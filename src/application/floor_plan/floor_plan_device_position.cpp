@@ -28,8 +28,9 @@ bool operator==(const FloorPlanDevicePosition& a, const FloorPlanDevicePosition&
 
 size_t qHash(const FloorPlanDevicePosition& position, size_t seed)
 {
-    return qHashMulti(seed, position.id, static_cast<int>(position.plannedType), position.position.x(), position.position.y(),
-        domain::qHashUnordered(position.devices), position.isSelectable, static_cast<int>(position.opacity), position.isFilled);
+    return qHashMulti(seed, position.id, static_cast<int>(position.plannedType), position.position.x(),
+        position.position.y(), domain::qHashUnordered(position.devices), position.isSelectable,
+        static_cast<int>(position.opacity), position.isFilled);
 }
 
 } // namespace app

@@ -6,7 +6,8 @@ namespace app {
 
 QString SetSelectionFloorPlanEvent::toString() const
 {
-    return QStringLiteral("FloorPlanEvent.setSelection(ids: ") + foundation::textOf(m_ids) + QStringLiteral(")");
+    return QStringLiteral("FloorPlanEvent.setSelection(ids: ") + foundation::textOf(m_ids)
+        + QStringLiteral(")");
 }
 
 } // namespace app

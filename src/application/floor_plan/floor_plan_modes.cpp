@@ -6,7 +6,8 @@ namespace app {
 
 QString toText(FloorPlanRenderMode mode)
 {
-    static constexpr std::array<QStringView, 4> names { u"normal", u"lightValues", u"groupOverview", u"multiSelect" };
+    static constexpr std::array<QStringView, 4> names { u"normal", u"lightValues", u"groupOverview",
+        u"multiSelect" };
     return domain::enumText(u"FloorPlanRenderMode", names, mode);
 }
 

@@ -26,7 +26,8 @@ QString FloorPlanRenderEvent::toString() const
 bool operator==(const FloorPlanRenderEvent& a, const FloorPlanRenderEvent& b)
 {
     return a.structureType == b.structureType && a.ids == b.ids && a.selectedIds == b.selectedIds
-        && foundation::samePoint(a.origin, b.origin) && a.isLongPress == b.isLongPress && a.gesture == b.gesture;
+        && foundation::samePoint(a.origin, b.origin) && a.isLongPress == b.isLongPress
+        && a.gesture == b.gesture;
 }
 
 size_t qHash(const FloorPlanRenderEvent& event, size_t seed)

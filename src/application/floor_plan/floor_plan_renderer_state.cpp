@@ -35,7 +35,8 @@ double clampScale(double value, double minLimit, double maxFactor)
 
 bool hasAnyGroup(const FloorPlanDevicePosition& position)
 {
-    return std::ranges::any_of(position.devices, [](const FloorPlanDevice& device) { return !device.groups.isEmpty(); });
+    return std::ranges::any_of(
+        position.devices, [](const FloorPlanDevice& device) { return !device.groups.isEmpty(); });
 }
 
 FloorPlanIds united(const FloorPlanIds& a, const FloorPlanIds& b)
@@ -89,7 +90,8 @@ FloorPlanScale FloorPlanRendererState::calcScale(QSizeF planSize, double current
 {
     if (planSize.width() <= 0 || planSize.height() <= 0)
         return FloorPlanScale {};
-    const double fit = std::min(parentSize.width() / planSize.width(), parentSize.height() / planSize.height());
+    const double fit
+        = std::min(parentSize.width() / planSize.width(), parentSize.height() / planSize.height());
     FloorPlanScale out;
     out.minLimit = std::max(fit, 1.0);
     out.maxFactor = std::min(planSize.width(), planSize.height()) * out.minLimit;
@@ -122,7 +124,8 @@ QPointF FloorPlanRendererState::turned(QPointF vector, int quarterTurns)
     }
 }
 
-QList<FloorPlanRoom> FloorPlanRendererState::toDisplayRooms(const foundation::OrderedSet<FloorPlanRoom>& rooms)
+QList<FloorPlanRoom> FloorPlanRendererState::toDisplayRooms(
+    const foundation::OrderedSet<FloorPlanRoom>& rooms)
 {
     QList<QPointF> all;
     for (const FloorPlanRoom& room : rooms)
@@ -158,9 +161,8 @@ bool FloorPlanRendererState::isSelectable(
         return true;
     if (position.devices.isEmpty())
         return false;
-    const bool onlyEmergency = std::ranges::all_of(position.devices, [](const FloorPlanDevice& device) {
-        return device.lightType == domain::LightType::emergencyLight;
-    });
+    const bool onlyEmergency = std::ranges::all_of(position.devices,
+        [](const FloorPlanDevice& device) { return device.lightType == domain::LightType::emergencyLight; });
     if (onlyEmergency)
         return false;
     if (position.plannedType == DeviceType::basicSwitch)
@@ -221,7 +223,8 @@ std::optional<FloorPlanDevicePosition> FloorPlanRendererState::closestDevicePosi
     for (const FloorPlanDevicePosition& position : room.devicePositions) {
         if (!position.isSelectable)
             continue;
-        const double distance = std::hypot(position.position.x() - point.x(), position.position.y() - point.y());
+        const double distance
+            = std::hypot(position.position.x() - point.x(), position.position.y() - point.y());
         if (distance < bestDistance) {
             best = position;
             bestDistance = distance;
@@ -262,12 +265,15 @@ FloorPlanRendererState FloorPlanRendererState::updateRooms(const FloorPlanRooms&
     out.maxFactor = plan.maxFactor;
     out.scale = plan.scale;
     if (focusChanged) {
-        const auto focused = std::ranges::find_if(out.rooms, [&](const FloorPlanRoom& room) { return room.id == next.focusedId; });
+        const auto focused = std::ranges::find_if(
+            out.rooms, [&](const FloorPlanRoom& room) { return room.id == next.focusedId; });
         const bool found = focused != out.rooms.end();
         const QSizeF box = found ? boxSizeOf(focused->corners) : out.size;
         out.scale = calcScale(box, plan.scale, parentSize).scale;
-        out.offset = found ? (centreOf(out.size) - foundation::toBoundingRect(focused->absoluteCorners()).center()) * out.scale
-                           : QPointF();
+        out.offset = found
+            ? (centreOf(out.size) - foundation::toBoundingRect(focused->absoluteCorners()).center())
+                * out.scale
+            : QPointF();
         out.rotation = 0;
     }
     out.selectedIds.clear();
@@ -315,7 +321,8 @@ FloorPlanRendererState FloorPlanRendererState::rotate(int turns) const
     FloorPlanRendererState out = *this;
     // Guarded modulo: a negative turn count must still land in 0..3.
     out.rotation = (((rotation + turns) % 4) + 4) % 4;
-    const FloorPlanScale fitted = calcScale(out.rotation % 2 == 1 ? size.transposed() : size, scale, parentSize);
+    const FloorPlanScale fitted
+        = calcScale(out.rotation % 2 == 1 ? size.transposed() : size, scale, parentSize);
     out.minLimit = fitted.minLimit;
     out.maxFactor = fitted.maxFactor;
     out.scale = fitted.scale;
@@ -384,7 +391,8 @@ FloorPlanRendererState FloorPlanRendererState::updateGesture(QPointF focalPoint,
     FloorPlanRendererState out = *this;
     const double nextScale = clampScale(gestureScale * initialScale, minLimit, maxFactor);
     const QPointF grown = scaled(size, nextScale) - scaled(size, scale);
-    out.scaleOffset = scaleOffset + QPointF(grown.x() * scaleAnchorPoint.x(), grown.y() * scaleAnchorPoint.y());
+    out.scaleOffset
+        = scaleOffset + QPointF(grown.x() * scaleAnchorPoint.x(), grown.y() * scaleAnchorPoint.y());
     out.offset = initialOffset + (focalPoint - initialFocalPoint) + out.scaleOffset;
     out.scale = nextScale;
     return out;
@@ -601,15 +609,17 @@ QString FloorPlanRendererState::toString() const
 
 bool operator==(const FloorPlanRendererState& a, const FloorPlanRendererState& b)
 {
-    return sameSizes(a.parentSize, b.parentSize) && a.callback == b.callback && a.currentGroupId == b.currentGroupId
-        && a.renderMode == b.renderMode && a.rooms == b.rooms && a.mode == b.mode && sameSizes(a.size, b.size)
-        && a.scale == b.scale && samePoints(a.offset, b.offset) && a.rotation == b.rotation
-        && a.selectedIds == b.selectedIds && samePoints(a.parentOffset, b.parentOffset)
-        && a.initialScale == b.initialScale && a.minLimit == b.minLimit && a.maxFactor == b.maxFactor
-        && samePoints(a.initialFocalPoint, b.initialFocalPoint) && samePoints(a.initialOffset, b.initialOffset)
-        && samePoints(a.scaleAnchorPoint, b.scaleAnchorPoint) && samePoints(a.scaleOffset, b.scaleOffset)
-        && samePoints(a.selectionOffset, b.selectionOffset) && a.currentSelectedIds == b.currentSelectedIds
-        && a.undoStack == b.undoStack && a.redoStack == b.redoStack && a.focusedId == b.focusedId;
+    return sameSizes(a.parentSize, b.parentSize) && a.callback == b.callback
+        && a.currentGroupId == b.currentGroupId && a.renderMode == b.renderMode && a.rooms == b.rooms
+        && a.mode == b.mode && sameSizes(a.size, b.size) && a.scale == b.scale
+        && samePoints(a.offset, b.offset) && a.rotation == b.rotation && a.selectedIds == b.selectedIds
+        && samePoints(a.parentOffset, b.parentOffset) && a.initialScale == b.initialScale
+        && a.minLimit == b.minLimit && a.maxFactor == b.maxFactor
+        && samePoints(a.initialFocalPoint, b.initialFocalPoint)
+        && samePoints(a.initialOffset, b.initialOffset) && samePoints(a.scaleAnchorPoint, b.scaleAnchorPoint)
+        && samePoints(a.scaleOffset, b.scaleOffset) && samePoints(a.selectionOffset, b.selectionOffset)
+        && a.currentSelectedIds == b.currentSelectedIds && a.undoStack == b.undoStack
+        && a.redoStack == b.redoStack && a.focusedId == b.focusedId;
 }
 
 } // namespace app

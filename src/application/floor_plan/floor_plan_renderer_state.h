@@ -98,7 +98,10 @@ struct FloorPlanRendererState
     FloorPlanRendererState withSelectedIds(FloorPlanIds ids) const;
     bool hasUndo() const { return !undoStack.isEmpty(); }
     bool hasRedo() const { return !redoStack.isEmpty(); }
-    bool isSelected(const QString& id) const { return selectedIds.contains(id) || currentSelectedIds.contains(id); }
+    bool isSelected(const QString& id) const
+    {
+        return selectedIds.contains(id) || currentSelectedIds.contains(id);
+    }
     // In area coordinates, normalised.
     QRectF selectionRect() const;
     // The selection rectangle in unrotated plan pixels (plan units * scale, origin at the plan's top-left).
@@ -119,8 +122,10 @@ struct FloorPlanRendererState
     static double snapDimension(double a, double b);
     static QPointF turned(QPointF vector, int quarterTurns);
     static QList<FloorPlanRoom> toDisplayRooms(const foundation::OrderedSet<FloorPlanRoom>& rooms);
-    static bool isSelectable(const FloorPlanDevicePosition& position, const std::optional<QString>& currentGroupId);
-    static OmOpacity opacityOf(const FloorPlanDevicePosition& position, bool selectable, FloorPlanRenderMode mode);
+    static bool isSelectable(
+        const FloorPlanDevicePosition& position, const std::optional<QString>& currentGroupId);
+    static OmOpacity opacityOf(
+        const FloorPlanDevicePosition& position, bool selectable, FloorPlanRenderMode mode);
     static bool isFilledOf(const FloorPlanDevicePosition& position, FloorPlanRenderMode mode);
     // The selectable position nearest to `point` (room display coordinates) strictly closer than `limit`;
     // the first on equal distances.

@@ -27,7 +27,8 @@ QString FloorPlanRoom::toString() const
         .field(QStringLiteral("name"), name)
         .field(QStringLiteral("devicePositions"), devicePositions)
         .field(QStringLiteral("offset"), foundation::pointText(offset))
-        .field(QStringLiteral("corners"), QStringLiteral("[") + cornerTexts.join(QStringLiteral(", ")) + QStringLiteral("]"))
+        .field(QStringLiteral("corners"),
+            QStringLiteral("[") + cornerTexts.join(QStringLiteral(", ")) + QStringLiteral("]"))
         .field(QStringLiteral("groups"), groups)
         .toString();
 }

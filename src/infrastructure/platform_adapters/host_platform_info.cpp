@@ -9,6 +9,11 @@ bool HostPlatformInfo::isDesktop() const
     return true;
 }
 
+bool HostPlatformInfo::takesTouchGestures() const
+{
+    return false;
+}
+
 QString HostPlatformInfo::appVersion()
 {
     return QStringLiteral(QUORVANE_APP_VERSION);

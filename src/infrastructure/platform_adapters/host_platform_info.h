@@ -7,6 +7,7 @@ namespace infra {
 class HostPlatformInfo : public domain::PlatformInfo {
 public:
     bool isDesktop() const override;
+    bool takesTouchGestures() const override;
     QString appVersion() override;
     QString appBuildnumber() override;
     std::optional<QString> getLocalTimezone() const override;

@@ -25,7 +25,8 @@ TEST(FloorPlanService, RoomIsMadeRelativeToTheTopLeftOfItsCornersBox)
 {
     FloorPlanService service;
     const auto room = storedRoom({ QPointF(2, 3), QPointF(7, 3), QPointF(7, 9), QPointF(2, 9) },
-        { stored(QStringLiteral("a"), QPointF(4, 5)), stored(QStringLiteral("v"), domain::DevicePosition::virtualPos()),
+        { stored(QStringLiteral("a"), QPointF(4, 5)),
+            stored(QStringLiteral("v"), domain::DevicePosition::virtualPos()),
             stored(QStringLiteral("s"), QPointF(6, 8), DeviceType::basicSwitch) });
 
     const FloorPlanRoom out = service.getFloorPlanRoom(room);
@@ -50,7 +51,8 @@ TEST(FloorPlanService, RoomIsMadeRelativeToTheTopLeftOfItsCornersBox)
 TEST(FloorPlanService, RoomWithoutCornersOrRealPositions)
 {
     FloorPlanService service;
-    const auto out = service.getFloorPlanRoom(storedRoom({}, { stored(QStringLiteral("v"), domain::DevicePosition::virtualPos()) }));
+    const auto out = service.getFloorPlanRoom(
+        storedRoom({}, { stored(QStringLiteral("v"), domain::DevicePosition::virtualPos()) }));
     EXPECT_EQ(out.offset, QPointF(0, 0));
     EXPECT_TRUE(out.corners.isEmpty());
     EXPECT_TRUE(out.devicePositions.isEmpty());
@@ -61,7 +63,8 @@ TEST(FloorPlanService, SetRoomsPublishesTheRoomsInListOrderWithTheFocus)
     FloorPlanService service;
     QList<FloorPlanRooms> published;
     auto handler = service.addListener([&](const FloorPlanRooms& rooms) { published.append(rooms); }, false);
-    const auto second = storedRoom({ QPointF(0, 0), QPointF(1, 1) }, {}).copyWith({ .id = QStringLiteral("r2") });
+    const auto second
+        = storedRoom({ QPointF(0, 0), QPointF(1, 1) }, {}).copyWith({ .id = QStringLiteral("r2") });
     service.setRooms({ second, storedRoom({ QPointF(0, 0), QPointF(1, 1) }, {}) }, QStringLiteral("r2"));
 
     ASSERT_EQ(published.size(), 1);
@@ -92,7 +95,8 @@ TEST(FloorPlanModel, TextForms)
         QStringLiteral("FloorPlanEvent.setSelection(ids: {a, b})"));
     const auto position = test::floor_plan::position(QStringLiteral("p"), QPointF(1, 2));
     EXPECT_EQ(position.toString(),
-        QStringLiteral("FloorPlanDevicePosition(id: p, plannedType: DeviceType.light, position: (1.0, 2.0), devices: {}, "
+        QStringLiteral("FloorPlanDevicePosition(id: p, plannedType: DeviceType.light, position: (1.0, 2.0), "
+                       "devices: {}, "
                        "isSelectable: true, opacity: OmOpacity.active, isFilled: true)"));
     EXPECT_EQ(test::floor_plan::room(QStringLiteral("r"), QPointF(0, 0), 1, 1).toString(),
         QStringLiteral("FloorPlanRoom(id: r, name: r, devicePositions: {}, offset: (0.0, 0.0), "

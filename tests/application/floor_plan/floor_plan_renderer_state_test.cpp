@@ -38,10 +38,12 @@ struct Screen
     }
 };
 
-State stateWith(const FloorPlanRooms& rooms, QSizeF area, FloorPlanRenderMode mode = FloorPlanRenderMode::normal,
-    FloorPlanCallback callback = nullptr, std::optional<QString> groupId = std::nullopt)
+State stateWith(const FloorPlanRooms& rooms, QSizeF area,
+    FloorPlanRenderMode mode = FloorPlanRenderMode::normal, FloorPlanCallback callback = nullptr,
+    std::optional<QString> groupId = std::nullopt)
 {
-    return State::init(std::move(callback), area.width(), area.height(), 110, mode, std::move(groupId)).updateRooms(rooms);
+    return State::init(std::move(callback), area.width(), area.height(), 110, mode, std::move(groupId))
+        .updateRooms(rooms);
 }
 
 FloorPlanRenderEvent tapOn(const QString& id)
@@ -53,14 +55,16 @@ FloorPlanRenderEvent tapOn(const QString& id)
 
 TEST(FloorPlanRendererState, InitialState)
 {
-    const State state = State::init(nullptr, 300, 200, 110, FloorPlanRenderMode::multiSelect, QStringLiteral("g"));
+    const State state
+        = State::init(nullptr, 300, 200, 110, FloorPlanRenderMode::multiSelect, QStringLiteral("g"));
     EXPECT_EQ(state.parentSize, QSizeF(300, 200));
     EXPECT_EQ(state.parentOffset, QPointF(110, 84));
     EXPECT_EQ(state.mode, FloorPlanGestureMode::idle);
     EXPECT_EQ(state.scale, 0);
     EXPECT_EQ(state.size, QSizeF(0, 0));
     EXPECT_EQ(state.currentGroupId, QStringLiteral("g"));
-    EXPECT_TRUE(state.toString().startsWith(QStringLiteral("FloorPlanRendererState(parentSize: Size(300.0, 200.0), callback: ")));
+    EXPECT_TRUE(state.toString().startsWith(
+        QStringLiteral("FloorPlanRendererState(parentSize: Size(300.0, 200.0), callback: ")));
 }
 
 TEST(FloorPlanRendererState, CalcScale)
@@ -86,14 +90,16 @@ TEST(FloorPlanRendererState, CalcScale)
     for (const Row& row : rows) {
         const FloorPlanScale got = State::calcScale(row.plan, row.current, row.area);
         EXPECT_NEAR(got.minLimit, row.expected.minLimit, eps) << row.plan.width() << "x" << row.plan.height();
-        EXPECT_NEAR(got.maxFactor, row.expected.maxFactor, eps) << row.plan.width() << "x" << row.plan.height();
+        EXPECT_NEAR(got.maxFactor, row.expected.maxFactor, eps)
+            << row.plan.width() << "x" << row.plan.height();
         EXPECT_NEAR(got.scale, row.expected.scale, eps) << row.plan.width() << "x" << row.plan.height();
     }
 }
 
 TEST(FloorPlanRendererState, FirstRoomsFitTheArea)
 {
-    const State state = stateWith(rooms({ room(QStringLiteral("r"), QPointF(3, 7), 20, 10) }), QSizeF(1000, 400));
+    const State state
+        = stateWith(rooms({ room(QStringLiteral("r"), QPointF(3, 7), 20, 10) }), QSizeF(1000, 400));
     EXPECT_EQ(state.size, QSizeF(20, 10));
     EXPECT_DOUBLE_EQ(state.scale, 40);
     EXPECT_DOUBLE_EQ(state.minLimit, 40);
@@ -108,8 +114,10 @@ TEST(FloorPlanRendererState, FirstRoomsFitTheArea)
 TEST(FloorPlanRendererState, RoomsTurnIntoDisplayCoordinates)
 {
     // Room A (4 x 2) at the plan's origin, room B (2 x 6) right of it: the floor's box is 6 x 6.
-    const State state = stateWith(rooms({ room(QStringLiteral("A"), QPointF(0, 0), 4, 2, { position(QStringLiteral("a"), QPointF(1, 0.5)) }),
-                                      room(QStringLiteral("B"), QPointF(4, 0), 2, 6, { position(QStringLiteral("b"), QPointF(1, 5)) }) }),
+    const State state = stateWith(rooms({ room(QStringLiteral("A"), QPointF(0, 0), 4, 2,
+                                              { position(QStringLiteral("a"), QPointF(1, 0.5)) }),
+                                      room(QStringLiteral("B"), QPointF(4, 0), 2, 6,
+                                          { position(QStringLiteral("b"), QPointF(1, 5)) }) }),
         QSizeF(600, 600));
     ASSERT_EQ(state.rooms.size(), 2);
     const FloorPlanRoom& a = state.rooms[0];
@@ -123,7 +131,8 @@ TEST(FloorPlanRendererState, RoomsTurnIntoDisplayCoordinates)
 
 TEST(FloorPlanRendererState, AChangedFocusZoomsToTheRoomAndTurnsBack)
 {
-    const auto floor = rooms({ room(QStringLiteral("A"), QPointF(0, 0), 4, 2), room(QStringLiteral("B"), QPointF(4, 0), 2, 6) });
+    const auto floor = rooms(
+        { room(QStringLiteral("A"), QPointF(0, 0), 4, 2), room(QStringLiteral("B"), QPointF(4, 0), 2, 6) });
     const State first = stateWith(floor, QSizeF(1000, 400)).rotate(1);
     auto focused = floor;
     focused.focusedId = QStringLiteral("B");
@@ -177,7 +186,8 @@ TEST(FloorPlanRendererState, ReleaseSnapsTheDraggedPlan)
 
 TEST(FloorPlanRendererState, RotationWrapsAndCutsTheScale)
 {
-    const State state = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400));
+    const State state
+        = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400));
     EXPECT_EQ(state.rotate(-1).rotation, 3);
     EXPECT_EQ(state.rotate(1).rotate(1).rotate(1).rotate(1).rotation, 0);
     EXPECT_EQ(state.rotate(-1).rotate(-1).rotate(-1).rotate(-1).rotate(-1).rotation, 3);
@@ -191,8 +201,9 @@ TEST(FloorPlanRendererState, RotationWrapsAndCutsTheScale)
 
 TEST(FloorPlanRendererState, WheelAndTrackpadZoomStayInTheLimits)
 {
-    const State state = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400))
-                            .handlePointerMoveEvent(QPointF(7, 9));
+    const State state
+        = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400))
+              .handlePointerMoveEvent(QPointF(7, 9));
     const State atMax = state.handleMouseScaling(QPointF(), 400);
     const State step = atMax.handleMouseScaling(QPointF(), atMax.scale * State::wheelStep);
     EXPECT_DOUBLE_EQ(step.scale, 400);
@@ -221,13 +232,16 @@ TEST(FloorPlanRendererState, PinchKeepsThePointUnderTheFingers)
     EXPECT_NEAR(now.x(), focal.x(), 1e-6);
     EXPECT_NEAR(now.y(), focal.y(), 1e-6);
 
-    const State empty = stateWith(rooms({}), QSizeF(1000, 400)).startGesture(focal, false).updateGesture(focal, 2);
-    EXPECT_FALSE(std::isnan(empty.offset.x()) || std::isnan(empty.offset.y())) << "an empty plan has no anchor to divide by";
+    const State empty
+        = stateWith(rooms({}), QSizeF(1000, 400)).startGesture(focal, false).updateGesture(focal, 2);
+    EXPECT_FALSE(std::isnan(empty.offset.x()) || std::isnan(empty.offset.y()))
+        << "an empty plan has no anchor to divide by";
 }
 
 TEST(FloorPlanRendererState, ScreenAndDisplayPointsMapBothWays)
 {
-    State state = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400)).handlePointerMoveEvent(QPointF(13, -4));
+    State state = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400))
+                      .handlePointerMoveEvent(QPointF(13, -4));
     for (int turns = 0; turns < 4; ++turns) {
         const QPointF p(3, 7);
         const QPointF back = state.toDisplay(state.toScreen(p));
@@ -236,7 +250,8 @@ TEST(FloorPlanRendererState, ScreenAndDisplayPointsMapBothWays)
         state = state.rotate(1);
     }
     // One clockwise turn: the plan's top-left corner goes to the top-right.
-    const State turned = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400)).rotate(1);
+    const State turned
+        = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400)).rotate(1);
     const QPointF corner = turned.toScreen(QPointF(0, 0));
     EXPECT_GT(corner.x(), 0);
     EXPECT_LT(corner.y(), 0);
@@ -274,12 +289,15 @@ TEST(FloorPlanRendererState, SelectUndoRedo)
         std::vector<Step> steps;
     };
     const Row rows[] = {
-        { "multi: a answering {a, b}", FloorPlanRenderMode::multiSelect, { { "a", ids({ "a", "b" }), ids({ "a", "b" }) } } },
+        { "multi: a answering {a, b}", FloorPlanRenderMode::multiSelect,
+            { { "a", ids({ "a", "b" }), ids({ "a", "b" }) } } },
         { "multi: tap on a selected one takes the answer away", FloorPlanRenderMode::multiSelect,
             { { "a", ids({ "a", "b" }), ids({ "a", "b" }) }, { "a", ids({ "a" }), ids({ "b" }) } } },
         { "normal: a selected one clears whatever the answer", FloorPlanRenderMode::normal,
-            { { "a", ids({ "a" }), ids({ "a" }) }, { "a", ids({ "a", "z" }), ids({}) }, { "x", ids({ "x", "y" }), ids({ "x", "y" }) } } },
-        { "normal: a new tap replaces", FloorPlanRenderMode::normal, { { "a", ids({ "a" }), ids({ "a" }) }, { "b", ids({ "b" }), ids({ "b" }) } } },
+            { { "a", ids({ "a" }), ids({ "a" }) }, { "a", ids({ "a", "z" }), ids({}) },
+                { "x", ids({ "x", "y" }), ids({ "x", "y" }) } } },
+        { "normal: a new tap replaces", FloorPlanRenderMode::normal,
+            { { "a", ids({ "a" }), ids({ "a" }) }, { "b", ids({ "b" }), ids({ "b" }) } } },
         { "no answer changes nothing", FloorPlanRenderMode::multiSelect, { { "a", std::nullopt, ids({}) } } },
     };
     for (const Row& row : rows) {
@@ -291,7 +309,8 @@ TEST(FloorPlanRendererState, SelectUndoRedo)
             state = state.select(tapOn(QString::fromLatin1(step.tapped)));
             EXPECT_EQ(state.selectedIds, step.expected) << row.name;
             ASSERT_FALSE(screen.events.isEmpty());
-            EXPECT_EQ(screen.events.last().selectedIds, before) << row.name << ": the screen sees the selection before the tap";
+            EXPECT_EQ(screen.events.last().selectedIds, before)
+                << row.name << ": the screen sees the selection before the tap";
         }
     }
 
@@ -361,28 +380,46 @@ TEST(FloorPlanRendererState, GlyphFlagsPerMode)
         O opacity;
         bool filled;
     };
-    const auto light = [](foundation::OrderedSet<FloorPlanDevice> devices) { return position(QStringLiteral("p"), QPointF(1, 1), std::move(devices)); };
+    const auto light = [](foundation::OrderedSet<FloorPlanDevice> devices) {
+        return position(QStringLiteral("p"), QPointF(1, 1), std::move(devices));
+    };
     const auto typed = [](DeviceType type, foundation::OrderedSet<FloorPlanDevice> devices) {
         return position(QStringLiteral("p"), QPointF(1, 1), std::move(devices), type);
     };
     const Row rows[] = {
         { "normal, empty", light({}), std::nullopt, M::normal, true, O::active, false },
-        { "normal, light", light({ device(QStringLiteral("d"), { a }) }), std::nullopt, M::normal, true, O::active, true },
+        { "normal, light", light({ device(QStringLiteral("d"), { a }) }), std::nullopt, M::normal, true,
+            O::active, true },
         { "values, empty hidden", light({}), std::nullopt, M::lightValues, true, O::invisible, false },
-        { "values, no group", light({ device(QStringLiteral("d")) }), std::nullopt, M::lightValues, true, O::notSelectable, false },
-        { "values, first group on", light({ device(QStringLiteral("d"), { a, off }) }), std::nullopt, M::lightValues, true, O::active, true },
-        { "values, first group off", light({ device(QStringLiteral("d"), { off, a }) }), std::nullopt, M::lightValues, true, O::active, false },
-        { "values, group without on state", light({ device(QStringLiteral("d"), { noOnState }) }), std::nullopt, M::lightValues, true, O::active, false },
-        { "values, switch", typed(DeviceType::basicSwitch, { device(QStringLiteral("s"), {}, std::nullopt) }), std::nullopt, M::lightValues, true, O::active, true },
+        { "values, no group", light({ device(QStringLiteral("d")) }), std::nullopt, M::lightValues, true,
+            O::notSelectable, false },
+        { "values, first group on", light({ device(QStringLiteral("d"), { a, off }) }), std::nullopt,
+            M::lightValues, true, O::active, true },
+        { "values, first group off", light({ device(QStringLiteral("d"), { off, a }) }), std::nullopt,
+            M::lightValues, true, O::active, false },
+        { "values, group without on state", light({ device(QStringLiteral("d"), { noOnState }) }),
+            std::nullopt, M::lightValues, true, O::active, false },
+        { "values, switch", typed(DeviceType::basicSwitch, { device(QStringLiteral("s"), {}, std::nullopt) }),
+            std::nullopt, M::lightValues, true, O::active, true },
         { "overview, empty hidden", light({}), std::nullopt, M::groupOverview, true, O::invisible, false },
-        { "overview, light", light({ device(QStringLiteral("d")) }), std::nullopt, M::groupOverview, true, O::active, true },
+        { "overview, light", light({ device(QStringLiteral("d")) }), std::nullopt, M::groupOverview, true,
+            O::active, true },
         { "group, empty", light({}), g, M::multiSelect, false, O::invisible, false },
-        { "group, emergency only", light({ device(QStringLiteral("e"), { a }, LightType::emergencyLight) }), g, M::multiSelect, false, O::notSelectable, true },
-        { "group, switch", typed(DeviceType::basicSwitch, { device(QStringLiteral("s"), { a }, std::nullopt) }), g, M::multiSelect, false, O::notSelectable, true },
-        { "group, sensor", typed(DeviceType::basicSensor, { device(QStringLiteral("m"), { off }, std::nullopt) }), g, M::multiSelect, true, O::active, true },
-        { "group, unassigned light", light({ device(QStringLiteral("d")) }), g, M::multiSelect, true, O::active, true },
-        { "group, light in the group", light({ device(QStringLiteral("d"), { off }), device(QStringLiteral("e"), { a }) }), g, M::multiSelect, true, O::active, true },
-        { "group, light in another group", light({ device(QStringLiteral("d"), { off }) }), g, M::multiSelect, false, O::notSelectable, true },
+        { "group, emergency only", light({ device(QStringLiteral("e"), { a }, LightType::emergencyLight) }),
+            g, M::multiSelect, false, O::notSelectable, true },
+        { "group, switch",
+            typed(DeviceType::basicSwitch, { device(QStringLiteral("s"), { a }, std::nullopt) }), g,
+            M::multiSelect, false, O::notSelectable, true },
+        { "group, sensor",
+            typed(DeviceType::basicSensor, { device(QStringLiteral("m"), { off }, std::nullopt) }), g,
+            M::multiSelect, true, O::active, true },
+        { "group, unassigned light", light({ device(QStringLiteral("d")) }), g, M::multiSelect, true,
+            O::active, true },
+        { "group, light in the group",
+            light({ device(QStringLiteral("d"), { off }), device(QStringLiteral("e"), { a }) }), g,
+            M::multiSelect, true, O::active, true },
+        { "group, light in another group", light({ device(QStringLiteral("d"), { off }) }), g, M::multiSelect,
+            false, O::notSelectable, true },
     };
     for (const Row& row : rows) {
         const bool selectable = State::isSelectable(row.position, row.groupId);
@@ -392,7 +429,8 @@ TEST(FloorPlanRendererState, GlyphFlagsPerMode)
     }
 
     // updateRooms applies them.
-    const State state = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 4, 4, { light({}) }) }), QSizeF(100, 100), M::multiSelect, nullptr, g);
+    const State state = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 4, 4, { light({}) }) }),
+        QSizeF(100, 100), M::multiSelect, nullptr, g);
     const auto& flagged = state.rooms[0].devicePositions.values()[0];
     EXPECT_FALSE(flagged.isSelectable);
     EXPECT_EQ(flagged.opacity, O::invisible);
@@ -406,8 +444,9 @@ TEST(FloorPlanRendererState, ClosestDevicePosition)
     auto locked = position(QStringLiteral("locked"), QPointF(5, 5.1));
     locked.isSelectable = false;
     const auto r = room(QStringLiteral("r"), QPointF(0, 0), 10, 10,
-        { position(QStringLiteral("a"), QPointF(1, 1)), position(QStringLiteral("b"), QPointF(3, 1)), locked, hidden,
-            position(QStringLiteral("c"), QPointF(8, 8)), position(QStringLiteral("d"), QPointF(8, 9)) });
+        { position(QStringLiteral("a"), QPointF(1, 1)), position(QStringLiteral("b"), QPointF(3, 1)), locked,
+            hidden, position(QStringLiteral("c"), QPointF(8, 8)),
+            position(QStringLiteral("d"), QPointF(8, 9)) });
     struct Row
     {
         QPointF point;
@@ -428,7 +467,8 @@ TEST(FloorPlanRendererState, ClosestDevicePosition)
     };
     for (const Row& row : rows) {
         const auto got = State::closestDevicePosition(r, row.point, row.limit);
-        EXPECT_EQ(got ? std::optional<QString>(got->id) : std::nullopt, row.expected) << row.point.x() << ", " << row.point.y();
+        EXPECT_EQ(got ? std::optional<QString>(got->id) : std::nullopt, row.expected)
+            << row.point.x() << ", " << row.point.y();
     }
 }
 
@@ -449,7 +489,8 @@ TEST(FloorPlanRendererState, SelectionRectangleAddsWhatTheScreenAccepts)
     state = state.handlePointerMoveEvent(QPointF(43, 30));
     EXPECT_EQ(state.selectionRect(), QRectF(10, 10, 33, 20));
     ASSERT_EQ(screen.events.size(), 1);
-    EXPECT_TRUE(screen.events[0].ids.isEmpty()) << "the first move asks with the empty rectangle it started from";
+    EXPECT_TRUE(screen.events[0].ids.isEmpty())
+        << "the first move asks with the empty rectangle it started from";
     EXPECT_EQ(screen.events[0].gesture, FloorPlanGesture::update);
 
     screen.answer = ids({ "a", "x" });
@@ -477,26 +518,33 @@ TEST(FloorPlanRendererState, SelectionRectangleAddsWhatTheScreenAccepts)
     EXPECT_EQ(state.undoStack, (QList<FloorPlanIds> { ids({}) }));
 
     // An already selected position is not reported again.
-    state = state.startSelecting(QPointF(0, 0)).handlePointerMoveEvent(QPointF(100, 100)).handlePointerMoveEvent(QPointF(100, 100));
+    state = state.startSelecting(QPointF(0, 0))
+                .handlePointerMoveEvent(QPointF(100, 100))
+                .handlePointerMoveEvent(QPointF(100, 100));
     EXPECT_EQ(screen.events.last().ids, ids({ "b", "c" }));
 }
 
 TEST(FloorPlanRendererState, SelectionRectangleFollowsTheTurnedPlan)
 {
     Screen screen;
-    const auto floor = rooms({ room(QStringLiteral("r"), QPointF(0, 0), 10, 10, { position(QStringLiteral("a"), QPointF(2, 8), { device(QStringLiteral("1")) }) }) });
+    const auto floor = rooms({ room(QStringLiteral("r"), QPointF(0, 0), 10, 10,
+        { position(QStringLiteral("a"), QPointF(2, 8), { device(QStringLiteral("1")) }) }) });
     // Turned once clockwise, the top-left (display (2, 2)) goes to the top-right: area (80, 20).
-    State state = stateWith(floor, QSizeF(100, 100), FloorPlanRenderMode::multiSelect, screen.callback()).rotate(1);
+    State state
+        = stateWith(floor, QSizeF(100, 100), FloorPlanRenderMode::multiSelect, screen.callback()).rotate(1);
     const QPointF shown = state.toScreen(QPointF(2, 2)) + QPointF(50, 50);
     EXPECT_NEAR(shown.x(), 80, eps);
     EXPECT_NEAR(shown.y(), 20, eps);
-    state = state.startSelecting(QPointF(70, 10)).handlePointerMoveEvent(QPointF(90, 30)).handlePointerMoveEvent(QPointF(90, 30));
+    state = state.startSelecting(QPointF(70, 10))
+                .handlePointerMoveEvent(QPointF(90, 30))
+                .handlePointerMoveEvent(QPointF(90, 30));
     EXPECT_EQ(screen.events.last().ids, ids({ "a" }));
 }
 
 TEST(FloorPlanRendererState, GesturesOutsideMultiSelectPan)
 {
-    const State state = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400));
+    const State state
+        = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400));
     const State started = state.startGesture(QPointF(500, 200), true);
     EXPECT_EQ(started.mode, FloorPlanGestureMode::moving);
     const State moved = started.updateGesture(QPointF(520, 190), 1);

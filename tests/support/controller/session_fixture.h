@@ -16,6 +16,7 @@ namespace test {
 class FixedPlatformInfo : public domain::PlatformInfo {
 public:
     bool isDesktop() const override { return true; }
+    bool takesTouchGestures() const override { return false; }
     QString appVersion() override { return QStringLiteral("1.0.0"); }
     QString appBuildnumber() override { return QStringLiteral("1"); }
     std::optional<QString> getLocalTimezone() const override { return QStringLiteral("Europe/Berlin"); }

@@ -10,10 +10,12 @@
 #include <cmath>
 #include <optional>
 
-// Builders of floor-plan values for tests; rooms are in plan coordinates (y upwards) as services publish them.
+// Builders of floor-plan values for tests; rooms are in plan coordinates (y upwards) as services publish
+// them.
 namespace test::floor_plan {
 
-inline domain::Group group(const QString& id, int color = domain::Group::noColor, std::optional<bool> on = std::nullopt)
+inline domain::Group group(
+    const QString& id, int color = domain::Group::noColor, std::optional<bool> on = std::nullopt)
 {
     domain::Group::Fields fields;
     fields.id = id;
@@ -31,7 +33,8 @@ inline app::FloorPlanDevice device(const QString& id, foundation::OrderedSet<dom
 }
 
 inline app::FloorPlanDevicePosition position(const QString& id, QPointF at,
-    foundation::OrderedSet<app::FloorPlanDevice> devices = {}, domain::DeviceType type = domain::DeviceType::light)
+    foundation::OrderedSet<app::FloorPlanDevice> devices = {},
+    domain::DeviceType type = domain::DeviceType::light)
 {
     app::FloorPlanDevicePosition out;
     out.id = id;
@@ -75,12 +78,15 @@ inline app::FloorPlanRooms fixtureFloor()
         room(QStringLiteral("Office"), QPointF(0, 0), 8, 6,
             { position(QStringLiteral("p1"), QPointF(2, 2), { device(QStringLiteral("l1"), { a }) }),
                 position(QStringLiteral("p2"), QPointF(6, 2), { device(QStringLiteral("l2"), { a }) }),
-                position(QStringLiteral("p3"), QPointF(2, 4), { device(QStringLiteral("l3"), { a }), device(QStringLiteral("l4"), { b }) }),
-                position(QStringLiteral("p4"), QPointF(6, 4), { device(QStringLiteral("s1"), {}, std::nullopt) }, DeviceType::basicSwitch) }),
+                position(QStringLiteral("p3"), QPointF(2, 4),
+                    { device(QStringLiteral("l3"), { a }), device(QStringLiteral("l4"), { b }) }),
+                position(QStringLiteral("p4"), QPointF(6, 4),
+                    { device(QStringLiteral("s1"), {}, std::nullopt) }, DeviceType::basicSwitch) }),
         room(QStringLiteral("Meeting room"), QPointF(8, 0), 6, 6,
             { position(QStringLiteral("p5"), QPointF(3, 2), { device(QStringLiteral("l5"), { b }) }),
                 position(QStringLiteral("p6"), QPointF(3, 4), { device(QStringLiteral("l6"), { b }) }),
-                position(QStringLiteral("p7"), QPointF(5, 5), { device(QStringLiteral("m1"), {}, std::nullopt) }, DeviceType::basicSensor) }),
+                position(QStringLiteral("p7"), QPointF(5, 5),
+                    { device(QStringLiteral("m1"), {}, std::nullopt) }, DeviceType::basicSensor) }),
         room(QStringLiteral("Kitchen"), QPointF(14, 0), 6, 4,
             { position(QStringLiteral("p8"), QPointF(2, 2)),
                 position(QStringLiteral("p9"), QPointF(4, 2), { device(QStringLiteral("l7")) }),
@@ -88,7 +94,8 @@ inline app::FloorPlanRooms fixtureFloor()
     });
 }
 
-// A floor of `count` light positions in rooms of 10 x 10 units, 25 positions per room, rooms in a square grid.
+// A floor of `count` light positions in rooms of 10 x 10 units, 25 positions per room, rooms in a square
+// grid.
 inline app::FloorPlanRooms generatedFloor(int count)
 {
     const auto a = group(QStringLiteral("groupA"), 0xFF1E88E5, true);
@@ -101,9 +108,11 @@ inline app::FloorPlanRooms generatedFloor(int count)
         QList<app::FloorPlanDevicePosition> positions;
         for (int i = 0; i < perRoom && made < count; ++i, ++made) {
             const QString id = QStringLiteral("p%1").arg(made);
-            positions.append(position(id, QPointF(1 + 2 * (i % 5), 1 + 2 * (i / 5)), { device(QStringLiteral("d%1").arg(made), { a }) }));
+            positions.append(position(id, QPointF(1 + 2 * (i % 5), 1 + 2 * (i / 5)),
+                { device(QStringLiteral("d%1").arg(made), { a }) }));
         }
-        list.append(room(QStringLiteral("room%1").arg(r), QPointF(10 * (r % columns), 10 * (r / columns)), 10, 10, positions));
+        list.append(room(QStringLiteral("room%1").arg(r), QPointF(10 * (r % columns), 10 * (r / columns)), 10,
+            10, positions));
     }
     return rooms(list);
 }
