@@ -9,13 +9,18 @@ namespace {
 
 using Json = ResourceStore::Json;
 
-// Two task modules of a kind without a record of its own, so that any reader takes them.
+// Two task modules of a kind without a record of its own, so that any reader takes them, and the DALI
+// line of the desk light.
 constexpr const char* taskModuleConfiguration = R"({
 "rest/devices/taskmodules": {"moduleCount": 2, "modules": [
   {"active": true, "id": "tm1", "name": "HCL for group Office", "type": "automaticcolorcontrol", "url": "rest/devices/taskmodules/tm1"},
   {"active": false, "id": "tm2", "name": "Spare", "type": "unknown", "url": "rest/devices/taskmodules/tm2"}]},
 "rest/devices/taskmodules/tm1": {"active": true, "id": "tm1", "name": "HCL for group Office", "type": "automaticcolorcontrol",
   "isLinkable": true, "url": "rest/devices/taskmodules/tm1"},
+"rest/mods/dali/interfaces": {"daliInstancesCount": 1, "daliInstances": [{"baseTechUrl": "rest/mods/dali/interfaces/dali1",
+  "connectionState": "connected", "daliInstanceType": "uart"}]},
+"rest/mods/dali/interfaces/dali1/devices/4": {"daliAddress": {"address": 4, "is24bit": false}, "deviceIsReachable": true,
+  "serialNumber": "S-4", "GTIN": "4000000000003", "lampFailure": false, "publicUrl": "rest/devices/lights/l1"},
 "rest/devices/taskmodules/tm2": {"active": false, "id": "tm2", "name": "Spare", "type": "unknown", "isLinkable": true,
   "url": "rest/devices/taskmodules/tm2"}
 })";

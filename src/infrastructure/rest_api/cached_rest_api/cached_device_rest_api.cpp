@@ -91,6 +91,15 @@ QCoro::Task<dto::Switch> CachedDeviceRestApi::getSwitchDetails(QString switchId)
         .value();
 }
 
+QCoro::Task<dto::DaliDeviceInformationList> CachedDeviceRestApi::getDaliDeviceInformationList(
+    QSet<int> codesIgnoredByMonitoring)
+{
+    const auto fetch = [api = m_restApi, codesIgnoredByMonitoring] {
+        return api->getDaliDeviceInformationList(codesIgnoredByMonitoring);
+    };
+    return m_caches->daliDeviceInformationList.get(fetch).value();
+}
+
 QCoro::Task<> CachedDeviceRestApi::putLightOnState(QString lightId, bool on)
 {
     return cached_write::thenDrop<Caches>(m_caches, m_restApi->putLightOnState(lightId, on),
@@ -180,6 +189,7 @@ void CachedDeviceRestApi::invalidateList()
     m_caches->sensorList.invalidate();
     m_caches->switchList.invalidate();
     m_caches->lightList.invalidate();
+    m_caches->daliDeviceInformationList.invalidate();
 }
 
 void CachedDeviceRestApi::Caches::invalidateGeneral()
@@ -190,6 +200,7 @@ void CachedDeviceRestApi::Caches::invalidateGeneral()
     sensorList.invalidate();
     sensorMotionDetection.invalidate();
     switchList.invalidate();
+    daliDeviceInformationList.invalidate();
 }
 
 void CachedDeviceRestApi::invalidateByDeviceInterfaceId(QString interfaceId)
@@ -267,6 +278,7 @@ void CachedDeviceRestApi::fillWithShowChildren(const dto::Json& configuration)
     m_caches->fillLights(configuration);
     m_caches->fillSensors(configuration);
     m_caches->fillSwitches(configuration);
+    m_caches->daliDeviceInformationList.set(dto::DaliDeviceInformationList::fromJson(configuration));
 }
 
 } // namespace infra

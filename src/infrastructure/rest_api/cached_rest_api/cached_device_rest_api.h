@@ -36,6 +36,9 @@ public:
     QCoro::Task<dto::SwitchList> getSwitchList() override;
     QCoro::Task<dto::Switch> getSwitchDetails(QString switchId) override;
     QCoro::Task<> deleteSwitch(QString switchId) override;
+    // Cached as one value; the ignored codes of the first reader are the ones sent.
+    QCoro::Task<dto::DaliDeviceInformationList> getDaliDeviceInformationList(
+        QSet<int> codesIgnoredByMonitoring = {}) override;
 
     void invalidateLight(QString lightId) override;
     void invalidateSensor(QString sensorId) override;
@@ -62,6 +65,7 @@ private:
         MultipleDtoCache<bool> sensorMotionDetection;
         SingleDtoCache<dto::SwitchList> switchList;
         MultipleDtoCache<dto::Switch> switchDetails;
+        SingleDtoCache<dto::DaliDeviceInformationList> daliDeviceInformationList;
 
         void invalidateGeneral();
         void fillLights(const dto::Json& configuration);

@@ -135,4 +135,11 @@ QCoro::Task<> DeviceRestApi::deleteSwitch(QString switchId)
     co_await std::move(sent);
 }
 
+QCoro::Task<dto::DaliDeviceInformationList> DeviceRestApi::getDaliDeviceInformationList(
+    QSet<int> codesIgnoredByMonitoring)
+{
+    return get<dto::DaliDeviceInformationList>(QStringLiteral("rest/mods/dali/interfaces?showChildren"),
+        &dto::DaliDeviceInformationList::fromJson, std::move(codesIgnoredByMonitoring));
+}
+
 } // namespace infra

@@ -31,6 +31,8 @@ public:
     QCoro::Task<dto::SwitchList> getSwitchList() override;
     QCoro::Task<dto::Switch> getSwitchDetails(QString switchId) override;
     QCoro::Task<> deleteSwitch(QString switchId) override;
+    QCoro::Task<dto::DaliDeviceInformationList> getDaliDeviceInformationList(
+        QSet<int> codesIgnoredByMonitoring = {}) override;
 
     void invalidateLight(QString) override { }
     void invalidateSensor(QString) override { }

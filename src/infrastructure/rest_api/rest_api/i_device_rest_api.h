@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/containers/ordered_set.h"
+#include "infrastructure/rest_api/dto/device_information/dali_device_information_list.h"
 #include "infrastructure/rest_api/dto/light_parameters/light_parameter_level_control.h"
 #include "infrastructure/rest_api/dto/light_parameters/light_parameter_on_off.h"
 #include "infrastructure/rest_api/dto/lights/light.h"
@@ -50,6 +51,9 @@ public:
     virtual QCoro::Task<dto::SwitchList> getSwitchList() = 0;
     virtual QCoro::Task<dto::Switch> getSwitchDetails(QString switchId) = 0;
     virtual QCoro::Task<> deleteSwitch(QString switchId) = 0;
+    virtual QCoro::Task<dto::DaliDeviceInformationList> getDaliDeviceInformationList(
+        QSet<int> codesIgnoredByMonitoring = {})
+        = 0;
 
     // Cache operations: nothing in the plain client.
     virtual void invalidateLight(QString lightId) = 0;

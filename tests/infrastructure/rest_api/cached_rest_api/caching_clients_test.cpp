@@ -83,6 +83,8 @@ protected:
                         devices->getSensorExtendedTechnologyInfo(QStringLiteral("tech/ms/1"), { 401, 404 }));
                 } },
             { "switch list", [this] { return ignoringResult(devices->getSwitchList()); } },
+            { "dali devices",
+                [this] { return ignoringResult(devices->getDaliDeviceInformationList({ 401 })); } },
             { "switch sw1",
                 [this] { return ignoringResult(devices->getSwitchDetails(QStringLiteral("sw1"))); } },
             { "sensor group list", [this] { return ignoringResult(sensorGroups->getSensorGroupList()); } },
@@ -314,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CachingWritesTest,
                 t.devices->invalidateList();
                 return finished();
             },
-            { "light list", "sensor list", "switch list" } },
+            { "light list", "sensor list", "switch list", "dali devices" } },
         WriteCase { "invalidate_motion",
             [](CachingClientsTest& t) {
                 t.devices->invalidateSensorMotionDetectionCache(s1);
@@ -327,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CachingWritesTest,
                 return finished();
             },
             { "light list", "light l1", "light v1", "sensor list", "sensor s1", "sensor s1 motion",
-                "sensor s1 technology", "switch list", "switch sw1" } },
+                "sensor s1 technology", "switch list", "switch sw1", "dali devices" } },
         WriteCase { "sensor_group_invalidate",
             [](CachingClientsTest& t) {
                 t.sensorGroups->invalidateIds({ msg1 });
@@ -443,7 +445,7 @@ TEST_F(CachingClientsTest, InvalidatingAnInterfaceDropsItsDevices)
 
     EXPECT_EQ(readsThatCostARequest(),
         (std::set<std::string> { "light list", "light l1", "sensor list", "sensor s1", "sensor s1 motion",
-            "switch list", "switch sw1" }));
+            "switch list", "switch sw1", "dali devices" }));
 }
 
 TEST_F(CachingClientsTest, ReloadReadsTheGroupSubtreeOnce)

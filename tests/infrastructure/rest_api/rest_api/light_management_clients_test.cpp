@@ -244,6 +244,18 @@ TEST_F(LightManagementClientsTest, BatchWithAFailedOperationFails)
     EXPECT_EQ(group.value->devices->front().id, QStringLiteral("v1"));
 }
 
+// The physical-device repository handles a refused DALI read itself: the monitor must not report it.
+TEST_F(LightManagementClientsTest, IgnoredStatusFailsTheReadWithoutAReport)
+{
+    controller->injectStatus(401);
+
+    const auto refused = test::runTask(deviceApi->getDaliDeviceInformationList({ 401 }));
+
+    EXPECT_EQ(domainErrorOf(refused.error), DomainError::insufficientRights);
+    settle();
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(LightManagementClientsTest, EmptyCallerIdIsRefusedBeforeAnyRequest)
 {
     const auto outcome = test::runTask(sceneApi->setCallerSwitchInput(QString(), QStringLiteral("sw1")));
@@ -280,6 +292,10 @@ TEST_F(LightManagementClientsTest, ReadsOfTheConfiguration)
     const auto whole = test::runTask(showChildrenApi->getShowChildren());
     EXPECT_EQ(whole.value->at("rest").at("rest/devices/scenes/s1").at("name"), "Bright");
     EXPECT_EQ(lastRequest().path, QStringLiteral("rest?showChildren"));
+
+    const auto dali = test::runTask(deviceApi->getDaliDeviceInformationList());
+    EXPECT_EQ(dali.value->deviceInformations().value(QStringLiteral("l1"))->daliAddress.address, 4);
+    EXPECT_EQ(lastRequest().path, QStringLiteral("rest/mods/dali/interfaces?showChildren"));
 
     const auto missing = test::runTask(groupApi->getGroupInformation(QStringLiteral("gone")));
     EXPECT_EQ(domainErrorOf(missing.error), DomainError::wrongConfiguration);
