@@ -1,4 +1,5 @@
 #include "init/application.h"
+#include "init/platform_adapters_module.h"
 
 #include <QApplication>
 
@@ -7,6 +8,9 @@ int main(int argc, char** argv)
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
+    // A start for a link while the application runs hands the link over and ends.
+    if (init::handOverToRunningInstance(QApplication::arguments()))
+        return 0;
     init::Application application;
     application.start();
     return QApplication::exec();

@@ -11,6 +11,7 @@
 #include "init/event_bus_module.h"
 #include "init/floor_plan_module.h"
 #include "init/light_management_rest_module.h"
+#include "init/platform_adapters_module.h"
 #include "init/system_rest_module.h"
 #include "init/transport_module.h"
 #include "misc/uuid_service.h"
@@ -28,6 +29,7 @@ QCoro::Task<> initGetIt(foundation::ServiceLocator& registry, RegisterSharedPref
     registry.registerLazySingleton<domain::Preferences>(
         [locator] { return std::make_shared<infra::SharedPrefs>(locator->get<infra::PreferenceStore>()); });
     registry.registerLazySingleton<domain::PlatformInfo>([] { return std::make_shared<infra::HostPlatformInfo>(); });
+    registerPlatformAdapters(registry);
     registerTransport(registry);
     registerRootRestClients(registry);
     registerRootSystemRestClients(registry);

@@ -30,8 +30,10 @@ for _ in 1 2 3; do
 done
 [ -n "${x_pid:-}" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
-# A private home, so the run neither reads nor writes the user's own settings.
-HOME="$work" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$binary" >"$work/app.log" 2>&1 &
+# A private home, so the run neither reads nor writes the user's own settings, and a private runtime
+# folder, so a running instance elsewhere does not receive this start.
+mkdir -m 700 "$work/runtime"
+HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$binary" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 line=""

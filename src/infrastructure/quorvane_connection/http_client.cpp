@@ -1,6 +1,7 @@
 #include "infrastructure/quorvane_connection/http_client.h"
 
 #include "infrastructure/quorvane_connection/certificate_fingerprint.h"
+#include "infrastructure/quorvane_connection/pinned_ssl_configuration.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,14 +12,6 @@ namespace {
 
 const char* const refusedFingerprintProperty = "quorvaneRefusedFingerprint";
 const char* const refusedPinnedProperty = "quorvaneRefusedPinned";
-
-QSslConfiguration pinnedOnlyConfiguration()
-{
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setCaCertificates({});
-    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    return configuration;
-}
 
 } // namespace
 
@@ -39,7 +32,7 @@ QNetworkReply* HttpClient::send(
     const QByteArray& method, const QUrl& url, const QByteArray& body, const Headers& headers)
 {
     QNetworkRequest request(url);
-    request.setSslConfiguration(pinnedOnlyConfiguration());
+    request.setSslConfiguration(pinnedOnlySslConfiguration());
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (m_settings.transferTimeout)
@@ -64,14 +57,12 @@ void HttpClient::checkCertificate(
     const CertificatePinStore& pins, QNetworkReply* reply, const QList<QSslError>& errors)
 {
     const QSslCertificate certificate = reply->sslConfiguration().peerCertificate();
-    const QString fingerprint = certificateFingerprint(certificate);
-    const std::optional<QString> pinned = pins.pinnedFingerprint(reply->url().host());
-    if (pinned && !certificate.isNull() && *pinned == fingerprint) {
+    if (matchesPin(pins, reply->url().host(), certificate)) {
         reply->ignoreSslErrors(errors);
         return;
     }
-    reply->setProperty(refusedFingerprintProperty, fingerprint);
-    reply->setProperty(refusedPinnedProperty, pinned.has_value());
+    reply->setProperty(refusedFingerprintProperty, certificateFingerprint(certificate));
+    reply->setProperty(refusedPinnedProperty, pins.pinnedFingerprint(reply->url().host()).has_value());
 }
 
 } // namespace infra

@@ -27,6 +27,8 @@ public:
 
     virtual void updateConnectionParameters(
         const domain::QuorvaneAddress& address, const domain::Password& password, const domain::Username& userName) = 0;
+    // The controller of the last updateConnectionParameters; the default controller address before it.
+    virtual domain::QuorvaneAddress currentAddress() const = 0;
     // "" removes the filter.
     virtual void setMacAddressFilter(const QString& filter) = 0;
     virtual void resetClient() = 0;

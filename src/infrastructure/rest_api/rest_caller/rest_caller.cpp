@@ -1,5 +1,6 @@
 #include "infrastructure/rest_api/rest_caller/rest_caller.h"
 
+#include "domain/quorvane_system/quorvane_connection/connection_constants.h"
 #include "foundation/async/time_source.h"
 #include "infrastructure/quorvane_connection/untrusted_certificate_error.h"
 #include "infrastructure/rest_api/rest_caller/log_redaction.h"
@@ -204,7 +205,8 @@ private:
 
 RestCaller::RestCaller(
     std::shared_ptr<HttpClientProvider> clientProvider, std::shared_ptr<CommunicationMonitor> monitor)
-    : m_clientProvider(std::move(clientProvider))
+    : m_address(domain::IP(domain::ConnectionConstants::kDefaultIP.toString()))
+    , m_clientProvider(std::move(clientProvider))
     , m_client(m_clientProvider->createHttpClient())
     , m_monitor(std::move(monitor))
 {
@@ -232,9 +234,15 @@ void RestCaller::updateConnectionParameters(
     const domain::QuorvaneAddress& address, const domain::Password& password, const domain::Username& userName)
 {
     m_macItem.clear();
+    m_address = address;
     const QString baseUrl = address.toUrl();
     resetClient();
     m_connection.emplace(Connection { baseUrl, RequestSigner(userName.text(), password.text()) });
+}
+
+domain::QuorvaneAddress RestCaller::currentAddress() const
+{
+    return m_address;
 }
 
 void RestCaller::setMacAddressFilter(const QString& filter)

@@ -30,6 +30,7 @@ public:
     QCoro::Task<OmResponse> request(RequestType type, QString path, RequestOptions options = {}) override;
     void updateConnectionParameters(
         const domain::QuorvaneAddress& address, const domain::Password& password, const domain::Username& userName) override;
+    domain::QuorvaneAddress currentAddress() const override;
     void setMacAddressFilter(const QString& filter) override;
     void resetClient() override;
     QCoro::Task<bool> downloadBackup(QString path, std::shared_ptr<QIODevice> destination) override;
@@ -73,6 +74,7 @@ private:
     QUrl targetUrl(const QString& target) const;
 
     std::optional<Connection> m_connection;
+    domain::QuorvaneAddress m_address;
     QString m_macItem;
     std::shared_ptr<HttpClientProvider> m_clientProvider;
     std::shared_ptr<HttpClient> m_client;

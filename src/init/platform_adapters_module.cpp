@@ -1,0 +1,158 @@
+#include "init/platform_adapters_module.h"
+
+#include "domain/platform/changelog_adapter.h"
+#include "domain/platform/deep_link_listener.h"
+#include "domain/platform/file_opener.h"
+#include "domain/platform/file_picker.h"
+#include "domain/platform/license_texts_adapter.h"
+#include "domain/platform/share.h"
+#include "domain/platform/simple_file_downloader.h"
+#include "domain/platform/web_browser_adapter.h"
+#include "domain/platform/wifi_connection_repository.h"
+#include "domain/quorvane_system/quorvane_discovery/quorvane_discovery_adapter.h"
+#include "foundation/registry/service_locator.h"
+#include "infrastructure/platform_adapters/app_links_helper.h"
+#include "infrastructure/platform_adapters/asset_changelog_adapter.h"
+#include "infrastructure/platform_adapters/connectivity/host_connectivity.h"
+#include "infrastructure/platform_adapters/connectivity/host_network_info.h"
+#include "infrastructure/platform_adapters/connectivity/source_ip_address_resolver.h"
+#include "infrastructure/platform_adapters/connectivity/wifi_connection_repository.h"
+#include "infrastructure/platform_adapters/data_asset_license_texts_adapter.h"
+#include "infrastructure/platform_adapters/discovery/avahi_browse.h"
+#include "infrastructure/platform_adapters/discovery/nsd_discovery_adapter.h"
+#include "infrastructure/platform_adapters/dummy_storage_permission_invoker.h"
+#include "infrastructure/platform_adapters/file_share.h"
+#include "infrastructure/platform_adapters/folder_share_sheet.h"
+#include "infrastructure/platform_adapters/host_deep_link_listener.h"
+#include "infrastructure/platform_adapters/host_file_opener.h"
+#include "infrastructure/platform_adapters/host_file_picker.h"
+#include "infrastructure/platform_adapters/host_permission_adapter.h"
+#include "infrastructure/platform_adapters/permission_invoker.h"
+#include "infrastructure/platform_adapters/resource_asset_bundle.h"
+#include "infrastructure/platform_adapters/url_web_browser_adapter.h"
+#include "infrastructure/platform_adapters/web_simple_file_downloader.h"
+#include "presentation/utils/file_dialogs/widget_file_dialogs.h"
+
+#include <QLocale>
+#include <QStandardPaths>
+
+namespace init {
+namespace {
+
+// The URL scheme the desktop entry registers; the cloud login's redirect comes back on it.
+const QString appLinkScheme = QStringLiteral("quorvane");
+
+std::shared_ptr<infra::AppLinksHelper>& claimedAppLinks()
+{
+    static std::shared_ptr<infra::AppLinksHelper> helper;
+    return helper;
+}
+
+std::shared_ptr<infra::AppLinksHelper> appLinks()
+{
+    auto& helper = claimedAppLinks();
+    // Without a claim (tests build the root scope in-process) links simply never arrive.
+    if (!helper)
+        helper = std::make_shared<infra::AppLinksHelper>(
+            appLinkScheme, infra::AppLinksHelper::defaultServerName());
+    return helper;
+}
+
+void registerPermissions(foundation::ServiceLocator& registry)
+{
+    auto* locator = &registry;
+    registry.registerLazySingleton<infra::PermissionPlatform>(
+        [] { return std::make_shared<infra::HostPermissionPlatform>(); });
+    registry.registerLazySingleton<domain::PermissionRationaleAdapter>(
+        [] { return std::make_shared<infra::HostPermissionAdapter>(); }, {},
+        [](std::shared_ptr<domain::PermissionRationaleAdapter> adapter) { adapter->dispose(); });
+    registry.registerFactory<infra::LocationPermissionInvoker>([locator] {
+        return std::make_shared<infra::LocationPermissionInvoker>(
+            locator->get<infra::PermissionPlatform>(), locator->get<domain::PermissionRationaleAdapter>());
+    });
+    registry.registerFactory<infra::StoragePermissionInvoker>([locator] {
+        return std::make_shared<infra::StoragePermissionInvoker>(
+            locator->get<infra::PermissionPlatform>(), locator->get<domain::PermissionRationaleAdapter>());
+    });
+    registry.registerFactory<infra::DummyStoragePermissionInvoker>([locator] {
+        return std::make_shared<infra::DummyStoragePermissionInvoker>(
+            locator->get<domain::PermissionRationaleAdapter>());
+    });
+}
+
+void registerConnectivity(foundation::ServiceLocator& registry)
+{
+    auto* locator = &registry;
+    registry.registerLazySingleton<domain::QuorvaneDiscoveryAdapter>([] {
+        return std::make_shared<infra::NsdDiscoveryAdapter>(
+            [] { return std::make_unique<infra::AvahiBrowse>(); });
+    });
+    registry.registerLazySingleton<domain::IWifiConnectionRepository>(
+        [locator] {
+            return std::make_shared<infra::WifiConnectionRepository>(
+                std::make_shared<infra::HostConnectivity>(), std::make_shared<infra::HostNetworkInfo>(),
+                locator->get<infra::LocationPermissionInvoker>());
+        },
+        {}, [](std::shared_ptr<domain::IWifiConnectionRepository> repository) { repository->dispose(); });
+    registry.registerFactory<infra::SocketConnectionTester>(
+        [] { return std::make_shared<infra::SocketConnectionTester>(); });
+    registry.registerFactory<infra::SourceIpAddressResolver>([locator] {
+        return std::make_shared<infra::SourceIpAddressResolver>(
+            locator->get<infra::SocketConnectionTester>());
+    });
+}
+
+void registerFilesAndLinks(foundation::ServiceLocator& registry)
+{
+    auto* locator = &registry;
+    registry.registerFactory<domain::FilePicker>([locator] {
+        return std::make_shared<infra::HostFilePicker>(
+            std::make_shared<ui::WidgetFileDialogs>(), locator->get<infra::DummyStoragePermissionInvoker>());
+    });
+    registry.registerFactory<domain::FileOpener>([] { return std::make_shared<infra::HostFileOpener>(); });
+    registry.registerFactory<domain::Share>(
+        [] { return std::make_shared<infra::FileShare>(std::make_shared<infra::FolderShareSheet>()); });
+    registry.registerFactory<infra::AppLinksHelper>([] { return appLinks(); });
+    registry.registerLazySingleton<domain::DeepLinkListener>([locator] {
+        return std::make_shared<infra::HostDeepLinkListener>(locator->get<infra::AppLinksHelper>());
+    });
+    registry.registerLazySingleton<domain::WebBrowserAdapter>(
+        [] { return std::make_shared<infra::UrlWebBrowserAdapter>(); });
+    registry.registerFactory<domain::SimpleFileDownloader>(
+        [] { return std::make_shared<infra::WebSimpleFileDownloader>(); });
+}
+
+void registerAssets(foundation::ServiceLocator& registry)
+{
+    registry.registerFactory<domain::ChangelogAdapter>([] {
+        return std::make_shared<infra::AssetChangelogAdapter>(
+            std::make_shared<infra::ResourceAssetBundle>(), QLocale::system().name());
+    });
+    registry.registerLazySingleton<domain::LicenseTextsAdapter>([] {
+        return std::make_shared<infra::DataAssetLicenseTextsAdapter>(
+            std::make_shared<infra::ResourceAssetBundle>(),
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    });
+}
+
+} // namespace
+
+bool handOverToRunningInstance(const QStringList& arguments)
+{
+    auto helper
+        = std::make_shared<infra::AppLinksHelper>(appLinkScheme, infra::AppLinksHelper::defaultServerName());
+    if (helper->claim(arguments) == infra::AppLinksHelper::Role::handedOver)
+        return true;
+    claimedAppLinks() = helper;
+    return false;
+}
+
+void registerPlatformAdapters(foundation::ServiceLocator& registry)
+{
+    registerPermissions(registry);
+    registerConnectivity(registry);
+    registerFilesAndLinks(registry);
+    registerAssets(registry);
+}
+
+} // namespace init

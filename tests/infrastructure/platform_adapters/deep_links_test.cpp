@@ -1,0 +1,132 @@
+#include "infrastructure/platform_adapters/app_links_helper.h"
+#include "infrastructure/platform_adapters/host_deep_link_listener.h"
+#include "support/log_capture.h"
+#include "support/run_task.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using infra::AppLinksHelper;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString scheme = QStringLiteral("quorvane");
+
+class DeepLinkTest : public ::testing::Test
+{
+protected:
+    QString serverName() const { return m_folder.filePath(QStringLiteral("links")); }
+
+    // A subscriber that records each link it receives under its own tag, failing when told to.
+    domain::DeepLinkSubscriber recorder(const QString& uri, const QString& tag, bool fails = false)
+    {
+        return { QUrl(uri), [this, tag, fails](QUrl link) -> QCoro::Task<> {
+                    received.append(tag + QStringLiteral(" ") + link.toString());
+                    if (fails)
+                        throw std::runtime_error("subscriber broke");
+                    co_return;
+                } };
+    }
+
+    // Lets the link travel over the socket and through the listener's posted steps.
+    void settle() { test::spinEventLoop(100ms); }
+
+    QStringList received;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST_F(DeepLinkTest, SecondStartHandsItsLinkToTheRunningInstanceExactlyOnce)
+{
+    auto running = std::make_shared<AppLinksHelper>(scheme, serverName());
+    ASSERT_EQ(running->claim({ QStringLiteral("/usr/bin/quorvane") }), AppLinksHelper::Role::primary);
+    infra::HostDeepLinkListener listener(running);
+    const auto first = listener.subscribe(recorder(QStringLiteral("quorvane://app/authorized"), "cloud"));
+    const auto second = listener.subscribe(recorder(QStringLiteral("quorvane://app/authorized"), "again"));
+
+    AppLinksHelper secondStart(scheme, serverName());
+    EXPECT_EQ(secondStart.claim({ QStringLiteral("/usr/bin/quorvane"), QStringLiteral("--x"),
+                  QStringLiteral("quorvane://app/authorized?code=abc") }),
+        AppLinksHelper::Role::handedOver);
+    settle();
+    EXPECT_EQ(received,
+        (QStringList {
+            "cloud quorvane://app/authorized?code=abc", "again quorvane://app/authorized?code=abc" }));
+}
+
+TEST_F(DeepLinkTest, RunningInstanceAcceptsOnlyLinksOfItsScheme)
+{
+    AppLinksHelper running(scheme, serverName());
+    running.claim({});
+    QStringList links;
+    const auto subscription
+        = running.uriLinkStream().listen([&links](const QUrl& url) { links.append(url.toString()); });
+    AppLinksHelper(scheme, serverName())
+        .claim({ QStringLiteral("https://evil.example/app/authorized"), QStringLiteral("file:///etc/passwd"),
+            QStringLiteral("QUORVANE://app/x") });
+    settle();
+    EXPECT_EQ(links, QStringList { "quorvane://app/x" });
+}
+
+TEST_F(DeepLinkTest, StaleSocketOfACrashedInstanceIsTakenOver)
+{
+    {
+        AppLinksHelper crashed(scheme, serverName());
+        crashed.claim({});
+    }
+    QFile stale(serverName());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    AppLinksHelper next(scheme, serverName());
+    EXPECT_EQ(next.claim({}), AppLinksHelper::Role::primary);
+    EXPECT_EQ(AppLinksHelper(scheme, serverName()).claim({}), AppLinksHelper::Role::handedOver);
+}
+
+TEST_F(DeepLinkTest, MatchesSchemeHostAndPathIgnoringCaseAndPassesTheWholeLink)
+{
+    auto helper = std::make_shared<AppLinksHelper>(scheme, serverName());
+    helper->claim({});
+    infra::HostDeepLinkListener listener(helper);
+    const auto cloud = listener.subscribe(recorder(QStringLiteral("quorvane://app/authorized"), "cloud"));
+    const auto other = listener.subscribe(recorder(QStringLiteral("quorvane://app/other"), "other"));
+
+    const QStringList links { "QUORVANE://APP/Authorized?code=1#f", "quorvane://app/authorized/extra?code=2",
+        "quorvane://elsewhere/authorized?code=3", "quorvane://app/other" };
+    AppLinksHelper(scheme, serverName()).claim(links);
+    settle();
+    EXPECT_EQ(
+        received, (QStringList { "cloud quorvane://app/Authorized?code=1#f", "other quorvane://app/other" }));
+}
+
+TEST_F(DeepLinkTest, FailingSubscriberStopsThatLinkOnlyAndDisposedSubscribersGetNothing)
+{
+    auto helper = std::make_shared<AppLinksHelper>(scheme, serverName());
+    helper->claim({});
+    infra::HostDeepLinkListener listener(helper);
+    const QString uri = QStringLiteral("quorvane://app/authorized");
+    const auto failing = listener.subscribe(recorder(uri, "failing", true));
+    const auto after = listener.subscribe(recorder(uri, "after"));
+    const auto disposed = listener.subscribe(recorder(uri, "disposed"));
+    disposed();
+
+    test::LogCapture log;
+    AppLinksHelper(scheme, serverName()).claim({ uri + QStringLiteral("?n=1") });
+    settle();
+    EXPECT_EQ(received, QStringList { "failing quorvane://app/authorized?n=1" });
+    EXPECT_EQ(log.lines.filter(QStringLiteral("Failed")),
+        QStringList { "Failed to handle subscriber: subscriber broke" });
+
+    failing();
+    AppLinksHelper(scheme, serverName()).claim({ uri + QStringLiteral("?n=2") });
+    settle();
+    EXPECT_EQ(received.last(), QStringLiteral("after quorvane://app/authorized?n=2"));
+    EXPECT_EQ(received.size(), 2);
+}
+
+} // namespace
