@@ -1,5 +1,6 @@
 #include "infrastructure/rest_api/rest_api/device_interface_rest_api.h"
 
+#include "domain/light_management/device_interface/mac.h"
 #include "foundation/async/time_source.h"
 #include "infrastructure/rest_api/dto/device_interfaces/post_device_interfaces.h"
 #include "infrastructure/rest_api/rest_api/client_requests.h"
@@ -12,11 +13,20 @@ using namespace std::chrono_literals;
 
 const QString ethernetPath = QStringLiteral("rest/mods/dali/ethernet");
 
+// A MAC address comes from a gateway's answer or from the user; it reaches a body or a query only when it
+// is one.
+const QString& checkedMac(const QString& text)
+{
+    if (domain::MAC::isMacValid(text) != domain::MacErrorReason::none)
+        throw domain::MacValidationError();
+    return text;
+}
+
 dto::PostDeviceInterfaces postBodyOf(const QList<ManageEthernetDeviceInterfaceRequestData>& interfaces)
 {
     dto::PostDeviceInterfaces body;
     for (const ManageEthernetDeviceInterfaceRequestData& entry : interfaces)
-        body.interfaces.append({ entry.macAddress, entry.port, entry.ipAddress });
+        body.interfaces.append({ checkedMac(entry.macAddress), entry.port, entry.ipAddress });
     return body;
 }
 
@@ -78,14 +88,16 @@ QCoro::Task<> DeviceInterfaceRestApi::postEthernetDeviceInterfaces(
 {
     RequestOptions options;
     options.body = client_requests::jsonText(dto::toJson(postBodyOf(interfaces)));
-    return postGateways(m_restCaller, options, interfaces.size() > 1);
+    auto posting = postGateways(m_restCaller, options, interfaces.size() > 1);
+    co_await std::move(posting);
 }
 
 QCoro::Task<> DeviceInterfaceRestApi::deleteEthernetDeviceInterface(
     ManageEthernetDeviceInterfaceRequestData interface)
 {
-    return client_requests::withoutData(m_restCaller, RequestType::delete_,
-        rest_uri::daliEthernetDeleteUri(interface.macAddress, interface.port));
+    const QString path = rest_uri::daliEthernetDeleteUri(checkedMac(interface.macAddress), interface.port);
+    auto deleting = client_requests::withoutData(m_restCaller, RequestType::delete_, path);
+    co_await std::move(deleting);
 }
 
 QCoro::Task<dto::DaliEthernetInterfaceUpdateList> DeviceInterfaceRestApi::getDaliEthernetInterfaceUpdateList()

@@ -1,5 +1,6 @@
 #include "client_exchange.h"
 
+#include "domain/light_management/device_interface/mac.h"
 #include "support/run_task.h"
 
 #include <QElapsedTimer>
@@ -158,6 +159,20 @@ TEST_F(DeviceClientsTest, SeveralGatewayLanesPauseOneSecondWithoutHoldingTheLock
         test::textOf(clients.deviceInterfaces.postEthernetDeviceInterfaces({ foundLane1, foundLane2 })));
     EXPECT_EQ(test::describe(refused), QStringLiteral("DomainErrorException(DomainError.technicalError)"));
     EXPECT_GE(clock.elapsed(), pauseAtLeast);
+}
+
+// A MAC address that is not one never reaches the controller, neither in a body nor in a query.
+TEST_F(DeviceClientsTest, AMalformedMacSendsNothing)
+{
+    for (const char* mac : { "00:1A:2B:3C:4D", "00:1A:2B:3C:4D:5E&port=1", "00:1A:2B:3C:4D:5E\n", "" }) {
+        const ManageEthernetDeviceInterfaceRequestData lane { std::nullopt, QString::fromUtf8(mac), 9001 };
+        const auto posted
+            = test::runTask(clients.deviceInterfaces.postEthernetDeviceInterfaces({ foundLane1, lane }));
+        EXPECT_THROW(posted.rethrow(), domain::MacValidationError) << mac;
+        const auto deleted = test::runTask(clients.deviceInterfaces.deleteEthernetDeviceInterface(lane));
+        EXPECT_THROW(deleted.rethrow(), domain::MacValidationError) << mac;
+    }
+    EXPECT_TRUE(controller->requests().isEmpty());
 }
 
 } // namespace
