@@ -13,6 +13,9 @@ struct FloorPlanPointerEvent
 {
     // Position in the window.
     QPointF windowPosition;
+    // Position in the renderer's area; the selection rectangle starts here, so it starts under the pointer
+    // wherever the area sits in the window.
+    QPointF localPosition;
     // Movement since the previous event of this pointer.
     QPointF delta;
     PointerDeviceKind kind = PointerDeviceKind::mouse;

@@ -79,14 +79,14 @@ void FloorPlanRendererCubit::onPointerDown(const FloorPlanPointerEvent& event)
     if (pans)
         emit(state().startMoving());
     else
-        emit(state().startSelecting(event.windowPosition - state().parentOffset));
+        emit(state().startSelecting(event.localPosition));
 }
 
 void FloorPlanRendererCubit::onPointerMove(const FloorPlanPointerEvent& event)
 {
     const FloorPlanRendererState& current = state();
     if (current.mode == FloorPlanGestureMode::selecting)
-        emit(current.handlePointerMoveEvent(event.windowPosition - current.parentOffset));
+        emit(current.handlePointerMoveEvent(event.localPosition));
     else
         emit(current.handlePointerMoveEvent(current.offset + event.delta));
 }

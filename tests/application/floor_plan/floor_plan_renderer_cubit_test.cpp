@@ -50,10 +50,11 @@ struct Fixture
     }
 };
 
+// A pointer event in an area that sits at (110, 84) in the window.
 FloorPlanPointerEvent pointer(
-    QPointF window, QPointF delta = {}, int buttons = 1, PointerDeviceKind kind = PointerDeviceKind::mouse)
+    QPointF local, QPointF delta = {}, int buttons = 1, PointerDeviceKind kind = PointerDeviceKind::mouse)
 {
-    return FloorPlanPointerEvent { window, delta, kind, buttons };
+    return FloorPlanPointerEvent { local + QPointF(110, 84), local, delta, kind, buttons };
 }
 
 TEST(FloorPlanRendererCubit, FollowsTheServiceRooms)
@@ -115,7 +116,7 @@ TEST(FloorPlanRendererCubit, MultiSelectPressChoosesRectangleOrPan)
         if (row.expected == Mode::selecting) {
             EXPECT_EQ(cubit->state().initialFocalPoint, QPointF(190, 116))
                 << "window position minus the area's place";
-            EXPECT_EQ(cubit->state().selectionRect(), QRectF(190, 116, 40, 30));
+            EXPECT_EQ(cubit->state().selectionRect(), QRectF(300, 200, 40, 30));
             EXPECT_EQ(cubit->state().offset, QPointF());
         } else {
             EXPECT_EQ(cubit->state().offset, QPointF(40, 30)) << row.name;

@@ -71,8 +71,8 @@ inline app::FloorPlanRooms rooms(QList<app::FloorPlanRoom> list, const QString& 
 // group A, B or both, an unassigned light, a switch and a sensor without groups.
 inline app::FloorPlanRooms fixtureFloor()
 {
-    const auto a = group(QStringLiteral("groupA"), 0xFF1E88E5, true);
-    const auto b = group(QStringLiteral("groupB"), 0xFFE53935, false);
+    const auto a = group(QStringLiteral("groupA"), static_cast<int>(0xFF1E88E5u), true);
+    const auto b = group(QStringLiteral("groupB"), static_cast<int>(0xFF43A047u), false);
     using domain::DeviceType;
     return rooms({
         room(QStringLiteral("Office"), QPointF(0, 0), 8, 6,
@@ -98,7 +98,7 @@ inline app::FloorPlanRooms fixtureFloor()
 // grid.
 inline app::FloorPlanRooms generatedFloor(int count)
 {
-    const auto a = group(QStringLiteral("groupA"), 0xFF1E88E5, true);
+    const auto a = group(QStringLiteral("groupA"), static_cast<int>(0xFF1E88E5u), true);
     const int perRoom = 25;
     const int roomCount = (count + perRoom - 1) / perRoom;
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(roomCount))));

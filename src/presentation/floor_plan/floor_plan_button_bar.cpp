@@ -1,0 +1,96 @@
+#include "presentation/floor_plan/floor_plan_button_bar.h"
+
+#include "presentation/utils/om_widgets/om_app_icon.h"
+#include "presentation/utils/styles/theme_manager.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace ui {
+
+namespace {
+
+constexpr int buttonPadding = 8;
+
+FloorPlanBarButton* addButton(
+    QHBoxLayout* row, AppIcons icon, bool mirrored, const QString& key, std::function<void()> action)
+{
+    auto* button = new FloorPlanBarButton(static_cast<int>(icon), mirrored);
+    button->setObjectName(key);
+    QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] { action(); });
+    row->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+FloorPlanBarButton::FloorPlanBarButton(int icon, bool mirrored, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_icon(icon)
+    , m_mirrored(mirrored)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QSize FloorPlanBarButton::sizeHint() const
+{
+    return QSize(iconSize + 2 * buttonPadding, iconSize + 2 * buttonPadding);
+}
+
+void FloorPlanBarButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const OmTheme& theme = currentTheme();
+    QColor color = theme.isDark ? QColor(Qt::white) : QColor(Qt::black);
+    if (!isEnabled())
+        color.setAlphaF(0.38);
+    const double dpr = devicePixelRatioF();
+    QImage image = OmAppIcon::render(static_cast<AppIcons>(m_icon), iconSize, color, dpr).toImage();
+    if (m_mirrored)
+        image = image.mirrored(true, false);
+    const QRectF target(
+        QPointF((width() - iconSize) / 2.0, (height() - iconSize) / 2.0), QSizeF(iconSize, iconSize));
+    painter.drawImage(target, image);
+}
+
+FloorPlanButtonBar::FloorPlanButtonBar(Actions actions, QWidget* parent)
+    : QFrame(parent)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto rotate = actions.rotate;
+    addButton(
+        row, AppIcons::floorplanRotate, true, QStringLiteral("RotateToLeftButton"), [rotate] { rotate(-1); });
+    addButton(row, AppIcons::floorplanRotate, false, QStringLiteral("RotateToRightButton"),
+        [rotate] { rotate(1); });
+    addButton(
+        row, AppIcons::floorplanFitInScreen, false, QStringLiteral("FitScreenButtonKey"), actions.center);
+    m_undo = addButton(row, AppIcons::deleteUndo, false, QStringLiteral("UndoButton"), actions.undo);
+    m_redo = addButton(row, AppIcons::deleteUndo, true, QStringLiteral("RedoButton"), actions.redo);
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(10);
+    shadow->setOffset(0, 2);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    setGraphicsEffect(shadow);
+}
+
+void FloorPlanButtonBar::render(const app::FloorPlanRendererState& state)
+{
+    const bool multi = state.renderMode == app::FloorPlanRenderMode::multiSelect;
+    m_undo->setVisible(multi);
+    m_redo->setVisible(multi);
+    m_undo->setEnabled(state.hasUndo());
+    m_redo->setEnabled(state.hasRedo());
+    adjustSize();
+}
+
+void FloorPlanButtonBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), currentTheme().isDark ? QColor(0xFF2C2C2Cu) : QColor(Qt::white));
+}
+
+} // namespace ui

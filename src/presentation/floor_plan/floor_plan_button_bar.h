@@ -1,0 +1,56 @@
+#pragma once
+
+#include "application/floor_plan/floor_plan_renderer_state.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QPixmap>
+
+#include <functional>
+
+namespace ui {
+
+// One button of the bar: an icon of the kit, mirrored where the bar needs the opposite direction.
+class FloorPlanBarButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    FloorPlanBarButton(int icon, bool mirrored, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+    static constexpr int iconSize = 30;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_icon;
+    bool m_mirrored;
+};
+
+// The renderer's bar: turn left, turn right and fit, plus undo and redo in multi-select.
+class FloorPlanButtonBar : public QFrame
+{
+    Q_OBJECT
+public:
+    struct Actions
+    {
+        std::function<void(int)> rotate;
+        std::function<void()> center;
+        std::function<void()> undo;
+        std::function<void()> redo;
+    };
+
+    FloorPlanButtonBar(Actions actions, QWidget* parent = nullptr);
+
+    void render(const app::FloorPlanRendererState& state);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    FloorPlanBarButton* m_undo;
+    FloorPlanBarButton* m_redo;
+};
+
+} // namespace ui

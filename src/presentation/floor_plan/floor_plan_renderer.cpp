@@ -1,0 +1,496 @@
+#include "presentation/floor_plan/floor_plan_renderer.h"
+
+#include "foundation/registry/get_it.h"
+#include "misc/geometric_extensions.h"
+#include "presentation/floor_plan/floor_plan_button_bar.h"
+#include "presentation/floor_plan/floor_plan_hit_test.h"
+#include "presentation/floor_plan/floor_plan_painter.h"
+#include "presentation/floor_plan/floor_plan_path.h"
+#include "presentation/utils/om_widgets/om_app_icon.h"
+#include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/styles/insets.h"
+#include "presentation/utils/styles/theme_manager.h"
+
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPainter>
+#include <QPointingDevice>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+using app::FloorPlanGestureMode;
+using app::FloorPlanRendererState;
+
+constexpr double iconSize = 0.24;
+constexpr int labelMaxFont = 16;
+constexpr int labelMinFont = 10;
+constexpr double labelPadding = 3;
+constexpr double labelRadius = 4;
+constexpr double labelMargin = 0.1;
+constexpr int selectionFillAlpha = 10;
+constexpr double selectionBorder = 2;
+
+app::PointerDeviceKind kindOf(const QMouseEvent* event)
+{
+    if (event->source() == Qt::MouseEventSynthesizedBySystem
+        || event->source() == Qt::MouseEventSynthesizedByQt)
+        return event->pointingDevice()
+                && event->pointingDevice()->type() == QInputDevice::DeviceType::TouchPad
+            ? app::PointerDeviceKind::trackpad
+            : app::PointerDeviceKind::touch;
+    return app::PointerDeviceKind::mouse;
+}
+
+} // namespace
+
+FloorPlanRenderer::FloorPlanRenderer(app::FloorPlanCallbackFunction onSelection,
+    app::FloorPlanRenderMode renderMode, std::optional<QString> currentGroupId, QWidget* parent)
+    : QWidget(parent)
+    , m_renderMode(renderMode)
+    , m_currentGroupId(std::move(currentGroupId))
+{
+    // Without a screen that answers, nothing ever becomes selected.
+    if (!onSelection)
+        onSelection = [](const app::FloorPlanRenderEvent&) {
+            return std::optional<app::FloorPlanIds>(app::FloorPlanIds {});
+        };
+    m_callback = std::make_shared<const app::FloorPlanCallbackFunction>(std::move(onSelection));
+    m_bar = new FloorPlanButtonBar(FloorPlanButtonBar::Actions {
+                                       [this](int turns) {
+                                           if (m_cubit)
+                                               m_cubit->rotate(turns);
+                                           onState();
+                                       },
+                                       [this] {
+                                           if (m_cubit)
+                                               m_cubit->center();
+                                           onState();
+                                       },
+                                       [this] {
+                                           if (m_cubit && m_cubit->state().hasUndo())
+                                               m_cubit->undo();
+                                           onState();
+                                       },
+                                       [this] {
+                                           if (m_cubit && m_cubit->state().hasRedo())
+                                               m_cubit->redo();
+                                           onState();
+                                       },
+                                   },
+        this);
+    m_bar->render(FloorPlanRendererState::init(nullptr, 0, 0, 0, renderMode, m_currentGroupId));
+    m_longPress.setSingleShot(true);
+    m_longPress.setInterval(longPressMs);
+    connect(&m_longPress, &QTimer::timeout, this, [this] { onLongPress(); });
+    connect(&ThemeManager::instance(), &ThemeManager::themeChanged, this, [this] { update(); });
+    setMouseTracking(false);
+}
+
+FloorPlanRenderer::~FloorPlanRenderer() = default;
+
+void FloorPlanRenderer::ensureCubit()
+{
+    if (m_cubit)
+        return;
+    const double s = Insets::scale();
+    auto initial = FloorPlanRendererState::init(
+        m_callback, width(), height(), 70 * s + 40 * s, m_renderMode, m_currentGroupId);
+    m_cubit = foundation::getIt().getWith<app::FloorPlanRendererCubit>(std::move(initial));
+    HolderProvider::provide(*this, m_cubit);
+    m_subscription = m_cubit->stream().listen([this](const FloorPlanRendererState&) { onState(); });
+}
+
+void FloorPlanRenderer::onState()
+{
+    if (m_cubit)
+        m_bar->render(m_cubit->state());
+    m_bar->move(0, height() - m_bar->height());
+    update();
+}
+
+void FloorPlanRenderer::resizeEvent(QResizeEvent*)
+{
+    ensureCubit();
+    m_cubit->updateParentSize(width(), height());
+    onState();
+}
+
+QPointF FloorPlanRenderer::areaCentre() const
+{
+    return QPointF(width() / 2.0, height() / 2.0);
+}
+
+QPointF FloorPlanRenderer::toDisplay(QPointF local) const
+{
+    return m_cubit->state().toDisplay(local - areaCentre());
+}
+
+bool FloorPlanRenderer::overPlan(QPointF local) const
+{
+    if (!m_cubit)
+        return false;
+    const QSizeF size = m_cubit->state().size;
+    return QRectF(QPointF(0, 0), size).contains(toDisplay(local));
+}
+
+app::FloorPlanPointerEvent FloorPlanRenderer::pointerEvent(const QMouseEvent* event) const
+{
+    app::FloorPlanPointerEvent out;
+    out.windowPosition = event->scenePosition();
+    out.localPosition = event->position();
+    out.delta = event->position() - m_lastPos;
+    out.kind = kindOf(event);
+    out.buttons = static_cast<int>(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton));
+    return out;
+}
+
+void FloorPlanRenderer::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF local = event->position();
+    if (m_pressed || !overPlan(local)) {
+        event->ignore();
+        return;
+    }
+    m_pressed = true;
+    m_pressPos = local;
+    m_lastPos = local;
+    m_tapCandidate = event->button() == Qt::LeftButton;
+    if (m_tapCandidate)
+        m_longPress.start();
+    m_cubit->onPointerDown(pointerEvent(event));
+    onState();
+}
+
+void FloorPlanRenderer::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressed)
+        return;
+    const auto pointer = pointerEvent(event);
+    m_lastPos = event->position();
+    const QPointF moved = m_lastPos - m_pressPos;
+    if (std::hypot(moved.x(), moved.y()) > tapSlop) {
+        m_tapCandidate = false;
+        m_longPress.stop();
+    }
+    m_cubit->onPointerMove(pointer);
+    onState();
+}
+
+void FloorPlanRenderer::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    m_longPress.stop();
+    m_cubit->onPointerUp(pointerEvent(event));
+    if (m_tapCandidate && event->button() == Qt::LeftButton)
+        tapAt(event->position(), false);
+    m_tapCandidate = false;
+    onState();
+}
+
+void FloorPlanRenderer::onLongPress()
+{
+    if (!m_pressed || !m_tapCandidate)
+        return;
+    m_tapCandidate = false;
+    tapAt(m_lastPos, true);
+    onState();
+}
+
+void FloorPlanRenderer::tapAt(QPointF local, bool isLongPress)
+{
+    if (auto hit = FloorPlanHitTest::hit(m_cubit->state(), roomPaths(), toDisplay(local), isLongPress))
+        m_cubit->select(*hit);
+}
+
+void FloorPlanRenderer::wheelEvent(QWheelEvent* event)
+{
+    if (!m_cubit)
+        return;
+    switch (event->phase()) {
+    case Qt::ScrollBegin:
+        if (overPlan(event->position()))
+            m_cubit->onPanZoomStart();
+        break;
+    case Qt::ScrollUpdate:
+    case Qt::ScrollMomentum:
+        if (m_cubit->state().mode == FloorPlanGestureMode::moving)
+            m_cubit->onPanZoomUpdate(app::FloorPlanPanZoomUpdate { 1, QPointF(event->pixelDelta()) });
+        break;
+    case Qt::ScrollEnd:
+        if (m_cubit->state().mode == FloorPlanGestureMode::moving)
+            m_cubit->onPanZoomEnd();
+        break;
+    case Qt::NoScrollPhase:
+        // Qt counts a wheel turned away from the user as positive; the holder expects it negative.
+        if (overPlan(event->position()))
+            m_cubit->onPointerSignal(app::FloorPlanPointerSignal { true, -QPointF(event->angleDelta()) });
+        break;
+    }
+    event->accept();
+    onState();
+}
+
+bool FloorPlanRenderer::event(QEvent* event)
+{
+    if (event->type() != QEvent::NativeGesture || !m_cubit)
+        return QWidget::event(event);
+    const auto* gesture = static_cast<QNativeGestureEvent*>(event);
+    switch (gesture->gestureType()) {
+    case Qt::BeginNativeGesture:
+        if (overPlan(gesture->position()))
+            m_cubit->onPanZoomStart();
+        break;
+    case Qt::ZoomNativeGesture:
+        m_cubit->onPanZoomUpdate(app::FloorPlanPanZoomUpdate { 1 + gesture->value(), gesture->delta() });
+        break;
+    case Qt::EndNativeGesture:
+        m_cubit->onPanZoomEnd();
+        break;
+    default:
+        return QWidget::event(event);
+    }
+    onState();
+    return true;
+}
+
+const QList<QPainterPath>& FloorPlanRenderer::roomPaths()
+{
+    const auto& rooms = m_cubit->state().rooms;
+    // The rooms list is shared between states until new rooms arrive; a kept copy holds its data alive, so
+    // the same data pointer means the same rooms.
+    if (m_pathRooms.constData() != rooms.constData() || m_pathRooms.size() != rooms.size()) {
+        m_pathRooms = rooms;
+        m_roomPaths.clear();
+        m_labels.clear();
+        for (const app::FloorPlanRoom& room : rooms)
+            m_roomPaths.append(FloorPlanPath::getPath(room.corners));
+    }
+    return m_roomPaths;
+}
+
+QRectF FloorPlanRenderer::visibleDisplayRect() const
+{
+    const QRectF area = rect();
+    return foundation::toBoundingRect(QList<QPointF> { toDisplay(area.topLeft()), toDisplay(area.topRight()),
+        toDisplay(area.bottomLeft()), toDisplay(area.bottomRight()) });
+}
+
+void FloorPlanRenderer::applyTransform(QPainter& painter, const FloorPlanRendererState& state) const
+{
+    painter.translate(areaCentre() + state.offset);
+    painter.rotate(90.0 * state.rotation);
+    painter.scale(state.scale, state.scale);
+    painter.translate(-state.size.width() / 2, -state.size.height() / 2);
+}
+
+void FloorPlanRenderer::paintEvent(QPaintEvent*)
+{
+    if (!m_cubit)
+        return;
+    const FloorPlanRendererState& state = m_cubit->state();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(rect());
+    const FloorPlanColors colors = FloorPlanColors::of(currentTheme());
+    // A drag that pans keeps the mode idle outside multi-select, but it moves the plan all the same.
+    const bool dragging = m_pressed && !m_tapCandidate && state.mode != FloorPlanGestureMode::selecting;
+    if (state.mode == FloorPlanGestureMode::moving || dragging) {
+        paintMoving(painter, state, colors);
+    } else {
+        m_movingCache.reset();
+        paintAtRest(painter, state, colors);
+    }
+    paintLabels(painter, state);
+    paintSelectionRect(painter, state, colors);
+}
+
+void FloorPlanRenderer::paintAtRest(
+    QPainter& painter, const FloorPlanRendererState& state, const FloorPlanColors& colors)
+{
+    const QList<QPainterPath>& paths = roomPaths();
+    const QRectF visible = visibleDisplayRect();
+    painter.save();
+    applyTransform(painter, state);
+    for (qsizetype i = 0; i < state.rooms.size(); ++i) {
+        const app::FloorPlanRoom& room = state.rooms[i];
+        const QPainterPath& path = paths[i];
+        if (!room.corners.isEmpty()
+            && !path.boundingRect().translated(room.offset).adjusted(-1, -1, 1, 1).intersects(visible))
+            continue;
+        painter.save();
+        painter.translate(room.offset);
+        if (!room.corners.isEmpty()) {
+            const bool selected = state.isSelected(room.id);
+            painter.save();
+            // The border is clipped to the outline, as the room's paint is.
+            painter.setClipPath(path, Qt::IntersectClip);
+            FloorPlanPainter::paintRoom(painter, path, selected ? colors.background : colors.foreground,
+                selected ? colors.foreground : colors.background);
+            painter.restore();
+        }
+        for (const app::FloorPlanDevicePosition& position : room.devicePositions) {
+            if (position.opacity == app::OmOpacity::invisible)
+                continue;
+            const auto highlight
+                = state.isSelected(position.id) ? std::optional<QColor>(colors.highlight) : std::nullopt;
+            FloorPlanPainter::paintDevicePosition(painter, position, colors, highlight, QPointF());
+            if (position.plannedType != domain::DeviceType::light)
+                paintIcon(painter, position, position.position, state.scale, colors);
+        }
+        painter.restore();
+    }
+    painter.restore();
+}
+
+void FloorPlanRenderer::paintIcon(QPainter& painter, const app::FloorPlanDevicePosition& position,
+    QPointF centre, double scale, const FloorPlanColors& colors)
+{
+    const int pixels = static_cast<int>(std::ceil(iconSize * scale * devicePixelRatioF()));
+    if (pixels < 2)
+        return;
+    const AppIcons icon
+        = position.plannedType == domain::DeviceType::basicSwitch ? AppIcons::button : AppIcons::sensor;
+    QColor color = colors.icon;
+    color.setAlpha(static_cast<int>(std::lround(255 * app::opacityOf(position.opacity))));
+    const QString key = QStringLiteral("%1/%2/%3").arg(static_cast<int>(icon)).arg(pixels).arg(color.rgba());
+    auto found = m_icons.constFind(key);
+    if (found == m_icons.constEnd())
+        found = m_icons.insert(key, OmAppIcon::render(icon, pixels, color, 1.0));
+    const QRectF target(centre - QPointF(iconSize / 2, iconSize / 2), QSizeF(iconSize, iconSize));
+    painter.drawPixmap(target, *found, QRectF(found->rect()));
+}
+
+void FloorPlanRenderer::paintMoving(
+    QPainter& painter, const FloorPlanRendererState& state, const FloorPlanColors& colors)
+{
+    const QPointF now = areaCentre() + state.offset;
+    const auto covers = [&] {
+        const MovingCache& cache = *m_movingCache;
+        const double k = state.scale / cache.scale;
+        const QPointF then = areaCentre() + cache.offset;
+        const QRectF needed(then + (QPointF(0, 0) - now) / k, then + (QPointF(width(), height()) - now) / k);
+        return cache.rect.contains(needed.normalized());
+    };
+    const bool stale = !m_movingCache || m_movingCache->rotation != state.rotation
+        || m_movingCache->rooms.constData() != state.rooms.constData()
+        || m_movingCache->selectedIds != state.selectedIds || !(m_movingCache->colors == colors) || !covers();
+    if (stale)
+        renderMovingCache(state, colors);
+    const MovingCache& cache = *m_movingCache;
+    painter.save();
+    painter.translate(now);
+    painter.scale(state.scale / cache.scale, state.scale / cache.scale);
+    painter.translate(-(areaCentre() + cache.offset));
+    painter.drawImage(cache.rect, cache.image);
+    painter.restore();
+}
+
+void FloorPlanRenderer::renderMovingCache(const FloorPlanRendererState& state, const FloorPlanColors& colors)
+{
+    // The visible area and half of it again on every side, as far as the plan reaches: a pan then shifts the
+    // picture and only a long one draws it again.
+    const QRectF area = rect();
+    QRectF covered
+        = area.adjusted(-area.width() / 2, -area.height() / 2, area.width() / 2, area.height() / 2);
+    const QSizeF size = state.size;
+    const QRectF plan = foundation::toBoundingRect(
+        QList<QPointF> { state.toScreen(QPointF(0, 0)), state.toScreen(QPointF(size.width(), 0)),
+            state.toScreen(QPointF(0, size.height())), state.toScreen(QPointF(size.width(), size.height())) })
+                            .translated(areaCentre());
+    const double glyph = state.scale;
+    covered = covered.intersected(plan.adjusted(-glyph, -glyph, glyph, glyph));
+    if (covered.isEmpty())
+        covered = QRectF(0, 0, 1, 1);
+    const double dpr = devicePixelRatioF();
+    QImage image(static_cast<int>(std::ceil(covered.width() * dpr)),
+        static_cast<int>(std::ceil(covered.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-covered.topLeft());
+        applyTransform(painter, state);
+        const QRectF visible = foundation::toBoundingRect(
+            QList<QPointF> { toDisplay(covered.topLeft()), toDisplay(covered.topRight()),
+                toDisplay(covered.bottomLeft()), toDisplay(covered.bottomRight()) });
+        FloorPlanPainter::paintFloor(painter, state.rooms, colors, state.selectedIds, visible);
+    }
+    m_movingCache = MovingCache { std::move(image), covered, state.scale, state.offset, state.rotation,
+        state.rooms, state.selectedIds, colors };
+}
+
+FloorPlanRenderer::Label FloorPlanRenderer::labelFor(const app::FloorPlanRoom& room, double width)
+{
+    const QString key = room.id + QLatin1Char('\n') + room.name;
+    Label& label = m_labels[key];
+    if (label.width == width)
+        return label;
+    label.width = width;
+    QFont labelFont = font();
+    for (int size = labelMaxFont; size >= labelMinFont; --size) {
+        labelFont.setPixelSize(size);
+        if (QFontMetricsF(labelFont).horizontalAdvance(room.name) <= width) {
+            label.fontSize = size;
+            label.text = room.name;
+            return label;
+        }
+    }
+    label.fontSize = labelMinFont;
+    label.text = QFontMetricsF(labelFont).elidedText(room.name, Qt::ElideRight, width);
+    return label;
+}
+
+void FloorPlanRenderer::paintLabels(QPainter& painter, const FloorPlanRendererState& state)
+{
+    const double margin = labelMargin * state.scale;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    for (const app::FloorPlanRoom& room : state.rooms) {
+        if (room.corners.isEmpty() || room.name.isEmpty())
+            continue;
+        const double width = state.getRoomWidth(room) - 2 * margin;
+        const QPointF topLeft = areaCentre() + state.getLabelPos(room) + QPointF(margin, margin);
+        if (width <= 2 * labelPadding
+            || !QRectF(rect()).intersects(QRectF(topLeft, QSizeF(width, 2 * labelMaxFont))))
+            continue;
+        const Label label = labelFor(room, width - 2 * labelPadding);
+        QFont labelFont = font();
+        labelFont.setPixelSize(label.fontSize);
+        const QFontMetricsF metrics(labelFont);
+        const QRectF box(topLeft,
+            QSizeF(metrics.horizontalAdvance(label.text) + 2 * labelPadding,
+                metrics.height() + 2 * labelPadding));
+        painter.setBrush(QColor(0xA0F5F5F5u));
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(box, labelRadius, labelRadius);
+        painter.setPen(Qt::black);
+        painter.setFont(labelFont);
+        painter.drawText(box.adjusted(labelPadding, labelPadding, -labelPadding, -labelPadding),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label.text);
+    }
+    painter.restore();
+}
+
+void FloorPlanRenderer::paintSelectionRect(
+    QPainter& painter, const FloorPlanRendererState& state, const FloorPlanColors& colors)
+{
+    if (state.mode != FloorPlanGestureMode::selecting)
+        return;
+    QColor fill = colors.highlight;
+    fill.setAlpha(selectionFillAlpha);
+    painter.save();
+    painter.setBrush(fill);
+    painter.setPen(QPen(colors.highlight, selectionBorder));
+    painter.drawRect(state.selectionRect());
+    painter.restore();
+}
+
+} // namespace ui

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "application/floor_plan/floor_plan_renderer_cubit.h"
+#include "foundation/streams/stream_subscription.h"
+#include "presentation/floor_plan/floor_plan_colors.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace ui {
+
+class FloorPlanButtonBar;
+
+// The floor plan as one custom-painted widget: rooms with their names, device-position glyphs, the selection
+// rectangle and a small button bar, with pan, zoom and quarter turns. While the plan moves, the floor is one
+// cached picture under the view transform; at rest rooms and glyphs are drawn by their own rules and hit
+// testing is done here. Taps and long presses go to `onSelection` as render events.
+class FloorPlanRenderer : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FloorPlanRenderer(app::FloorPlanCallbackFunction onSelection = {},
+        app::FloorPlanRenderMode renderMode = app::FloorPlanRenderMode::normal,
+        std::optional<QString> currentGroupId = std::nullopt, QWidget* parent = nullptr);
+    ~FloorPlanRenderer() override;
+
+    // The state holder, made at the first layout; null before.
+    app::FloorPlanRendererCubit* cubit() const { return m_cubit.get(); }
+
+    // Press before a press-and-hold counts as a long press, and how far a tap may wander.
+    static constexpr int longPressMs = 500;
+    static constexpr double tapSlop = 18;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    struct MovingCache
+    {
+        QImage image;
+        // The area rectangle the image covers, in area coordinates at the time it was drawn.
+        QRectF rect;
+        double scale = 0;
+        QPointF offset;
+        int rotation = 0;
+        QList<app::FloorPlanRoom> rooms;
+        app::FloorPlanIds selectedIds;
+        FloorPlanColors colors;
+    };
+    struct Label
+    {
+        double width = -1;
+        int fontSize = 0;
+        QString text;
+    };
+
+    void ensureCubit();
+    void onState();
+    QPointF areaCentre() const;
+    QPointF toDisplay(QPointF local) const;
+    bool overPlan(QPointF local) const;
+    app::FloorPlanPointerEvent pointerEvent(const QMouseEvent* event) const;
+    void tapAt(QPointF local, bool isLongPress);
+    void onLongPress();
+    const QList<QPainterPath>& roomPaths();
+    QRectF visibleDisplayRect() const;
+    void applyTransform(QPainter& painter, const app::FloorPlanRendererState& state) const;
+    void paintAtRest(
+        QPainter& painter, const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
+    void paintMoving(
+        QPainter& painter, const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
+    void renderMovingCache(const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
+    void paintIcon(QPainter& painter, const app::FloorPlanDevicePosition& position, QPointF centre,
+        double scale, const FloorPlanColors& colors);
+    void paintLabels(QPainter& painter, const app::FloorPlanRendererState& state);
+    void paintSelectionRect(
+        QPainter& painter, const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
+    Label labelFor(const app::FloorPlanRoom& room, double width);
+
+    app::FloorPlanCallback m_callback;
+    app::FloorPlanRenderMode m_renderMode;
+    std::optional<QString> m_currentGroupId;
+    std::shared_ptr<app::FloorPlanRendererCubit> m_cubit;
+    std::optional<foundation::StreamSubscription> m_subscription;
+    FloorPlanButtonBar* m_bar;
+
+    QList<app::FloorPlanRoom> m_pathRooms;
+    QList<QPainterPath> m_roomPaths;
+    std::optional<MovingCache> m_movingCache;
+    QHash<QString, Label> m_labels;
+    QHash<QString, QPixmap> m_icons;
+
+    bool m_pressed = false;
+    bool m_tapCandidate = false;
+    QPointF m_pressPos;
+    QPointF m_lastPos;
+    QTimer m_longPress;
+};
+
+} // namespace ui
