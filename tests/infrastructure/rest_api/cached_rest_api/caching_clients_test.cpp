@@ -527,6 +527,26 @@ TEST(WholeConfiguration, FillsEveryClientWhateverOneOfThemThrows)
     EXPECT_EQ(second->fills, 1);
 }
 
+// The light and switch fills replace their maps; the sensor fill adds to what is cached.
+TEST_F(CachingClientsTest, FillReplacesLightsButKeepsEarlierSensors)
+{
+    buildCachingClients();
+    controller->resources().set(QStringLiteral("rest/devices/lights/l9"),
+        { { "id", "l9" }, { "type", "light" }, { "url", "rest/devices/lights/l9" } });
+    controller->resources().set(QStringLiteral("rest/devices/controls/sensors/s9"),
+        { { "id", "s9" }, { "type", "identifiablemotionsensor" }, { "tags", dto::Json::array() } });
+    test::runTask(devices->getLightDetails(QStringLiteral("l9")));
+    test::runTask(devices->getSensorDetails(QStringLiteral("s9")));
+
+    fillFromController();
+    const qsizetype afterFill = requestCount();
+
+    EXPECT_FALSE(test::runTask(devices->getSensorDetails(QStringLiteral("s9"))).threw());
+    EXPECT_EQ(requestCount(), afterFill);
+    EXPECT_FALSE(test::runTask(devices->getLightDetails(QStringLiteral("l9"))).threw());
+    EXPECT_EQ(requestCount(), afterFill + 1);
+}
+
 // A fill stops at the first missing object; what it stored before stays, what follows is untouched.
 TEST(CachingClientFill, StopsAtTheFirstMissingObject)
 {
