@@ -9,6 +9,7 @@
 #include "infrastructure/platform_adapters/shared_prefs.h"
 #include "init/connection_module.h"
 #include "init/event_bus_module.h"
+#include "init/event_management_module.h"
 #include "init/floor_plan_module.h"
 #include "init/light_management_rest_module.h"
 #include "init/platform_adapters_module.h"
@@ -44,6 +45,7 @@ QCoro::Task<> initGetIt(foundation::ServiceLocator& registry, RegisterSharedPref
 void initLoggedInScope(foundation::ServiceLocator& registry)
 {
     registry.pushNewScope(app::ScopeService::loggedInScopeName());
+    registerEventManagement(registry);
     registerLoggedInRestClients(registry);
     registerLoggedInStructureClient(registry);
     auto* locator = &registry;

@@ -37,6 +37,9 @@ public:
     {
         m_core->add(detail::StreamEvent<T>(std::in_place_index<1>, std::move(error)));
     }
+    // On a current-value-first stream: what new listeners get first from now on, without telling the
+    // present listeners (a value that was replaced rather than published).
+    void replaceLatest(T value) { m_core->replaceLatest(std::move(value)); }
     // Ends the stream: listeners get onDone after the events added before; later listeners get it first thing.
     void close() { m_core->add(detail::StreamDone {}); }
 

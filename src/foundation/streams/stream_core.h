@@ -156,6 +156,12 @@ public:
             deliverNow(std::move(event));
     }
 
+    void replaceLatest(T value)
+    {
+        if (!m_closed && m_mode == StreamMode::currentValueFirst)
+            m_latest = std::move(value);
+    }
+
     void remove(const Listener* listener)
     {
         std::erase_if(m_listeners, [listener](const auto& entry) { return entry.get() == listener; });
