@@ -158,6 +158,7 @@ void FloorPlanRenderer::mousePressEvent(QMouseEvent* event)
     }
     m_pressed = true;
     m_pressPos = local;
+    m_pressOffset = m_cubit->state().offset;
     m_lastPos = local;
     m_tapCandidate = event->button() == Qt::LeftButton;
     if (m_tapCandidate)
@@ -300,7 +301,8 @@ void FloorPlanRenderer::paintEvent(QPaintEvent*)
     painter.setClipRect(rect());
     const FloorPlanColors colors = FloorPlanColors::of(currentTheme());
     // A drag that pans keeps the mode idle outside multi-select, but it moves the plan all the same.
-    const bool dragging = m_pressed && !m_tapCandidate && state.mode != FloorPlanGestureMode::selecting;
+    const bool dragging = m_pressed && state.mode != FloorPlanGestureMode::selecting
+        && !foundation::samePoint(state.offset, m_pressOffset);
     if (state.mode == FloorPlanGestureMode::moving || dragging) {
         paintMoving(painter, state, colors);
     } else {
@@ -375,7 +377,11 @@ void FloorPlanRenderer::paintMoving(
         const MovingCache& cache = *m_movingCache;
         const double k = state.scale / cache.scale;
         const QPointF then = areaCentre() + cache.offset;
-        const QRectF needed(then + (QPointF(0, 0) - now) / k, then + (QPointF(width(), height()) - now) / k);
+        // Only what of the plan is in view has to be in the picture.
+        const QRectF inView = QRectF(rect()).intersected(planOnScreen(state));
+        if (inView.isEmpty())
+            return true;
+        const QRectF needed(then + (inView.topLeft() - now) / k, then + (inView.bottomRight() - now) / k);
         return cache.rect.contains(needed.normalized());
     };
     const bool stale = !m_movingCache || m_movingCache->rotation != state.rotation
@@ -392,6 +398,17 @@ void FloorPlanRenderer::paintMoving(
     painter.restore();
 }
 
+QRectF FloorPlanRenderer::planOnScreen(const FloorPlanRendererState& state) const
+{
+    const QSizeF size = state.size;
+    const QRectF plan = foundation::toBoundingRect(QList<QPointF> { state.toScreen(QPointF(0, 0)),
+        state.toScreen(QPointF(size.width(), 0)), state.toScreen(QPointF(0, size.height())),
+        state.toScreen(QPointF(size.width(), size.height())) });
+    // Glyphs and borders reach a little past the floor's box.
+    const double reach = state.scale;
+    return plan.translated(areaCentre()).adjusted(-reach, -reach, reach, reach);
+}
+
 void FloorPlanRenderer::renderMovingCache(const FloorPlanRendererState& state, const FloorPlanColors& colors)
 {
     // The visible area and half of it again on every side, as far as the plan reaches: a pan then shifts the
@@ -399,13 +416,7 @@ void FloorPlanRenderer::renderMovingCache(const FloorPlanRendererState& state, c
     const QRectF area = rect();
     QRectF covered
         = area.adjusted(-area.width() / 2, -area.height() / 2, area.width() / 2, area.height() / 2);
-    const QSizeF size = state.size;
-    const QRectF plan = foundation::toBoundingRect(
-        QList<QPointF> { state.toScreen(QPointF(0, 0)), state.toScreen(QPointF(size.width(), 0)),
-            state.toScreen(QPointF(0, size.height())), state.toScreen(QPointF(size.width(), size.height())) })
-                            .translated(areaCentre());
-    const double glyph = state.scale;
-    covered = covered.intersected(plan.adjusted(-glyph, -glyph, glyph, glyph));
+    covered = covered.intersected(planOnScreen(state));
     if (covered.isEmpty())
         covered = QRectF(0, 0, 1, 1);
     const double dpr = devicePixelRatioF();

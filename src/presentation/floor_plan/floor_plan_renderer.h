@@ -82,6 +82,8 @@ private:
         QPainter& painter, const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
     void paintMoving(
         QPainter& painter, const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
+    // The floor's box as drawn now, in area coordinates.
+    QRectF planOnScreen(const app::FloorPlanRendererState& state) const;
     void renderMovingCache(const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
     void paintIcon(QPainter& painter, const app::FloorPlanDevicePosition& position, QPointF centre,
         double scale, const FloorPlanColors& colors);
@@ -106,6 +108,7 @@ private:
     bool m_pressed = false;
     bool m_tapCandidate = false;
     QPointF m_pressPos;
+    QPointF m_pressOffset;
     QPointF m_lastPos;
     QTimer m_longPress;
 };

@@ -1,0 +1,133 @@
+#include "presentation/floor_plan/floor_plan_hit_test.h"
+#include "presentation/floor_plan/floor_plan_path.h"
+#include "presentation/floor_plan/floor_plan_renderer.h"
+#include "support/floor_plan/floor_plan_fixture.h"
+#include "support/floor_plan/renderer_registry.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+using namespace app;
+using ui::FloorPlanRenderer;
+
+// Milliseconds per frame: the widget painted into a software image, as the raster engine draws it.
+struct Frames
+{
+    std::vector<double> ms;
+
+    double median()
+    {
+        std::ranges::sort(ms);
+        return ms[ms.size() / 2];
+    }
+    double max() const { return *std::ranges::max_element(ms); }
+};
+
+double paintOnce(FloorPlanRenderer& renderer, QImage& target)
+{
+    QElapsedTimer timer;
+    timer.start();
+    renderer.render(&target);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// 10,000 positions in 400 rooms of 10 x 10 units (a 200 x 200 floor) in a 1280 x 900 renderer. Figures go to
+// the test log; the bounds are loose enough for a busy machine and still far from a frame budget of 16 ms.
+class FloorPlanPerformance : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test::floor_plan::registerRenderer()->setValue(test::floor_plan::generatedFloor(10000));
+        renderer = std::make_unique<FloorPlanRenderer>();
+        renderer->resize(1280, 900);
+        renderer->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(renderer.get()));
+        image = QImage(renderer->size(), QImage::Format_ARGB32_Premultiplied);
+    }
+
+    Frames pan(int steps)
+    {
+        Frames frames;
+        QPoint point(640, 450);
+        QTest::mousePress(renderer.get(), Qt::LeftButton, {}, point);
+        for (int i = 0; i < steps; ++i) {
+            point += QPoint(i % 2 == 0 ? 4 : -1, 2);
+            QTest::mouseMove(renderer.get(), point);
+            frames.ms.push_back(paintOnce(*renderer, image));
+        }
+        QTest::mouseRelease(renderer.get(), Qt::LeftButton, {}, point);
+        return frames;
+    }
+
+    void report(const char* what, Frames frames)
+    {
+        const double first = frames.ms.front();
+        frames.ms.erase(frames.ms.begin());
+        const double median = frames.median();
+        std::cout << what << ": first frame (draws the cached picture) " << first << " ms, then median "
+                  << median << " ms, max " << frames.max() << " ms per frame" << std::endl;
+        EXPECT_LT(median, 16.0) << what;
+    }
+
+    std::unique_ptr<FloorPlanRenderer> renderer;
+    QImage image;
+};
+
+TEST_F(FloorPlanPerformance, PanningAndRestFrames)
+{
+    const double scale = renderer->cubit()->state().scale;
+    Frames rest;
+    for (int i = 0; i < 5; ++i)
+        rest.ms.push_back(paintOnce(*renderer, image));
+    std::cout << "whole floor at rest (scale " << scale << "): median " << rest.median() << " ms per frame"
+              << std::endl;
+    report("panning the whole floor", pan(40));
+
+    for (int i = 0; i < 20; ++i) {
+        QWheelEvent wheel(QPointF(640, 450), renderer->mapToGlobal(QPointF(640, 450)), QPoint(),
+            QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(renderer.get(), &wheel);
+    }
+    Frames zoomedRest;
+    for (int i = 0; i < 5; ++i)
+        zoomedRest.ms.push_back(paintOnce(*renderer, image));
+    std::cout << "zoomed in at rest (scale " << renderer->cubit()->state().scale << "): median "
+              << zoomedRest.median() << " ms per frame" << std::endl;
+    report("panning zoomed in", pan(40));
+}
+
+TEST_F(FloorPlanPerformance, HitTestAtRest)
+{
+    const FloorPlanRendererState& state = renderer->cubit()->state();
+    QList<QPainterPath> paths;
+    for (const auto& room : state.rooms)
+        paths.append(ui::FloorPlanPath::getPath(room.corners));
+    QRandomGenerator random(7);
+    const int count = 2000;
+    int hits = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        const QPointF point(random.bounded(state.size.width()), random.bounded(state.size.height()));
+        hits += ui::FloorPlanHitTest::hit(state, paths, point, false).has_value() ? 1 : 0;
+    }
+    const double perHit = static_cast<double>(timer.nsecsElapsed()) / 1e6 / count;
+    std::cout << "hit test at rest: " << perHit << " ms per tap (" << hits << " of " << count << " hit)"
+              << std::endl;
+    EXPECT_EQ(hits, count) << "the rooms tile the floor";
+    EXPECT_LT(perHit, 5.0);
+}
+
+} // namespace
