@@ -143,6 +143,23 @@ TEST_F(CachingClientsTest, ConcurrentReadsOfOneKeyShareOneRequest)
     EXPECT_EQ(firstOutcome.value->name, QStringLiteral("Office"));
 }
 
+// The codes the monitor is to ignore are no part of the key: the first reader's codes are the ones sent.
+TEST_F(CachingClientsTest, ReadsWithOtherIgnoredCodesShareTheFirstReadersRequest)
+{
+    buildCachingClients();
+    controller->injectStatus(404);
+    const QString path = QStringLiteral("tech/ms/1");
+
+    auto first = devices->getSensorExtendedTechnologyInfo(path, { 401, 404 });
+    auto second = devices->getSensorExtendedTechnologyInfo(path, {});
+    EXPECT_TRUE(test::runTask(std::move(first)).threw());
+    EXPECT_TRUE(test::runTask(std::move(second)).threw());
+
+    EXPECT_EQ(requestCount(), 1);
+    settle();
+    EXPECT_TRUE(errors.empty());
+}
+
 // A refusal is not remembered as if it were the controller's data.
 TEST_F(CachingClientsTest, FailedReadIsAskedAgain)
 {
