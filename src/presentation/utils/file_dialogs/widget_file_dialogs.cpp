@@ -1,6 +1,5 @@
 #include "presentation/utils/file_dialogs/widget_file_dialogs.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QPointer>
 #include <QStandardPaths>
@@ -15,6 +14,9 @@ QCoro::Task<std::optional<QStringList>> ask(QFileDialog* dialog)
 {
     QPointer<QFileDialog> guarded(dialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Without a parent: a window (another dialog among them) may go away while the user still chooses,
+    // and the dialog with it.
+    dialog->setWindowModality(Qt::ApplicationModal);
     dialog->open();
     auto answering = qCoro(dialog, &QDialog::finished);
     const int result = co_await std::move(answering);
@@ -31,7 +33,7 @@ QCoro::Task<std::optional<QStringList>> ask(QFileDialog* dialog)
 
 QCoro::Task<std::optional<QStringList>> WidgetFileDialogs::openFile()
 {
-    auto* dialog = new QFileDialog(QApplication::activeWindow());
+    auto* dialog = new QFileDialog;
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     auto asking = ask(dialog);
@@ -40,7 +42,7 @@ QCoro::Task<std::optional<QStringList>> WidgetFileDialogs::openFile()
 
 QCoro::Task<std::optional<QString>> WidgetFileDialogs::saveFile(QString title, QString proposedName)
 {
-    auto* dialog = new QFileDialog(QApplication::activeWindow(), title);
+    auto* dialog = new QFileDialog(nullptr, title);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
