@@ -9,6 +9,7 @@
 #include "infrastructure/platform_adapters/shared_prefs.h"
 #include "init/connection_module.h"
 #include "init/event_bus_module.h"
+#include "init/aggregated_group_module.h"
 #include "init/event_management_module.h"
 #include "init/floor_plan_module.h"
 #include "init/light_management_rest_module.h"
@@ -48,6 +49,7 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerEventManagement(registry);
     registerLoggedInRestClients(registry);
     registerLoggedInStructureClient(registry);
+    registerLoggedInAggregatedGroups(registry);
     auto* locator = &registry;
     registry.registerLazySingleton<domain::BuildingFactory>(
         [locator] { return std::make_shared<domain::BuildingFactory>(locator->get<foundation::UuidService>()); });

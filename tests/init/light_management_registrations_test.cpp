@@ -1,4 +1,6 @@
 #include "foundation/registry/service_locator.h"
+#include "infrastructure/rest_api/aggregated_group/aggregated_group_mapping.h"
+#include "infrastructure/rest_api/aggregated_group/caller_mapping.h"
 #include "infrastructure/rest_api/cached_rest_api/cached_device_rest_api.h"
 #include "infrastructure/rest_api/cached_rest_api/cached_group_rest_api.h"
 #include "infrastructure/rest_api/cached_rest_api/cached_scene_rest_api.h"
@@ -61,6 +63,20 @@ TEST_F(LightManagementRegistrations, LoggedInScopeServesTheCachingClients)
     EXPECT_NE(
         std::dynamic_pointer_cast<infra::RestShowChildrenApi>(registry.get<infra::IRestShowChildrenApi>()),
         nullptr);
+}
+
+// The mappings are built once per login, over the caching clients.
+TEST_F(LightManagementRegistrations, LoggedInScopeServesOneOfEachMapping)
+{
+    EXPECT_FALSE(registry.isRegistered<infra::AggregatedGroupMapping>());
+
+    init::initLoggedInScope(registry);
+
+    const auto mapping = registry.get<infra::AggregatedGroupMapping>();
+    EXPECT_NE(mapping, nullptr);
+    EXPECT_EQ(mapping, registry.get<infra::AggregatedGroupMapping>());
+    EXPECT_EQ(registry.get<infra::TaskModuleMapping>(), registry.get<infra::TaskModuleMapping>());
+    EXPECT_NE(registry.get<infra::CallerMapping>(), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/controller/light_management_state.h"
 
+#include "support/controller/automation_state.h"
 #include "support/whole_configuration.h"
 
 #include <QUrlQuery>
@@ -89,6 +90,7 @@ public:
         store().set(motionSensor, sensor);
         m_controller.route("GET", QStringLiteral("(.+)\\?showChildren"),
             [this](const SimulatedRequest& request) { return subtree(request.path.section(u'?', 0, 0)); });
+        installAutomationState(m_controller);
         installCollections();
         installDevices();
         installGroupMembers();
@@ -159,6 +161,8 @@ private:
         const QString path = collection.path + u'/' + QString::fromStdString(id);
         Json object = collection.defaults;
         object.update(*fields);
+        if (collection.path == u"rest/devices/taskmodules")
+            object = withTaskModuleDefaults(object);
         object["id"] = id;
         object["url"] = path.toStdString();
         (*list)[collection.listKey].push_back(object);

@@ -8,4 +8,10 @@ DomainErrorException::DomainErrorException(DomainError error)
 {
 }
 
+DomainErrorException::DomainErrorException(DomainError error, const QString& message)
+    : m_error(error)
+    , m_message(message.toUtf8())
+{
+}
+
 } // namespace domain

@@ -3,6 +3,7 @@
 #include "domain/light_management/domain_error/domain_error.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <exception>
 
@@ -12,6 +13,8 @@ namespace domain {
 class DomainErrorException : public std::exception {
 public:
     explicit DomainErrorException(DomainError error);
+    // A failure that tells what went wrong in words of its own.
+    DomainErrorException(DomainError error, const QString& message);
 
     DomainError error() const noexcept { return m_error; }
     const char* what() const noexcept override { return m_message.constData(); }

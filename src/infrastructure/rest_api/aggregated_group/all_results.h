@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/async/attempt.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+
+#include <exception>
+#include <vector>
+
+namespace infra {
+
+// The results of tasks that were all started before this call, in their order. Every task is awaited to
+// its end, so none is left running unobserved; then the first failure, if any, is passed on.
+template <typename T> QCoro::Task<QList<T>> allResults(std::vector<QCoro::Task<T>> tasks)
+{
+    QList<T> results;
+    std::exception_ptr firstError;
+    for (QCoro::Task<T>& task : tasks) {
+        auto attempted = foundation::attempt(std::move(task));
+        foundation::Attempt<T> outcome = co_await std::move(attempted);
+        if (outcome.failed() && !firstError)
+            firstError = outcome.error;
+        else if (!outcome.failed())
+            results.append(std::move(*outcome.value));
+    }
+    if (firstError)
+        std::rethrow_exception(firstError);
+    co_return results;
+}
+
+} // namespace infra

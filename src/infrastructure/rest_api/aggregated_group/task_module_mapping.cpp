@@ -1,0 +1,135 @@
+#include "infrastructure/rest_api/aggregated_group/task_module_mapping.h"
+
+#include "infrastructure/rest_api/aggregated_group/all_results.h"
+#include "infrastructure/rest_api/dto/record/codec.h"
+#include "infrastructure/rest_api/dto/task_modules/process_input.h"
+
+namespace infra {
+namespace {
+
+const QString broadcastSwitch = QStringLiteral("broadcast");
+
+std::optional<QString> touchDimInput(const dto::TaskModule& module)
+{
+    if (const auto* touchDim = std::get_if<dto::TouchDim>(&module))
+        return touchDim->input;
+    if (const auto* colorTouchDim = std::get_if<dto::ColorTouchDim>(&module))
+        return colorTouchDim->input;
+    return std::nullopt;
+}
+
+dto::TaskModuleType moduleTypeFor(domain::SwitchFunction function)
+{
+    switch (function) {
+    case domain::SwitchFunction::switchOnly:
+    case domain::SwitchFunction::touchDim:
+        return dto::TaskModuleType::touchdim;
+    case domain::SwitchFunction::colorTouchDim:
+        return dto::TaskModuleType::colortouchdim;
+    default:
+        return dto::TaskModuleType::unknown;
+    }
+}
+
+} // namespace
+
+TaskModuleMapping::TaskModuleMapping(
+    std::shared_ptr<ITaskModuleRestApi> taskModuleApi, std::shared_ptr<ISensorGroupRestApi> sensorGroupApi)
+    : m_taskModuleApi(std::move(taskModuleApi))
+    , m_sensorGroupApi(std::move(sensorGroupApi))
+{
+}
+
+bool TaskModuleMapping::isTouchDimOfSwitch(const dto::TaskModule& module, const QString& switchId)
+{
+    const std::optional<QString> input = touchDimInput(module);
+    if (!input)
+        return false;
+    // The broadcast switch's module is known by its input's name alone.
+    if (switchId == broadcastSwitch)
+        return input->contains(broadcastSwitch);
+    // Ids are compared whole: "s1" must not find the module of "s12".
+    const QString relative = input->startsWith(u'/') ? input->mid(1) : *input;
+    return relative == dto::switchInputPrefix.toString() + switchId;
+}
+
+QCoro::Task<QString> TaskModuleMapping::createTaskModule(dto::TaskModuleType type, QString name)
+{
+    const std::string wireType = dto::Codec<dto::TaskModuleType>::write(type).get<std::string>();
+    return m_taskModuleApi->createTaskModule(QString::fromStdString(wireType), std::move(name));
+}
+
+QCoro::Task<QList<dto::TaskModule>> TaskModuleMapping::getTaskModuleList()
+{
+    auto api = m_taskModuleApi;
+    auto listed = api->getTaskModuleList();
+    const dto::TaskModuleList list = co_await std::move(listed);
+    std::vector<QCoro::Task<dto::TaskModule>> reads;
+    for (const dto::TaskModuleListEntry& entry : list.modules)
+        reads.push_back(api->getTaskModule(entry.id));
+    auto all = allResults(std::move(reads));
+    QList<dto::TaskModule> modules = co_await std::move(all);
+    co_return modules;
+}
+
+QCoro::Task<QList<dto::TaskModule>> TaskModuleMapping::getTaskModulesBySwitchId(QString switchId)
+{
+    auto self = shared_from_this();
+    auto read = self->getTaskModuleList();
+    const QList<dto::TaskModule> modules = co_await std::move(read);
+    QList<dto::TaskModule> found;
+    for (const dto::TaskModule& module : modules) {
+        if (isTouchDimOfSwitch(module, switchId) && !found.contains(module))
+            found.append(module);
+    }
+    co_return found;
+}
+
+QCoro::Task<std::optional<dto::TaskModule>> TaskModuleMapping::getBroadcastSwitchTaskModule()
+{
+    auto self = shared_from_this();
+    auto read = self->getTaskModulesBySwitchId(broadcastSwitch);
+    const QList<dto::TaskModule> modules = co_await std::move(read);
+    if (modules.isEmpty())
+        co_return std::nullopt;
+    co_return modules.first();
+}
+
+QCoro::Task<QList<dto::SensorGroup>> TaskModuleMapping::getSensorGroupList()
+{
+    auto api = m_sensorGroupApi;
+    auto listed = api->getSensorGroupList();
+    const dto::SensorGroupList list = co_await std::move(listed);
+    std::vector<QCoro::Task<dto::SensorGroup>> reads;
+    for (const dto::SensorGroup& entry : list.groups)
+        reads.push_back(api->getSensorGroup(std::visit([](const auto& group) { return group.id; }, entry)));
+    auto all = allResults(std::move(reads));
+    QList<dto::SensorGroup> groups = co_await std::move(all);
+    co_return groups;
+}
+
+QCoro::Task<> TaskModuleMapping::deleteTaskModules(QList<QString> moduleIds)
+{
+    auto api = m_taskModuleApi;
+    for (const QString& moduleId : moduleIds) {
+        auto deleted = api->deleteTaskModule(moduleId);
+        co_await std::move(deleted);
+    }
+}
+
+QCoro::Task<> TaskModuleMapping::createSwitchRelatedTaskModule(domain::BasicSwitch basicSwitch)
+{
+    auto api = m_taskModuleApi;
+    const domain::SwitchFunction function = basicSwitch.switchFunction();
+    auto self = shared_from_this();
+    auto created = self->createTaskModule(moduleTypeFor(function), basicSwitch.name().text());
+    const QString moduleId = co_await std::move(created);
+    if (function == domain::SwitchFunction::switchOnly) {
+        auto deactivated = api->deactivateDimFunction(moduleId);
+        co_await std::move(deactivated);
+    }
+    auto input = api->setTaskModuleInputSwitch(moduleId, basicSwitch.id());
+    co_await std::move(input);
+}
+
+} // namespace infra
