@@ -133,7 +133,13 @@ QString subscribeBody(const QString& id, const QStringList& properties)
 TEST_F(EventManagerTest, FirstSubscriptionGreetsWithAVersion4IdBeforeTheRestSubscriptions)
 {
     test::LogCapture log;
+    QStringList arrivals;
+    QObject::connect(
+        &events, &test::SimulatedEventSocket::textReceived, [&arrivals] { arrivals.append("greeting"); });
+    QObject::connect(controller.get(), &test::SimulatedController::requestReceived,
+        [&arrivals] { arrivals.append("rest"); });
     subscribe(pushButton(QStringLiteral("sw1")));
+    EXPECT_EQ(arrivals, (QStringList { "greeting", "rest" }));
     ASSERT_EQ(events.received().size(), 1);
     const QJsonObject greeting = QJsonDocument::fromJson(events.received().first().toUtf8()).object();
     EXPECT_EQ(greeting.keys(), QStringList { "id" });
