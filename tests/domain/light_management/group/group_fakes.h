@@ -5,6 +5,7 @@
 #include "domain/light_management/logical_device/light_sensor.h"
 #include "domain/light_management/logical_device/logical_device_repository.h"
 #include "domain/light_management/logical_device/motion_sensor.h"
+#include "support/light_management/memory_repositories.h"
 
 #include <QStringList>
 
@@ -58,28 +59,7 @@ inline QString membersText(const Group& group)
 }
 
 // The logical devices a controller holds; reads answer from that set.
-class FakeLogicalDeviceRepository : public LogicalDeviceRepository
-{
-public:
-    explicit FakeLogicalDeviceRepository(DeviceSet devices) { setState(std::move(devices)); }
-
-    QCoro::Task<DeviceSet> findAll() override { co_return state(); }
-    QCoro::Task<DeviceSet> findByIds(foundation::OrderedSet<QString> ids) override
-    {
-        co_return getByIds(ids);
-    }
-    QCoro::Task<LogicalDeviceValue> update(LogicalDeviceValue device) override { co_return device; }
-    QCoro::Task<LogicalDeviceValue> applyChangedAttributes(
-        LogicalDeviceValue, LogicalDeviceValue updated) override
-    {
-        co_return updated;
-    }
-
-protected:
-    QCoro::Task<DeviceSet> findLights() override { co_return DeviceSet {}; }
-    QCoro::Task<DeviceSet> findBasicSensors() override { co_return DeviceSet {}; }
-    QCoro::Task<DeviceSet> findBasicSwitches() override { co_return DeviceSet {}; }
-};
+using FakeLogicalDeviceRepository = ::test::light_management::MemoryLogicalDeviceRepository;
 
 // A group repository over an in-memory controller that records every read and write. A write can be made
 // to fail after it changed the controller's name of the group, as a request that half went through.

@@ -1,4 +1,5 @@
 #include "domain/light_management/structure_group_relations/structure_group_relations.h"
+#include "support/light_management/memory_repositories.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <initializer_list>
 
 using namespace domain;
+using test::light_management::MemoryBuildingRepository;
+using test::light_management::MemoryGroupRepository;
 
 namespace {
 
@@ -43,30 +46,6 @@ Group group(
         .lightIds = lights,
         .sensorIds = sensors });
 }
-
-class MemoryBuildingRepository : public BuildingRepository
-{
-public:
-    QCoro::Task<> reload() override { co_return; }
-    QCoro::Task<Building> create(Building building) override { co_return building; }
-    QCoro::Task<> deleteById(QString) override { co_return; }
-    QCoro::Task<Building> applyChangedAttributes(Building, Building updated) override { co_return updated; }
-};
-
-class MemoryGroupRepository : public GroupRepository
-{
-public:
-    QCoro::Task<GroupSet> findAll() override { co_return state(); }
-    QCoro::Task<GroupSet> findByIds(foundation::OrderedSet<QString>) override { co_return GroupSet(); }
-    QCoro::Task<Group> applyChangedAttributes(Group, Group updated) override { co_return updated; }
-    QCoro::Task<Group> create(Group group) override { co_return group; }
-    QCoro::Task<> deleteById(QString) override { co_return; }
-    QCoro::Task<int> count() override { co_return 0; }
-    QCoro::Task<GroupSet> findByRequiredFeatures(FeatureSet) override { co_return GroupSet(); }
-    QCoro::Task<GroupSet> findByDeviceId(QString) override { co_return GroupSet(); }
-    QCoro::Task<QStringList> fetchGroupNames() override { co_return QStringList(); }
-    QCoro::Task<> updateGroupsLightParameters(GroupSet) override { co_return; }
-};
 
 QStringList groupIds(const foundation::OrderedSet<Group>& groups)
 {

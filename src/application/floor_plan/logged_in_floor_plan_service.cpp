@@ -1,0 +1,98 @@
+#include "application/floor_plan/logged_in_floor_plan_service.h"
+
+#include "misc/state_listeners.h"
+#include "misc/value_listeners.h"
+
+#include <algorithm>
+
+namespace app {
+
+LoggedInFloorPlanService::LoggedInFloorPlanService(
+    std::shared_ptr<domain::BuildingRepository> buildingRepository,
+    std::shared_ptr<domain::LogicalDeviceRepository> logicalDeviceRepository,
+    std::shared_ptr<domain::PhysicalDeviceRepository> physicalDeviceRepository,
+    std::shared_ptr<domain::GroupRepository> groupRepository,
+    std::shared_ptr<domain::StructureGroupRelations> structureGroupRelations,
+    std::shared_ptr<StructureNotifier> structureNotifier)
+    : m_buildingRepository(std::move(buildingRepository))
+    , m_logicalDeviceRepository(std::move(logicalDeviceRepository))
+    , m_physicalDeviceRepository(std::move(physicalDeviceRepository))
+    , m_groupRepository(std::move(groupRepository))
+    , m_structureGroupRelations(std::move(structureGroupRelations))
+    , m_structureNotifier(std::move(structureNotifier))
+{
+    foundation::listenToState(listeners(), *m_structureGroupRelations,
+        [this](const domain::RoomGroups& relations) { onUpdate(relations); });
+    foundation::listenToValue(
+        listeners(), *m_structureNotifier, [](const StructureState& state) { return state.floorId; },
+        [this](const QString& floorId) { onNewSelection(floorId); });
+    foundation::listenToValue(
+        listeners(), *m_structureNotifier, [](const StructureState& state) { return state.focusedId; },
+        [this](const QString& focusedId) { onNewFocus(focusedId); });
+}
+
+foundation::OrderedSet<domain::Group> LoggedInFloorPlanService::groupsOfRoom(const domain::Room& room) const
+{
+    const auto& relations = m_structureGroupRelations->value();
+    const bool listed
+        = std::ranges::any_of(relations, [&](const auto& entry) { return entry.first.id() == room.id(); });
+    if (listed)
+        return m_structureGroupRelations->getGroups(room.id());
+    // A room the relations do not list yet (just created, say) gets its groups by the same rule from the
+    // groups held now: those with a device on one of its positions.
+    return m_groupRepository->getByDeviceIds(room.deviceIds());
+}
+
+foundation::OrderedSet<FloorPlanDevice> LoggedInFloorPlanService::devicesAt(
+    const domain::DevicePosition& position) const
+{
+    foundation::OrderedSet<FloorPlanDevice> out;
+    for (const domain::LogicalDeviceValue& device : m_logicalDeviceRepository->getByIds(position.deviceIds()))
+        out.insert(getDevice(device));
+    return out;
+}
+
+FloorPlanDevice LoggedInFloorPlanService::getDevice(const domain::LogicalDeviceValue& device) const
+{
+    // A sensor's groups are those of every input of the same physical sensor.
+    const foundation::OrderedSet<QString> ids = device.is<domain::BasicSensor>()
+        ? m_physicalDeviceRepository->getAllLogicalIdsFromPhysicalSensorByLogicalIds(device->id())
+        : foundation::OrderedSet<QString> { device->id() };
+    FloorPlanDevice out;
+    out.id = device->id();
+    out.groups = m_groupRepository->getByDeviceIds(ids);
+    if (const auto* light = device.as<domain::Light>())
+        out.lightType = light->lightType();
+    return out;
+}
+
+void LoggedInFloorPlanService::onUpdate(const domain::RoomGroups& relations)
+{
+    FloorPlanRooms next;
+    next.focusedId = value().focusedId;
+    for (const FloorPlanRoom& shown : value().rooms) {
+        const auto fresh = std::ranges::find_if(relations, [&](const auto& entry) {
+            return entry.first.id() == shown.id && !entry.first.geometry().corners().isEmpty();
+        });
+        if (fresh != relations.end())
+            next.rooms.insert(getFloorPlanRoom(fresh->first));
+    }
+    setValue(std::move(next));
+}
+
+void LoggedInFloorPlanService::onNewSelection(const QString& floorId)
+{
+    const std::optional<domain::Floor> floor = m_buildingRepository->getFloorById(floorId);
+    if (!floor)
+        return;
+    setRooms(floor->rooms(), value().focusedId);
+}
+
+void LoggedInFloorPlanService::onNewFocus(const QString& focusedId)
+{
+    FloorPlanRooms next = value();
+    next.focusedId = focusedId;
+    setValue(std::move(next));
+}
+
+} // namespace app

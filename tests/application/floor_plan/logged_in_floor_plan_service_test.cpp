@@ -1,0 +1,176 @@
+#include "application/floor_plan/logged_in_floor_plan_service.h"
+#include "domain/light_management/logical_device/motion_sensor.h"
+#include "support/light_management/memory_repositories.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace app;
+using namespace domain;
+using namespace test::light_management;
+
+foundation::OrderedSet<QString> ids(std::initializer_list<const char*> texts)
+{
+    foundation::OrderedSet<QString> out;
+    for (const char* text : texts)
+        out.insert(QString::fromUtf8(text));
+    return out;
+}
+
+DevicePosition stored(const char* id, QPointF pos, foundation::OrderedSet<QString> devices)
+{
+    return DevicePosition(
+        QString::fromUtf8(id), pos, std::move(devices), 2.5, DeviceTypeInfo::generic(DeviceType::light));
+}
+
+Room square(const char* id, QPointF origin, foundation::OrderedSet<DevicePosition> positions)
+{
+    const QList<QPointF> corners { origin, origin + QPointF(4, 0), origin + QPointF(4, 4),
+        origin + QPointF(0, 4) };
+    return Room(QString::fromUtf8(id), Name::withoutValidation(QString::fromUtf8(id)),
+        RoomGeometry(corners, 3, {}, {}), std::move(positions));
+}
+
+Group group(
+    const char* id, foundation::OrderedSet<QString> lights, foundation::OrderedSet<QString> sensors = {})
+{
+    return Group(Group::Fields { .id = QString::fromUtf8(id),
+        .name = GroupName::withoutValidation(QString::fromUtf8(id)),
+        .lightIds = lights,
+        .sensorIds = sensors });
+}
+
+// One physical sensor carries the logical inputs m1 and m2.
+class OneSensorPhysicalRepository : public PhysicalDeviceRepository
+{
+public:
+    QCoro::Task<PhysicalDeviceSet> findAll() override { co_return PhysicalDeviceSet {}; }
+    QCoro::Task<PhysicalDeviceSet> findByIds(foundation::OrderedSet<QString>) override
+    {
+        co_return PhysicalDeviceSet {};
+    }
+    QCoro::Task<PhysicalDeviceSet> findByLogicalDeviceIds(foundation::OrderedSet<QString>) override
+    {
+        co_return PhysicalDeviceSet {};
+    }
+    foundation::OrderedSet<QString> getAllLogicalIdsFromPhysicalSensorByLogicalIds(
+        const QString& logicalId) const override
+    {
+        return ids({ "m1", "m2" }).contains(logicalId) ? ids({ "m1", "m2" })
+                                                       : foundation::OrderedSet<QString> {};
+    }
+    QCoro::Task<PhysicalDeviceCount> count() override { co_return PhysicalDeviceCount {}; }
+    QCoro::Task<> reload() override { co_return; }
+    QCoro::Task<> deleteDevice(PhysicalDeviceValue) override { co_return; }
+};
+
+// Floor f1: room a (light l1 and sensor m1 at (1, 1), an unknown device at (3, 3), a virtual position) and
+// room b (nothing). Floor f2: room c. g1 holds l1, g2 holds the sensor's other input m2.
+class LoggedInFloorPlanServiceTest : public testing::Test
+{
+protected:
+    LoggedInFloorPlanServiceTest()
+    {
+        buildings->setState({ Building(QStringLiteral("b"), QString(), Name(), QString(), QString(),
+            { Floor(QStringLiteral("f1"), Name(),
+                  { square("a", QPointF(0, 0),
+                        { stored("p1", QPointF(1, 1), ids({ "l1", "m1" })),
+                            stored("p2", QPointF(3, 3), ids({ "ghost" })),
+                            stored("v", QPointF(-1, -1), ids({ "l1" })) }),
+                      square("b", QPointF(4, 0), {}) }),
+                Floor(QStringLiteral("f2"), Name(), { square("c", QPointF(0, 0), {}) }) }) });
+        groups->setState({ group("g1", ids({ "l1" })), group("g2", {}, ids({ "m2" })) });
+        devices->setState({ LogicalDeviceValue(Light(QStringLiteral("l1"), Name(), LightType::dimmableLight)),
+            LogicalDeviceValue(MotionSensor(
+                true, QStringLiteral("m1"), Name(), MotionDetection::noMotionDetected, std::nullopt)) });
+        relations = std::make_shared<StructureGroupRelations>(buildings, groups);
+    }
+
+    ~LoggedInFloorPlanServiceTest() override { relations->dispose(); }
+
+    std::unique_ptr<LoggedInFloorPlanService> make()
+    {
+        return std::make_unique<LoggedInFloorPlanService>(
+            buildings, devices, std::make_shared<OneSensorPhysicalRepository>(), groups, relations, notifier);
+    }
+
+    static QStringList roomIds(const FloorPlanRooms& rooms)
+    {
+        QStringList out;
+        for (const auto& room : rooms.rooms)
+            out.append(room.id);
+        return out;
+    }
+
+    std::shared_ptr<MemoryBuildingRepository> buildings = std::make_shared<MemoryBuildingRepository>();
+    std::shared_ptr<MemoryGroupRepository> groups = std::make_shared<MemoryGroupRepository>();
+    std::shared_ptr<MemoryLogicalDeviceRepository> devices
+        = std::make_shared<MemoryLogicalDeviceRepository>();
+    std::shared_ptr<StructureGroupRelations> relations;
+    std::shared_ptr<StructureNotifier> notifier = std::make_shared<StructureNotifier>();
+};
+
+TEST_F(LoggedInFloorPlanServiceTest, FollowsTheFloorAndFillsThePositions)
+{
+    notifier->setValue(StructureState { QStringLiteral("f1"), QStringLiteral("a"), true });
+    auto service = make();
+    ASSERT_EQ(roomIds(service->value()), (QStringList { QStringLiteral("a"), QStringLiteral("b") }));
+    EXPECT_EQ(service->value().focusedId, QStringLiteral("a"));
+    const FloorPlanRoom& a = service->value().rooms.values()[0];
+    EXPECT_EQ(a.groups, (foundation::OrderedSet<Group> { group("g1", ids({ "l1" })) }));
+    ASSERT_EQ(a.devicePositions.size(), 2u) << "the virtual position stays off the plan";
+    const auto& p1 = a.devicePositions.values()[0];
+    ASSERT_EQ(p1.devices.size(), 2u);
+    const FloorPlanDevice& light = p1.devices.values()[0];
+    EXPECT_EQ(light.lightType, LightType::dimmableLight);
+    EXPECT_EQ(light.groups, (foundation::OrderedSet<Group> { group("g1", ids({ "l1" })) }));
+    const FloorPlanDevice& sensor = p1.devices.values()[1];
+    EXPECT_EQ(sensor.lightType, std::nullopt);
+    EXPECT_EQ(sensor.groups, (foundation::OrderedSet<Group> { group("g2", {}, ids({ "m2" })) }))
+        << "a sensor takes the groups of its physical sensor's other inputs";
+    EXPECT_TRUE(a.devicePositions.values()[1].devices.isEmpty()) << "an unknown device id gives no device";
+
+    // Only the focus changes: the same rooms with the new focus.
+    notifier->setValue(StructureState { QStringLiteral("f1"), QStringLiteral("b"), true });
+    EXPECT_EQ(roomIds(service->value()), (QStringList { QStringLiteral("a"), QStringLiteral("b") }));
+    EXPECT_EQ(service->value().focusedId, QStringLiteral("b"));
+
+    // Another floor; then a floor id that names nothing keeps the rooms.
+    notifier->setValue(StructureState { QStringLiteral("f2"), QStringLiteral("b"), true });
+    EXPECT_EQ(roomIds(service->value()), (QStringList { QStringLiteral("c") }));
+    notifier->setValue(StructureState { QString(), QStringLiteral("b"), true });
+    EXPECT_EQ(roomIds(service->value()), (QStringList { QStringLiteral("c") }));
+    service->dispose();
+}
+
+TEST_F(LoggedInFloorPlanServiceTest, GroupChangesRebuildTheShownRooms)
+{
+    notifier->setValue(StructureState { QStringLiteral("f1"), QStringLiteral("a"), true });
+    auto service = make();
+    groups->add(group("g1", ids({ "x" })));
+    const FloorPlanRoom& a = service->value().rooms.values()[0];
+    EXPECT_TRUE(a.groups.isEmpty()) << "g1 left the room";
+    EXPECT_TRUE(a.devicePositions.values()[0].devices.values()[0].groups.isEmpty());
+    EXPECT_EQ(service->value().focusedId, QStringLiteral("a"));
+
+    // Room b loses its corners: it drops out at the next relation change.
+    const Floor floor = *buildings->getFloorById(QStringLiteral("f1"));
+    const Room cornerless(
+        QStringLiteral("b"), Name::withoutValidation(QStringLiteral("b")), RoomGeometry(), {});
+    buildings->setState({ Building(QStringLiteral("b"), QString(), Name(), QString(), QString(),
+        { Floor(QStringLiteral("f1"), Name(), { floor.rooms()[0], cornerless }) }) });
+    EXPECT_EQ(roomIds(service->value()), (QStringList { QStringLiteral("a") }));
+    service->dispose();
+}
+
+TEST_F(LoggedInFloorPlanServiceTest, ARoomTheRelationsDoNotListYetGetsItsGroupsFromItsDevices)
+{
+    auto service = make();
+    const Room fresh = square("new", QPointF(0, 0), { stored("p", QPointF(1, 1), ids({ "l1" })) });
+    EXPECT_EQ(service->getFloorPlanRoom(fresh).groups,
+        (foundation::OrderedSet<Group> { group("g1", ids({ "l1" })) }));
+    service->dispose();
+}
+
+} // namespace
