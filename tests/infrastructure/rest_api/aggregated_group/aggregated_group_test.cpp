@@ -108,15 +108,15 @@ TEST_F(AggregatedGroupTest, HclCurveOnlyForColourGroupsAndOnlyOnce)
     EXPECT_EQ(writesSince(from), QStringList());
 
     const auto kitchen = find(QStringLiteral("g2"));
+    const QStringList withoutCurve = automation();
     run(kitchen->addHclIfNecessary());
     run(kitchen->addHclIfNecessary());
 
-    int sequencers = 0;
-    for (const QString& line : automation())
-        sequencers += line.contains(QStringLiteral("[colorsequencer]")) ? 1 : 0;
-    EXPECT_EQ(sequencers, 1);
-    EXPECT_TRUE(automation().contains(QStringLiteral("HCL for group Kitchen [colorsequencer] outputs=Kitchen "
-                                                     "links=automaticlightcontrol for group Kitchen")));
+    QStringList withCurve = withoutCurve;
+    withCurve.append(QStringLiteral("HCL for group Kitchen [colorsequencer] outputs=Kitchen "
+                                    "links=automaticlightcontrol for group Kitchen"));
+    withCurve.sort();
+    EXPECT_EQ(automation(), withCurve);
     const auto stored = controller->resources().get(
         QStringLiteral("rest/devices/taskmodules/") + kitchen->hclSequencerIds().values().front());
     EXPECT_EQ(stored->at("colorSequence"), infra::HclDefaultCurve().asJson().at("colorSequence"));
@@ -124,12 +124,12 @@ TEST_F(AggregatedGroupTest, HclCurveOnlyForColourGroupsAndOnlyOnce)
 
     run(kitchen->removeHcl());
     EXPECT_TRUE(kitchen->hclSequencerIds().isEmpty());
-    for (const QString& line : automation())
-        EXPECT_FALSE(line.contains(QStringLiteral("[colorsequencer]"))) << line.toStdString();
+    EXPECT_EQ(automation(), withoutCurve);
 }
 
 TEST_F(AggregatedGroupTest, DeleteRemovesControlsSensorGroupsAndCurveButNotTouchDims)
 {
+    const QStringList before = automation();
     const auto kitchen = find(QStringLiteral("g2"));
     run(kitchen->addSwitch(pushButton(QStringLiteral("s12"))));
     run(kitchen->addHclIfNecessary());
@@ -146,11 +146,11 @@ TEST_F(AggregatedGroupTest, DeleteRemovesControlsSensorGroupsAndCurveButNotTouch
             QStringLiteral("DELETE rest/devices/controls/sensors/groups/") + *kitchen->motionSensorGroupId(),
             QStringLiteral("DELETE rest/devices/taskmodules/") + sequencer,
         }));
-    for (const QString& line : automation())
-        EXPECT_FALSE(line.contains(QStringLiteral("Kitchen")) && !line.startsWith(QStringLiteral("Button")))
-            << line.toStdString();
-    EXPECT_TRUE(automation().contains(
-        QStringLiteral("Button s12 [touchdim] active input=Button s12 outputs=Kitchen")));
+    // Only the push-button's touch dim keeps what was done for the group.
+    QStringList after = before;
+    after.replace(after.indexOf(QStringLiteral("Button s12 [touchdim] input=Button s12")),
+        QStringLiteral("Button s12 [touchdim] active input=Button s12 outputs=Kitchen"));
+    EXPECT_EQ(automation(), after);
 }
 
 TEST_F(AggregatedGroupTest, SensorsJoinAndLeaveTheirSensorGroups)
