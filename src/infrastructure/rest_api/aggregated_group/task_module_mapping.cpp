@@ -18,6 +18,20 @@ std::optional<QString> touchDimInput(const dto::TaskModule& module)
     return std::nullopt;
 }
 
+// Whether `module` is a touch dim whose input is the switch `switchId`.
+bool isTouchDimOfSwitch(const dto::TaskModule& module, const QString& switchId)
+{
+    const std::optional<QString> input = touchDimInput(module);
+    if (!input)
+        return false;
+    // The broadcast switch's module is known by its input's name alone.
+    if (switchId == broadcastSwitch)
+        return input->contains(broadcastSwitch);
+    // Ids are compared whole: "s1" must not find the module of "s12".
+    const QString relative = input->startsWith(u'/') ? input->mid(1) : *input;
+    return relative == dto::switchInputPrefix.toString() + switchId;
+}
+
 dto::TaskModuleType moduleTypeFor(domain::SwitchFunction function)
 {
     switch (function) {
@@ -38,19 +52,6 @@ TaskModuleMapping::TaskModuleMapping(
     : m_taskModuleApi(std::move(taskModuleApi))
     , m_sensorGroupApi(std::move(sensorGroupApi))
 {
-}
-
-bool TaskModuleMapping::isTouchDimOfSwitch(const dto::TaskModule& module, const QString& switchId)
-{
-    const std::optional<QString> input = touchDimInput(module);
-    if (!input)
-        return false;
-    // The broadcast switch's module is known by its input's name alone.
-    if (switchId == broadcastSwitch)
-        return input->contains(broadcastSwitch);
-    // Ids are compared whole: "s1" must not find the module of "s12".
-    const QString relative = input->startsWith(u'/') ? input->mid(1) : *input;
-    return relative == dto::switchInputPrefix.toString() + switchId;
 }
 
 QCoro::Task<QString> TaskModuleMapping::createTaskModule(dto::TaskModuleType type, QString name)

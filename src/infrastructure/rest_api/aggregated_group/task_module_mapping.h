@@ -38,9 +38,6 @@ public:
     // The touch-dim module a push-button in a group function drives, with the switch as its input.
     QCoro::Task<> createSwitchRelatedTaskModule(domain::BasicSwitch basicSwitch);
 
-    // Whether `module` is a touch dim whose input is the switch `switchId` (compared as a whole id).
-    static bool isTouchDimOfSwitch(const dto::TaskModule& module, const QString& switchId);
-
 private:
     std::shared_ptr<ITaskModuleRestApi> m_taskModuleApi;
     std::shared_ptr<ISensorGroupRestApi> m_sensorGroupApi;
