@@ -16,7 +16,7 @@ constexpr int buttonPadding = 8;
 FloorPlanBarButton* addButton(
     QHBoxLayout* row, AppIcons icon, bool mirrored, const QString& key, std::function<void()> action)
 {
-    auto* button = new FloorPlanBarButton(static_cast<int>(icon), mirrored);
+    auto* button = new FloorPlanBarButton(icon, mirrored);
     button->setObjectName(key);
     QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] { action(); });
     row->addWidget(button);
@@ -25,7 +25,7 @@ FloorPlanBarButton* addButton(
 
 } // namespace
 
-FloorPlanBarButton::FloorPlanBarButton(int icon, bool mirrored, QWidget* parent)
+FloorPlanBarButton::FloorPlanBarButton(AppIcons icon, bool mirrored, QWidget* parent)
     : QAbstractButton(parent)
     , m_icon(icon)
     , m_mirrored(mirrored)
@@ -47,7 +47,7 @@ void FloorPlanBarButton::paintEvent(QPaintEvent*)
     if (!isEnabled())
         color.setAlphaF(0.38);
     const double dpr = devicePixelRatioF();
-    QImage image = OmAppIcon::render(static_cast<AppIcons>(m_icon), iconSize, color, dpr).toImage();
+    QImage image = OmAppIcon::render(m_icon, iconSize, color, dpr).toImage();
     if (m_mirrored)
         image = image.mirrored(true, false);
     const QRectF target(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/floor_plan/floor_plan_renderer_state.h"
+#include "presentation/utils/styles/app_icons.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -15,7 +16,7 @@ class FloorPlanBarButton : public QAbstractButton
 {
     Q_OBJECT
 public:
-    FloorPlanBarButton(int icon, bool mirrored, QWidget* parent = nullptr);
+    FloorPlanBarButton(AppIcons icon, bool mirrored, QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
     static constexpr int iconSize = 30;
@@ -24,7 +25,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int m_icon;
+    AppIcons m_icon;
     bool m_mirrored;
 };
 
