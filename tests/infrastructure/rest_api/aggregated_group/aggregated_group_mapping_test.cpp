@@ -10,6 +10,17 @@ using Json = test::ResourceStore::Json;
 
 class AggregatedGroupMappingTest : public AggregatedGroupFixture
 {
+protected:
+    // A listed task module that outputs to Office.
+    void add(const char* id, const char* type, const char* name, const Json& extra)
+    {
+        Json module = test::withTaskModuleDefaults(
+            Json { { "active", true }, { "id", id }, { "name", name }, { "type", type } });
+        module.update(extra);
+        module["outputs"] = Json::array(
+            { Json { { "id", "g1" }, { "name", "Office" }, { "url", "rest/devices/lights/groups/g1" } } });
+        addListed(QStringLiteral("rest/devices/taskmodules"), "modules", module);
+    }
 };
 
 // What a lookup leaves on a group without automation, besides what the store held before.
@@ -156,15 +167,6 @@ TEST_F(AggregatedGroupMappingTest, UnknownGroupIsAWrongConfigurationAndFreesTheL
 // Modules that output to "g1", in list order, and what the lookup takes from them.
 TEST_F(AggregatedGroupMappingTest, ExistingModulesAreTakenByKindAndInput)
 {
-    const Json output = Json::array(
-        { Json { { "id", "g1" }, { "name", "Office" }, { "url", "rest/devices/lights/groups/g1" } } });
-    const auto add = [&](const char* id, const char* type, const char* name, Json extra) {
-        Json module = test::withTaskModuleDefaults(
-            Json { { "active", true }, { "id", id }, { "name", name }, { "type", type } });
-        module.update(extra);
-        module["outputs"] = output;
-        addListed(QStringLiteral("rest/devices/taskmodules"), "modules", module);
-    };
     add("alc0", "automaticlightcontrol", "first",
         Json { { "input", "/rest/devices/controls/sensors/groups/lsg0" } });
     add("alc1", "automaticlightcontrol", "second",
@@ -219,6 +221,19 @@ TEST_F(AggregatedGroupMappingTest, ExistingModulesAreTakenByKindAndInput)
     const auto lightGroup = test::runTask(office->lightSensorGroupDto());
     ASSERT_FALSE(lightGroup.threw());
     EXPECT_TRUE(lightGroup.value->has_value());
+}
+
+// A control whose input names no sensor group is not the group's: the lookup makes a new one.
+TEST_F(AggregatedGroupMappingTest, ControlWithoutSensorGroupInputIsReplaced)
+{
+    add("msc0", "motionsensorcontrol", "presence", Json { { "input", "" } });
+    add("alc0", "automaticlightcontrol", "daylight",
+        Json { { "input", "/rest/devices/controls/switches/s1" } });
+
+    const auto office = find(QStringLiteral("g1"));
+
+    EXPECT_EQ(office->motionSensorControlId(), QStringLiteral("n3"));
+    EXPECT_EQ(office->automaticLightControlId(), QStringLiteral("n1"));
 }
 
 } // namespace
