@@ -15,6 +15,7 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPointingDevice>
+#include <QTouchEvent>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -103,6 +104,12 @@ void FloorPlanRenderer::ensureCubit()
     m_cubit = foundation::getIt().getWith<app::FloorPlanRendererCubit>(std::move(initial));
     HolderProvider::provide(*this, m_cubit);
     m_subscription = m_cubit->stream().listen([this](const FloorPlanRendererState&) { onState(); });
+    // Touch devices drive the plan by scale gestures, the desktop by pointer events; on the desktop Qt turns
+    // touches into pointer events, as it does when the widget does not take touch events itself.
+    const auto platform = foundation::getIt().get<domain::PlatformInfo>();
+    m_pointerInput = platform->isDesktop();
+    m_touchGestures = platform->takesTouchGestures();
+    setAttribute(Qt::WA_AcceptTouchEvents, m_touchGestures);
 }
 
 void FloorPlanRenderer::onState()
@@ -149,21 +156,50 @@ app::FloorPlanPointerEvent FloorPlanRenderer::pointerEvent(const QMouseEvent* ev
     return out;
 }
 
-void FloorPlanRenderer::mousePressEvent(QMouseEvent* event)
+void FloorPlanRenderer::beginPress(QPointF local, bool tapCandidate)
 {
-    const QPointF local = event->position();
-    if (m_pressed || !overPlan(local)) {
-        event->ignore();
-        return;
-    }
     m_pressed = true;
     m_pressPos = local;
     m_pressOffset = m_cubit->state().offset;
     m_lastPos = local;
-    m_tapCandidate = event->button() == Qt::LeftButton;
+    m_tapCandidate = tapCandidate;
     if (m_tapCandidate)
         m_longPress.start();
-    m_cubit->onPointerDown(pointerEvent(event));
+}
+
+void FloorPlanRenderer::trackPress(QPointF local)
+{
+    m_lastPos = local;
+    const QPointF moved = m_lastPos - m_pressPos;
+    if (std::hypot(moved.x(), moved.y()) > tapSlop)
+        cancelTap();
+}
+
+void FloorPlanRenderer::cancelTap()
+{
+    m_tapCandidate = false;
+    m_longPress.stop();
+}
+
+void FloorPlanRenderer::endPress(QPointF local, bool tapAllowed)
+{
+    m_pressed = false;
+    m_longPress.stop();
+    if (m_tapCandidate && tapAllowed)
+        tapAt(local, false);
+    m_tapCandidate = false;
+}
+
+void FloorPlanRenderer::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF local = event->position();
+    if (!m_cubit || m_pressed || !overPlan(local)) {
+        event->ignore();
+        return;
+    }
+    beginPress(local, event->button() == Qt::LeftButton);
+    if (m_pointerInput)
+        m_cubit->onPointerDown(pointerEvent(event));
     onState();
 }
 
@@ -172,13 +208,9 @@ void FloorPlanRenderer::mouseMoveEvent(QMouseEvent* event)
     if (!m_pressed)
         return;
     const auto pointer = pointerEvent(event);
-    m_lastPos = event->position();
-    const QPointF moved = m_lastPos - m_pressPos;
-    if (std::hypot(moved.x(), moved.y()) > tapSlop) {
-        m_tapCandidate = false;
-        m_longPress.stop();
-    }
-    m_cubit->onPointerMove(pointer);
+    trackPress(event->position());
+    if (m_pointerInput)
+        m_cubit->onPointerMove(pointer);
     onState();
 }
 
@@ -186,12 +218,50 @@ void FloorPlanRenderer::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!m_pressed)
         return;
-    m_pressed = false;
-    m_longPress.stop();
-    m_cubit->onPointerUp(pointerEvent(event));
-    if (m_tapCandidate && event->button() == Qt::LeftButton)
-        tapAt(event->position(), false);
-    m_tapCandidate = false;
+    if (m_pointerInput)
+        m_cubit->onPointerUp(pointerEvent(event));
+    endPress(event->position(), event->button() == Qt::LeftButton);
+    onState();
+}
+
+void FloorPlanRenderer::touchEvent(QTouchEvent* event)
+{
+    QPointF centre;
+    int held = 0;
+    for (const QEventPoint& point : event->points()) {
+        if (point.state() == QEventPoint::Released)
+            continue;
+        centre += point.position();
+        ++held;
+    }
+    if (held > 0)
+        centre /= held;
+    double span = 0;
+    for (const QEventPoint& point : event->points()) {
+        if (point.state() != QEventPoint::Released)
+            span += QLineF(point.position(), centre).length() / held;
+    }
+    const bool ends = event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel || held == 0;
+    if (m_touchCount > 0 && (ends || held != m_touchCount)) {
+        // A finger more or less starts a new gesture, as the platform's scale gestures do.
+        m_cubit->onEndGesture();
+        if (ends)
+            endPress(m_lastPos, event->type() == QEvent::TouchEnd);
+        else
+            cancelTap();
+        m_touchCount = 0;
+    }
+    if (!ends && m_touchCount == 0) {
+        if (!m_pressed)
+            beginPress(centre, held == 1);
+        m_touchCount = held;
+        m_touchSpan = span;
+        m_cubit->onStartGesture(centre, held == 1);
+    } else if (!ends) {
+        trackPress(centre);
+        m_cubit->onUpdateGesture(centre, m_touchSpan > 0 ? span / m_touchSpan : 1.0);
+    }
+    event->accept();
     onState();
 }
 
@@ -240,7 +310,14 @@ void FloorPlanRenderer::wheelEvent(QWheelEvent* event)
 
 bool FloorPlanRenderer::event(QEvent* event)
 {
-    if (event->type() != QEvent::NativeGesture || !m_cubit)
+    const auto type = event->type();
+    const bool touch = type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd
+        || type == QEvent::TouchCancel;
+    if (touch && m_cubit && m_touchGestures) {
+        touchEvent(static_cast<QTouchEvent*>(event));
+        return true;
+    }
+    if (type != QEvent::NativeGesture || !m_cubit)
         return QWidget::event(event);
     const auto* gesture = static_cast<QNativeGestureEvent*>(event);
     switch (gesture->gestureType()) {

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QTouchEvent;
+
 #include <memory>
 #include <optional>
 
@@ -74,6 +76,12 @@ private:
     bool overPlan(QPointF local) const;
     app::FloorPlanPointerEvent pointerEvent(const QMouseEvent* event) const;
     void tapAt(QPointF local, bool isLongPress);
+    // A press that may turn into a tap or long press: started, followed, given up, ended.
+    void beginPress(QPointF local, bool tapCandidate);
+    void trackPress(QPointF local);
+    void cancelTap();
+    void endPress(QPointF local, bool tapAllowed);
+    void touchEvent(QTouchEvent* event);
     void onLongPress();
     const QList<QPainterPath>& roomPaths();
     QRectF visibleDisplayRect() const;
@@ -111,6 +119,11 @@ private:
     QPointF m_pressOffset;
     QPointF m_lastPos;
     QTimer m_longPress;
+    bool m_pointerInput = true;
+    bool m_touchGestures = false;
+    // Fingers of the running touch gesture and their mean distance from its focal point at its start.
+    int m_touchCount = 0;
+    double m_touchSpan = 0;
 };
 
 } // namespace ui

@@ -219,4 +219,47 @@ TEST_F(RendererTest, ButtonBarPerMode)
     EXPECT_EQ(state().selectedIds, FloorPlanIds { QStringLiteral("c") });
 }
 
+class TouchPlatformInfo : public test::floor_plan::DesktopPlatformInfo
+{
+public:
+    bool isDesktop() const override { return false; }
+    bool takesTouchGestures() const override { return true; }
+};
+
+// On a touch device the plan follows scale gestures: one finger pans, two pinch, a short touch taps.
+TEST_F(RendererTest, TouchGesturesOnATouchDevice)
+{
+    auto& registry = foundation::getIt();
+    registry.unregister<domain::PlatformInfo>();
+    registry.registerSingleton<domain::PlatformInfo>(std::make_shared<TouchPlatformInfo>());
+    make(FloorPlanRenderMode::normal);
+    registry.unregister<domain::PlatformInfo>();
+    registry.registerSingleton<domain::PlatformInfo>(
+        std::make_shared<test::floor_plan::DesktopPlatformInfo>());
+    // The test owns the device it makes.
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* screen = device.get();
+
+    QTest::touchEvent(renderer.get(), screen).press(0, QPoint(200, 150));
+    QTest::touchEvent(renderer.get(), screen).move(0, QPoint(240, 150));
+    EXPECT_EQ(state().mode, FloorPlanGestureMode::moving);
+    EXPECT_EQ(state().offset, QPointF(40, 0));
+    QTest::touchEvent(renderer.get(), screen).release(0, QPoint(240, 150));
+    EXPECT_EQ(state().mode, FloorPlanGestureMode::idle);
+    EXPECT_TRUE(taps().isEmpty());
+
+    QTest::touchEvent(renderer.get(), screen).press(0, QPoint(180, 150)).press(1, QPoint(220, 150));
+    QTest::touchEvent(renderer.get(), screen).move(0, QPoint(160, 150)).move(1, QPoint(240, 150));
+    EXPECT_DOUBLE_EQ(state().scale, 60) << "the fingers spread to twice their distance";
+    QTest::touchEvent(renderer.get(), screen).release(0, QPoint(160, 150)).release(1, QPoint(240, 150));
+    EXPECT_TRUE(taps().isEmpty());
+
+    QTest::mouseClick(
+        renderer->findChild<QAbstractButton*>(QStringLiteral("FitScreenButtonKey")), Qt::LeftButton);
+    QTest::touchEvent(renderer.get(), screen).press(0, at(QPointF(8, 8)));
+    QTest::touchEvent(renderer.get(), screen).release(0, at(QPointF(8, 8)));
+    ASSERT_EQ(taps().size(), 1);
+    EXPECT_EQ(taps()[0].id(), QStringLiteral("c"));
+}
+
 } // namespace
