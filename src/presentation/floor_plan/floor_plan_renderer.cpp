@@ -282,7 +282,8 @@ void FloorPlanRenderer::tapAt(QPointF local, bool isLongPress)
 
 void FloorPlanRenderer::wheelEvent(QWheelEvent* event)
 {
-    if (!m_cubit)
+    // Wheel and trackpad belong to the pointer input, which only the desktop has.
+    if (!m_cubit || !m_pointerInput)
         return;
     switch (event->phase()) {
     case Qt::ScrollBegin:
@@ -317,7 +318,7 @@ bool FloorPlanRenderer::event(QEvent* event)
         touchEvent(static_cast<QTouchEvent*>(event));
         return true;
     }
-    if (type != QEvent::NativeGesture || !m_cubit)
+    if (type != QEvent::NativeGesture || !m_cubit || !m_pointerInput)
         return QWidget::event(event);
     const auto* gesture = static_cast<QNativeGestureEvent*>(event);
     switch (gesture->gestureType()) {

@@ -240,6 +240,9 @@ TEST_F(RendererTest, TouchGesturesOnATouchDevice)
     const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
     QPointingDevice* screen = device.get();
 
+    wheel(QPoint(200, 150), 120);
+    EXPECT_DOUBLE_EQ(state().scale, 30) << "no pointer input off the desktop";
+
     QTest::touchEvent(renderer.get(), screen).press(0, QPoint(200, 150));
     QTest::touchEvent(renderer.get(), screen).move(0, QPoint(240, 150));
     EXPECT_EQ(state().mode, FloorPlanGestureMode::moving);
