@@ -1,5 +1,6 @@
 # The application's asset bundle: "AssetManifest.json" (a JSON object whose keys are the paths of all
-# assets below assets/) and the changelog pages and licence texts as Qt resources under ":/".
+# assets below assets/) and the changelog pages, licence texts and colour-temperature curves as Qt resources
+# under ":/".
 # Icons are bundled with the widget kit; they are listed in the manifest all the same.
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/assets/*")
 list(SORT asset_files)
@@ -8,7 +9,7 @@ set(manifest_entries)
 set(resource_entries)
 foreach(asset IN LISTS asset_files)
   list(APPEND manifest_entries "\"${asset}\":[\"${asset}\"]")
-  if(asset MATCHES "^assets/(changelog/|(.*/)?licenses/)")
+  if(asset MATCHES "^assets/(changelog/|hcl/|(.*/)?licenses/)")
     string(APPEND resource_entries "    <file alias=\"${asset}\">${PROJECT_SOURCE_DIR}/${asset}</file>\n")
   endif()
 endforeach()

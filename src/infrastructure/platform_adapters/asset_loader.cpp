@@ -1,15 +1,8 @@
 #include "infrastructure/platform_adapters/asset_loader.h"
 
-#include <QFile>
+#include "infrastructure/platform_adapters/resource_asset_bundle.h"
+
 #include <QHash>
-
-#include <stdexcept>
-
-// Resources of a static library must be registered by hand; from outside any namespace.
-static void initInfrastructureAssets()
-{
-    Q_INIT_RESOURCE(infrastructure_assets);
-}
 
 namespace infra {
 
@@ -19,11 +12,7 @@ QString AssetLoader::loadString(const QString& key)
     const auto found = loaded.constFind(key);
     if (found != loaded.constEnd())
         return *found;
-    initInfrastructureAssets();
-    QFile file(QStringLiteral(":/") + key);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Unable to load asset: " + key.toStdString());
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString text = QString::fromUtf8(ResourceAssetBundle().load(key));
     loaded.insert(key, text);
     return text;
 }
