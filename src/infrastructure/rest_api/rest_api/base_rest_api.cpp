@@ -1,6 +1,7 @@
 #include "infrastructure/rest_api/rest_api/base_rest_api.h"
 
 #include "infrastructure/rest_api/dto/tags/tags_extensions.h"
+#include "infrastructure/rest_api/rest_api/client_requests.h"
 
 namespace infra {
 
@@ -12,12 +13,10 @@ BaseRestApi::BaseRestApi(std::shared_ptr<IRestCaller> restCaller, std::shared_pt
 
 QCoro::Task<> BaseRestApi::send(QString path, std::optional<dto::Json> map, RequestType requestType)
 {
-    const auto caller = m_restCaller;
     RequestOptions options;
     if (map)
-        options.body = QString::fromStdString(map->dump());
-    const OmResponse response = co_await caller->request(requestType, path, options);
-    ApiUtils::checkResponseWithoutData(response);
+        options.body = client_requests::jsonText(*map);
+    return client_requests::withoutData(m_restCaller, requestType, std::move(path), std::move(options));
 }
 
 QCoro::Task<QString> BaseRestApi::sendAndReceive(QString path, dto::Json map)
@@ -25,16 +24,15 @@ QCoro::Task<QString> BaseRestApi::sendAndReceive(QString path, dto::Json map)
     const auto caller = m_restCaller;
     const auto utils = m_apiUtils;
     RequestOptions options;
-    options.body = QString::fromStdString(map.dump());
-    const OmResponse response = co_await caller->request(RequestType::post, path, options);
+    options.body = client_requests::jsonText(map);
+    auto request = caller->request(RequestType::post, path, options);
+    const OmResponse response = co_await std::move(request);
     co_return utils->handleCreationResponse(response);
 }
 
 QCoro::Task<> BaseRestApi::delete_(QString path)
 {
-    const auto caller = m_restCaller;
-    const OmResponse response = co_await caller->request(RequestType::delete_, path);
-    ApiUtils::checkResponseWithoutData(response);
+    return client_requests::withoutData(m_restCaller, RequestType::delete_, std::move(path));
 }
 
 QCoro::Task<> BaseRestApi::sendTags(QString path, foundation::OrderedSet<dto::Tag> tags)
@@ -51,7 +49,8 @@ QCoro::Task<QList<BatchedResponse>> BaseRestApi::requestBatch(QList<BatchedReque
     const auto utils = m_apiUtils;
     RequestOptions options;
     options.body = BatchRequest { requests }.asString();
-    const OmResponse response = co_await caller->request(RequestType::post, QStringLiteral("rest"), options);
+    auto request = caller->request(RequestType::post, QStringLiteral("rest"), options);
+    const OmResponse response = co_await std::move(request);
     co_return utils->handleJsonResponse(&dto::fromJson<BatchResponse>, response).messages;
 }
 

@@ -31,7 +31,8 @@ public:
         const auto utils = m_apiUtils;
         RequestOptions options;
         options.codesIgnoredByMonitoring = std::move(codesIgnoredByMonitoring);
-        const OmResponse response = co_await caller->request(RequestType::get, path, options);
+        auto request = caller->request(RequestType::get, path, options);
+        const OmResponse response = co_await std::move(request);
         co_return utils->handleJsonResponse(reader, response);
     }
 
