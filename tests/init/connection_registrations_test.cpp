@@ -1,5 +1,4 @@
 #include "domain/quorvane_system/quorvane_connection/quorvane_connection_service.h"
-#include "foundation/registry/service_locator.h"
 #include "infrastructure/network_settings/rest_network_settings_adapter.h"
 #include "infrastructure/quorvane_connection/certificate_pin_store.h"
 #include "infrastructure/quorvane_connection/http_client_provider.h"
@@ -11,31 +10,14 @@
 #include "infrastructure/stored_credentials/om_stored_credentials.h"
 #include "infrastructure/user_management/rest_quorvane_management_adapter.h"
 #include "infrastructure/user_management/rest_user_repository.h"
-#include "init/environment_config.h"
 #include "misc/uuid_service.h"
-#include "support/run_task.h"
-
-#include <QTemporaryDir>
+#include "support/initialized_registry.h"
 
 #include <gtest/gtest.h>
 
-using foundation::ServiceLocator;
-
 namespace {
 
-class ConnectionRegistrations : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        const auto outcome = test::runTask(init::initGetIt(
-            registry, init::RegisterSharedPreferencesModule(dir.filePath(QStringLiteral("prefs.ini")))));
-        ASSERT_TRUE(outcome.finished && !outcome.threw());
-    }
-
-    QTemporaryDir dir;
-    ServiceLocator registry;
-};
+using ConnectionRegistrations = test::InitializedRegistry;
 
 TEST_F(ConnectionRegistrations, transportObjectsAreSharedWhereTheyHoldState)
 {

@@ -1,4 +1,3 @@
-#include "foundation/registry/service_locator.h"
 #include "infrastructure/rest_api/aggregated_group/aggregated_group_mapping.h"
 #include "infrastructure/rest_api/aggregated_group/caller_mapping.h"
 #include "infrastructure/rest_api/cached_rest_api/cached_device_rest_api.h"
@@ -12,25 +11,15 @@
 #include "infrastructure/rest_api/rest_api/scenes_rest_api.h"
 #include "infrastructure/rest_api/rest_api/sensor_group_rest_api.h"
 #include "infrastructure/rest_api/rest_api/task_module_rest_api.h"
-#include "init/environment_config.h"
-#include "support/run_task.h"
-
-#include <QTemporaryDir>
+#include "support/initialized_registry.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class LightManagementRegistrations : public ::testing::Test
+class LightManagementRegistrations : public test::InitializedRegistry
 {
 protected:
-    void SetUp() override
-    {
-        const auto outcome = test::runTask(init::initGetIt(
-            registry, init::RegisterSharedPreferencesModule(dir.filePath(QStringLiteral("prefs.ini")))));
-        ASSERT_TRUE(outcome.finished && !outcome.threw());
-    }
-
     template <typename Interface, typename Caching, typename Plain> void expectCachingOverPlain()
     {
         const auto seen = registry.get<Interface>();
@@ -38,9 +27,6 @@ protected:
         EXPECT_EQ(seen, registry.get<Interface>());
         EXPECT_NE(std::dynamic_pointer_cast<Plain>(registry.get<Interface>(QStringLiteral("rest"))), nullptr);
     }
-
-    QTemporaryDir dir;
-    foundation::ServiceLocator registry;
 };
 
 // While a login is active, what asks for a light-management client gets the caching one.

@@ -7,25 +7,17 @@
 #include "domain/platform/web_browser_adapter.h"
 #include "domain/platform/wifi_connection_repository.h"
 #include "domain/quorvane_system/quorvane_discovery/quorvane_discovery_adapter.h"
-#include "foundation/registry/service_locator.h"
 #include "infrastructure/platform_adapters/connectivity/source_ip_address_resolver.h"
-#include "init/environment_config.h"
-#include "support/run_task.h"
-
-#include <QTemporaryDir>
+#include "support/initialized_registry.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(PlatformAdapterRegistrations, RootScopeBuildsEachAdapterWithItsLifetime)
-{
-    QTemporaryDir dir;
-    foundation::ServiceLocator registry;
-    const auto outcome = test::runTask(init::initGetIt(
-        registry, init::RegisterSharedPreferencesModule(dir.filePath(QStringLiteral("prefs.ini")))));
-    ASSERT_TRUE(outcome.finished && !outcome.threw());
+using PlatformAdapterRegistrations = test::InitializedRegistry;
 
+TEST_F(PlatformAdapterRegistrations, RootScopeBuildsEachAdapterWithItsLifetime)
+{
     EXPECT_EQ(
         registry.get<domain::QuorvaneDiscoveryAdapter>(), registry.get<domain::QuorvaneDiscoveryAdapter>());
     EXPECT_EQ(registry.get<domain::DeepLinkListener>(), registry.get<domain::DeepLinkListener>());

@@ -1,31 +1,15 @@
-#include "foundation/registry/service_locator.h"
 #include "infrastructure/rest_api/rest_api/device_interface_rest_api.h"
 #include "infrastructure/rest_api/rest_api/eventing_rest_api.h"
 #include "infrastructure/rest_api/rest_api/rest_device_type_info_api.h"
 #include "infrastructure/rest_api/rest_api/structure_migration_rest_api.h"
 #include "infrastructure/rest_api/rest_api/structure_rest_api.h"
-#include "init/environment_config.h"
-#include "support/run_task.h"
-
-#include <QTemporaryDir>
+#include "support/initialized_registry.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class SystemRestRegistrations : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        const auto outcome = test::runTask(init::initGetIt(
-            registry, init::RegisterSharedPreferencesModule(dir.filePath(QStringLiteral("prefs.ini")))));
-        ASSERT_TRUE(outcome.finished && !outcome.threw());
-    }
-
-    QTemporaryDir dir;
-    foundation::ServiceLocator registry;
-};
+using SystemRestRegistrations = test::InitializedRegistry;
 
 // The eventing, device-interface, device-type and migration clients live as long as the application; the
 // structure client only while a login is active.
