@@ -1,5 +1,6 @@
 #include "application/floor_plan/logged_in_floor_plan_service.h"
 #include "domain/light_management/logical_device/motion_sensor.h"
+#include "support/light_management/id_set.h"
 #include "support/light_management/memory_repositories.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,6 @@ namespace {
 using namespace app;
 using namespace domain;
 using namespace test::light_management;
-
-foundation::OrderedSet<QString> ids(std::initializer_list<const char*> texts)
-{
-    foundation::OrderedSet<QString> out;
-    for (const char* text : texts)
-        out.insert(QString::fromUtf8(text));
-    return out;
-}
 
 DevicePosition stored(const char* id, QPointF pos, foundation::OrderedSet<QString> devices)
 {

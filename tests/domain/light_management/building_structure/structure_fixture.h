@@ -2,10 +2,9 @@
 
 #include "domain/light_management/building_structure/building_structures/building.h"
 #include "misc/geometric_extensions.h"
+#include "support/light_management/id_set.h"
 
 #include <QStringList>
-
-#include <initializer_list>
 
 // Small builders for structure trees, and a compact layout text that shows ids, names, planned types and
 // devices so that a whole building can be compared in one line:
@@ -18,13 +17,7 @@ inline domain::Name name(const char* text)
     return domain::Name::withoutValidation(QString::fromUtf8(text));
 }
 
-inline foundation::OrderedSet<QString> ids(std::initializer_list<const char*> texts)
-{
-    foundation::OrderedSet<QString> out;
-    for (const char* text : texts)
-        out.insert(QString::fromUtf8(text));
-    return out;
-}
+using test::light_management::ids;
 
 inline domain::DevicePosition position(const char* id, QPointF pos,
     foundation::OrderedSet<QString> devices = {}, domain::DeviceType type = domain::DeviceType::light)

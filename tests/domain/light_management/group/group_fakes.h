@@ -5,6 +5,7 @@
 #include "domain/light_management/logical_device/light_sensor.h"
 #include "domain/light_management/logical_device/logical_device_repository.h"
 #include "domain/light_management/logical_device/motion_sensor.h"
+#include "support/light_management/id_set.h"
 #include "support/light_management/memory_repositories.h"
 
 #include <QStringList>
@@ -41,13 +42,7 @@ inline LogicalDeviceValue pushButton(const char* id)
         {}, QString::fromLatin1(id), nameOf(id), {}, ButtonState::released, SwitchFunction::switchOnly);
 }
 
-inline Group::Ids ids(std::initializer_list<const char*> texts)
-{
-    Group::Ids result;
-    for (const char* text : texts)
-        result.insert(QString::fromLatin1(text));
-    return result;
-}
+using ::test::light_management::ids;
 
 // "g1: a, b" with the device ids sorted, so logs do not depend on set order.
 inline QString membersText(const Group& group)

@@ -1,25 +1,17 @@
 #include "domain/light_management/structure_group_relations/structure_group_relations.h"
+#include "support/light_management/id_set.h"
 #include "support/light_management/memory_repositories.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
-#include <initializer_list>
-
 using namespace domain;
+using test::light_management::ids;
 using test::light_management::MemoryBuildingRepository;
 using test::light_management::MemoryGroupRepository;
 
 namespace {
-
-foundation::OrderedSet<QString> ids(std::initializer_list<const char*> texts)
-{
-    foundation::OrderedSet<QString> out;
-    for (const char* text : texts)
-        out.insert(QString::fromUtf8(text));
-    return out;
-}
 
 DevicePosition position(const char* id, QPointF pos, foundation::OrderedSet<QString> devices)
 {
