@@ -4,6 +4,7 @@
 #include "domain/light_management/logical_device/logical_device_adapter.h"
 #include "domain/light_management/logical_device/logical_device_repository.h"
 #include "domain/light_management/logical_device/motion_sensor.h"
+#include "support/light_management/memory_repositories.h"
 #include "support/run_task.h"
 
 #include <gtest/gtest.h>
@@ -238,7 +239,7 @@ private:
     std::shared_ptr<CallLog> m_log;
 };
 
-class FakeRepository : public LogicalDeviceRepository
+class FakeRepository : public ::test::light_management::MemoryLogicalDeviceRepository
 {
 public:
     explicit FakeRepository(std::shared_ptr<CallLog> log)
@@ -250,18 +251,6 @@ public:
         m_log->calls.append("update " + device->id());
         co_return device;
     }
-    QCoro::Task<DeviceSet> findAll() override { co_return DeviceSet {}; }
-    QCoro::Task<DeviceSet> findByIds(foundation::OrderedSet<QString>) override { co_return DeviceSet {}; }
-    QCoro::Task<LogicalDeviceValue> applyChangedAttributes(
-        LogicalDeviceValue, LogicalDeviceValue updated) override
-    {
-        co_return updated;
-    }
-
-protected:
-    QCoro::Task<DeviceSet> findLights() override { co_return DeviceSet {}; }
-    QCoro::Task<DeviceSet> findBasicSensors() override { co_return DeviceSet {}; }
-    QCoro::Task<DeviceSet> findBasicSwitches() override { co_return DeviceSet {}; }
 
 private:
     std::shared_ptr<CallLog> m_log;
