@@ -2,10 +2,10 @@
 
 #include "foundation/async/fire_and_forget.h"
 #include "foundation/async/post_call.h"
+#include "foundation/async/waiters.h"
 
 #include <QCoro/QCoroTask>
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -63,16 +63,10 @@ private:
         bool done = false;
         std::optional<T> value;
         std::exception_ptr error;
-        std::vector<std::coroutine_handle<>> waiters;
+        Waiters waiters;
         std::vector<std::function<void(const T*)>> continuations;
-    };
 
-    struct Finished
-    {
-        std::shared_ptr<State> state;
-        bool await_ready() const noexcept { return state->done; }
-        void await_suspend(std::coroutine_handle<> waiter) const { state->waiters.push_back(waiter); }
-        void await_resume() const noexcept { }
+        bool settled() const { return done; }
     };
 
     SharedResult()
@@ -97,8 +91,7 @@ private:
 
     static void finish(const std::shared_ptr<State>& state)
     {
-        for (auto waiter : std::exchange(state->waiters, {}))
-            postCall([waiter] { waiter.resume(); });
+        state->waiters.resumeAll();
         for (auto& continuation : std::exchange(state->continuations, {})) {
             postCall([continuation = std::move(continuation), state] {
                 continuation(state->value ? &*state->value : nullptr);
@@ -109,7 +102,7 @@ private:
     static QCoro::Task<T> awaitValue(std::shared_ptr<State> state)
     {
         // A named awaiter: g++ 12 destroys temporaries of a co_await operand twice.
-        Finished finished { state };
+        Waiters::Until<State> finished { state };
         co_await finished;
         if (state->error)
             std::rethrow_exception(state->error);

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "foundation/async/fire_and_forget.h"
-#include "foundation/async/post_call.h"
+#include "foundation/async/waiters.h"
 
 #include <QCoro/QCoroTask>
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace foundation {
 
@@ -44,7 +42,7 @@ public:
         m_state->canceled = true;
         if (auto onCancel = std::exchange(m_state->onCancel, {}))
             onCancel();
-        m_state->wakeWaiters();
+        m_state->waiters.resumeAll();
     }
 
     bool isCanceled() const { return m_state->canceled; }
@@ -58,22 +56,9 @@ private:
         std::optional<T> value;
         std::exception_ptr error;
         std::function<void()> onCancel;
-        std::vector<std::coroutine_handle<>> waiters;
+        Waiters waiters;
 
         bool settled() const { return completed || canceled; }
-        void wakeWaiters()
-        {
-            for (auto waiter : std::exchange(waiters, {}))
-                postCall([waiter] { waiter.resume(); });
-        }
-    };
-
-    struct Settled
-    {
-        std::shared_ptr<State> state;
-        bool await_ready() const noexcept { return state->settled(); }
-        void await_suspend(std::coroutine_handle<> waiter) const { state->waiters.push_back(waiter); }
-        void await_resume() const noexcept { }
     };
 
     CancelableOperation()
@@ -95,13 +80,13 @@ private:
         state->value = std::move(value);
         state->error = error;
         state->completed = true;
-        state->wakeWaiters();
+        state->waiters.resumeAll();
     }
 
     static QCoro::Task<std::optional<T>> awaitOutcome(std::shared_ptr<State> state)
     {
         // A named awaiter: g++ 12 destroys temporaries of a co_await operand twice.
-        Settled settled { state };
+        Waiters::Until<State> settled { state };
         co_await settled;
         if (state->canceled)
             co_return std::nullopt;
