@@ -15,11 +15,11 @@ namespace init {
 void registerSystemClients(foundation::ServiceLocator& registry)
 {
     auto* locator = &registry;
-    registry.registerSingleton<infra::INetworkRestApi>([locator] {
+    registry.registerLazySingleton<infra::INetworkRestApi>([locator] {
         return std::make_shared<infra::NetworkRestApi>(
             locator->get<infra::IRestCaller>(), locator->get<infra::ApiUtils>());
     });
-    registry.registerSingleton<infra::ISystemRestApi>([locator] {
+    registry.registerLazySingleton<infra::ISystemRestApi>([locator] {
         return std::make_shared<infra::SystemRestApi>(
             locator->get<infra::IRestCaller>(), locator->get<infra::ApiUtils>());
     });

@@ -10,11 +10,11 @@
 namespace init {
 namespace {
 
-// A client built with the REST caller and the answer checks.
+// A client built with the REST caller and the answer checks, on first use: start-up need not make the caller.
 template <typename Interface, typename Client> void registerClient(foundation::ServiceLocator& registry)
 {
     auto* locator = &registry;
-    registry.registerSingleton<Interface>([locator] {
+    registry.registerLazySingleton<Interface>([locator] {
         return std::make_shared<Client>(locator->get<infra::IRestCaller>(), locator->get<infra::ApiUtils>());
     });
 }
@@ -24,7 +24,7 @@ template <typename Interface, typename Client> void registerClient(foundation::S
 void registerRootSystemRestClients(foundation::ServiceLocator& registry)
 {
     auto* locator = &registry;
-    registry.registerSingleton<infra::IEventingRestApi>(
+    registry.registerLazySingleton<infra::IEventingRestApi>(
         [locator] { return std::make_shared<infra::EventingRestApi>(locator->get<infra::IRestCaller>()); });
     registerClient<infra::IDeviceInterfaceRestApi, infra::DeviceInterfaceRestApi>(registry);
     registerClient<infra::IDeviceTypeInfoRestApi, infra::RestDeviceTypeInfoApi>(registry);
