@@ -46,13 +46,21 @@ void FloorPlanBarButton::paintEvent(QPaintEvent*)
     QColor color = theme.isDark ? QColor(Qt::white) : QColor(Qt::black);
     if (!isEnabled())
         color.setAlphaF(0.38);
-    const double dpr = devicePixelRatioF();
-    QImage image = OmAppIcon::render(m_icon, iconSize, color, dpr).toImage();
-    if (m_mirrored)
-        image = image.mirrored(true, false);
     const QRectF target(
         QPointF((width() - iconSize) / 2.0, (height() - iconSize) / 2.0), QSizeF(iconSize, iconSize));
-    painter.drawImage(target, image);
+    painter.drawImage(target, imageFor(color, devicePixelRatioF()));
+}
+
+const QImage& FloorPlanBarButton::imageFor(const QColor& color, double dpr)
+{
+    if (m_image.isNull() || color != m_imageColor || dpr != m_imageDpr) {
+        m_image = OmAppIcon::render(m_icon, iconSize, color, dpr).toImage();
+        if (m_mirrored)
+            m_image = m_image.mirrored(true, false);
+        m_imageColor = color;
+        m_imageDpr = dpr;
+    }
+    return m_image;
 }
 
 FloorPlanButtonBar::FloorPlanButtonBar(Actions actions, QWidget* parent)

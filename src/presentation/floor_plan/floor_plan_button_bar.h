@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QImage>
 #include <QPixmap>
 
 #include <functional>
@@ -25,8 +26,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QImage& imageFor(const QColor& color, double dpr);
+
     AppIcons m_icon;
     bool m_mirrored;
+    // The last drawn icon: the kit reads and parses its file on every render.
+    QImage m_image;
+    QColor m_imageColor;
+    double m_imageDpr = 0;
 };
 
 // The renderer's bar: turn left, turn right and fit, plus undo and redo in multi-select.
