@@ -15,11 +15,11 @@ namespace init {
 void registerSystemClients(foundation::ServiceLocator& registry)
 {
     auto* locator = &registry;
-    registry.registerLazySingleton<infra::INetworkRestApi>([locator] {
+    registry.registerSingleton<infra::INetworkRestApi>([locator] {
         return std::make_shared<infra::NetworkRestApi>(
             locator->get<infra::IRestCaller>(), locator->get<infra::ApiUtils>());
     });
-    registry.registerLazySingleton<infra::ISystemRestApi>([locator] {
+    registry.registerSingleton<infra::ISystemRestApi>([locator] {
         return std::make_shared<infra::SystemRestApi>(
             locator->get<infra::IRestCaller>(), locator->get<infra::ApiUtils>());
     });

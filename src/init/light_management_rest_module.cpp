@@ -18,12 +18,11 @@ namespace {
 
 const QString plain = QStringLiteral("rest");
 
-// A plain client built with the REST caller and the answer checks, on first use: start-up need not make the
-// caller.
+// A plain client built with the REST caller and the answer checks.
 template <typename Interface, typename Client> void registerPlain(foundation::ServiceLocator& registry)
 {
     auto* locator = &registry;
-    registry.registerLazySingleton<Interface>(
+    registry.registerSingleton<Interface>(
         [locator] {
             return std::make_shared<Client>(
                 locator->get<infra::IRestCaller>(), locator->get<infra::ApiUtils>());

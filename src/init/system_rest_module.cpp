@@ -10,11 +10,11 @@
 namespace init {
 namespace {
 
-// A client built with the REST caller and the answer checks, on first use: start-up need not make the caller.
+// A client built with the REST caller and the answer checks.
 template <typename Interface, typename Client> void registerClient(foundation::ServiceLocator& registry)
 {
     auto* locator = &registry;
-    registry.registerLazySingleton<Interface>([locator] {
+    registry.registerSingleton<Interface>([locator] {
         return std::make_shared<Client>(locator->get<infra::IRestCaller>(), locator->get<infra::ApiUtils>());
     });
 }
@@ -24,7 +24,7 @@ template <typename Interface, typename Client> void registerClient(foundation::S
 void registerRootSystemRestClients(foundation::ServiceLocator& registry)
 {
     auto* locator = &registry;
-    registry.registerLazySingleton<infra::IEventingRestApi>(
+    registry.registerSingleton<infra::IEventingRestApi>(
         [locator] { return std::make_shared<infra::EventingRestApi>(locator->get<infra::IRestCaller>()); });
     registerClient<infra::IDeviceInterfaceRestApi, infra::DeviceInterfaceRestApi>(registry);
     registerClient<infra::IDeviceTypeInfoRestApi, infra::RestDeviceTypeInfoApi>(registry);
