@@ -1,5 +1,6 @@
 #include "application/floor_plan/logged_in_floor_plan_service.h"
 #include "domain/light_management/logical_device/motion_sensor.h"
+#include "support/light_management/device_position_builder.h"
 #include "support/light_management/id_set.h"
 #include "support/light_management/memory_repositories.h"
 
@@ -10,12 +11,6 @@ namespace {
 using namespace app;
 using namespace domain;
 using namespace test::light_management;
-
-DevicePosition stored(const char* id, QPointF pos, foundation::OrderedSet<QString> devices)
-{
-    return DevicePosition(
-        QString::fromUtf8(id), pos, std::move(devices), 2.5, DeviceTypeInfo::generic(DeviceType::light));
-}
 
 Room square(const char* id, QPointF origin, foundation::OrderedSet<DevicePosition> positions)
 {
@@ -68,9 +63,9 @@ protected:
         buildings->setState({ Building(QStringLiteral("b"), QString(), Name(), QString(), QString(),
             { Floor(QStringLiteral("f1"), Name(),
                   { square("a", QPointF(0, 0),
-                        { stored("p1", QPointF(1, 1), ids({ "l1", "m1" })),
-                            stored("p2", QPointF(3, 3), ids({ "ghost" })),
-                            stored("v", QPointF(-1, -1), ids({ "l1" })) }),
+                        { position("p1", QPointF(1, 1), ids({ "l1", "m1" })),
+                            position("p2", QPointF(3, 3), ids({ "ghost" })),
+                            position("v", QPointF(-1, -1), ids({ "l1" })) }),
                       square("b", QPointF(4, 0), {}) }),
                 Floor(QStringLiteral("f2"), Name(), { square("c", QPointF(0, 0), {}) }) }) });
         groups->setState({ group("g1", ids({ "l1" })), group("g2", {}, ids({ "m2" })) });
@@ -160,7 +155,7 @@ TEST_F(LoggedInFloorPlanServiceTest, GroupChangesRebuildTheShownRooms)
 TEST_F(LoggedInFloorPlanServiceTest, ARoomTheRelationsDoNotListYetGetsItsGroupsFromItsDevices)
 {
     auto service = make();
-    const Room fresh = square("new", QPointF(0, 0), { stored("p", QPointF(1, 1), ids({ "l1" })) });
+    const Room fresh = square("new", QPointF(0, 0), { position("p", QPointF(1, 1), ids({ "l1" })) });
     EXPECT_EQ(service->getFloorPlanRoom(fresh).groups,
         (foundation::OrderedSet<Group> { group("g1", ids({ "l1" })) }));
     service->dispose();

@@ -2,6 +2,7 @@
 
 #include "domain/light_management/building_structure/building_structures/building.h"
 #include "misc/geometric_extensions.h"
+#include "support/light_management/device_position_builder.h"
 #include "support/light_management/id_set.h"
 
 #include <QStringList>
@@ -19,12 +20,7 @@ inline domain::Name name(const char* text)
 
 using test::light_management::ids;
 
-inline domain::DevicePosition position(const char* id, QPointF pos,
-    foundation::OrderedSet<QString> devices = {}, domain::DeviceType type = domain::DeviceType::light)
-{
-    return domain::DevicePosition(
-        QString::fromUtf8(id), pos, std::move(devices), 2.5, domain::DeviceTypeInfo::generic(type));
-}
+using test::light_management::position;
 
 inline domain::Room room(const char* id, const char* roomName,
     foundation::OrderedSet<domain::DevicePosition> positions = {}, QList<QPointF> corners = {})

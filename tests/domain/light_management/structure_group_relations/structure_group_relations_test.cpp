@@ -1,4 +1,5 @@
 #include "domain/light_management/structure_group_relations/structure_group_relations.h"
+#include "support/light_management/device_position_builder.h"
 #include "support/light_management/id_set.h"
 #include "support/light_management/memory_repositories.h"
 
@@ -10,14 +11,9 @@ using namespace domain;
 using test::light_management::ids;
 using test::light_management::MemoryBuildingRepository;
 using test::light_management::MemoryGroupRepository;
+using test::light_management::position;
 
 namespace {
-
-DevicePosition position(const char* id, QPointF pos, foundation::OrderedSet<QString> devices)
-{
-    return DevicePosition(
-        QString::fromUtf8(id), pos, std::move(devices), 2.5, DeviceTypeInfo::generic(DeviceType::light));
-}
 
 Room room(const char* id, foundation::OrderedSet<DevicePosition> positions)
 {
