@@ -27,7 +27,8 @@ QCoro::Task<> runOrExit(QPointer<Application> application)
         co_await application->run();
     } catch (...) {
         foundation::ZaVorovo::instance().logData(
-            QStringLiteral("Start-up failed: ") + foundation::currentExceptionText(), foundation::LogLevel::exception);
+            QStringLiteral("Start-up failed: ") + foundation::currentExceptionText(),
+            foundation::LogLevel::exception);
         // Posted, so it also ends a loop that has not started yet.
         QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
     }

@@ -14,7 +14,8 @@ class SetupView;
 namespace init {
 
 // Brings the system up in its fixed order: the registry's root scope, the desktop window, the root view.
-class Application : public QObject {
+class Application : public QObject
+{
     Q_OBJECT
 
 public:

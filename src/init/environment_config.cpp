@@ -20,17 +20,20 @@
 
 namespace init {
 
-QCoro::Task<> initGetIt(foundation::ServiceLocator& registry, RegisterSharedPreferencesModule preferencesModule)
+QCoro::Task<> initGetIt(
+    foundation::ServiceLocator& registry, RegisterSharedPreferencesModule preferencesModule)
 {
     const RegisterEventBusModule eventBusModule;
     co_await registry.registerSingletonAsync<infra::PreferenceStore>(preferencesModule.preferenceStore());
-    registry.registerSingleton<foundation::UuidService>([] { return std::make_shared<foundation::UuidService>(); });
+    registry.registerSingleton<foundation::UuidService>(
+        [] { return std::make_shared<foundation::UuidService>(); });
     registry.registerSingleton<foundation::EventBus>([&eventBusModule] { return eventBusModule.eventBus(); });
 
     auto* locator = &registry;
     registry.registerLazySingleton<domain::Preferences>(
         [locator] { return std::make_shared<infra::SharedPrefs>(locator->get<infra::PreferenceStore>()); });
-    registry.registerLazySingleton<domain::PlatformInfo>([] { return std::make_shared<infra::HostPlatformInfo>(); });
+    registry.registerLazySingleton<domain::PlatformInfo>(
+        [] { return std::make_shared<infra::HostPlatformInfo>(); });
     registerPlatformAdapters(registry);
     registerTransport(registry);
     registerRootRestClients(registry);
@@ -51,8 +54,9 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInStructureClient(registry);
     registerLoggedInAggregatedGroups(registry);
     auto* locator = &registry;
-    registry.registerLazySingleton<domain::BuildingFactory>(
-        [locator] { return std::make_shared<domain::BuildingFactory>(locator->get<foundation::UuidService>()); });
+    registry.registerLazySingleton<domain::BuildingFactory>([locator] {
+        return std::make_shared<domain::BuildingFactory>(locator->get<foundation::UuidService>());
+    });
 }
 
 } // namespace init

@@ -7,7 +7,8 @@
 namespace init {
 
 // Provides the application's event bus: a broadcast channel that delivers after the firing step.
-class RegisterEventBusModule {
+class RegisterEventBusModule
+{
 public:
     std::shared_ptr<foundation::EventBus> eventBus() const;
 };

@@ -9,7 +9,8 @@
 namespace init {
 
 // Provides the platform preferences store, or an in-memory one when it cannot be opened.
-class RegisterSharedPreferencesModule {
+class RegisterSharedPreferencesModule
+{
 public:
     // The store in the user's configuration folder.
     RegisterSharedPreferencesModule() = default;

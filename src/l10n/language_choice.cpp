@@ -12,7 +12,7 @@ QString canonicalLanguageCode(const QString& localeTag)
 {
     QString tag = localeTag;
     tag.replace(u'_', u'-');
-    const qsizetype encoding = tag.indexOf(u'.');  // POSIX names such as "de_DE.UTF-8"
+    const qsizetype encoding = tag.indexOf(u'.'); // POSIX names such as "de_DE.UTF-8"
     if (encoding >= 0)
         tag.truncate(encoding);
 

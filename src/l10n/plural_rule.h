@@ -14,7 +14,8 @@ namespace l10n {
 
 // Chooses between the two forms of a count message, "one" and "other", by the plural rules of a
 // language: every category other than "one" (zero, two, few, many) takes the form "other".
-class PluralRule {
+class PluralRule
+{
 public:
     explicit PluralRule(const QString& languageCode);
     ~PluralRule();

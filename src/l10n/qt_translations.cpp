@@ -11,7 +11,7 @@ QTranslator* installQtTranslations(QCoreApplication& application, const QString&
 {
     auto* translator = new QTranslator(&application);
     const bool loaded = translator->load(QLocale(languageCode), QStringLiteral("qtbase"), QStringLiteral("_"),
-                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (!loaded || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return nullptr;

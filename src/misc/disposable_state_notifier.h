@@ -7,8 +7,8 @@ namespace foundation {
 
 // An observable state holder that also owns the subscriptions it made (its Listeners bag). Disposing lets go
 // of those first, so none of them can set a state on the disposed holder.
-template <typename T>
-class DisposableStateNotifier : public ValueNotifier<T> {
+template <typename T> class DisposableStateNotifier : public ValueNotifier<T>
+{
 public:
     using ValueNotifier<T>::ValueNotifier;
 

@@ -11,16 +11,14 @@ namespace foundation {
 
 // Hands every event of type T (and of its subclasses) on `bus` to `onEvent` (plain or coroutine, not
 // waited for); disposing `bag` ends the subscription.
-template <typename T, typename OnEvent>
-void listenToEvent(Listeners& bag, EventBus& bus, OnEvent onEvent)
+template <typename T, typename OnEvent> void listenToEvent(Listeners& bag, EventBus& bus, OnEvent onEvent)
 {
     using Received = EventBus::Received<T>;
     detail::keepIn(bag, bus.on<T>(detail::withoutWaiting<Received>(std::move(onEvent))));
 }
 
 // The same on the application's event bus from the registry.
-template <typename T, typename OnEvent>
-void listenToEvent(Listeners& bag, OnEvent onEvent)
+template <typename T, typename OnEvent> void listenToEvent(Listeners& bag, OnEvent onEvent)
 {
     listenToEvent<T>(bag, *getIt().get<EventBus>(), std::move(onEvent));
 }

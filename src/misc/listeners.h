@@ -8,7 +8,8 @@ namespace foundation {
 
 // A bag of dispose handlers, kept in the order they were added. Its owner disposes it when it lets go of
 // what it listens to; the bag can be filled and disposed again afterwards.
-class Listeners {
+class Listeners
+{
 public:
     Listeners() = default;
     // Whatever is still in the bag is disposed: its callbacks usually refer to the owner, which is going.

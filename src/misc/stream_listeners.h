@@ -16,8 +16,7 @@ namespace detail {
 
 // Wraps a callback so that, when it is a coroutine, it runs without being waited for: consecutive
 // elements are then handled concurrently, and what the coroutine throws is logged.
-template <typename Value, typename Callback>
-auto withoutWaiting(Callback callback)
+template <typename Value, typename Callback> auto withoutWaiting(Callback callback)
 {
     return [callback = std::move(callback)](const Value& value) {
         if constexpr (std::is_same_v<std::invoke_result_t<const Callback&, const Value&>, QCoro::Task<>>)

@@ -14,8 +14,8 @@ namespace foundation {
 namespace detail {
 
 // Follows one selected value of a holder's state and reports it only when it differs from the last one.
-template <typename Value>
-struct ValueObserver {
+template <typename Value> struct ValueObserver
+{
     std::function<void(const Value&)> onChange;
     std::optional<Value> last;
     Listeners ownBag;
@@ -32,7 +32,8 @@ struct ValueObserver {
 // `last` is what counts as selected before the first state: nothing for a plain value, so its first value
 // is always reported; "absent" for a value that may be absent.
 template <typename Value, typename Notifier, typename Selector, typename OnChange>
-void observeValue(Listeners& bag, Notifier& notifier, Selector selector, OnChange onChange, std::optional<Value> last)
+void observeValue(
+    Listeners& bag, Notifier& notifier, Selector selector, OnChange onChange, std::optional<Value> last)
 {
     auto observer = std::make_shared<ValueObserver<Value>>();
     observer->onChange = std::move(onChange);
@@ -65,7 +66,8 @@ void listenToNullableValue(Listeners& bag, Notifier& notifier, Selector selector
     using Value = std::decay_t<std::invoke_result_t<Selector&, decltype(notifier.value())>>;
     static_assert(std::is_same_v<Value, std::optional<typename Value::value_type>>,
         "the selector of listenToNullableValue returns a std::optional");
-    detail::observeValue<Value>(bag, notifier, std::move(selector), std::move(onChange), std::optional<Value>(std::in_place));
+    detail::observeValue<Value>(
+        bag, notifier, std::move(selector), std::move(onChange), std::optional<Value>(std::in_place));
 }
 
 } // namespace foundation

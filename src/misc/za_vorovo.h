@@ -12,7 +12,8 @@ namespace foundation {
 
 // The one diagnostic logger. A message without a section is always written; a message with a section only
 // while that section is switched on (all are off by default). Only the message text reaches the log.
-class ZaVorovo {
+class ZaVorovo
+{
 public:
     using Sink = std::function<void(const QString&)>;
 

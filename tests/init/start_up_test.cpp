@@ -21,13 +21,14 @@ using foundation::ServiceLocator;
 namespace {
 
 // A root scope filled by the start-up registrations, in a registry of the test's own.
-struct RootScope {
+struct RootScope
+{
     ServiceLocator registry;
 
     explicit RootScope(const QString& preferencesPath)
     {
-        const auto outcome
-            = test::runTask(init::initGetIt(registry, init::RegisterSharedPreferencesModule(preferencesPath)));
+        const auto outcome = test::runTask(
+            init::initGetIt(registry, init::RegisterSharedPreferencesModule(preferencesPath)));
         EXPECT_TRUE(outcome.finished && !outcome.threw());
     }
 };
@@ -71,9 +72,11 @@ TEST(RootScope, StartUpCompletesWhenThePreferenceStoreCannotBeOpened)
     blocker.close();
 
     RootScope root(blocker.fileName() + QStringLiteral("/prefs.ini"));
-    EXPECT_NE(std::dynamic_pointer_cast<infra::MemorySharedPreferences>(root.registry.get<infra::PreferenceStore>()),
+    EXPECT_NE(std::dynamic_pointer_cast<infra::MemorySharedPreferences>(
+                  root.registry.get<infra::PreferenceStore>()),
         nullptr);
-    EXPECT_FALSE(root.registry.get<domain::Preferences>()->get<QString>(QStringLiteral("LastManualConnectedAddress")));
+    EXPECT_FALSE(
+        root.registry.get<domain::Preferences>()->get<QString>(QStringLiteral("LastManualConnectedAddress")));
 }
 
 TEST(RootScope, ScopeServicePushesAndDropsTheLoggedInScope)
@@ -99,7 +102,8 @@ TEST(RootScope, ScopeServicePushesAndDropsTheLoggedInScope)
 TEST(Application, StartsTheRootViewAsThePreparedDesktopWindow)
 {
     QTemporaryDir dir;
-    init::Application application(init::RegisterSharedPreferencesModule(dir.filePath(QStringLiteral("prefs.ini"))));
+    init::Application application(
+        init::RegisterSharedPreferencesModule(dir.filePath(QStringLiteral("prefs.ini"))));
     const auto outcome = test::runTask(application.run());
     ASSERT_TRUE(outcome.finished);
     ASSERT_FALSE(outcome.threw());

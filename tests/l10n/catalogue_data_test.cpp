@@ -15,8 +15,8 @@ namespace {
 
 QJsonObject readCatalogue(const QString& language)
 {
-    const QString path = qEnvironmentVariable("QUORVANE_SOURCE_DIR") + u"/src/l10n/data/app_"_s + language
-                         + u".json"_s;
+    const QString path
+        = qEnvironmentVariable("QUORVANE_SOURCE_DIR") + u"/src/l10n/data/app_"_s + language + u".json"_s;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot read " << path.toStdString();
@@ -48,23 +48,25 @@ QStringList messageKeys(const QJsonObject& catalogue)
 void expectLikeEnglish(const QString& where, const QString& text, const QString& english)
 {
     EXPECT_FALSE(text.trimmed().isEmpty()) << where.toStdString() << " is empty";
-    EXPECT_EQ(placeholdersOf(text), placeholdersOf(english)) << where.toStdString() << ": " << text.toStdString();
+    EXPECT_EQ(placeholdersOf(text), placeholdersOf(english))
+        << where.toStdString() << ": " << text.toStdString();
 }
 
 // Every text of one message: the text itself, or the forms "one" and "other" in that order.
 QStringList textsOf(const QJsonValue& value)
 {
     if (value.isString())
-        return {value.toString()};
-    return {value[u"one"_s].toString(), value[u"other"_s].toString()};
+        return { value.toString() };
+    return { value[u"one"_s].toString(), value[u"other"_s].toString() };
 }
 
 } // namespace
 
 TEST(CatalogueData, TenLanguagesEnglishFirst)
 {
-    EXPECT_EQ(l10n::supportedLanguageCodes(), (QStringList{u"en"_s, u"cs"_s, u"de"_s, u"es"_s, u"fr"_s, u"it"_s,
-                                                           u"nl"_s, u"pl"_s, u"pt"_s, u"ro"_s}));
+    EXPECT_EQ(l10n::supportedLanguageCodes(),
+        (QStringList {
+            u"en"_s, u"cs"_s, u"de"_s, u"es"_s, u"fr"_s, u"it"_s, u"nl"_s, u"pl"_s, u"pt"_s, u"ro"_s }));
     EXPECT_EQ(messageKeys(readCatalogue(u"en"_s)).size(), 596);
 }
 
@@ -87,7 +89,8 @@ TEST(CatalogueData, NoLanguageIsLargelyEnglish)
                 asInEnglish += ownTexts[i] == englishTexts[i] ? 1 : 0;
             }
         }
-        EXPECT_LT(asInEnglish * 10, texts) << language.toStdString() << ": " << asInEnglish << " of " << texts;
+        EXPECT_LT(asInEnglish * 10, texts)
+            << language.toStdString() << ": " << asInEnglish << " of " << texts;
     }
 }
 
@@ -108,13 +111,13 @@ TEST(CatalogueData, EveryLanguageHasEveryKeyWithTheEnglishPlaceholders)
             }
             ASSERT_TRUE(value.isObject()) << where.toStdString();
             const QJsonObject forms = value.toObject();
-            EXPECT_EQ(forms.keys(), (QStringList{u"one"_s, u"other"_s})) << where.toStdString();
+            EXPECT_EQ(forms.keys(), (QStringList { u"one"_s, u"other"_s })) << where.toStdString();
             expectLikeEnglish(where + u" (other)"_s, forms.value(u"other"_s).toString(),
-                              englishValue[u"other"_s].toString());
+                englishValue[u"other"_s].toString());
             // The form "one" may spell the 1 or write the count; it knows no other placeholder.
             const QString one = forms.value(u"one"_s).toString();
             EXPECT_FALSE(one.trimmed().isEmpty()) << where.toStdString() << " (one) is empty";
-            EXPECT_TRUE(placeholdersOf(one).subtract({u"count"_s}).isEmpty()) << where.toStdString();
+            EXPECT_TRUE(placeholdersOf(one).subtract({ u"count"_s }).isEmpty()) << where.toStdString();
         }
     }
 }

@@ -15,7 +15,8 @@
 
 namespace {
 
-class Update : public foundation::Event {
+class Update : public foundation::Event
+{
 public:
     explicit Update(std::string what)
         : what(std::move(what))
@@ -24,13 +25,15 @@ public:
     std::string what;
 };
 
-class Rename final : public Update {
+class Rename final : public Update
+{
 public:
     using Update::Update;
 };
 
 // Registers an event bus in the application's registry for one test.
-class RegisteredBus {
+class RegisteredBus
+{
 public:
     RegisteredBus() { foundation::getIt().registerSingleton<foundation::EventBus>(bus); }
     ~RegisteredBus() { foundation::getIt().unregister<foundation::EventBus>(); }
@@ -65,7 +68,8 @@ TEST(EventListenersTest, EventsOfTheTypeAndItsSubclassesArriveUntilTheBagIsDispo
 
 namespace {
 
-struct Hold {
+struct Hold
+{
     bool open = false;
     std::vector<std::string> log;
 };

@@ -16,12 +16,14 @@ using foundation::ValueNotifier;
 
 namespace {
 
-struct Room {
+struct Room
+{
     std::optional<int> focused;
     int floor = 0;
 };
 
-struct ValueCase {
+struct ValueCase
+{
     std::string name;
     Room initial;
     std::vector<Room> later;
@@ -29,7 +31,9 @@ struct ValueCase {
     std::vector<std::optional<int>> focused;
 };
 
-class ValueListenersTest : public ::testing::TestWithParam<ValueCase> { };
+class ValueListenersTest : public ::testing::TestWithParam<ValueCase>
+{
+};
 
 } // namespace
 
@@ -41,7 +45,8 @@ TEST_P(ValueListenersTest, ReportsOnlyChangesOfTheSelectedValue)
     std::vector<int> floors;
     std::vector<std::optional<int>> focused;
     foundation::listenToValue(
-        bag, notifier, [](const Room& room) { return room.floor; }, [&](int floor) { floors.push_back(floor); });
+        bag, notifier, [](const Room& room) { return room.floor; },
+        [&](int floor) { floors.push_back(floor); });
     foundation::listenToNullableValue(
         bag, notifier, [](const Room& room) { return room.focused; },
         [&](const std::optional<int>& id) { focused.push_back(id); });
@@ -59,10 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValueListenersTest,
         ValueCase { "presentFirstValueReported", { 5, 1 }, {}, { 1 }, { 5 } },
         ValueCase { "sameSelectedValueTwiceIsOneCall", { std::nullopt, 0 },
             { { std::nullopt, 0 }, { 3, 0 }, { 3, 0 } }, { 0 }, { 3 } },
-        ValueCase { "backToAbsentIsReported", { 3, 0 }, { { std::nullopt, 1 }, { std::nullopt, 2 }, { 4, 2 } },
-            { 0, 1, 2 }, { 3, std::nullopt, 4 } },
-        ValueCase { "returnToAnEarlierValueIsAChange", { 1, 0 }, { { 2, 1 }, { 1, 0 } }, { 0, 1, 0 },
-            { 1, 2, 1 } }),
+        ValueCase { "backToAbsentIsReported", { 3, 0 },
+            { { std::nullopt, 1 }, { std::nullopt, 2 }, { 4, 2 } }, { 0, 1, 2 }, { 3, std::nullopt, 4 } },
+        ValueCase {
+            "returnToAnEarlierValueIsAChange", { 1, 0 }, { { 2, 1 }, { 1, 0 } }, { 0, 1, 0 }, { 1, 2, 1 } }),
     [](const auto& info) { return info.param.name; });
 
 TEST(ValueListenersLifetimeTest, NothingIsReportedAfterTheBagIsDisposed)
@@ -72,7 +77,8 @@ TEST(ValueListenersLifetimeTest, NothingIsReportedAfterTheBagIsDisposed)
     int stateCalls = 0;
     int valueCalls = 0;
     foundation::listenToState(bag, notifier, [&](const Room&) { ++stateCalls; });
-    foundation::listenToValue(bag, notifier, [](const Room& room) { return room.floor; }, [&](int) { ++valueCalls; });
+    foundation::listenToValue(
+        bag, notifier, [](const Room& room) { return room.floor; }, [&](int) { ++valueCalls; });
     foundation::listenToNullableValue(
         bag, notifier, [](const Room& room) { return room.focused; }, [&](const auto&) { ++valueCalls; });
 
@@ -89,7 +95,8 @@ TEST(ValueListenersLifetimeTest, ListenToStateWithoutFireImmediatelyWaitsForTheN
     ValueNotifier<int> notifier(1);
     Listeners bag;
     std::vector<int> seen;
-    foundation::listenToState(bag, notifier, [&](int value) { seen.push_back(value); }, false);
+    foundation::listenToState(
+        bag, notifier, [&](int value) { seen.push_back(value); }, false);
     notifier.setValue(2);
     EXPECT_EQ(seen, (std::vector<int> { 2 }));
 }
@@ -97,15 +104,15 @@ TEST(ValueListenersLifetimeTest, ListenToStateWithoutFireImmediatelyWaitsForTheN
 namespace {
 
 // A holder that follows another one through its own bag, as repositories and services do.
-class Mirror : public DisposableStateNotifier<int> {
+class Mirror : public DisposableStateNotifier<int>
+{
 public:
     Mirror(ValueNotifier<int>& source, std::vector<std::string>& log)
         : DisposableStateNotifier<int>(0)
     {
         foundation::listenToState(listeners(), source, [this](int value) { setValue(value); });
-        listeners().addDisposeHandler(DisposeHandler([this, &log] {
-            log.push_back(isDisposed() ? "bag after notifier" : "bag before notifier");
-        }));
+        listeners().addDisposeHandler(DisposeHandler(
+            [this, &log] { log.push_back(isDisposed() ? "bag after notifier" : "bag before notifier"); }));
     }
 };
 
@@ -132,7 +139,8 @@ TEST(DisposableStateNotifierTest, DisposeLetsGoOfItsSubscriptionsFirstThenOfItsL
 namespace {
 
 // Selected values are often value objects that have no empty form.
-class Label {
+class Label
+{
 public:
     explicit Label(std::string text)
         : m_text(std::move(text))

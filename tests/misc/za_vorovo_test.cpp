@@ -9,7 +9,8 @@ using foundation::ZaVorovo;
 
 namespace {
 
-class ZaVorovoTest : public ::testing::Test {
+class ZaVorovoTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

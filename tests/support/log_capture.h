@@ -7,7 +7,8 @@
 namespace test {
 
 // Collects what the logger writes while it lives.
-class LogCapture {
+class LogCapture
+{
 public:
     LogCapture()
     {

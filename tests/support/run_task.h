@@ -16,8 +16,8 @@
 namespace test {
 
 // What a coroutine run to its end in a test did: its value, or what it threw, or that it never finished.
-template <typename T>
-struct TaskOutcome {
+template <typename T> struct TaskOutcome
+{
     using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
     bool finished = false;
     std::optional<Value> value;
@@ -35,15 +35,14 @@ struct TaskOutcome {
 
 namespace detail {
 
-template <typename T>
-struct RunState {
+template <typename T> struct RunState
+{
     TaskOutcome<T> outcome;
     QEventLoop* loop = nullptr;
 };
 
 // Awaits the task and catches what it throws inside the coroutine: QCoro's waitFor hangs on a throwing task.
-template <typename T>
-QCoro::Task<> drive(QCoro::Task<T> task, std::shared_ptr<RunState<T>> state)
+template <typename T> QCoro::Task<> drive(QCoro::Task<T> task, std::shared_ptr<RunState<T>> state)
 {
     try {
         if constexpr (std::is_void_v<T>) {

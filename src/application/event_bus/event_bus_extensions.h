@@ -8,7 +8,8 @@
 
 namespace app {
 
-class EventBusExtensions {
+class EventBusExtensions
+{
 public:
     // Fires every element of `stream` on `bus`, in order, until the stream ends. Nobody waits for the
     // forwarding: it keeps itself (and the bus) alive until the end of the stream, which a state holder's
@@ -17,8 +18,8 @@ public:
     static void handleStream(std::shared_ptr<foundation::EventBus> bus, const foundation::Stream<T>& stream)
     {
         auto forwarding = std::make_shared<std::optional<foundation::StreamSubscription>>();
-        *forwarding = stream.listen([bus](const T& element) { bus->fire(element); }, {},
-            [forwarding] { forwarding->reset(); });
+        *forwarding = stream.listen(
+            [bus](const T& element) { bus->fire(element); }, {}, [forwarding] { forwarding->reset(); });
     }
 };
 

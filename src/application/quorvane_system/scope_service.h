@@ -11,7 +11,8 @@ class ServiceLocator;
 namespace app {
 
 // Pushes and drops the registry scope "loggedIn" that holds everything of one controller login.
-class ScopeService {
+class ScopeService
+{
 public:
     using ScopeFill = std::function<void(foundation::ServiceLocator&)>;
 

@@ -5,8 +5,8 @@
 namespace app {
 
 // Gives a state holder a Listeners bag for its subscriptions; closing the holder lets go of them first.
-template <typename Holder>
-class BlocListenersMixin : public Holder {
+template <typename Holder> class BlocListenersMixin : public Holder
+{
 public:
     using Holder::Holder;
 

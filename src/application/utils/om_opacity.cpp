@@ -6,7 +6,8 @@ namespace app {
 
 QString toText(OmOpacity opacity)
 {
-    static constexpr std::array<QStringView, 4> names { u"active", u"inactive", u"notSelectable", u"invisible" };
+    static constexpr std::array<QStringView, 4> names { u"active", u"inactive", u"notSelectable",
+        u"invisible" };
     return domain::enumText(u"OmOpacity", names, opacity);
 }
 

@@ -7,7 +7,8 @@
 namespace domain {
 
 // Facts about the running application and the host it runs on.
-class PlatformInfo {
+class PlatformInfo
+{
 public:
     virtual ~PlatformInfo() = default;
 

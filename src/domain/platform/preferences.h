@@ -10,12 +10,12 @@ namespace domain {
 
 // The application's small user settings, keyed by text. Only bool, int, double, text and list-of-text values
 // exist; asking for any other type does not compile.
-class Preferences {
+class Preferences
+{
 public:
     virtual ~Preferences() = default;
 
-    template <typename T>
-    std::optional<T> get(const QString& key) const
+    template <typename T> std::optional<T> get(const QString& key) const
     {
         static_assert(isSupported<T>(), "preferences hold bool, int, double, QString and QStringList only");
         if constexpr (std::is_same_v<T, bool>)
@@ -31,8 +31,7 @@ public:
     }
 
     // Returns whether the store accepted the value.
-    template <typename T>
-    bool set(const QString& key, const T& value)
+    template <typename T> bool set(const QString& key, const T& value)
     {
         static_assert(isSupported<T>(), "preferences hold bool, int, double, QString and QStringList only");
         if constexpr (std::is_same_v<T, bool>)
@@ -60,11 +59,10 @@ protected:
     virtual bool setStringList(const QString& key, const QStringList& value) = 0;
 
 private:
-    template <typename T>
-    static constexpr bool isSupported()
+    template <typename T> static constexpr bool isSupported()
     {
-        return std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, double>
-            || std::is_same_v<T, QString> || std::is_same_v<T, QStringList>;
+        return std::is_same_v<T,
+                   bool> || std::is_same_v<T, int> || std::is_same_v<T, double> || std::is_same_v<T, QString> || std::is_same_v<T, QStringList>;
     }
 };
 

@@ -17,7 +17,8 @@ namespace domain {
 // is published unless it equals the current one while that is not empty: an empty set replacing an empty
 // set is published again, so watchers learn that a load has ended even when it found nothing.
 template <typename T>
-class ReactiveRepository : public foundation::DisposableStateNotifier<foundation::OrderedSet<T>> {
+class ReactiveRepository : public foundation::DisposableStateNotifier<foundation::OrderedSet<T>>
+{
 public:
     using EntitySet = foundation::OrderedSet<T>;
 

@@ -8,7 +8,8 @@ namespace foundation {
 
 // Holds one grant of an AsyncMutex or AsyncReadWriteMutex and gives it back when destroyed or unlocked.
 // It keeps the lock's line alive, so it may outlive the mutex object.
-class AsyncLockGuard {
+class AsyncLockGuard
+{
 public:
     AsyncLockGuard() = default;
     AsyncLockGuard(std::shared_ptr<detail::LockQueue> queue, detail::LockKind kind);

@@ -31,7 +31,8 @@ QCoro::Task<Result> runLocked(QCoro::Task<AsyncLockGuard> lock, Fn fn)
 // An asynchronous read-write lock for coroutines on the UI thread: any number of readers together, a writer
 // alone. Requests are served in call order; a writer that queued before later readers goes first, so
 // writers never starve. Not re-entrant: a holder that asks again waits for itself.
-class AsyncReadWriteMutex {
+class AsyncReadWriteMutex
+{
 public:
     AsyncReadWriteMutex();
 
@@ -40,16 +41,8 @@ public:
     [[nodiscard]] QCoro::Task<AsyncLockGuard> lockWrite();
 
     // Runs the coroutine function `fn` (a callable returning a QCoro::Task) under a read or write hold.
-    template <typename Fn>
-    auto protectRead(Fn fn)
-    {
-        return detail::runLocked(lockRead(), std::move(fn));
-    }
-    template <typename Fn>
-    auto protectWrite(Fn fn)
-    {
-        return detail::runLocked(lockWrite(), std::move(fn));
-    }
+    template <typename Fn> auto protectRead(Fn fn) { return detail::runLocked(lockRead(), std::move(fn)); }
+    template <typename Fn> auto protectWrite(Fn fn) { return detail::runLocked(lockWrite(), std::move(fn)); }
 
     bool isLocked() const;
     bool isWriteLocked() const;

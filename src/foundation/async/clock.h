@@ -5,7 +5,8 @@
 namespace foundation {
 
 // Where "now" comes from. Code that stamps or compares times takes a Clock so tests can fix the time.
-class Clock {
+class Clock
+{
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;

@@ -12,9 +12,11 @@ enum class LockKind { read, write };
 // earlier (a waiting writer holds back the readers behind it). A place in the line is taken when enter() is
 // called, not when the caller first suspends, so two requests made in one synchronous step are served in
 // call order.
-class LockQueue {
+class LockQueue
+{
 public:
-    struct Ticket {
+    struct Ticket
+    {
         LockKind kind = LockKind::write;
         bool granted = false;
         std::coroutine_handle<> waiter;
@@ -39,7 +41,8 @@ private:
 };
 
 // Suspends until the ticket is granted; a granted waiter resumes through the posted-call queue.
-class TicketAwaiter {
+class TicketAwaiter
+{
 public:
     explicit TicketAwaiter(std::shared_ptr<LockQueue::Ticket> ticket)
         : m_ticket(std::move(ticket))

@@ -7,7 +7,8 @@
 namespace foundation {
 
 // A clock that stands still until it is set or advanced; for tests.
-class ManualClock final : public Clock {
+class ManualClock final : public Clock
+{
 public:
     explicit ManualClock(QDateTime start);
 

@@ -12,7 +12,8 @@
 namespace foundation {
 namespace {
 
-struct PostedCalls {
+struct PostedCalls
+{
     std::deque<std::function<void()>> queue;
     bool turnScheduled = false;
 };

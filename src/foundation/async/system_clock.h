@@ -5,7 +5,8 @@
 namespace foundation {
 
 // The operating system's local time.
-class SystemClock final : public Clock {
+class SystemClock final : public Clock
+{
 public:
     QDateTime now() const override;
 };

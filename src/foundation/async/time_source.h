@@ -13,7 +13,8 @@ namespace foundation {
 // The one source of delays and timer intervals. Every duration the program waits for passes through
 // scaled(), so a test can run the whole program's timing (settle delays, polls, debounces) faster by
 // setting a scale below 1. Tests of the timing rules themselves keep the scale at 1.
-class TimeSource {
+class TimeSource
+{
 public:
     static double scale();
     // factor >= 0; 1 is real time, 0.01 makes a 400 ms debounce take 4 ms.
@@ -25,10 +26,12 @@ public:
     static void setInterval(QTimer& timer, std::chrono::milliseconds interval);
 
     // Calls `callback` once after the scaled `delay`, unless `context` is destroyed first.
-    static void singleShot(std::chrono::milliseconds delay, const QObject* context, std::function<void()> callback);
+    static void singleShot(
+        std::chrono::milliseconds delay, const QObject* context, std::function<void()> callback);
 
     // Sets the scale for the lifetime of the object and restores the previous one (for tests).
-    class ScopedScale {
+    class ScopedScale
+    {
     public:
         explicit ScopedScale(double factor);
         ~ScopedScale();

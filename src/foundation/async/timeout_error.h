@@ -5,7 +5,8 @@
 namespace foundation {
 
 // A bounded wait ran out of time.
-class TimeoutError : public std::runtime_error {
+class TimeoutError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };

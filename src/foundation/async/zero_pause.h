@@ -7,7 +7,8 @@
 namespace foundation {
 
 // Awaitable of zeroPause(): suspends and resumes through the posted-call queue.
-class ZeroPause {
+class ZeroPause
+{
 public:
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> waiting) const

@@ -6,7 +6,8 @@ namespace foundation {
 
 // Base of everything fired on the EventBus. Events are immutable and shared: the bus hands the same
 // std::shared_ptr<const Event> to every subscriber.
-class Event {
+class Event
+{
 public:
     virtual ~Event() = default;
 
@@ -17,8 +18,8 @@ protected:
 };
 
 // Carries a value of a type that is not an Event (a state union, for instance) across the bus.
-template <typename T>
-class EventValue final : public Event {
+template <typename T> class EventValue final : public Event
+{
 public:
     explicit EventValue(T value)
         : m_value(std::move(value))

@@ -15,20 +15,19 @@ namespace foundation {
 // A subscriber of type T receives the events of type T and of every type derived from it; class templates
 // give distinct types (UpdateFinished<Group> is not UpdateFinished<LightScene>). A type that is not an Event
 // travels as EventValue<T> and is received by on<T> with exactly that type.
-class EventBus {
+class EventBus
+{
 public:
     template <typename T>
     using Received = std::conditional_t<std::derived_from<T, Event>, std::shared_ptr<const T>, T>;
 
-    template <std::derived_from<Event> E>
-    void fire(std::shared_ptr<E> event)
+    template <std::derived_from<Event> E> void fire(std::shared_ptr<E> event)
     {
         Q_ASSERT(event);
         m_events.add(std::shared_ptr<const Event>(std::move(event)));
     }
 
-    template <typename E>
-    void fire(E event)
+    template <typename E> void fire(E event)
     {
         if constexpr (std::derived_from<E, Event>)
             m_events.add(std::make_shared<const E>(std::move(event)));
@@ -37,17 +36,17 @@ public:
     }
 
     // Keep the returned handle: destroying it ends the subscription.
-    template <typename T>
-    [[nodiscard]] StreamSubscription on(std::function<void(const Received<T>&)> onEvent)
+    template <typename T> [[nodiscard]] StreamSubscription on(std::function<void(const Received<T>&)> onEvent)
     {
-        return m_events.stream().listen([onEvent = std::move(onEvent)](const std::shared_ptr<const Event>& event) {
-            if constexpr (std::derived_from<T, Event>) {
-                if (auto matching = std::dynamic_pointer_cast<const T>(event))
-                    onEvent(matching);
-            } else if (auto matching = std::dynamic_pointer_cast<const EventValue<T>>(event)) {
-                onEvent(matching->value());
-            }
-        });
+        return m_events.stream().listen(
+            [onEvent = std::move(onEvent)](const std::shared_ptr<const Event>& event) {
+                if constexpr (std::derived_from<T, Event>) {
+                    if (auto matching = std::dynamic_pointer_cast<const T>(event))
+                        onEvent(matching);
+                } else if (auto matching = std::dynamic_pointer_cast<const EventValue<T>>(event)) {
+                    onEvent(matching->value());
+                }
+            });
     }
 
 private:

@@ -17,20 +17,23 @@ namespace foundation {
 
 namespace detail {
 
-template <typename T>
-struct IsVariant : std::false_type { };
-template <typename... Ts>
-struct IsVariant<std::variant<Ts...>> : std::true_type { };
+template <typename T> struct IsVariant : std::false_type
+{
+};
+template <typename... Ts> struct IsVariant<std::variant<Ts...>> : std::true_type
+{
+};
 
-template <typename T>
-struct IsSharedConst : std::false_type { };
-template <typename T>
-struct IsSharedConst<std::shared_ptr<const T>> : std::true_type { };
+template <typename T> struct IsSharedConst : std::false_type
+{
+};
+template <typename T> struct IsSharedConst<std::shared_ptr<const T>> : std::true_type
+{
+};
 
 // The event as a handler of type E receives it, or nothing when the event is not an E: the event itself,
 // one alternative of a variant, or a subclass of a shared event hierarchy.
-template <typename E, typename Event>
-auto matchEvent(const Event& event)
+template <typename E, typename Event> auto matchEvent(const Event& event)
 {
     if constexpr (std::is_same_v<E, Event>) {
         return std::optional<Event>(event);
@@ -38,7 +41,8 @@ auto matchEvent(const Event& event)
         const auto* alternative = std::get_if<E>(&event);
         return alternative ? std::optional<E>(*alternative) : std::nullopt;
     } else {
-        static_assert(IsSharedConst<Event>::value, "events are a type, a variant or std::shared_ptr<const Base>");
+        static_assert(
+            IsSharedConst<Event>::value, "events are a type, a variant or std::shared_ptr<const Base>");
         auto derived = std::dynamic_pointer_cast<const E>(event);
         return derived ? std::optional<std::shared_ptr<const E>>(std::move(derived)) : std::nullopt;
     }
@@ -52,8 +56,8 @@ auto matchEvent(const Event& event)
 // dropped, waiting handler runs are dropped and states emitted by running handlers are dropped.
 // The handler object is kept alive for each whole run; a handler that uses the holder guards it with a
 // QPointer across its suspensions, as every member coroutine does.
-template <typename Event, typename State>
-class Bloc : public Cubit<State> {
+template <typename Event, typename State> class Bloc : public Cubit<State>
+{
 public:
     using Cubit<State>::Cubit;
 
@@ -82,7 +86,8 @@ protected:
     {
         using Received = typename decltype(detail::matchEvent<E>(std::declval<const Event&>()))::value_type;
         auto slot = std::make_shared<Slot>();
-        auto run = std::make_shared<std::function<QCoro::Task<>(Received, Emitter<State>)>>(std::move(handler));
+        auto run
+            = std::make_shared<std::function<QCoro::Task<>(Received, Emitter<State>)>>(std::move(handler));
         slot->transformer = transformer();
         slot->take = [run, transformer = slot->transformer.get(), emitter = emitter()](const Event& event) {
             if (auto received = detail::matchEvent<E>(event))
@@ -94,15 +99,17 @@ protected:
     }
 
 private:
-    struct Slot {
+    struct Slot
+    {
         std::unique_ptr<EventTransformer> transformer;
         std::function<void(const Event&)> take;
     };
 
     // Keeps the handler alive for the whole run, even when the holder goes meanwhile.
     template <typename Received>
-    static QCoro::Task<> runHandler(std::shared_ptr<std::function<QCoro::Task<>(Received, Emitter<State>)>> run,
-        Received event, Emitter<State> emitter)
+    static QCoro::Task<> runHandler(
+        std::shared_ptr<std::function<QCoro::Task<>(Received, Emitter<State>)>> run, Received event,
+        Emitter<State> emitter)
     {
         co_await (*run)(std::move(event), std::move(emitter));
     }

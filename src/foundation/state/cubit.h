@@ -19,8 +19,8 @@ enum class FirstEqualState {
 // one is not published; nothing is published after close(), silently, because asynchronous work often
 // finishes after the holder's view is gone. A QObject so that member coroutines can guard `this` with a
 // QPointer.
-template <typename State>
-class Cubit : public QObject {
+template <typename State> class Cubit : public QObject
+{
 public:
     explicit Cubit(State initial, FirstEqualState firstEqual = FirstEqualState::dropped)
         : m_state(std::move(initial))

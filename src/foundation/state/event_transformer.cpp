@@ -14,7 +14,8 @@ namespace {
 
 const QString handlerName = QStringLiteral("An event handler");
 
-class Concurrent final : public EventTransformer {
+class Concurrent final : public EventTransformer
+{
 public:
     void add(Job job) override
     {
@@ -27,7 +28,8 @@ private:
     bool m_closed = false;
 };
 
-struct JobQueue {
+struct JobQueue
+{
     std::deque<EventTransformer::Job> jobs;
     bool running = false;
     bool closed = false;
@@ -49,7 +51,8 @@ QCoro::Task<> runInTurn(std::shared_ptr<JobQueue> queue)
     queue->running = false;
 }
 
-class Sequential final : public EventTransformer {
+class Sequential final : public EventTransformer
+{
 public:
     ~Sequential() override { close(); }
 
@@ -72,7 +75,8 @@ private:
     std::shared_ptr<JobQueue> m_queue = std::make_shared<JobQueue>();
 };
 
-class Debounce final : public EventTransformer {
+class Debounce final : public EventTransformer
+{
 public:
     Debounce(std::chrono::milliseconds wait, std::unique_ptr<EventTransformer> then)
         : m_wait(wait)

@@ -10,7 +10,8 @@ namespace foundation {
 
 // Decides when the handler of each event of one type runs. A job starts one handler run for one event;
 // a transformer never lets what a job throws escape (it is logged) and runs nothing after close().
-class EventTransformer {
+class EventTransformer
+{
 public:
     using Job = std::function<QCoro::Task<>()>;
 

@@ -13,8 +13,8 @@ namespace foundation {
 // equals the old one: holders built on it decide themselves what counts as a change (a repository, for
 // example, republishes an empty set). Once disposed, its listeners are dropped and setting a value is an
 // error.
-template <typename T>
-class ValueNotifier {
+template <typename T> class ValueNotifier
+{
 public:
     using Listener = std::function<void(const T&)>;
 
@@ -64,7 +64,8 @@ public:
     }
 
 private:
-    struct Entry {
+    struct Entry
+    {
         Listener listener;
         bool active = true;
     };

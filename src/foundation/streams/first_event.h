@@ -17,8 +17,8 @@
 namespace foundation::detail {
 
 // The wait of Stream::first(): the first of data, error, end or time-out settles it.
-template <typename T>
-class FirstEvent {
+template <typename T> class FirstEvent
+{
 public:
     bool isSettled() const { return m_settled; }
     void setWaiter(std::coroutine_handle<> waiter) { m_waiter = waiter; }
@@ -29,7 +29,9 @@ public:
         m_subscription = core->listen(StreamCallbacks<T> {
             [self](const T& value) { settleWith(self, value, nullptr); },
             [self](std::exception_ptr error) { settleWith(self, std::nullopt, std::move(error)); },
-            [self] { settleWith(self, std::nullopt, std::make_exception_ptr(StreamEndedError("the stream ended"))); },
+            [self] {
+                settleWith(self, std::nullopt, std::make_exception_ptr(StreamEndedError("the stream ended")));
+            },
         });
         m_timer.setSingleShot(true);
         TimeSource::setInterval(m_timer, timeout);
@@ -47,7 +49,8 @@ public:
     }
 
 private:
-    static void settleWith(const std::weak_ptr<FirstEvent>& self, std::optional<T> value, std::exception_ptr error)
+    static void settleWith(
+        const std::weak_ptr<FirstEvent>& self, std::optional<T> value, std::exception_ptr error)
     {
         auto wait = self.lock();
         if (!wait || wait->m_settled)
@@ -69,8 +72,8 @@ private:
     QTimer m_timer;
 };
 
-template <typename T>
-class FirstEventAwaiter {
+template <typename T> class FirstEventAwaiter
+{
 public:
     explicit FirstEventAwaiter(std::shared_ptr<FirstEvent<T>> wait)
         : m_wait(std::move(wait))

@@ -10,8 +10,7 @@ void logListenerFailure();
 // An error event reached a listener that has no error callback.
 void logUnhandledStreamError(const std::exception_ptr& error);
 
-template <typename Callback>
-void invokeListener(const Callback& callback)
+template <typename Callback> void invokeListener(const Callback& callback)
 {
     try {
         callback();

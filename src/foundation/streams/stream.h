@@ -11,8 +11,8 @@
 namespace foundation {
 
 // The listening side of a StreamController; cheap to copy, all copies are the same stream.
-template <typename T>
-class Stream {
+template <typename T> class Stream
+{
 public:
     Stream() = default;
     explicit Stream(std::shared_ptr<detail::StreamCore<T>> core)

@@ -15,8 +15,8 @@ namespace foundation {
 //   StreamController<int> level(StreamMode::currentValueFirst, StreamDelivery::synchronous);
 // Destroying the controller ends its stream; the listeners learn it by a posted call, never from inside
 // the destructor of the controller's owner.
-template <typename T>
-class StreamController {
+template <typename T> class StreamController
+{
 public:
     explicit StreamController(
         StreamMode mode = StreamMode::broadcast, StreamDelivery delivery = StreamDelivery::posted)
@@ -40,7 +40,8 @@ public:
     // On a current-value-first stream: what new listeners get first from now on, without telling the
     // present listeners (a value that was replaced rather than published).
     void replaceLatest(T value) { m_core->replaceLatest(std::move(value)); }
-    // Ends the stream: listeners get onDone after the events added before; later listeners get it first thing.
+    // Ends the stream: listeners get onDone after the events added before; later listeners get it first
+    // thing.
     void close() { m_core->add(detail::StreamDone {}); }
 
     bool isClosed() const { return m_core->isClosed(); }

@@ -18,25 +18,25 @@
 
 namespace foundation::detail {
 
-struct StreamDone { };
+struct StreamDone
+{
+};
 
-template <typename T>
-using StreamEvent = std::variant<T, std::exception_ptr, StreamDone>;
+template <typename T> using StreamEvent = std::variant<T, std::exception_ptr, StreamDone>;
 
-template <typename T>
-struct StreamCallbacks {
+template <typename T> struct StreamCallbacks
+{
     std::function<void(const T&)> onData;
     std::function<void(std::exception_ptr)> onError;
     std::function<void()> onDone;
 };
 
-template <typename T>
-class StreamCore;
+template <typename T> class StreamCore;
 
 // One listener of a stream. Its callbacks stay alive while a delivery to it is running, even when the
 // listener cancels itself or its handle is destroyed from inside the callback.
-template <typename T>
-class StreamListener final : public SubscriptionLink {
+template <typename T> class StreamListener final : public SubscriptionLink
+{
 public:
     StreamListener(std::weak_ptr<StreamCore<T>> core, StreamCallbacks<T> callbacks)
         : m_core(std::move(core))
@@ -110,8 +110,8 @@ private:
 };
 
 // The state shared by a StreamController and its Stream handles.
-template <typename T>
-class StreamCore : public std::enable_shared_from_this<StreamCore<T>> {
+template <typename T> class StreamCore : public std::enable_shared_from_this<StreamCore<T>>
+{
 public:
     using Listener = StreamListener<T>;
 

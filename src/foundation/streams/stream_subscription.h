@@ -7,7 +7,8 @@ namespace foundation {
 namespace detail {
 
 // What a subscription handle controls; implemented by each stream's listener record.
-class SubscriptionLink {
+class SubscriptionLink
+{
 public:
     virtual ~SubscriptionLink() = default;
     virtual void cancel() = 0;
@@ -19,7 +20,8 @@ public:
 // The handle of one listener of a stream. Destroying it cancels the listener, so a subscription lives
 // exactly as long as its owner keeps the handle. Cancelling is allowed at any time, also from inside the
 // listener's own callback; a cancelled listener is never called again.
-class StreamSubscription {
+class StreamSubscription
+{
 public:
     StreamSubscription() = default;
     explicit StreamSubscription(std::shared_ptr<detail::SubscriptionLink> link);

@@ -9,7 +9,8 @@
 namespace infra {
 
 // Reads firmware version texts such as "3.1.2-rc4_1187" wherever they appear in a text.
-class FirmwareVersionParser {
+class FirmwareVersionParser
+{
 public:
     // The version of the given edition; the invalid version when the text holds none. A version without
     // "-rc" has release candidate 0.

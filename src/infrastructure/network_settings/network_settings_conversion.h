@@ -13,7 +13,8 @@ namespace infra {
 // The controller's network records as the domain's network settings, and the settings as request bodies.
 
 // The access point and Wi-Fi client; the joined network comes first, the others by signal quality.
-domain::NetworkHotspotSettings hotspotSettingsOf(const dto::NetworkHotspot& hotspot, const dto::NetworkClientData& client);
+domain::NetworkHotspotSettings hotspotSettingsOf(
+    const dto::NetworkHotspot& hotspot, const dto::NetworkClientData& client);
 // The one wired interface "eth0".
 domain::NetworkEthernetSettings ethernetSettingsOf(const dto::EthernetSettings& ethernet);
 // The interfaces of an apex controller without loopback and tunnels.

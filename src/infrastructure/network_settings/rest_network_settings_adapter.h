@@ -12,7 +12,8 @@ namespace infra {
 // The connected controller's network settings under "rest/system/network", read and written according to
 // its kind (Wi-Fi, Wi-Fi with Ethernet, Ethernet only, apex), and its host name. Every operation reads the
 // connection adapter's current record; failures of the requests pass through unchanged.
-class RestNetworkSettingsAdapter : public domain::NetworkSettingsAdapter {
+class RestNetworkSettingsAdapter : public domain::NetworkSettingsAdapter
+{
 public:
     RestNetworkSettingsAdapter(std::shared_ptr<domain::QuorvaneConnectionAdapter> connectionAdapter,
         std::shared_ptr<ISystemRestApi> systemApi, std::shared_ptr<INetworkRestApi> networkApi);

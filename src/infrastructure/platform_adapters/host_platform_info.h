@@ -4,7 +4,8 @@
 
 namespace infra {
 
-class HostPlatformInfo : public domain::PlatformInfo {
+class HostPlatformInfo : public domain::PlatformInfo
+{
 public:
     bool isDesktop() const override;
     bool takesTouchGestures() const override;

@@ -7,7 +7,8 @@
 namespace infra {
 
 // Stands in for the platform store when that cannot be opened: values live for this run only.
-class MemorySharedPreferences : public PreferenceStore {
+class MemorySharedPreferences : public PreferenceStore
+{
 public:
     bool containsKey(const QString& key) const override;
     std::optional<QVariant> read(const QString& key) const override;

@@ -8,7 +8,8 @@
 namespace infra {
 
 // The platform's key-value store under the typed preferences: it keeps plain values by text key.
-class PreferenceStore {
+class PreferenceStore
+{
 public:
     virtual ~PreferenceStore() = default;
 

@@ -10,7 +10,8 @@
 namespace infra {
 
 // The platform preferences store: an INI file in the user's configuration folder, kept across runs.
-class SettingsPreferenceStore : public PreferenceStore {
+class SettingsPreferenceStore : public PreferenceStore
+{
 public:
     explicit SettingsPreferenceStore(const QString& filePath);
 

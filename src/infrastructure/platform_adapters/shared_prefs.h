@@ -8,7 +8,8 @@
 namespace infra {
 
 // The only reader and writer of preferences. Nothing is cached: every call goes to the store.
-class SharedPrefs : public domain::Preferences {
+class SharedPrefs : public domain::Preferences
+{
 public:
     explicit SharedPrefs(std::shared_ptr<PreferenceStore> store);
 

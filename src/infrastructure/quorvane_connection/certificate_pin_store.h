@@ -11,7 +11,8 @@ namespace infra {
 
 // The certificate fingerprints the user confirmed, one per controller host, kept in the preferences.
 // A controller's self-signed certificate is trusted only when its fingerprint equals the pinned one.
-class CertificatePinStore {
+class CertificatePinStore
+{
 public:
     explicit CertificatePinStore(std::shared_ptr<domain::Preferences> preferences);
 

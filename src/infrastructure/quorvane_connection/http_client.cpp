@@ -50,7 +50,8 @@ std::optional<HttpClient::Refusal> HttpClient::refusal(const QNetworkReply& repl
     const QVariant fingerprint = reply.property(refusedFingerprintProperty);
     if (!fingerprint.isValid())
         return std::nullopt;
-    return Refusal { reply.url().host(), fingerprint.toString(), reply.property(refusedPinnedProperty).toBool() };
+    return Refusal { reply.url().host(), fingerprint.toString(),
+        reply.property(refusedPinnedProperty).toBool() };
 }
 
 void HttpClient::checkCertificate(

@@ -20,9 +20,11 @@ namespace infra {
 // One HTTPS client of the controller. Nothing chains to a trusted authority: every TLS handshake reaches the
 // pin check, which accepts the certificate only when its fingerprint equals the one pinned for the host.
 // A reply refused by the check carries the fingerprint (refusedFingerprint) so the caller can report it.
-class HttpClient {
+class HttpClient
+{
 public:
-    struct Settings {
+    struct Settings
+    {
         // Bounds periods without any transfer of a reply; none leaves the reply unbounded.
         std::optional<std::chrono::milliseconds> transferTimeout;
     };
@@ -34,10 +36,12 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // Starts one exchange; the caller owns the reply (and keeps this client alive while it runs).
-    QNetworkReply* send(const QByteArray& method, const QUrl& url, const QByteArray& body, const Headers& headers);
+    QNetworkReply* send(
+        const QByteArray& method, const QUrl& url, const QByteArray& body, const Headers& headers);
 
     // The fingerprint the pin check refused for `reply`, and whether a pin existed for its host.
-    struct Refusal {
+    struct Refusal
+    {
         QString host;
         QString fingerprint;
         bool pinned = false;

@@ -8,7 +8,8 @@
 namespace infra {
 
 // Makes the HTTPS clients that reach a controller; both trust its certificate only through the pin store.
-class HttpClientProvider {
+class HttpClientProvider
+{
 public:
     explicit HttpClientProvider(std::shared_ptr<const CertificatePinStore> pins);
 

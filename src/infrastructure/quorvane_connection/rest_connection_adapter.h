@@ -25,12 +25,14 @@ struct RestConnectionState;
 // A login either ends with the connected record or leaves neither a record nor an error subscription.
 // A controller whose certificate is not pinned yet fails the login with UntrustedCertificateError before
 // any signed request reaches it.
-class RestConnectionAdapter : public domain::QuorvaneConnectionAdapter {
+class RestConnectionAdapter : public domain::QuorvaneConnectionAdapter
+{
 public:
     // `registry` holds the registered controller record during a session.
-    RestConnectionAdapter(std::shared_ptr<ISystemRestApi> systemApi, std::shared_ptr<INetworkRestApi> networkApi,
-        std::shared_ptr<domain::PlatformInfo> platformInfo, std::shared_ptr<CommunicationMonitor> monitor,
-        std::shared_ptr<IRestCaller> restCaller, foundation::ServiceLocator& registry);
+    RestConnectionAdapter(std::shared_ptr<ISystemRestApi> systemApi,
+        std::shared_ptr<INetworkRestApi> networkApi, std::shared_ptr<domain::PlatformInfo> platformInfo,
+        std::shared_ptr<CommunicationMonitor> monitor, std::shared_ptr<IRestCaller> restCaller,
+        foundation::ServiceLocator& registry);
 
     QCoro::Task<std::shared_ptr<const domain::Quorvane>> connect(
         domain::QuorvaneAddress address, domain::Username username, domain::Password password) override;

@@ -8,7 +8,8 @@ namespace infra {
 
 // A controller presented a certificate that no pin vouches for. `pinned` tells a changed certificate
 // (refused) from a first connection (the user may confirm `fingerprint` and pin it).
-class UntrustedCertificateError : public std::runtime_error {
+class UntrustedCertificateError : public std::runtime_error
+{
 public:
     UntrustedCertificateError(QString host, QString fingerprint, bool pinned)
         : std::runtime_error(pinned ? "the controller's certificate differs from the pinned one"

@@ -6,7 +6,8 @@ namespace infra {
 
 // The result of one REST call: the answer's body text and status; status 408 with "" when no try got an
 // answer.
-struct OmResponse {
+struct OmResponse
+{
     QString body;
     int statusCode = 0;
 

@@ -10,14 +10,16 @@ namespace infra {
 
 // What the connection page remembers: the last typed address and the address completions in the
 // preferences, controller logins in the secure store by typed IP or advertised serial number.
-class ConnectionPreferences {
+class ConnectionPreferences
+{
 public:
     static constexpr QStringView kLastManualConnectedAddressKey = u"LastManualConnectedAddress";
     static constexpr QStringView kAutoCompleteOptionsKey = u"AutoCompleteOptions";
     // Discovery's serial number for a controller that advertises none; many controllers share it.
     static constexpr QStringView kMissingSerialNumber = u"missing sn";
 
-    ConnectionPreferences(std::shared_ptr<domain::Preferences> preferences, std::shared_ptr<SecureStorage> storage);
+    ConnectionPreferences(
+        std::shared_ptr<domain::Preferences> preferences, std::shared_ptr<SecureStorage> storage);
 
     std::optional<QString> lastManualConnectedAddress() const;
     QCoro::Task<> setLastManualConnectedAddress(QString address);

@@ -10,7 +10,8 @@ namespace infra {
 
 // The secure store of the desktop session (the Secret Service on Linux) through QtKeychain. Without a
 // running store every operation fails; nothing ever falls back to a plain-text file.
-class KeychainStore : public SecureKeyValueStore {
+class KeychainStore : public SecureKeyValueStore
+{
 public:
     // `service` groups the entries of this application in the store.
     explicit KeychainStore(QString service = QStringLiteral("Quorvane"));

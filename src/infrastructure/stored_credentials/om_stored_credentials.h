@@ -9,7 +9,8 @@ namespace infra {
 
 // The secrets as JSON texts in the secure store. Controller logins live under "controller/" + the
 // caller's key, so that no key a controller advertises can reach the fixed entries of the cloud account.
-class OmStoredCredentials : public SecureStorage {
+class OmStoredCredentials : public SecureStorage
+{
 public:
     static constexpr QStringView kOAuthTokensKey = u"oauth2_tokens";
     static constexpr QStringView kOmSoloUserDetailsKey = u"om_solo_user_details";
@@ -36,7 +37,8 @@ private:
     static QString controllerKey(const QString& key);
     // The record under `key`, none when absent; any failure is logged and gives none.
     template <typename Record>
-    static QCoro::Task<std::optional<Record>> readRecordOrNone(std::shared_ptr<SecureKeyValueStore> store, QString key);
+    static QCoro::Task<std::optional<Record>> readRecordOrNone(
+        std::shared_ptr<SecureKeyValueStore> store, QString key);
 
     std::shared_ptr<SecureKeyValueStore> m_store;
 };

@@ -9,7 +9,8 @@
 namespace infra {
 
 // The platform's store for secrets: texts by text key, kept across runs. Failures throw SecureStoreError.
-class SecureKeyValueStore {
+class SecureKeyValueStore
+{
 public:
     virtual ~SecureKeyValueStore() = default;
 

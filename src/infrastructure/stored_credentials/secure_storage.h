@@ -14,7 +14,8 @@ namespace infra {
 
 // The application's secrets in the platform's secure store: controller logins, the cloud account's tokens
 // and user, the monitoring-cloud token.
-class SecureStorage {
+class SecureStorage
+{
 public:
     virtual ~SecureStorage() = default;
 

@@ -8,7 +8,8 @@ namespace infra {
 
 // The platform's secure store failed (none running, locked, access refused). The message is the store's
 // own and never holds a stored value.
-class SecureStoreError : public std::runtime_error {
+class SecureStoreError : public std::runtime_error
+{
 public:
     explicit SecureStoreError(const QString& message)
         : std::runtime_error(message.toStdString())

@@ -10,9 +10,11 @@ namespace infra {
 
 // Restarts the controller (announced to the monitor, so the restart is not taken for a crash) and resets
 // it to its factory settings.
-class RestQuorvaneManagementAdapter : public domain::QuorvaneManagementAdapter {
+class RestQuorvaneManagementAdapter : public domain::QuorvaneManagementAdapter
+{
 public:
-    RestQuorvaneManagementAdapter(std::shared_ptr<ISystemRestApi> systemApi, std::shared_ptr<CommunicationMonitor> monitor);
+    RestQuorvaneManagementAdapter(
+        std::shared_ptr<ISystemRestApi> systemApi, std::shared_ptr<CommunicationMonitor> monitor);
 
     QCoro::Task<> reboot() override;
     QCoro::Task<> resetQuorvaneToFactorySettings() override;

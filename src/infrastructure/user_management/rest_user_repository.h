@@ -9,7 +9,8 @@
 namespace infra {
 
 // The controller's user accounts. The internal account "masterslave" is never listed.
-class RestUserRepository : public domain::UserRepository {
+class RestUserRepository : public domain::UserRepository
+{
 public:
     RestUserRepository(std::shared_ptr<ISystemRestApi> systemApi,
         std::shared_ptr<domain::QuorvaneConnectionAdapter> connectionAdapter);
@@ -20,12 +21,13 @@ public:
     QCoro::Task<> delete_(domain::User user) override;
     // A refused old password is DomainErrorException(insufficientRights). When the re-creation after the
     // deletion fails, UserRecreationFailedException says that the user is gone.
-    QCoro::Task<domain::User> updatePassword(
-        domain::User user, domain::Password newPassword, std::optional<domain::Password> oldPassword) override;
+    QCoro::Task<domain::User> updatePassword(domain::User user, domain::Password newPassword,
+        std::optional<domain::Password> oldPassword) override;
 
 private:
     QCoro::Task<domain::User> recreate(domain::User user, domain::Password newPassword);
-    QCoro::Task<> changePassword(domain::User user, domain::Password newPassword, domain::Password oldPassword);
+    QCoro::Task<> changePassword(
+        domain::User user, domain::Password newPassword, domain::Password oldPassword);
 
     std::shared_ptr<ISystemRestApi> m_systemApi;
     std::shared_ptr<domain::QuorvaneConnectionAdapter> m_connectionAdapter;

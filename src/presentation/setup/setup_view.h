@@ -5,7 +5,8 @@
 namespace ui {
 
 // The application's root view: the one top-level window that every page lives in.
-class SetupView : public QWidget {
+class SetupView : public QWidget
+{
     Q_OBJECT
 
 public:

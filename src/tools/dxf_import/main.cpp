@@ -34,7 +34,8 @@ void print(const Json& json)
 
 QCoro::Task<> importAndPrint(QStringList paths)
 {
-    infra::DxfBuildingStructureImporter importer(infra::DxfParser(), std::make_shared<const foundation::UuidService>());
+    infra::DxfBuildingStructureImporter importer(
+        infra::DxfParser(), std::make_shared<const foundation::UuidService>());
     int exitCode = 0;
     try {
         const domain::ImportTasks tasks = co_await importer.identifyImportTasksFromPaths(paths);

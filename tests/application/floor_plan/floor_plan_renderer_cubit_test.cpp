@@ -114,8 +114,7 @@ TEST(FloorPlanRendererCubit, MultiSelectPressChoosesRectangleOrPan)
         EXPECT_EQ(cubit->state().mode, row.expected) << row.name;
         cubit->onPointerMove(pointer(QPointF(340, 230), QPointF(40, 30), row.buttons, row.kind));
         if (row.expected == Mode::selecting) {
-            EXPECT_EQ(cubit->state().initialFocalPoint, QPointF(300, 200))
-                << "the press point in the area";
+            EXPECT_EQ(cubit->state().initialFocalPoint, QPointF(300, 200)) << "the press point in the area";
             EXPECT_EQ(cubit->state().selectionRect(), QRectF(300, 200, 40, 30));
             EXPECT_EQ(cubit->state().offset, QPointF());
         } else {

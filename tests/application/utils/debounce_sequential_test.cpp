@@ -17,17 +17,20 @@ using foundation::Emitter;
 
 namespace {
 
-struct Level {
+struct Level
+{
     int value;
 };
-struct Identify {
+struct Identify
+{
     int id;
 };
 using Command = std::variant<Level, Identify>;
 
 // Level events run through debounceSequential; each handler takes `handlerTime` (scaled) to finish.
 // Identify events run concurrently and mark their arrival in the log.
-class Dimmer : public foundation::Bloc<Command, int> {
+class Dimmer : public foundation::Bloc<Command, int>
+{
 public:
     explicit Dimmer(std::chrono::milliseconds handlerTime)
         : Bloc(0)
@@ -39,7 +42,8 @@ public:
         m_clock.start();
     }
 
-    struct Run {
+    struct Run
+    {
         int value;
         qint64 startedAt;
     };
@@ -105,7 +109,8 @@ TEST(DebounceSequentialTest, PassedEventsWaitForTheRunningHandlerAndOtherTypesAr
     EXPECT_EQ(dimmer.log, (std::vector<std::string> { "start 1", "identify 7" }));
 
     test::spinEventLoop(1000ms);
-    EXPECT_EQ(dimmer.log, (std::vector<std::string> { "start 1", "identify 7", "end 1", "start 2", "end 2" }));
+    EXPECT_EQ(
+        dimmer.log, (std::vector<std::string> { "start 1", "identify 7", "end 1", "start 2", "end 2" }));
 }
 
 TEST(DebounceSequentialTest, CloseDropsAnEventStillInItsDebounce)

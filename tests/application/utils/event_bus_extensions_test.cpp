@@ -11,7 +11,8 @@
 
 namespace {
 
-class Counter : public foundation::Cubit<int> {
+class Counter : public foundation::Cubit<int>
+{
 public:
     explicit Counter(std::shared_ptr<foundation::EventBus> bus)
         : Cubit(0)

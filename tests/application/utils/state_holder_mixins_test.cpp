@@ -12,14 +12,17 @@
 
 namespace mixins_test {
 
-struct Idle {
+struct Idle
+{
     bool operator==(const Idle&) const = default;
 };
-struct Saving {
+struct Saving
+{
     int id;
     bool operator==(const Saving&) const = default;
 };
-struct Saved {
+struct Saved
+{
     int id;
     bool operator==(const Saved&) const = default;
 };
@@ -32,7 +35,8 @@ bool isUpdateInProgress(const Progress& progress)
 
 // Mirrors a source into its state through its own bag, and notes whether it was still open when the bag
 // let go.
-class Mirror : public app::BusyBlockingMixin<app::BlocListenersMixin<foundation::Cubit<Progress>>> {
+class Mirror : public app::BusyBlockingMixin<app::BlocListenersMixin<foundation::Cubit<Progress>>>
+{
 public:
     Mirror(foundation::ValueNotifier<Progress>& source, std::vector<std::string>& log)
         : BusyBlockingMixin(Idle {})

@@ -10,7 +10,8 @@
 namespace domain {
 namespace {
 
-class Room : public Entity {
+class Room : public Entity
+{
 public:
     Room(const QString& id, const QString& name)
         : Entity(id, Name::withoutValidation(name))
@@ -27,7 +28,8 @@ int sign(int value)
 
 TEST(EntityOrderTest, NameFirstThenIdOnlyForIdenticalNames)
 {
-    struct Case {
+    struct Case
+    {
         const char* label;
         Room a;
         Room b;
@@ -36,7 +38,8 @@ TEST(EntityOrderTest, NameFirstThenIdOnlyForIdenticalNames)
     const Case cases[] = {
         { "numeric name order", Room("z", "Room 2"), Room("a", "Room 10"), -1 },
         { "identical names order by id", Room("b", "Hall"), Room("a", "Hall"), 1 },
-        { "names differing in case compare equal whatever the ids", Room("a", "Room B"), Room("b", "room b"), 0 },
+        { "names differing in case compare equal whatever the ids", Room("a", "Room B"), Room("b", "room b"),
+            0 },
         { "ids compare by code unit", Room("B", "Hall"), Room("a", "Hall"), -1 },
     };
     for (const Case& c : cases) {

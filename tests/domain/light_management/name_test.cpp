@@ -8,7 +8,8 @@
 namespace domain {
 namespace {
 
-struct ValidityCase {
+struct ValidityCase
+{
     const char* label;
     QString text;
     NameValidity expected;
@@ -24,7 +25,9 @@ QString repeated(QChar c, qsizetype count)
     return QString(count, c);
 }
 
-class NameValidateTest : public testing::TestWithParam<ValidityCase> { };
+class NameValidateTest : public testing::TestWithParam<ValidityCase>
+{
+};
 
 TEST_P(NameValidateTest, GivesExpectedValidity)
 {
@@ -44,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, NameValidateTest,
         ValidityCase { "33 UTF-16 units with a surrogate pair", repeated(u'a', 31) + QString::fromUtf8("😀"),
             NameValidity::tooLong }));
 
-class GroupNameValidateTest : public testing::TestWithParam<ValidityCase> { };
+class GroupNameValidateTest : public testing::TestWithParam<ValidityCase>
+{
+};
 
 TEST_P(GroupNameValidateTest, GivesExpectedValidity)
 {
@@ -54,8 +59,10 @@ TEST_P(GroupNameValidateTest, GivesExpectedValidity)
 INSTANTIATE_TEST_SUITE_P(Cases, GroupNameValidateTest,
     testing::Values(ValidityCase { "empty", QString(), NameValidity::forbiddenCharacters },
         ValidityCase { "three spaces", QStringLiteral("   "), NameValidity::forbiddenCharacters },
-        ValidityCase { "umlauts, digits, spaces, en dash", QStringLiteral("Büro 2 – Süd"), NameValidity::allowed },
-        ValidityCase { "every allowed punctuation", QStringLiteral("a.b*c-d\\e…f–g—h ßÄÖÜ"), NameValidity::allowed },
+        ValidityCase {
+            "umlauts, digits, spaces, en dash", QStringLiteral("Büro 2 – Süd"), NameValidity::allowed },
+        ValidityCase {
+            "every allowed punctuation", QStringLiteral("a.b*c-d\\e…f–g—h ßÄÖÜ"), NameValidity::allowed },
         ValidityCase { "number sign", QStringLiteral("Room #1"), NameValidity::forbiddenCharacters },
         ValidityCase { "other non-ASCII letter", QStringLiteral("Café"), NameValidity::forbiddenCharacters },
         ValidityCase { "inner newline", QStringLiteral("Hall\nway"), NameValidity::forbiddenCharacters },
@@ -63,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GroupNameValidateTest,
         ValidityCase { "40 characters", repeated(u'a', 40), NameValidity::allowed },
         ValidityCase { "41 characters", repeated(u'a', 41), NameValidity::tooLong }));
 
-struct StructureCase {
+struct StructureCase
+{
     const char* label;
     QString text;
     QSet<QString> existingNames;
@@ -75,7 +83,9 @@ void PrintTo(const StructureCase& c, std::ostream* os)
     *os << c.label;
 }
 
-class StructureEntityNameValidateTest : public testing::TestWithParam<StructureCase> { };
+class StructureEntityNameValidateTest : public testing::TestWithParam<StructureCase>
+{
+};
 
 TEST_P(StructureEntityNameValidateTest, GivesExpectedValidity)
 {
@@ -83,9 +93,8 @@ TEST_P(StructureEntityNameValidateTest, GivesExpectedValidity)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StructureEntityNameValidateTest,
-    testing::Values(
-        StructureCase { "taken after trimming", QStringLiteral("  Main  "), { QStringLiteral("Main") },
-            NameValidity::nameAlreadyExists },
+    testing::Values(StructureCase { "taken after trimming", QStringLiteral("  Main  "),
+                        { QStringLiteral("Main") }, NameValidity::nameAlreadyExists },
         StructureCase { "taken in other letter case", QStringLiteral("main"), { QStringLiteral("Main") },
             NameValidity::allowed },
         StructureCase { "no names passed", QStringLiteral("Main"), {}, NameValidity::allowed },
@@ -125,7 +134,8 @@ TEST(NameTest, GroupNameNeverEqualsPlainNameEvenAfterCopyingIntoOne)
     EXPECT_EQ(copiedGroupName, GroupName::withoutValidation(QStringLiteral(" Hall")));
 }
 
-struct OrderCase {
+struct OrderCase
+{
     const char* label;
     QString a;
     QString b;
@@ -137,7 +147,9 @@ void PrintTo(const OrderCase& c, std::ostream* os)
     *os << c.label;
 }
 
-class NameOrderTest : public testing::TestWithParam<OrderCase> { };
+class NameOrderTest : public testing::TestWithParam<OrderCase>
+{
+};
 
 TEST_P(NameOrderTest, ComparesNaturallyIgnoringCase)
 {
@@ -151,7 +163,8 @@ TEST_P(NameOrderTest, ComparesNaturallyIgnoringCase)
 INSTANTIATE_TEST_SUITE_P(Cases, NameOrderTest,
     testing::Values(OrderCase { "2 before 10", QStringLiteral("Room 2"), QStringLiteral("Room 10"), -1 },
         OrderCase { "letter case ignored", QStringLiteral("room b"), QStringLiteral("Room B"), 0 },
-        OrderCase { "leading zeros compare by value", QStringLiteral("Room 007"), QStringLiteral("Room 7"), 0 },
+        OrderCase {
+            "leading zeros compare by value", QStringLiteral("Room 007"), QStringLiteral("Room 7"), 0 },
         OrderCase { "digit run longer than any integer",
             QStringLiteral("Lamp 123456789012345678901234567890"), QStringLiteral("Lamp 99"), 1 },
         OrderCase { "prefix first", QStringLiteral("Room"), QStringLiteral("Room 1"), -1 },

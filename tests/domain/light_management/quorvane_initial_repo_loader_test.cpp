@@ -11,7 +11,8 @@
 namespace domain {
 namespace {
 
-struct Journal {
+struct Journal
+{
     QStringList started;
     QStringList finished;
     QStringList failing;
@@ -24,7 +25,8 @@ QCoro::Task<> step(std::shared_ptr<Journal> journal, QString name)
     co_await foundation::zeroPause();
     journal->finished.append(name);
     if (journal->failing.contains(name))
-        throw DomainErrorException(name == QStringLiteral("groups") ? DomainError::technicalError : DomainError::unknown);
+        throw DomainErrorException(
+            name == QStringLiteral("groups") ? DomainError::technicalError : DomainError::unknown);
 }
 
 QuorvaneInitialRepoLoader::Steps stepsOf(const std::shared_ptr<Journal>& journal)
@@ -32,11 +34,12 @@ QuorvaneInitialRepoLoader::Steps stepsOf(const std::shared_ptr<Journal>& journal
     const auto make = [journal](const char* name) {
         return [journal, name = QString::fromLatin1(name)] { return step(journal, name); };
     };
-    return { make("location"), make("device types"), make("buildings"), make("logical devices"), make("groups"),
-        make("schedules"), make("physical devices") };
+    return { make("location"), make("device types"), make("buildings"), make("logical devices"),
+        make("groups"), make("schedules"), make("physical devices") };
 }
 
-class QuorvaneInitialRepoLoaderTest : public testing::Test {
+class QuorvaneInitialRepoLoaderTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -47,12 +50,13 @@ protected:
     QStringList logged;
 };
 
-const QStringList allSteps { "location", "device types", "buildings", "logical devices", "groups", "schedules",
-    "physical devices" };
+const QStringList allSteps { "location", "device types", "buildings", "logical devices", "groups",
+    "schedules", "physical devices" };
 
 TEST_F(QuorvaneInitialRepoLoaderTest, LoadsEachRepositoryInTurnAndReportsTheFirstFailure)
 {
-    struct Case {
+    struct Case
+    {
         const char* label;
         QStringList failing;
         std::optional<DomainError> reported;

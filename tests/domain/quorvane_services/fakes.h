@@ -17,26 +17,29 @@ namespace domain::test_fakes {
 inline std::shared_ptr<const Quorvane> controller(std::optional<FirmwareVersion> firmware = std::nullopt,
     const QString& password = QStringLiteral("secret"))
 {
-    return std::make_shared<const Quorvane>(Quorvane::Fields {
-        .address = QuorvaneAddress(IP(QStringLiteral("10.0.0.2"))),
-        .username = Username(QStringLiteral("admin")),
-        .password = Password(password),
-        .firmwareVersion = std::move(firmware) });
+    return std::make_shared<const Quorvane>(
+        Quorvane::Fields { .address = QuorvaneAddress(IP(QStringLiteral("10.0.0.2"))),
+            .username = Username(QStringLiteral("admin")),
+            .password = Password(password),
+            .firmwareVersion = std::move(firmware) });
 }
 
 // Records every call in one journal, so tests can check the order across collaborators.
-struct Journal {
+struct Journal
+{
     QStringList calls;
 };
 
-class FakeConnectionAdapter : public QuorvaneConnectionAdapter {
+class FakeConnectionAdapter : public QuorvaneConnectionAdapter
+{
 public:
     explicit FakeConnectionAdapter(std::shared_ptr<Journal> journal)
         : m_journal(std::move(journal))
     {
     }
 
-    QCoro::Task<std::shared_ptr<const Quorvane>> connect(QuorvaneAddress address, Username username, Password password) override
+    QCoro::Task<std::shared_ptr<const Quorvane>> connect(
+        QuorvaneAddress address, Username username, Password password) override
     {
         m_journal->calls.append(QStringLiteral("connect ") + username.text() + u'@' + address.toUrl());
         Q_UNUSED(password);
@@ -70,7 +73,8 @@ private:
     std::shared_ptr<Journal> m_journal;
 };
 
-class FakeFirmwareStorage : public LocalFirmwareStorage {
+class FakeFirmwareStorage : public LocalFirmwareStorage
+{
 public:
     explicit FakeFirmwareStorage(std::shared_ptr<Journal> journal)
         : m_journal(std::move(journal))
@@ -99,7 +103,8 @@ private:
     std::shared_ptr<Journal> m_journal;
 };
 
-class FakeUpdateAdapter : public QuorvaneFirmwareUpdateAdapter {
+class FakeUpdateAdapter : public QuorvaneFirmwareUpdateAdapter
+{
 public:
     explicit FakeUpdateAdapter(std::shared_ptr<Journal> journal)
         : m_journal(std::move(journal))
@@ -108,7 +113,8 @@ public:
 
     QCoro::Task<FirmwareUpdateInformation> getFirmwareUpdateInformation(bool increasedTimeout) override
     {
-        m_journal->calls.append(increasedTimeout ? QStringLiteral("information long") : QStringLiteral("information"));
+        m_journal->calls.append(
+            increasedTimeout ? QStringLiteral("information long") : QStringLiteral("information"));
         co_return FirmwareUpdateInformation(FirmwareUpdateStateEnum::uploading, 12.5);
     }
     QCoro::Task<> updateFirmware(Firmware firmware, std::function<void()> onFileServerError) override
@@ -128,7 +134,8 @@ private:
     std::shared_ptr<Journal> m_journal;
 };
 
-class FakeManagementAdapter : public QuorvaneManagementAdapter {
+class FakeManagementAdapter : public QuorvaneManagementAdapter
+{
 public:
     explicit FakeManagementAdapter(std::shared_ptr<Journal> journal)
         : m_journal(std::move(journal))

@@ -16,20 +16,26 @@ using namespace test_fakes;
 FirmwareVersion version(int major, int minor, int patch, int rc, std::optional<int> build,
     FirmwareEdition edition = FirmwareEdition::wifi)
 {
-    return FirmwareVersion({ .edition = edition, .major = major, .minor = minor, .patch = patch, .rc = rc,
-        .build = build, .buildKind = QStringLiteral("std") });
+    return FirmwareVersion({ .edition = edition,
+        .major = major,
+        .minor = minor,
+        .patch = patch,
+        .rc = rc,
+        .build = build,
+        .buildKind = QStringLiteral("std") });
 }
 
-class FirmwareServiceTest : public testing::Test {
+class FirmwareServiceTest : public testing::Test
+{
 protected:
     void runningAndStored(std::optional<FirmwareVersion> running, std::optional<FirmwareVersion> stored)
     {
         connection->connected = controller(std::move(running));
-        storage->stored = stored ? Firmware(*stored, 100, QStringLiteral("/fw/update.json")) : Firmware::absent();
+        storage->stored
+            = stored ? Firmware(*stored, 100, QStringLiteral("/fw/update.json")) : Firmware::absent();
     }
 
-    template <typename T>
-    T valueOf(QCoro::Task<T> task)
+    template <typename T> T valueOf(QCoro::Task<T> task)
     {
         auto outcome = test::runTask(std::move(task));
         outcome.rethrow();
@@ -46,7 +52,8 @@ protected:
 
 TEST_F(FirmwareServiceTest, DecidesWhetherAnUpdateIsAvailableNeededAndStored)
 {
-    struct Case {
+    struct Case
+    {
         const char* label;
         std::optional<FirmwareVersion> running;
         std::optional<FirmwareVersion> stored;
@@ -58,14 +65,14 @@ TEST_F(FirmwareServiceTest, DecidesWhetherAnUpdateIsAvailableNeededAndStored)
         { "nothing stored", version(1, 15, 0, 12, 0), std::nullopt, false, true, false },
         { "stored equals running", version(1, 16, 0, 1, 5), version(1, 16, 0, 1, 5), false, false, true },
         { "stored is newer", version(1, 15, 0, 12, 0), version(1, 16, 0, 1, 0), true, true, true },
-        { "running exactly the mandatory version", version(1, 15, 1, 7, 0), version(1, 15, 1, 7, 0), false, false,
-            true },
+        { "running exactly the mandatory version", version(1, 15, 1, 7, 0), version(1, 15, 1, 7, 0), false,
+            false, true },
         { "stored below the mandatory version", version(1, 14, 0, 0, 0), version(1, 15, 0, 12, 0), true, true,
             false },
         { "mandatory build 0 against a stored version without build", version(1, 14, 0, 0, 0),
             version(1, 15, 1, 7, std::nullopt), true, true, false },
-        { "running firmware unknown", std::nullopt, version(1, 16, 0, 1, 0, FirmwareEdition::apex), true, false,
-            false },
+        { "running firmware unknown", std::nullopt, version(1, 16, 0, 1, 0, FirmwareEdition::apex), true,
+            false, false },
         { "running firmware of an unknown line", version(1, 0, 0, 0, 0, FirmwareEdition::unknown),
             version(2, 0, 0, 0, 0, FirmwareEdition::apex), true, false, false },
     };
@@ -84,7 +91,8 @@ TEST_F(FirmwareServiceTest, AsksTheStorageForTheRunningLine)
     runningAndStored(std::nullopt, std::nullopt);
     (void)valueOf(service.getLatestFirmware());
 
-    EXPECT_EQ(journal->calls, (QStringList { "getFirmware FirmwareEdition.apex", "getFirmware FirmwareEdition.unknown" }));
+    EXPECT_EQ(journal->calls,
+        (QStringList { "getFirmware FirmwareEdition.apex", "getFirmware FirmwareEdition.unknown" }));
     EXPECT_EQ(service.getCurrentFirmwareVersion(), FirmwareVersion::invalid());
     EXPECT_EQ(service.getMandatoryVersion(), std::nullopt);
 }
@@ -102,8 +110,9 @@ TEST_F(FirmwareServiceTest, UpdateInstallsTheStoredFirmwareAndRebootEndsTheSessi
     EXPECT_TRUE(fileServerFailed);
     EXPECT_EQ(information, FirmwareUpdateInformation(FirmwareUpdateStateEnum::uploading, 12.5));
     EXPECT_EQ(journal->calls,
-        (QStringList { "getFirmware FirmwareEdition.wifi", "updateFirmware 1.16.0-rc1 size=100 jsonFileUri:/fw/update.json",
-            "information", "finish", "reboot", "disconnect" }));
+        (QStringList { "getFirmware FirmwareEdition.wifi",
+            "updateFirmware 1.16.0-rc1 size=100 jsonFileUri:/fw/update.json", "information", "finish",
+            "reboot", "disconnect" }));
     EXPECT_EQ(connection->connected, nullptr);
 }
 
@@ -114,7 +123,8 @@ TEST_F(FirmwareServiceTest, ChecksNeedAConnectedController)
 
 TEST(QuorvaneManagementServiceTest, ResetsOnlyWithTheLoginPassword)
 {
-    struct Case {
+    struct Case
+    {
         const char* label;
         QString typed;
         bool resetFails;
@@ -132,7 +142,8 @@ TEST(QuorvaneManagementServiceTest, ResetsOnlyWithTheLoginPassword)
         auto management = std::make_shared<FakeManagementAdapter>(journal);
         connection->connected = controller();
         if (c.resetFails)
-            management->resetFailure = std::make_exception_ptr(DomainErrorException(DomainError::insufficientRights));
+            management->resetFailure
+                = std::make_exception_ptr(DomainErrorException(DomainError::insufficientRights));
         QuorvaneManagementService service(connection, management);
 
         auto outcome = test::runTask(service.resetQuorvaneToFactorySettings(c.typed));
@@ -149,9 +160,11 @@ TEST(QuorvaneManagementServiceTest, ResetsOnlyWithTheLoginPassword)
     }
 }
 
-class FakeRemote : public RemoteFirmwareAdapter {
+class FakeRemote : public RemoteFirmwareAdapter
+{
 public:
-    QCoro::Task<> downloadLatestFirmware(FirmwareEdition edition, std::function<void(std::exception_ptr)> onError) override
+    QCoro::Task<> downloadLatestFirmware(
+        FirmwareEdition edition, std::function<void(std::exception_ptr)> onError) override
     {
         calls.append(QStringLiteral("download ") + toText(edition));
         Q_UNUSED(onError);
@@ -181,14 +194,17 @@ TEST(QuorvaneFirmwareDownloadServiceTest, PassesCallsOnAndDeletesTheWifiLineFirs
     QuorvaneFirmwareDownloadService service(storage, remote);
 
     (void)test::runTask(service.downloadLatestFirmware(FirmwareEdition::apex, {}));
-    EXPECT_EQ(test::runTask(service.getRemoteVersion(FirmwareEdition::wifi)).value, FirmwareVersion::invalid());
+    EXPECT_EQ(
+        test::runTask(service.getRemoteVersion(FirmwareEdition::wifi)).value, FirmwareVersion::invalid());
     (void)test::runTask(service.cancelDownload());
     (void)test::runTask(service.getLocallyAvailableVersion(FirmwareEdition::apex));
     (void)test::runTask(service.deleteAllDownloads());
 
-    EXPECT_EQ(remote->calls, (QStringList { "download FirmwareEdition.apex", "remote FirmwareEdition.wifi", "cancel" }));
-    EXPECT_EQ(journal->calls, (QStringList { "getHighestLocalVersion FirmwareEdition.apex",
-                                  "delete FirmwareEdition.wifi", "delete FirmwareEdition.apex" }));
+    EXPECT_EQ(remote->calls,
+        (QStringList { "download FirmwareEdition.apex", "remote FirmwareEdition.wifi", "cancel" }));
+    EXPECT_EQ(journal->calls,
+        (QStringList { "getHighestLocalVersion FirmwareEdition.apex", "delete FirmwareEdition.wifi",
+            "delete FirmwareEdition.apex" }));
     EXPECT_TRUE(service.progress().isValid());
 }
 

@@ -14,10 +14,11 @@ using test_fakes::FakeConnectionAdapter;
 using test_fakes::Journal;
 
 // What one listener of the session-error stream received.
-struct Listener {
+struct Listener
+{
     explicit Listener(const foundation::Stream<SessionError>& stream)
-        : subscription(stream.listen([this](const SessionError& e) { received.append(e); }, {},
-            [this] { ended = true; }))
+        : subscription(stream.listen(
+            [this](const SessionError& e) { received.append(e); }, {}, [this] { ended = true; }))
     {
     }
 
@@ -37,12 +38,13 @@ const SessionError noAnswer = SessionError::fromCommunicationError(Communication
 const SessionError foreign = SessionError::fromCommunicationError(CommunicationError::foreignConfiguration);
 const SessionError fine = SessionError::fromCommunicationError(CommunicationError::none);
 
-class QuorvaneConnectionServiceTest : public testing::Test {
+class QuorvaneConnectionServiceTest : public testing::Test
+{
 protected:
     QCoro::Task<std::shared_ptr<const Quorvane>> login()
     {
-        return service.connect(QuorvaneAddress(IP(QStringLiteral("10.0.0.2"))), Username(QStringLiteral("admin")),
-            Password(QStringLiteral("secret")));
+        return service.connect(QuorvaneAddress(IP(QStringLiteral("10.0.0.2"))),
+            Username(QStringLiteral("admin")), Password(QStringLiteral("secret")));
     }
 
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
@@ -101,7 +103,8 @@ TEST_F(QuorvaneConnectionServiceTest, ReloadEndsOldListenersAndFeedsOnlyNewOnes)
 
 TEST_F(QuorvaneConnectionServiceTest, RefusedLoginLeavesNoSubscription)
 {
-    adapter->connectFailure = std::make_exception_ptr(InputError({ .passwordError = InputErrorReason::wrong }));
+    adapter->connectFailure
+        = std::make_exception_ptr(InputError({ .passwordError = InputErrorReason::wrong }));
 
     auto refused = test::runTask(login());
 
@@ -144,7 +147,8 @@ TEST_F(QuorvaneConnectionServiceTest, StreamBeforeAnySetupIsAProgrammingError)
 
 TEST(SessionErrorTest, LevelFollowsTheCommunicationError)
 {
-    EXPECT_EQ(noAnswer, SessionError(ErrorLevel::critical, ErrorGroup::communication, CommunicationError::noAnswer));
+    EXPECT_EQ(noAnswer,
+        SessionError(ErrorLevel::critical, ErrorGroup::communication, CommunicationError::noAnswer));
     EXPECT_EQ(foreign.level(), ErrorLevel::warning);
     EXPECT_EQ(fine.level(), ErrorLevel::none);
     EXPECT_EQ(SessionError(ErrorLevel::critical, ErrorGroup::connection).toString(),

@@ -24,7 +24,8 @@ Quorvane controller(std::optional<QString> stored, std::optional<QuorvaneAdverti
 
 TEST(QuorvaneTest, HostnameFallsBackFromStoredToAdvertisedToSerialNumber)
 {
-    struct Case {
+    struct Case
+    {
         const char* label;
         std::optional<QString> stored;
         std::optional<QuorvaneAdvertisement> advertised;
@@ -49,7 +50,8 @@ TEST(QuorvaneTest, HostnameFallsBackFromStoredToAdvertisedToSerialNumber)
 TEST(QuorvaneTest, TypeAndVariantsFollowTheFeatures)
 {
     using F = QuorvaneFeature;
-    struct Case {
+    struct Case
+    {
         foundation::OrderedSet<QuorvaneFeature> features;
         QuorvaneFeature type;
         bool wifi;
@@ -82,7 +84,8 @@ TEST(QuorvaneTest, OwnAccessPointComparesTheCanonicalAddress)
                      .isConnectedToOwnAccessPoint());
     EXPECT_FALSE(controller(std::nullopt, std::nullopt, {}, QStringLiteral("192.168.193.1"))
                      .isConnectedToOwnAccessPoint());
-    EXPECT_TRUE(controller(std::nullopt, std::nullopt, {}, QStringLiteral("10.0.0.2")).isConnectedToExternalAccessPoint());
+    EXPECT_TRUE(controller(std::nullopt, std::nullopt, {}, QStringLiteral("10.0.0.2"))
+                    .isConnectedToExternalAccessPoint());
 }
 
 TEST(QuorvaneTest, CopyWithStoresTheDerivedHostnameWhenNoneIsGiven)
@@ -101,7 +104,8 @@ TEST(QuorvaneTest, CopyWithStoresTheDerivedHostnameWhenNoneIsGiven)
 
 TEST(QuorvaneAddressTest, UrlEndsWithASlashAfterThePort)
 {
-    EXPECT_EQ(QuorvaneAddress(IP(QStringLiteral("10.0.0.2"))).toUrl(), QStringLiteral("https://10.0.0.2:8443/"));
+    EXPECT_EQ(
+        QuorvaneAddress(IP(QStringLiteral("10.0.0.2"))).toUrl(), QStringLiteral("https://10.0.0.2:8443/"));
     EXPECT_EQ(QuorvaneAddress(IP(QStringLiteral("10.0.0.2"))).port(), QStringLiteral("8443"));
 }
 

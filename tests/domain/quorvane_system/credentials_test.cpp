@@ -13,7 +13,8 @@ namespace {
 
 using Check = InputErrorReason (*)(const QString&);
 
-struct RuleCase {
+struct RuleCase
+{
     const char* label;
     Check check;
     QString text;
@@ -40,7 +41,9 @@ constexpr Check password = &Password::isValid;
 constexpr Check ip = &IP::isIPValid;
 constexpr Check hostname = &Hostname::isHostnameValid;
 
-class LoginRuleTest : public testing::TestWithParam<RuleCase> { };
+class LoginRuleTest : public testing::TestWithParam<RuleCase>
+{
+};
 
 TEST_P(LoginRuleTest, GivesExpectedReason)
 {
@@ -48,7 +51,8 @@ TEST_P(LoginRuleTest, GivesExpectedReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Username, LoginRuleTest,
-    testing::Values(RuleCase { "user: lower-case word", username, QStringLiteral("admin"), InputErrorReason::none },
+    testing::Values(
+        RuleCase { "user: lower-case word", username, QStringLiteral("admin"), InputErrorReason::none },
         RuleCase { "user: 15 letters", username, letters(15), InputErrorReason::none },
         RuleCase { "user: 16 letters", username, letters(16), InputErrorReason::tooLong },
         RuleCase { "user: 16 with upper case is too long first", username, letters(16, u'A'),
@@ -65,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Password, LoginRuleTest,
         RuleCase { "password: 4", password, QStringLiteral("abcd"), InputErrorReason::none },
         RuleCase { "password: 40", password, letters(40), InputErrorReason::none },
         RuleCase { "password: 41", password, letters(41), InputErrorReason::tooLong },
-        RuleCase { "password: 40 units with surrogate pairs", password,
-            letters(38) + QString::fromUtf8("😀"), InputErrorReason::none },
-        RuleCase { "password: 41 units with surrogate pairs", password,
-            letters(39) + QString::fromUtf8("😀"), InputErrorReason::tooLong },
+        RuleCase { "password: 40 units with surrogate pairs", password, letters(38) + QString::fromUtf8("😀"),
+            InputErrorReason::none },
+        RuleCase { "password: 41 units with surrogate pairs", password, letters(39) + QString::fromUtf8("😀"),
+            InputErrorReason::tooLong },
         RuleCase { "password: any characters", password, QStringLiteral(" ä\n#"), InputErrorReason::none },
         RuleCase { "password: empty", password, QString(), InputErrorReason::empty }));
 
@@ -86,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(IP, LoginRuleTest,
         RuleCase { "ip: empty", ip, QString(), InputErrorReason::empty }));
 
 INSTANTIATE_TEST_SUITE_P(Hostname, LoginRuleTest,
-    testing::Values(RuleCase { "host: single label", hostname, QStringLiteral("quorvane"), InputErrorReason::none },
+    testing::Values(
+        RuleCase { "host: single label", hostname, QStringLiteral("quorvane"), InputErrorReason::none },
         RuleCase { "host: final dot", hostname, QStringLiteral("lab.example."), InputErrorReason::none },
         RuleCase { "host: 63-character label", hostname, hostLabel(63), InputErrorReason::none },
         RuleCase { "host: 64-character label", hostname, hostLabel(64), InputErrorReason::invalid },
@@ -96,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Hostname, LoginRuleTest,
         RuleCase { "host: underscore", hostname, QStringLiteral("lab_1"), InputErrorReason::invalid },
         RuleCase { "host: trailing newline", hostname, QStringLiteral("lab\n"), InputErrorReason::invalid },
         RuleCase { "host: non-ASCII letter", hostname, QStringLiteral("büro"), InputErrorReason::invalid },
-        RuleCase { "host: 255 characters", hostname,
-            (hostLabel(63) + u'.').repeated(3) + hostLabel(63), InputErrorReason::none },
-        RuleCase { "host: 256 characters", hostname,
-            (hostLabel(63) + u'.').repeated(4), InputErrorReason::invalid },
+        RuleCase { "host: 255 characters", hostname, (hostLabel(63) + u'.').repeated(3) + hostLabel(63),
+            InputErrorReason::none },
+        RuleCase {
+            "host: 256 characters", hostname, (hostLabel(63) + u'.').repeated(4), InputErrorReason::invalid },
         RuleCase { "host: empty", hostname, QString(), InputErrorReason::empty }));
 
 TEST(LoginValueTest, ValidatingConstructorFillsOnlyItsOwnSlot)
@@ -141,7 +146,8 @@ TEST(LoginValueTest, OtherValuesKeepTheTextAsTyped)
 
 TEST(CredentialsValidationTest, ReportsEachFieldOnItsOwn)
 {
-    struct Case {
+    struct Case
+    {
         const char* label;
         QuorvaneAddress address;
         QString username;

@@ -10,11 +10,17 @@ namespace {
 FirmwareVersion version(int major, int minor, int patch, int rc, std::optional<int> build,
     FirmwareEdition edition = FirmwareEdition::wifi, const char* kind = "std")
 {
-    return FirmwareVersion({ .edition = edition, .major = major, .minor = minor, .patch = patch, .rc = rc,
-        .build = build, .buildKind = QString::fromLatin1(kind) });
+    return FirmwareVersion({ .edition = edition,
+        .major = major,
+        .minor = minor,
+        .patch = patch,
+        .rc = rc,
+        .build = build,
+        .buildKind = QString::fromLatin1(kind) });
 }
 
-struct OrderCase {
+struct OrderCase
+{
     const char* label;
     FirmwareVersion a;
     FirmwareVersion b;
@@ -28,7 +34,9 @@ void PrintTo(const OrderCase& c, std::ostream* os)
     *os << c.label;
 }
 
-class FirmwareVersionOrderTest : public testing::TestWithParam<OrderCase> { };
+class FirmwareVersionOrderTest : public testing::TestWithParam<OrderCase>
+{
+};
 
 TEST_P(FirmwareVersionOrderTest, ComparesAsExpected)
 {
@@ -44,28 +52,31 @@ TEST_P(FirmwareVersionOrderTest, ComparesAsExpected)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FirmwareVersionOrderTest,
-    testing::Values(OrderCase { "higher build", version(1, 15, 1, 7, 3), version(1, 15, 1, 7, 2), false, true, false },
+    testing::Values(
+        OrderCase { "higher build", version(1, 15, 1, 7, 3), version(1, 15, 1, 7, 2), false, true, false },
         OrderCase { "patch beats rc", version(1, 15, 2, 0, 0), version(1, 15, 1, 9, 0), false, true, false },
         OrderCase { "minor beats patch and rc", version(1, 16, 0, 1, 0), version(1, 15, 9, 9, 0), false, true,
             false },
         OrderCase { "major beats everything", version(2, 0, 0, 0, 0), version(1, 99, 99, 99, 99), false, true,
             false },
-        OrderCase { "rc compares by value", version(1, 15, 1, 10, 0), version(1, 15, 1, 9, 0), false, true,
-            false },
+        OrderCase {
+            "rc compares by value", version(1, 15, 1, 10, 0), version(1, 15, 1, 9, 0), false, true, false },
         OrderCase { "build does not outweigh rc", version(1, 15, 1, 6, 999), version(1, 15, 1, 7, 0), false,
             false, true },
-        OrderCase { "edition and build kind take no part", version(1, 2, 3, 4, 5, FirmwareEdition::wifi, "dev"),
+        OrderCase { "edition and build kind take no part",
+            version(1, 2, 3, 4, 5, FirmwareEdition::wifi, "dev"),
             version(1, 2, 3, 4, 5, FirmwareEdition::apex, "std"), true, false, false },
         OrderCase { "missing build against build 0", version(1, 2, 3, 4, std::nullopt),
             version(1, 2, 3, 4, 0), false, false, false },
         OrderCase { "both without build", version(1, 2, 3, 4, std::nullopt),
             version(1, 2, 3, 4, std::nullopt), true, false, false },
-        OrderCase { "invalid against a real version", FirmwareVersion::invalid(), version(0, 0, 0, 1, 0), false,
-            false, true }));
+        OrderCase { "invalid against a real version", FirmwareVersion::invalid(), version(0, 0, 0, 1, 0),
+            false, false, true }));
 
 TEST(FirmwareVersionTest, TextFormIsNumbersAndRcOnly)
 {
-    const struct {
+    const struct
+    {
         FirmwareVersion version;
         const char* text;
     } cases[] = {

@@ -7,14 +7,16 @@ namespace {
 
 NetworkAddress address()
 {
-    return NetworkAddress({ .address = QStringLiteral("10.0.0.2"), .netmask = QStringLiteral("255.255.255.0"),
-        .gateway = QStringLiteral("10.0.0.1"), .broadcast = QStringLiteral("10.0.0.255") });
+    return NetworkAddress({ .address = QStringLiteral("10.0.0.2"),
+        .netmask = QStringLiteral("255.255.255.0"),
+        .gateway = QStringLiteral("10.0.0.1"),
+        .broadcast = QStringLiteral("10.0.0.255") });
 }
 
 NetworkInterfaceSettings eth(const QString& name, std::optional<bool> dhcpServer = std::nullopt)
 {
-    return NetworkInterfaceSettings({ .name = name, .useDhcp = false, .address = address(),
-        .enableDhcpServer = dhcpServer });
+    return NetworkInterfaceSettings(
+        { .name = name, .useDhcp = false, .address = address(), .enableDhcpServer = dhcpServer });
 }
 
 TEST(NetworkAddressTest, CopyWithKeepsUnnamedFieldsAndClearsNamedEmptyOnes)
@@ -24,7 +26,8 @@ TEST(NetworkAddressTest, CopyWithKeepsUnnamedFieldsAndClearsNamedEmptyOnes)
     const NetworkAddress cleared = address().copyWith({ .broadcast = std::optional<QString>() });
     EXPECT_NE(cleared, address());
     EXPECT_EQ(cleared,
-        NetworkAddress({ .address = QStringLiteral("10.0.0.2"), .netmask = QStringLiteral("255.255.255.0"),
+        NetworkAddress({ .address = QStringLiteral("10.0.0.2"),
+            .netmask = QStringLiteral("255.255.255.0"),
             .gateway = QStringLiteral("10.0.0.1") }));
 
     const NetworkAddress changed = address().copyWith({ .address = QStringLiteral("10.0.0.3") });
@@ -48,11 +51,13 @@ TEST(NetworkSettingsTest, ListsCompareInOrderByValue)
     const NetworkEthernetSettings ab({ eth(QStringLiteral("a")), eth(QStringLiteral("b")) });
     EXPECT_NE(ab, NetworkEthernetSettings({ eth(QStringLiteral("b")), eth(QStringLiteral("a")) }));
     EXPECT_EQ(ab, NetworkEthernetSettings({ eth(QStringLiteral("a")), eth(QStringLiteral("b")) }));
-    EXPECT_EQ(qHash(ab), qHash(NetworkEthernetSettings({ eth(QStringLiteral("a")), eth(QStringLiteral("b")) })));
+    EXPECT_EQ(
+        qHash(ab), qHash(NetworkEthernetSettings({ eth(QStringLiteral("a")), eth(QStringLiteral("b")) })));
 
     const auto hotspotSettings = [] {
         return NetworkHotspotSettings({ .enabled = true,
-            .availableHotspots = { NetworkHotspot(QStringLiteral("Office"), 70), NetworkHotspot(QStringLiteral("Lab"), 40) },
+            .availableHotspots
+            = { NetworkHotspot(QStringLiteral("Office"), 70), NetworkHotspot(QStringLiteral("Lab"), 40) },
             .wifiChannel = 6,
             .client = NetworkClient({ .ssid = QStringLiteral("Office"), .useDhcp = true }) });
     };
@@ -71,11 +76,13 @@ TEST(NetworkSettingsTest, AllPartsEmptyIsAValue)
 TEST(NetworkSettingsTest, TextFormShowsFieldsInOrderAndEmptyOnesAsNull)
 {
     EXPECT_EQ(NetworkSettings({}).toString(),
-        QStringLiteral("NetworkSettings(hasActiveWifi: null, hotspotSettings: null, ethernetSettings: null)"));
+        QStringLiteral(
+            "NetworkSettings(hasActiveWifi: null, hotspotSettings: null, ethernetSettings: null)"));
     EXPECT_EQ(NetworkEthernetSettings({ eth(QStringLiteral("eth0"), true) }).toString(),
-        QStringLiteral("NetworkEthernetSettings(interfaces: [NetworkInterfaceSettings(name: eth0, useDhcp: false, "
-                       "address: NetworkAddress(address: 10.0.0.2, netmask: 255.255.255.0, gateway: 10.0.0.1, "
-                       "broadcast: 10.0.0.255, dnsServer: null), enableDhcpServer: true)])"));
+        QStringLiteral(
+            "NetworkEthernetSettings(interfaces: [NetworkInterfaceSettings(name: eth0, useDhcp: false, "
+            "address: NetworkAddress(address: 10.0.0.2, netmask: 255.255.255.0, gateway: 10.0.0.1, "
+            "broadcast: 10.0.0.255, dnsServer: null), enableDhcpServer: true)])"));
     EXPECT_EQ(NetworkHotspot(QStringLiteral("Lab"), 40).toString(),
         QStringLiteral("NetworkHotspot(name: Lab, signalQuality: 40)"));
 }

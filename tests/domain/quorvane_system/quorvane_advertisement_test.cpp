@@ -7,13 +7,18 @@ namespace {
 
 QuorvaneAdvertisement withId(const QString& id)
 {
-    return QuorvaneAdvertisement({ .hostname = QStringLiteral("lab"), .id = id, .ip = QStringLiteral("10.0.0.2"),
-        .mode = Mode::master, .product = QStringLiteral("Quorvane"), .serialNumber = QStringLiteral("SN1") });
+    return QuorvaneAdvertisement({ .hostname = QStringLiteral("lab"),
+        .id = id,
+        .ip = QStringLiteral("10.0.0.2"),
+        .mode = Mode::master,
+        .product = QStringLiteral("Quorvane"),
+        .serialNumber = QStringLiteral("SN1") });
 }
 
 TEST(QuorvaneAdvertisementTest, IdKindIsFoundAnywhereInTheId)
 {
-    const struct {
+    const struct
+    {
         const char* id;
         bool apex;
         bool wifi;
@@ -39,17 +44,22 @@ TEST(QuorvaneAdvertisementTest, EqualityCoversEveryField)
     EXPECT_EQ(qHash(base), qHash(withId(QStringLiteral("x"))));
     EXPECT_NE(base, withId(QStringLiteral("y")));
     EXPECT_NE(base,
-        QuorvaneAdvertisement({ .configStep = ConfigStep::configFinished, .hostname = QStringLiteral("lab"),
-            .id = QStringLiteral("x"), .ip = QStringLiteral("10.0.0.2"), .mode = Mode::master,
-            .product = QStringLiteral("Quorvane"), .serialNumber = QStringLiteral("SN1") }));
+        QuorvaneAdvertisement({ .configStep = ConfigStep::configFinished,
+            .hostname = QStringLiteral("lab"),
+            .id = QStringLiteral("x"),
+            .ip = QStringLiteral("10.0.0.2"),
+            .mode = Mode::master,
+            .product = QStringLiteral("Quorvane"),
+            .serialNumber = QStringLiteral("SN1") }));
 }
 
 TEST(QuorvaneAdvertisementTest, TextForm)
 {
     EXPECT_EQ(withId(QStringLiteral("00:1a:2b:3c:4d:5e")).toString(),
-        QStringLiteral("QuorvaneAdvertisement(ip: 10.0.0.2, serialNumber: SN1, product: Quorvane, "
-                       "id: 00:1a:2b:3c:4d:5e, hostname: lab, mode: Mode.master, configStep: ConfigStep.unknown, "
-                       "isIDApex: false, isIDWifi: true)"));
+        QStringLiteral(
+            "QuorvaneAdvertisement(ip: 10.0.0.2, serialNumber: SN1, product: Quorvane, "
+            "id: 00:1a:2b:3c:4d:5e, hostname: lab, mode: Mode.master, configStep: ConfigStep.unknown, "
+            "isIDApex: false, isIDWifi: true)"));
 }
 
 } // namespace

@@ -10,7 +10,8 @@
 namespace domain {
 namespace {
 
-struct Item {
+struct Item
+{
     QString m_id;
     QString value;
 
@@ -38,7 +39,8 @@ QStringList textsOf(const ItemSet& items)
     return texts;
 }
 
-class FakeRepository : public ReactiveRepository<Item> {
+class FakeRepository : public ReactiveRepository<Item>
+{
 public:
     QCoro::Task<Item> applyChangedAttributes(Item stored, Item updated) override
     {
@@ -53,9 +55,11 @@ public:
 };
 
 // Counts what the repository publishes from the moment it is made.
-struct PublishLog {
+struct PublishLog
+{
     explicit PublishLog(FakeRepository& repository)
-        : remove(repository.addListener([this](const ItemSet& items) { published.append(textsOf(items)); }, false))
+        : remove(
+            repository.addListener([this](const ItemSet& items) { published.append(textsOf(items)); }, false))
     {
     }
     ~PublishLog() { remove(); }
@@ -64,7 +68,8 @@ struct PublishLog {
     foundation::DisposeHandler remove;
 };
 
-struct PublishCase {
+struct PublishCase
+{
     const char* label;
     ItemSet before;
     std::function<void(FakeRepository&)> change;
@@ -77,7 +82,9 @@ void PrintTo(const PublishCase& c, std::ostream* os)
     *os << c.label;
 }
 
-class PublishRuleTest : public testing::TestWithParam<PublishCase> { };
+class PublishRuleTest : public testing::TestWithParam<PublishCase>
+{
+};
 
 TEST_P(PublishRuleTest, PublishesOnlyRealChangesAndEmptyAgain)
 {
@@ -92,22 +99,26 @@ TEST_P(PublishRuleTest, PublishesOnlyRealChangesAndEmptyAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PublishRuleTest,
-    testing::Values(
-        PublishCase { "empty replacing empty is published", {},
-            [](FakeRepository& r) { r.setState({}); }, { {} }, {} },
+    testing::Values(PublishCase { "empty replacing empty is published", {},
+                        [](FakeRepository& r) { r.setState({}); }, { {} }, {} },
         PublishCase { "equal set in another order is not published", { item("a"), item("b") },
-            [](FakeRepository& r) { r.setState({ item("b"), item("a") }); }, {}, { "a=v", "b=v" } },
+            [](FakeRepository& r) {
+                r.setState({ item("b"), item("a") });
+            },
+            {}, { "a=v", "b=v" } },
         PublishCase { "set with a changed entity is published", { item("a"), item("b") },
-            [](FakeRepository& r) { r.setState({ item("a"), item("b", "w") }); }, { { "a=v", "b=w" } },
-            { "a=v", "b=w" } },
+            [](FakeRepository& r) {
+                r.setState({ item("a"), item("b", "w") });
+            },
+            { { "a=v", "b=w" } }, { "a=v", "b=w" } },
         PublishCase { "empty replacing a set is published", { item("a") },
             [](FakeRepository& r) { r.setState({}); }, { {} }, {} },
-        PublishCase { "add of a new id appends", { item("a") },
-            [](FakeRepository& r) { r.add(item("b")); }, { { "a=v", "b=v" } }, { "a=v", "b=v" } },
+        PublishCase { "add of a new id appends", { item("a") }, [](FakeRepository& r) { r.add(item("b")); },
+            { { "a=v", "b=v" } }, { "a=v", "b=v" } },
         PublishCase { "add replacing an entity moves it to the end", { item("a"), item("b") },
             [](FakeRepository& r) { r.add(item("a", "w")); }, { { "b=v", "a=w" } }, { "b=v", "a=w" } },
-        PublishCase { "add of an equal entity publishes nothing and keeps the order", { item("a"), item("b") },
-            [](FakeRepository& r) { r.add(item("a")); }, {}, { "a=v", "b=v" } },
+        PublishCase { "add of an equal entity publishes nothing and keeps the order",
+            { item("a"), item("b") }, [](FakeRepository& r) { r.add(item("a")); }, {}, { "a=v", "b=v" } },
         PublishCase { "remove of an unknown id publishes nothing", { item("a") },
             [](FakeRepository& r) { r.remove(QStringLiteral("x")); }, {}, { "a=v" } },
         PublishCase { "remove on an empty set publishes the empty set again", {},
@@ -182,7 +193,9 @@ TEST(ReactiveRepositoryTest, HandleUpdateAppliesTheChangeToTheStoredEntity)
 {
     FakeRepository repository;
     repository.setState({ item("a", "1") });
-    const auto appendX = [](const Item& stored) { return Item { stored.m_id, stored.value + QStringLiteral("x") }; };
+    const auto appendX = [](const Item& stored) {
+        return Item { stored.m_id, stored.value + QStringLiteral("x") };
+    };
 
     auto known = test::runTask(repository.handleUpdate(QStringLiteral("a"), appendX));
     EXPECT_FALSE(known.threw());
@@ -201,7 +214,8 @@ TEST(ReactiveRepositoryTest, DisposedRepositoryRefusesNewStates)
     EXPECT_THROW(repository.setState({ item("a") }), std::logic_error);
 }
 
-class ControllerBackedRepository : public UpdateMixin<Item> {
+class ControllerBackedRepository : public UpdateMixin<Item>
+{
 public:
     QCoro::Task<ItemSet> findByIds(foundation::OrderedSet<QString> ids) override
     {

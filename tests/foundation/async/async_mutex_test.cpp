@@ -20,12 +20,14 @@ using foundation::AsyncReadWriteMutex;
 namespace {
 
 // Plays a script of lock requests and releases against one lock and records the order of the grants.
-struct LockScript {
+struct LockScript
+{
     std::map<QString, AsyncLockGuard> held;
     QStringList granted;
 };
 
-QCoro::Task<> holdWhenGranted(QCoro::Task<AsyncLockGuard> request, std::shared_ptr<LockScript> script, QString name)
+QCoro::Task<> holdWhenGranted(
+    QCoro::Task<AsyncLockGuard> request, std::shared_ptr<LockScript> script, QString name)
 {
     auto guard = co_await std::move(request);
     script->granted.append(name);
@@ -34,8 +36,8 @@ QCoro::Task<> holdWhenGranted(QCoro::Task<AsyncLockGuard> request, std::shared_p
 
 // "r:a" asks for a read hold named a, "w:a" for a write hold, "-a" gives a's hold back; the operations of
 // one step run in one synchronous step.
-void play(AsyncReadWriteMutex& mutex, const std::shared_ptr<LockScript>& script, std::vector<QCoro::Task<>>& waiting,
-    const QString& step)
+void play(AsyncReadWriteMutex& mutex, const std::shared_ptr<LockScript>& script,
+    std::vector<QCoro::Task<>>& waiting, const QString& step)
 {
     for (const auto& operation : step.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (operation.startsWith(QLatin1Char('-'))) {
@@ -47,12 +49,14 @@ void play(AsyncReadWriteMutex& mutex, const std::shared_ptr<LockScript>& script,
     }
 }
 
-struct ScriptStep {
+struct ScriptStep
+{
     QString operations;
     QStringList grantedAfterwards;
 };
 
-struct ScriptCase {
+struct ScriptCase
+{
     const char* name;
     std::vector<ScriptStep> steps;
 };
@@ -62,7 +66,9 @@ void PrintTo(const ScriptCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class LockOrderTest : public ::testing::TestWithParam<ScriptCase> { };
+class LockOrderTest : public ::testing::TestWithParam<ScriptCase>
+{
+};
 
 } // namespace
 
@@ -86,10 +92,9 @@ TEST_P(LockOrderTest, GrantsFollowTheLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(AsyncReadWriteMutex, LockOrderTest,
-    ::testing::Values(
-        ScriptCase { "writersQueuedInOneStepGoInCallOrder",
-            { { "w:h", { "h" } }, { "w:a w:b w:c", { "h" } }, { "-h", { "h", "a" } }, { "-a", { "h", "a", "b" } },
-                { "-b", { "h", "a", "b", "c" } } } },
+    ::testing::Values(ScriptCase { "writersQueuedInOneStepGoInCallOrder",
+                          { { "w:h", { "h" } }, { "w:a w:b w:c", { "h" } }, { "-h", { "h", "a" } },
+                              { "-a", { "h", "a", "b" } }, { "-b", { "h", "a", "b", "c" } } } },
         ScriptCase { "aReleasedHoldPassesToTheWaiterBeforeALaterRequest",
             { { "w:h", { "h" } }, { "w:a", { "h" } }, { "-h w:late", { "h", "a" } },
                 { "-a", { "h", "a", "late" } } } },

@@ -26,7 +26,8 @@ QCoro::Task<int> work(Failure failure, bool* reachedEnd)
     co_return 7;
 }
 
-struct DetachedCase {
+struct DetachedCase
+{
     const char* name;
     Failure failure;
     QString what;
@@ -38,7 +39,9 @@ void PrintTo(const DetachedCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class FireAndForgetTest : public ::testing::TestWithParam<DetachedCase> { };
+class FireAndForgetTest : public ::testing::TestWithParam<DetachedCase>
+{
+};
 
 } // namespace
 

@@ -14,7 +14,8 @@ using namespace std::chrono_literals;
 
 TEST(TimeSource, ScalesDurationsAndRestoresTheScale)
 {
-    struct Row {
+    struct Row
+    {
         double scale;
         std::chrono::milliseconds duration;
         std::chrono::milliseconds expected;
@@ -23,7 +24,8 @@ TEST(TimeSource, ScalesDurationsAndRestoresTheScale)
         { 0.001, 1ms, 0ms }, { 0.0, 5000ms, 0ms }, { 2.0, -5ms, 0ms } };
     for (const auto& row : rows) {
         TimeSource::ScopedScale scale(row.scale);
-        EXPECT_EQ(TimeSource::scaled(row.duration), row.expected) << row.scale << " x " << row.duration.count();
+        EXPECT_EQ(TimeSource::scaled(row.duration), row.expected)
+            << row.scale << " x " << row.duration.count();
     }
     EXPECT_EQ(TimeSource::scale(), 1.0);
 }

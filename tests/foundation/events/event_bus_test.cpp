@@ -16,11 +16,15 @@ using foundation::EventBus;
 namespace {
 
 // A small model of the update events: a family per entity type, with a subtype.
-struct Group { };
-struct LightScene { };
+struct Group
+{
+};
+struct LightScene
+{
+};
 
-template <typename Entity>
-struct UpdateState : Event {
+template <typename Entity> struct UpdateState : Event
+{
     explicit UpdateState(QString label)
         : label(std::move(label))
     {
@@ -28,21 +32,25 @@ struct UpdateState : Event {
     QString label;
 };
 
-template <typename Entity>
-struct UpdateFinished : UpdateState<Entity> {
+template <typename Entity> struct UpdateFinished : UpdateState<Entity>
+{
     using UpdateState<Entity>::UpdateState;
 };
 
-struct RenameGroupFinished : UpdateFinished<Group> {
+struct RenameGroupFinished : UpdateFinished<Group>
+{
     using UpdateFinished<Group>::UpdateFinished;
 };
 
-struct ConnectionStarted { };
-struct ConnectionLost { };
+struct ConnectionStarted
+{
+};
+struct ConnectionLost
+{
+};
 using ConnectionState = std::variant<ConnectionStarted, ConnectionLost>;
 
-template <typename T>
-auto recordLabels(EventBus& bus, QStringList& log, const QString& subscriber)
+template <typename T> auto recordLabels(EventBus& bus, QStringList& log, const QString& subscriber)
 {
     return bus.on<T>([&log, subscriber](const std::shared_ptr<const T>& event) {
         log.append(subscriber + QStringLiteral(": ") + event->label);

@@ -19,17 +19,20 @@ using foundation::EventTransformerFactory;
 
 namespace {
 
-struct Save {
+struct Save
+{
     int id;
 };
-struct Scan {
+struct Scan
+{
     int id;
 };
 using Command = std::variant<Save, Scan>;
 
 // Saves run under the transformer under test, scans always concurrently. Each handler logs its start,
 // emits its id, waits for the gate of its id, emits ten times its id and logs its end.
-class Worker : public Bloc<Command, int> {
+class Worker : public Bloc<Command, int>
+{
 public:
     explicit Worker(const EventTransformerFactory& saves)
         : Bloc<Command, int>(0)
@@ -156,27 +159,33 @@ TEST(BlocTest, AHandlerThatOutlivesItsHolderEmitsIntoNothing)
 namespace {
 
 // Events of a class hierarchy: a handler of a base type also receives the subclasses.
-class Change {
+class Change
+{
 public:
     virtual ~Change() = default;
     virtual std::string name() const = 0;
 };
-class Rename final : public Change {
+class Rename final : public Change
+{
 public:
     std::string name() const override { return "rename"; }
 };
-class Remove final : public Change {
+class Remove final : public Change
+{
 public:
     std::string name() const override { return "remove"; }
 };
 
-class ChangeLog : public Bloc<std::shared_ptr<const Change>, int> {
+class ChangeLog : public Bloc<std::shared_ptr<const Change>, int>
+{
 public:
     ChangeLog()
         : Bloc(0)
     {
-        on<Rename>([this](std::shared_ptr<const Rename> event, Emitter<int>) { return note("rename: ", event); });
-        on<Change>([this](std::shared_ptr<const Change> event, Emitter<int>) { return note("any: ", event); });
+        on<Rename>(
+            [this](std::shared_ptr<const Rename> event, Emitter<int>) { return note("rename: ", event); });
+        on<Change>(
+            [this](std::shared_ptr<const Change> event, Emitter<int>) { return note("any: ", event); });
     }
 
     std::vector<std::string> log;

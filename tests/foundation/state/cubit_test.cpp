@@ -14,8 +14,8 @@ using foundation::StreamSubscription;
 
 namespace {
 
-template <typename State>
-class TestCubit : public Cubit<State> {
+template <typename State> class TestCubit : public Cubit<State>
+{
 public:
     using Cubit<State>::Cubit;
     using Cubit<State>::emit;
@@ -34,14 +34,17 @@ std::string intText(int value)
     return std::to_string(value);
 }
 
-struct PublishCase {
+struct PublishCase
+{
     std::string name;
     FirstEqualState firstEqual;
     std::vector<int> emitted;
     std::vector<std::string> published;
 };
 
-class CubitPublishingTest : public ::testing::TestWithParam<PublishCase> { };
+class CubitPublishingTest : public ::testing::TestWithParam<PublishCase>
+{
+};
 
 } // namespace
 
@@ -61,9 +64,11 @@ TEST_P(CubitPublishingTest, PublishesEachStateThatDiffersFromTheCurrentOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CubitPublishingTest,
-    ::testing::Values(PublishCase { "changesInOrder", FirstEqualState::dropped, { 1, 2, 3 }, { "1", "2", "3" } },
+    ::testing::Values(
+        PublishCase { "changesInOrder", FirstEqualState::dropped, { 1, 2, 3 }, { "1", "2", "3" } },
         PublishCase { "equalStatesDropped", FirstEqualState::dropped, { 0, 1, 1, 2, 2 }, { "1", "2" } },
-        PublishCase { "aReturnToAnEarlierStateIsPublished", FirstEqualState::dropped, { 1, 2, 1 }, { "1", "2", "1" } },
+        PublishCase {
+            "aReturnToAnEarlierStateIsPublished", FirstEqualState::dropped, { 1, 2, 1 }, { "1", "2", "1" } },
         PublishCase { "firstEqualPublishedOnce", FirstEqualState::published, { 0, 0, 1, 1 }, { "0", "1" } },
         PublishCase { "firstEqualOnlyWhileNothingWasPublished", FirstEqualState::published, { 1, 1, 0 },
             { "1", "0" } }),
@@ -104,14 +109,16 @@ TEST(CubitTest, CloseEndsTheStreamAfterEarlierStatesAndLaterEmitsAreDroppedSilen
 namespace {
 
 // States of a class hierarchy, shared and compared by value.
-class Shape {
+class Shape
+{
 public:
     virtual ~Shape() = default;
     virtual bool equals(const Shape& other) const = 0;
     virtual std::string text() const = 0;
 };
 
-class Square final : public Shape {
+class Square final : public Shape
+{
 public:
     explicit Square(int side)
         : m_side(side)
@@ -128,7 +135,8 @@ private:
     int m_side;
 };
 
-class Circle final : public Shape {
+class Circle final : public Shape
+{
 public:
     bool equals(const Shape& other) const override { return dynamic_cast<const Circle*>(&other) != nullptr; }
     std::string text() const override { return "Circle"; }

@@ -7,11 +7,13 @@
 namespace test {
 
 // An awaitable that holds coroutines until the test opens it; lets a test decide when a handler finishes.
-class Gate {
+class Gate
+{
 public:
     auto wait()
     {
-        struct Awaiter {
+        struct Awaiter
+        {
             Gate& gate;
             bool await_ready() const noexcept { return gate.m_open; }
             void await_suspend(std::coroutine_handle<> waiting) { gate.m_waiting.push_back(waiting); }

@@ -58,7 +58,7 @@ TEST(ValueNotifierTest, ARemovedListenerIsNotCalledEvenWhenRemovedDuringTheSameN
 TEST(ValueNotifierTest, RemovingAfterTheNotifierIsGoneIsHarmless)
 {
     auto notifier = std::make_unique<ValueNotifier<int>>(0);
-    const auto remove = notifier->addListener([](int) { }, false);
+    const auto remove = notifier->addListener([](int) {}, false);
     notifier.reset();
     remove();
 }

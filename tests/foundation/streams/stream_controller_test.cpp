@@ -1,7 +1,7 @@
 #include "foundation/async/post_call.h"
 #include "foundation/streams/stream_controller.h"
-#include "support/log_capture.h"
 #include "stream_recorder.h"
+#include "support/log_capture.h"
 #include "support/run_task.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,8 @@ using foundation::StreamSubscription;
 
 namespace {
 
-struct ModeCase {
+struct ModeCase
+{
     const char* name;
     StreamMode mode;
     StreamDelivery delivery;
@@ -32,7 +33,9 @@ void PrintTo(const ModeCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class StreamModesTest : public ::testing::TestWithParam<ModeCase> { };
+class StreamModesTest : public ::testing::TestWithParam<ModeCase>
+{
+};
 
 // Listens with `log`, or writes "refused" when the stream does not take another listener.
 std::optional<StreamSubscription> tryRecord(const foundation::Stream<int>& stream, QStringList& log)
@@ -68,13 +71,12 @@ TEST_P(StreamModesTest, WhatEachListenerGets)
 }
 
 INSTANTIATE_TEST_SUITE_P(StreamController, StreamModesTest,
-    ::testing::Values(
-        ModeCase { "broadcastSynchronous", StreamMode::broadcast, StreamDelivery::synchronous,
-            { "2", "3", "done" }, { "3", "done" }, { "done" } },
+    ::testing::Values(ModeCase { "broadcastSynchronous", StreamMode::broadcast, StreamDelivery::synchronous,
+                          { "2", "3", "done" }, { "3", "done" }, { "done" } },
         ModeCase { "broadcastPosted", StreamMode::broadcast, StreamDelivery::posted, { "2", "3", "done" },
             { "3", "done" }, { "done" } },
-        ModeCase { "singleSubscriptionSynchronous", StreamMode::singleSubscription, StreamDelivery::synchronous,
-            { "1", "2", "3", "done" }, { "refused" }, { "refused" } },
+        ModeCase { "singleSubscriptionSynchronous", StreamMode::singleSubscription,
+            StreamDelivery::synchronous, { "1", "2", "3", "done" }, { "refused" }, { "refused" } },
         ModeCase { "singleSubscriptionPosted", StreamMode::singleSubscription, StreamDelivery::posted,
             { "1", "2", "3", "done" }, { "refused" }, { "refused" } },
         ModeCase { "currentValueFirstSynchronous", StreamMode::currentValueFirst, StreamDelivery::synchronous,
@@ -88,8 +90,10 @@ TEST(StreamController, SynchronousDeliveryIsInsideAddPostedDeliveryAfterTheStep)
     StreamController<int> synchronous(StreamMode::broadcast, StreamDelivery::synchronous);
     StreamController<int> posted(StreamMode::broadcast, StreamDelivery::posted);
     QStringList log;
-    auto s = synchronous.stream().listen([&log](int value) { log.append(QStringLiteral("sync %1").arg(value)); });
-    auto p = posted.stream().listen([&log](int value) { log.append(QStringLiteral("posted %1").arg(value)); });
+    auto s = synchronous.stream().listen(
+        [&log](int value) { log.append(QStringLiteral("sync %1").arg(value)); });
+    auto p
+        = posted.stream().listen([&log](int value) { log.append(QStringLiteral("posted %1").arg(value)); });
 
     posted.add(1);
     synchronous.add(1);
@@ -103,7 +107,8 @@ TEST(StreamController, SynchronousDeliveryIsInsideAddPostedDeliveryAfterTheStep)
 
 TEST(StreamController, ListenNeverCallsBackInsideTheCall)
 {
-    for (auto mode : { StreamMode::broadcast, StreamMode::singleSubscription, StreamMode::currentValueFirst }) {
+    for (auto mode :
+        { StreamMode::broadcast, StreamMode::singleSubscription, StreamMode::currentValueFirst }) {
         StreamController<int> controller(mode, StreamDelivery::synchronous);
         controller.add(1);
         controller.close();
@@ -135,7 +140,9 @@ TEST(StreamController, PostedEventsGoToTheListenersPresentWhenAdded)
 
 namespace {
 
-class DeliveryTest : public ::testing::TestWithParam<StreamDelivery> { };
+class DeliveryTest : public ::testing::TestWithParam<StreamDelivery>
+{
+};
 
 } // namespace
 
@@ -154,8 +161,10 @@ TEST_P(DeliveryTest, ListenersMayCancelThemselvesOrOthersAndAddEventsWhileBeingC
         if (value == 1)
             controller.add(2);
     });
-    victim = controller.stream().listen([&](int value) { log.append(QStringLiteral("victim %1").arg(value)); });
-    auto last = controller.stream().listen([&](int value) { log.append(QStringLiteral("last %1").arg(value)); });
+    victim
+        = controller.stream().listen([&](int value) { log.append(QStringLiteral("victim %1").arg(value)); });
+    auto last
+        = controller.stream().listen([&](int value) { log.append(QStringLiteral("last %1").arg(value)); });
 
     controller.add(1);
     test::spinEventLoop();
@@ -171,7 +180,7 @@ TEST_P(DeliveryTest, ErrorsReachOnErrorAndFailuresOfOneListenerSpareTheOthers)
     QStringList log;
     auto recorded = test::record(controller.stream(), log);
     auto throwing = controller.stream().listen([](int) { throw std::runtime_error("listener broke"); });
-    auto withoutErrorCallback = controller.stream().listen([](int) { });
+    auto withoutErrorCallback = controller.stream().listen([](int) {});
     auto after = test::record(controller.stream(), log);
 
     controller.add(1);

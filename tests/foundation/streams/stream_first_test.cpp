@@ -17,7 +17,8 @@ namespace {
 
 enum class Outcome { value, streamError, ended, timedOut };
 
-struct FirstCase {
+struct FirstCase
+{
     const char* name;
     StreamMode mode;
     std::function<void(StreamController<int>&)> beforeAwait;
@@ -31,7 +32,9 @@ void PrintTo(const FirstCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class StreamFirstTest : public ::testing::TestWithParam<FirstCase> { };
+class StreamFirstTest : public ::testing::TestWithParam<FirstCase>
+{
+};
 
 void nothing(StreamController<int>&) { }
 
@@ -67,13 +70,12 @@ TEST_P(StreamFirstTest, SettlesWithTheFirstOfValueErrorEndOrTimeout)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stream, StreamFirstTest,
-    ::testing::Values(
-        FirstCase { "nextValue", StreamMode::broadcast, [](auto& c) { c.add(1); },
-            [](auto& c) {
-                c.add(2);
-                c.add(3);
-            },
-            Outcome::value, 2 },
+    ::testing::Values(FirstCase { "nextValue", StreamMode::broadcast, [](auto& c) { c.add(1); },
+                          [](auto& c) {
+                              c.add(2);
+                              c.add(3);
+                          },
+                          Outcome::value, 2 },
         FirstCase { "currentValue", StreamMode::currentValueFirst, [](auto& c) { c.add(7); }, nothing,
             Outcome::value, 7 },
         FirstCase { "keptValue", StreamMode::singleSubscription, [](auto& c) { c.add(5); }, nothing,
@@ -81,8 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Stream, StreamFirstTest,
         FirstCase { "errorEvent", StreamMode::broadcast, nothing,
             [](auto& c) { c.addError(std::make_exception_ptr(std::invalid_argument("bad"))); },
             Outcome::streamError, 0 },
-        FirstCase { "endOfStream", StreamMode::broadcast, nothing, [](auto& c) { c.close(); }, Outcome::ended, 0 },
-        FirstCase { "alreadyClosed", StreamMode::broadcast, [](auto& c) { c.close(); }, nothing, Outcome::ended,
-            0 },
+        FirstCase {
+            "endOfStream", StreamMode::broadcast, nothing, [](auto& c) { c.close(); }, Outcome::ended, 0 },
+        FirstCase {
+            "alreadyClosed", StreamMode::broadcast, [](auto& c) { c.close(); }, nothing, Outcome::ended, 0 },
         FirstCase { "silence", StreamMode::broadcast, nothing, nothing, Outcome::timedOut, 0 }),
     [](const auto& info) { return std::string(info.param.name); });

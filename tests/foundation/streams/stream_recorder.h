@@ -12,7 +12,9 @@ template <typename T>
 foundation::StreamSubscription record(const foundation::Stream<T>& stream, QStringList& log)
 {
     return stream.listen([&log](const T& value) { log.append(QStringLiteral("%1").arg(value)); },
-        [&log](std::exception_ptr error) { log.append(QStringLiteral("error: ") + foundation::exceptionText(error)); },
+        [&log](std::exception_ptr error) {
+            log.append(QStringLiteral("error: ") + foundation::exceptionText(error));
+        },
         [&log] { log.append(QStringLiteral("done")); });
 }
 

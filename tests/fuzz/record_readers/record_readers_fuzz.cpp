@@ -139,10 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readAll<dto::Geometry, dto::Vector, dto::DevicePosition, dto::ResourceIdResponse>(input);
     readAllDroppingReadOnlyKeys<dto::ProjectList, dto::Project, dto::Floor, dto::Room>(input);
     // Task modules.
-    readAll<dto::TaskModule, dto::TaskModuleList, dto::TaskModuleScene, dto::TaskModuleSceneMemory, dto::Value,
-        dto::MinMaxValue, dto::MinMaxActiveValue, dto::Eventing, dto::Event, dto::AutomaticLightControlGeneralParameters,
-        dto::AutomaticLightControlSpecificParameters, dto::QuorvaneBaseLight, dto::DimToLevel, dto::OutputScene,
-        dto::ColorSequence>(input);
+    readAll<dto::TaskModule, dto::TaskModuleList, dto::TaskModuleScene, dto::TaskModuleSceneMemory,
+        dto::Value, dto::MinMaxValue, dto::MinMaxActiveValue, dto::Eventing, dto::Event,
+        dto::AutomaticLightControlGeneralParameters, dto::AutomaticLightControlSpecificParameters,
+        dto::QuorvaneBaseLight, dto::DimToLevel, dto::OutputScene, dto::ColorSequence>(input);
     // DALI lines, gateways, scans, device information and device types.
     readAll<dto::DaliInterfaces, dto::DaliInstance, dto::DaliEthernetInterfaceDetailsList,
         dto::DaliEthernetInterfaceDetails, dto::DaliEthernetInterfaceUpdateList,

@@ -21,8 +21,8 @@ std::shared_ptr<PreferenceStore> openStore(const QString& path)
 }
 
 // Writes one value of every supported type, reads them back through a second SharedPrefs.
-void expectRoundTrip(const std::shared_ptr<PreferenceStore>& writeStore,
-    const std::shared_ptr<PreferenceStore>& readStore)
+void expectRoundTrip(
+    const std::shared_ptr<PreferenceStore>& writeStore, const std::shared_ptr<PreferenceStore>& readStore)
 {
     SharedPrefs writer(writeStore);
     EXPECT_TRUE(writer.set(QStringLiteral("flag"), true));
@@ -32,7 +32,8 @@ void expectRoundTrip(const std::shared_ptr<PreferenceStore>& writeStore,
     EXPECT_TRUE(writer.set(QStringLiteral("LastManualConnectedAddress"), QStringLiteral("10.0.0.7")));
     EXPECT_TRUE(writer.set(QStringLiteral("none"), QStringList {}));
     EXPECT_TRUE(writer.set(QStringLiteral("one"), QStringList { QStringLiteral("a") }));
-    EXPECT_TRUE(writer.set(QStringLiteral("two"), QStringList { QStringLiteral("a"), QStringLiteral("b,c") }));
+    EXPECT_TRUE(
+        writer.set(QStringLiteral("two"), QStringList { QStringLiteral("a"), QStringLiteral("b,c") }));
 
     SharedPrefs reader(readStore);
     EXPECT_EQ(reader.get<bool>(QStringLiteral("flag")), true);

@@ -8,7 +8,8 @@
 namespace test {
 
 // A secure store in memory that can be told to fail, for the failure paths a real store seldom shows.
-class FakeSecureStore : public infra::SecureKeyValueStore {
+class FakeSecureStore : public infra::SecureKeyValueStore
+{
 public:
     QCoro::Task<std::optional<QString>> read(QString key) override
     {

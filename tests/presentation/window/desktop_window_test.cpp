@@ -13,12 +13,15 @@ namespace {
 
 const WindowOptions kOptions { QSize(1280, 900), QSize(640, 480), true, false };
 
-struct StartState {
+struct StartState
+{
     const char* name;
     Qt::WindowStates state;
 };
 
-class FirstShape : public ::testing::TestWithParam<StartState> { };
+class FirstShape : public ::testing::TestWithParam<StartState>
+{
+};
 
 } // namespace
 
@@ -46,6 +49,7 @@ TEST_P(FirstShape, EndsNormalSizedCentredAndNoSmallerThanTheMinimum)
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopWindow, FirstShape,
-    ::testing::Values(StartState { "normal", Qt::WindowNoState }, StartState { "fullScreen", Qt::WindowFullScreen },
-        StartState { "maximized", Qt::WindowMaximized }, StartState { "minimized", Qt::WindowMinimized }),
+    ::testing::Values(StartState { "normal", Qt::WindowNoState },
+        StartState { "fullScreen", Qt::WindowFullScreen }, StartState { "maximized", Qt::WindowMaximized },
+        StartState { "minimized", Qt::WindowMinimized }),
     [](const auto& info) { return std::string(info.param.name); });

@@ -13,11 +13,13 @@ namespace test {
 
 // One HTTP/1.1 connection of the simulated controller: parses requests (Content-Length bodies, keep-alive)
 // and writes the answers it is given.
-class HttpConnection : public QObject {
+class HttpConnection : public QObject
+{
     Q_OBJECT
 
 public:
-    struct Raw {
+    struct Raw
+    {
         QByteArray method;
         QByteArray target;
         QHash<QByteArray, QByteArray> headers;

@@ -14,7 +14,8 @@ namespace test {
 // The simulated controller's configuration: JSON objects by resource path. Plain GET, PUT, POST and
 // DELETE work on it generically; later features register their own handlers for resources that behave
 // differently.
-class ResourceStore {
+class ResourceStore
+{
 public:
     using Json = nlohmann::ordered_json;
 

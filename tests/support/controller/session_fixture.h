@@ -13,7 +13,8 @@
 namespace test {
 
 // A host whose local time zone is fixed.
-class FixedPlatformInfo : public domain::PlatformInfo {
+class FixedPlatformInfo : public domain::PlatformInfo
+{
 public:
     bool isDesktop() const override { return true; }
     bool takesTouchGestures() const override { return false; }
@@ -23,7 +24,8 @@ public:
 };
 
 // How the simulated controller presents itself at a login.
-struct Persona {
+struct Persona
+{
     QString user = QStringLiteral("administrator");
     QString password = QStringLiteral("pandoret");
     bool superUser = true;
@@ -41,7 +43,8 @@ struct Persona {
 };
 
 // The connection adapter over the real system and network clients, logging in to a simulated controller.
-class SessionFixture : public TransportFixture {
+class SessionFixture : public TransportFixture
+{
 protected:
     explicit SessionFixture(const TestCertificate& presented = TestCertificate::primary());
 

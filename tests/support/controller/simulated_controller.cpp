@@ -64,7 +64,8 @@ std::optional<QString> SimulatedController::passwordOf(const QString& name) cons
 
 void SimulatedController::route(const QByteArray& method, const QString& pathPattern, Handler handler)
 {
-    m_routes.append({ method, QRegularExpression(QRegularExpression::anchoredPattern(pathPattern)), std::move(handler) });
+    m_routes.append(
+        { method, QRegularExpression(QRegularExpression::anchoredPattern(pathPattern)), std::move(handler) });
 }
 
 void SimulatedController::foreignChange(const QString& user)
@@ -106,7 +107,8 @@ void SimulatedController::incomingConnection(qintptr descriptor)
     socket->setLocalCertificate(m_certificate);
     socket->setPrivateKey(m_key);
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);
-    new HttpConnection(socket,
+    new HttpConnection(
+        socket,
         [this](HttpConnection& connection, const HttpConnection::Raw& raw) {
             handle(connection, parse(raw.method, raw.target, raw.headers, raw.body));
         },
@@ -225,7 +227,8 @@ SimulatedReply SimulatedController::serveBatch(const SimulatedRequest& request)
     return { 200, QByteArray::fromStdString(Json { { "messages", answers } }.dump()) };
 }
 
-SimulatedReply SimulatedController::serveBackup(const QByteArray& method, const QString& path, const QByteArray& body)
+SimulatedReply SimulatedController::serveBackup(
+    const QByteArray& method, const QString& path, const QByteArray& body)
 {
     if (method == "POST" && path == backupArchivePath) {
         m_uploadedArchive = body;

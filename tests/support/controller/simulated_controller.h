@@ -22,7 +22,8 @@ class HttpConnection;
 // certificate, the HMAC signature of every request checked (401 when it does not match), the
 // "changecounter" and "lastchangeby" headers on every answer, a log of all requests, faults and statuses
 // to inject, backups, batches and a generic resource store that features extend with their own handlers.
-class SimulatedController : public QTcpServer {
+class SimulatedController : public QTcpServer
+{
     Q_OBJECT
 
 public:
@@ -73,12 +74,14 @@ protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
-    struct Route {
+    struct Route
+    {
         QByteArray method;
         QRegularExpression path;
         Handler handler;
     };
-    struct Injected {
+    struct Injected
+    {
         std::optional<Fault> fault;
         std::optional<SimulatedReply> reply;
     };

@@ -8,7 +8,8 @@
 namespace test {
 
 // One request as the simulated controller received it.
-struct SimulatedRequest {
+struct SimulatedRequest
+{
     QByteArray method;
     // The request target without the leading "/", exactly as it came over the wire.
     QString target;
@@ -25,7 +26,8 @@ struct SimulatedRequest {
 };
 
 // What a handler answers.
-struct SimulatedReply {
+struct SimulatedReply
+{
     int status = 200;
     QByteArray body;
     QByteArray contentType = QByteArrayLiteral("application/json");

@@ -7,7 +7,8 @@
 namespace test {
 
 // A self-signed certificate made for this test run with openssl (nothing of it is committed).
-struct TestCertificate {
+struct TestCertificate
+{
     QSslCertificate certificate;
     QSslKey key;
     // The SHA-256 fingerprint in the form the pin store keeps.

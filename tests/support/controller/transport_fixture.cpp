@@ -21,8 +21,8 @@ TransportFixture::TransportFixture(const TestCertificate& presented)
 void TransportFixture::logIn(const QString& password)
 {
     caller->updateConnectionParameters(
-        domain::QuorvaneAddress(domain::IP(controller->host()), controller->port()), domain::Password(password),
-        domain::Username(QStringLiteral("administrator")));
+        domain::QuorvaneAddress(domain::IP(controller->host()), controller->port()),
+        domain::Password(password), domain::Username(QStringLiteral("administrator")));
 }
 
 void TransportFixture::settle()

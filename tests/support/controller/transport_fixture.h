@@ -17,7 +17,8 @@ namespace test {
 
 // A REST caller logged in to its own simulated controller on a loopback address of its own, with the
 // controller's certificate pinned, and the monitor's publications collected.
-class TransportFixture : public ::testing::Test {
+class TransportFixture : public ::testing::Test
+{
 protected:
     explicit TransportFixture(const TestCertificate& presented = TestCertificate::primary());
 

@@ -10,7 +10,8 @@
 namespace domain {
 
 // How every controller-backed operation reports a failure to the state holders.
-class DomainErrorException : public std::exception {
+class DomainErrorException : public std::exception
+{
 public:
     explicit DomainErrorException(DomainError error);
     // A failure that tells what went wrong in words of its own.

@@ -6,7 +6,8 @@ namespace domain {
 
 // The base of groups, scenes and devices: value equality over id and name (subclasses add their fields),
 // ordered by name.
-class Entity : public IEntity {
+class Entity : public IEntity
+{
 public:
     Entity(QString id, Name name);
 
@@ -29,7 +30,8 @@ private:
 
 // A strict weak order for sorted containers and sort calls: name order, then the ids, so two entities
 // whose names differ only in letter case are both kept.
-struct EntityOrder {
+struct EntityOrder
+{
     bool operator()(const IEntity& a, const IEntity& b) const;
 };
 

@@ -14,8 +14,7 @@ namespace domain {
 // Search, replace and remove entities by id. Elements are entity values or pointers to entities.
 namespace entity_detail {
 
-template <typename T>
-QString idOf(const T& entity)
+template <typename T> QString idOf(const T& entity)
 {
     if constexpr (requires { entity->id(); })
         return entity->id();
@@ -25,8 +24,7 @@ QString idOf(const T& entity)
 
 } // namespace entity_detail
 
-template <typename T>
-qsizetype indexOfId(const QList<T>& entities, const QString& id)
+template <typename T> qsizetype indexOfId(const QList<T>& entities, const QString& id)
 {
     for (qsizetype i = 0; i < entities.size(); ++i) {
         if (entity_detail::idOf(entities.at(i)) == id)
@@ -36,8 +34,7 @@ qsizetype indexOfId(const QList<T>& entities, const QString& id)
 }
 
 // A new list: the first entity with the same id replaced in place, or `entity` appended.
-template <typename T>
-QList<T> replaceById(QList<T> entities, T entity)
+template <typename T> QList<T> replaceById(QList<T> entities, T entity)
 {
     const qsizetype index = indexOfId(entities, entity_detail::idOf(entity));
     if (index < 0)
@@ -70,8 +67,7 @@ QList<typename Container::value_type> removeById(const Container& entities, cons
     return kept;
 }
 
-template <typename Container>
-bool containsId(const Container& entities, const QString& id)
+template <typename Container> bool containsId(const Container& entities, const QString& id)
 {
     for (const auto& entity : entities) {
         if (entity_detail::idOf(entity) == id)
@@ -81,8 +77,7 @@ bool containsId(const Container& entities, const QString& id)
 }
 
 // A new list: the entities whose id is not among those of `given`, followed by `given` in its order.
-template <typename T>
-QList<T> replaceAllById(const QList<T>& entities, const QList<T>& given)
+template <typename T> QList<T> replaceAllById(const QList<T>& entities, const QList<T>& given)
 {
     QList<T> kept;
     for (const T& entity : entities) {

@@ -7,7 +7,8 @@
 namespace domain {
 
 // An identifiable domain object: an id unique within its kind, and a name.
-class IEntity {
+class IEntity
+{
 public:
     virtual ~IEntity() = default;
 

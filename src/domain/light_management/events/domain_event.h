@@ -9,7 +9,8 @@ namespace domain {
 
 // A live input event of an observed switch or sensor, as the controller's event socket reports it.
 // Events of different kinds are never equal; held as std::shared_ptr<const DomainEvent>.
-class DomainEvent {
+class DomainEvent
+{
 public:
     virtual ~DomainEvent() = default;
 

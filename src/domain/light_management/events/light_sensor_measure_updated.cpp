@@ -15,7 +15,8 @@ LightSensorMeasureUpdated::LightSensorMeasureUpdated(QString deviceId, int measu
 bool LightSensorMeasureUpdated::equals(const DomainEvent& other) const
 {
     const auto* event = dynamic_cast<const LightSensorMeasureUpdated*>(&other);
-    return event && typeid(*event) == typeid(*this) && event->deviceId() == deviceId() && event->m_measureValue == m_measureValue;
+    return event && typeid(*event) == typeid(*this) && event->deviceId() == deviceId()
+        && event->m_measureValue == m_measureValue;
 }
 
 size_t LightSensorMeasureUpdated::hash(size_t seed) const

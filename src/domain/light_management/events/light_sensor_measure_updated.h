@@ -4,7 +4,8 @@
 
 namespace domain {
 
-class LightSensorMeasureUpdated : public DomainEvent {
+class LightSensorMeasureUpdated : public DomainEvent
+{
 public:
     LightSensorMeasureUpdated(QString deviceId, int measureValue);
 

@@ -15,7 +15,8 @@ MotionSensorDetectionUpdated::MotionSensorDetectionUpdated(QString deviceId, boo
 bool MotionSensorDetectionUpdated::equals(const DomainEvent& other) const
 {
     const auto* event = dynamic_cast<const MotionSensorDetectionUpdated*>(&other);
-    return event && typeid(*event) == typeid(*this) && event->deviceId() == deviceId() && event->m_motionDetected == m_motionDetected;
+    return event && typeid(*event) == typeid(*this) && event->deviceId() == deviceId()
+        && event->m_motionDetected == m_motionDetected;
 }
 
 size_t MotionSensorDetectionUpdated::hash(size_t seed) const

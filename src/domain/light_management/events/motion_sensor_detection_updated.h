@@ -4,7 +4,8 @@
 
 namespace domain {
 
-class MotionSensorDetectionUpdated : public DomainEvent {
+class MotionSensorDetectionUpdated : public DomainEvent
+{
 public:
     MotionSensorDetectionUpdated(QString deviceId, bool motionDetected);
 

@@ -3,7 +3,8 @@
 namespace domain {
 
 // Marks the logical devices whose live events can be followed (push-buttons and sensors).
-class ObservableObject {
+class ObservableObject
+{
 protected:
     ObservableObject() = default;
     ~ObservableObject() = default;

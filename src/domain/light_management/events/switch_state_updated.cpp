@@ -15,7 +15,8 @@ SwitchStateUpdated::SwitchStateUpdated(QString deviceId, ButtonState buttonState
 bool SwitchStateUpdated::equals(const DomainEvent& other) const
 {
     const auto* event = dynamic_cast<const SwitchStateUpdated*>(&other);
-    return event && typeid(*event) == typeid(*this) && event->deviceId() == deviceId() && event->m_buttonState == m_buttonState;
+    return event && typeid(*event) == typeid(*this) && event->deviceId() == deviceId()
+        && event->m_buttonState == m_buttonState;
 }
 
 size_t SwitchStateUpdated::hash(size_t seed) const

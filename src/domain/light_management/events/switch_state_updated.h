@@ -5,7 +5,8 @@
 
 namespace domain {
 
-class SwitchStateUpdated : public DomainEvent {
+class SwitchStateUpdated : public DomainEvent
+{
 public:
     SwitchStateUpdated(QString deviceId, ButtonState buttonState);
 

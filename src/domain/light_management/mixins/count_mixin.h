@@ -4,8 +4,8 @@
 
 namespace domain {
 
-template <typename T>
-class CountMixin {
+template <typename T> class CountMixin
+{
 public:
     virtual ~CountMixin() = default;
 

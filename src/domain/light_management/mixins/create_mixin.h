@@ -4,8 +4,8 @@
 
 namespace domain {
 
-template <typename T>
-class CreateMixin {
+template <typename T> class CreateMixin
+{
 public:
     virtual ~CreateMixin() = default;
 

@@ -5,8 +5,8 @@
 
 namespace domain {
 
-template <typename T>
-class DeleteMixin {
+template <typename T> class DeleteMixin
+{
 public:
     virtual ~DeleteMixin() = default;
 

@@ -6,8 +6,8 @@
 
 namespace domain {
 
-template <typename T>
-class FindAllMixin {
+template <typename T> class FindAllMixin
+{
 public:
     virtual ~FindAllMixin() = default;
 

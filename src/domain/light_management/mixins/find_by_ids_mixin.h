@@ -7,8 +7,8 @@
 
 namespace domain {
 
-template <typename T>
-class FindByIdsMixin {
+template <typename T> class FindByIdsMixin
+{
 public:
     virtual ~FindByIdsMixin() = default;
 

@@ -12,8 +12,8 @@
 namespace domain {
 
 // The update of repositories that read the stored entity again before they write.
-template <typename T>
-class UpdateMixin : public virtual FindByIdsMixin<T> {
+template <typename T> class UpdateMixin : public virtual FindByIdsMixin<T>
+{
 public:
     ~UpdateMixin() override { *m_alive = false; }
 

@@ -5,7 +5,8 @@
 namespace domain {
 
 // The name of a light group: the characters the controller's group names allow, at most 40 of them.
-class GroupName : public Name {
+class GroupName : public Name
+{
 public:
     static constexpr qsizetype limit = 40;
 

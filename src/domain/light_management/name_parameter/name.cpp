@@ -41,8 +41,8 @@ int naturalCompare(const QString& a, const QString& b)
         if (isAsciiDigit(a.at(i)) && isAsciiDigit(b.at(j))) {
             const qsizetype endA = digitRunEnd(a, i);
             const qsizetype endB = digitRunEnd(b, j);
-            if (const int order = compareDigitRuns(QStringView(a).sliced(i, endA - i),
-                    QStringView(b).sliced(j, endB - j));
+            if (const int order
+                = compareDigitRuns(QStringView(a).sliced(i, endA - i), QStringView(b).sliced(j, endB - j));
                 order != 0)
                 return order;
             i = endA;

@@ -9,7 +9,8 @@ namespace domain {
 
 // The name of a domain object: a text stored without surrounding white space. A group name keeps its kind
 // when copied into a plain `Name`, so it never equals a plain name of the same text.
-class Name {
+class Name
+{
 public:
     static constexpr qsizetype defaultLimit = 32;
 
@@ -28,8 +29,14 @@ public:
 
     QString toString() const { return m_text; }
 
-    friend bool operator==(const Name& a, const Name& b) { return a.m_kind == b.m_kind && a.m_text == b.m_text; }
-    friend size_t qHash(const Name& name, size_t seed = 0) { return qHashMulti(seed, static_cast<int>(name.m_kind), name.m_text); }
+    friend bool operator==(const Name& a, const Name& b)
+    {
+        return a.m_kind == b.m_kind && a.m_text == b.m_text;
+    }
+    friend size_t qHash(const Name& name, size_t seed = 0)
+    {
+        return qHashMulti(seed, static_cast<int>(name.m_kind), name.m_text);
+    }
 
 protected:
     enum class Kind { plain, group };

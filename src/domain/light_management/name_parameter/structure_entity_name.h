@@ -8,7 +8,8 @@
 namespace domain {
 
 // The name rule of buildings, floors and rooms; the caller decides which names count as taken.
-class StructureEntityName {
+class StructureEntityName
+{
 public:
     static constexpr qsizetype limit = 40;
 

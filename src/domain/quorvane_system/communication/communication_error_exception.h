@@ -9,7 +9,8 @@
 namespace domain {
 
 // A controller exchange that failed in a way the communication monitor's vocabulary names.
-class CommunicationErrorException : public std::exception {
+class CommunicationErrorException : public std::exception
+{
 public:
     explicit CommunicationErrorException(CommunicationError error)
         : m_error(error)

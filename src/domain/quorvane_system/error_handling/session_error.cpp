@@ -19,7 +19,8 @@ ErrorLevel levelOf(CommunicationError error)
 
 } // namespace
 
-SessionError::SessionError(ErrorLevel level, ErrorGroup group, std::optional<CommunicationError> communicationError)
+SessionError::SessionError(
+    ErrorLevel level, ErrorGroup group, std::optional<CommunicationError> communicationError)
     : m_level(level)
     , m_group(group)
     , m_communicationError(communicationError)

@@ -10,9 +10,11 @@ namespace domain {
 
 // One event of the session-health chain: a communication error of the controller exchange, or a lost
 // network connection (group `connection`, without a communication error).
-class SessionError {
+class SessionError
+{
 public:
-    SessionError(ErrorLevel level, ErrorGroup group, std::optional<CommunicationError> communicationError = {});
+    SessionError(
+        ErrorLevel level, ErrorGroup group, std::optional<CommunicationError> communicationError = {});
 
     // The error that the connection adapter makes of a communication error: level `none` for `none`,
     // `warning` for `foreignConfiguration`, `critical` for every other; group `communication`.

@@ -4,7 +4,8 @@ namespace domain {
 
 // Per session-health state holder: whether the user dismissed the hint that another client changed the
 // controller's configuration. While set, such warnings are not shown again.
-class SessionInformation {
+class SessionInformation
+{
 public:
     bool foreignConfigurationDismissed() const { return m_foreignConfigurationDismissed; }
     void setForeignConfigurationDismissed(bool dismissed) { m_foreignConfigurationDismissed = dismissed; }

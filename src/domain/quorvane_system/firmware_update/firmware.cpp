@@ -16,7 +16,10 @@ Firmware Firmware::absent()
 
 QString Firmware::toString() const
 {
-    return QStringLiteral("%1 size=%2 jsonFileUri:%3").arg(m_version.toString()).arg(m_size).arg(m_jsonFileUri);
+    return QStringLiteral("%1 size=%2 jsonFileUri:%3")
+        .arg(m_version.toString())
+        .arg(m_size)
+        .arg(m_jsonFileUri);
 }
 
 } // namespace domain

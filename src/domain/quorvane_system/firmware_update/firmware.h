@@ -8,7 +8,8 @@ namespace domain {
 
 // A firmware package on this computer: its version, its size in kilobytes and the path of the update
 // description file that the controller fetches.
-class Firmware {
+class Firmware
+{
 public:
     Firmware(FirmwareVersion version, qint64 size, QString jsonFileUri);
 

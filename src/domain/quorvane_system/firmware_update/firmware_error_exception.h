@@ -8,7 +8,8 @@
 
 namespace domain {
 
-class FirmwareErrorException : public std::exception {
+class FirmwareErrorException : public std::exception
+{
 public:
     explicit FirmwareErrorException(FirmwareError error);
 

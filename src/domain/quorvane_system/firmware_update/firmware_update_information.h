@@ -8,9 +8,11 @@ namespace domain {
 
 // One sample of an update's progress: the state and the kilobytes served so far (none for `started` and
 // `rebootForMemory`).
-class FirmwareUpdateInformation {
+class FirmwareUpdateInformation
+{
 public:
-    explicit FirmwareUpdateInformation(FirmwareUpdateStateEnum state, std::optional<double> servedKilobytes = {});
+    explicit FirmwareUpdateInformation(
+        FirmwareUpdateStateEnum state, std::optional<double> servedKilobytes = {});
 
     FirmwareUpdateStateEnum state() const { return m_state; }
     std::optional<double> servedKilobytes() const { return m_servedKilobytes; }

@@ -11,9 +11,11 @@ namespace domain {
 
 // A firmware version. Equality covers the numbers and the build only (edition and build kind take no
 // part). The order is partial: with equal numbers, the builds decide only when both versions have one.
-class FirmwareVersion {
+class FirmwareVersion
+{
 public:
-    struct Numbers {
+    struct Numbers
+    {
         FirmwareEdition edition = FirmwareEdition::unknown;
         int major = 0;
         int minor = 0;

@@ -7,7 +7,8 @@
 namespace domain {
 
 // The firmware packages on this computer, downloaded or shipped with the application.
-class LocalFirmwareStorage {
+class LocalFirmwareStorage
+{
 public:
     virtual ~LocalFirmwareStorage() = default;
 

@@ -7,8 +7,13 @@ std::optional<FirmwareVersion> MandatoryFirmware::versionFor(FirmwareEdition edi
     switch (edition) {
     case FirmwareEdition::wifi:
     case FirmwareEdition::apex:
-        return FirmwareVersion(
-            { .edition = edition, .major = 1, .minor = 15, .patch = 1, .rc = 7, .build = 0, .buildKind = QStringLiteral("std") });
+        return FirmwareVersion({ .edition = edition,
+            .major = 1,
+            .minor = 15,
+            .patch = 1,
+            .rc = 7,
+            .build = 0,
+            .buildKind = QStringLiteral("std") });
     case FirmwareEdition::unknown:
         break;
     }

@@ -7,7 +7,8 @@
 namespace domain {
 
 // The lowest firmware of each line that the application accepts on a controller.
-struct MandatoryFirmware {
+struct MandatoryFirmware
+{
     // None for the `unknown` line: no mandatory version is known for it.
     static std::optional<FirmwareVersion> versionFor(FirmwareEdition edition);
 };

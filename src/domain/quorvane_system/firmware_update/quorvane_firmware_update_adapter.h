@@ -10,12 +10,14 @@
 namespace domain {
 
 // Installs a firmware package on the connected controller over the air.
-class QuorvaneFirmwareUpdateAdapter {
+class QuorvaneFirmwareUpdateAdapter
+{
 public:
     virtual ~QuorvaneFirmwareUpdateAdapter() = default;
 
     // The controller's update state (`error` when it cannot be read) and the kilobytes served so far.
-    virtual QCoro::Task<FirmwareUpdateInformation> getFirmwareUpdateInformation(bool increasedTimeout = false) = 0;
+    virtual QCoro::Task<FirmwareUpdateInformation> getFirmwareUpdateInformation(bool increasedTimeout = false)
+        = 0;
     // Serves `firmware` to the controller and starts its update; `onFileServerError` is called when the
     // local file server fails.
     virtual QCoro::Task<> updateFirmware(Firmware firmware, std::function<void()> onFileServerError) = 0;

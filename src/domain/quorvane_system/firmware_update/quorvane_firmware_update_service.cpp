@@ -39,8 +39,8 @@ QCoro::Task<> installStoredFirmware(std::shared_ptr<LocalFirmwareStorage> storag
     co_await updateAdapter->updateFirmware(std::move(latest), std::move(onFileServerError));
 }
 
-QCoro::Task<> rebootAndDisconnect(
-    std::shared_ptr<QuorvaneManagementAdapter> management, std::shared_ptr<QuorvaneConnectionAdapter> connection)
+QCoro::Task<> rebootAndDisconnect(std::shared_ptr<QuorvaneManagementAdapter> management,
+    std::shared_ptr<QuorvaneConnectionAdapter> connection)
 {
     co_await management->reboot();
     co_await connection->disconnect();

@@ -18,7 +18,8 @@ class QuorvaneManagementAdapter;
 
 // Whether the connected controller can or must get a newer firmware, and the update itself.
 // Every operation needs a connected controller (std::logic_error otherwise).
-class QuorvaneFirmwareUpdateService {
+class QuorvaneFirmwareUpdateService
+{
 public:
     QuorvaneFirmwareUpdateService(std::shared_ptr<LocalFirmwareStorage> localFirmwareStorage,
         std::shared_ptr<QuorvaneConnectionAdapter> connectionAdapter,

@@ -8,9 +8,11 @@
 namespace domain {
 
 // One IPv4 configuration in dotted text form, as the controller reports it or the user types it (unchecked).
-class NetworkAddress {
+class NetworkAddress
+{
 public:
-    struct Fields {
+    struct Fields
+    {
         QString address = QString();
         QString netmask = QString();
         std::optional<QString> gateway = std::nullopt;
@@ -22,7 +24,8 @@ public:
 
     // The fields a copy changes: an unnamed field keeps its value; an optional field named with an empty
     // value is cleared (`.broadcast = std::optional<QString>()`).
-    struct Changes {
+    struct Changes
+    {
         std::optional<QString> address = std::nullopt;
         std::optional<QString> netmask = std::nullopt;
         std::optional<std::optional<QString>> gateway = std::nullopt;

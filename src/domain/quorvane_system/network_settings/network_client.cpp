@@ -11,8 +11,8 @@ NetworkClient::NetworkClient(Fields fields)
 
 size_t qHash(const NetworkClient& client, size_t seed) noexcept
 {
-    return qHashMulti(seed, client.connected(), client.ssid(), client.gateway(), client.netmask(), client.useDhcp(),
-        client.address());
+    return qHashMulti(seed, client.connected(), client.ssid(), client.gateway(), client.netmask(),
+        client.useDhcp(), client.address());
 }
 
 QString NetworkClient::toString() const

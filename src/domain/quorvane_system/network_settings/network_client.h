@@ -5,9 +5,11 @@
 namespace domain {
 
 // The controller's Wi-Fi client connection.
-class NetworkClient {
+class NetworkClient
+{
 public:
-    struct Fields {
+    struct Fields
+    {
         bool connected = false;
         QString ssid = QString();
         QString gateway = QString();
@@ -26,7 +28,6 @@ public:
     const QString& netmask() const { return m_fields.netmask; }
     bool useDhcp() const { return m_fields.useDhcp; }
     const NetworkAddress& address() const { return m_fields.address; }
-
 
     QString toString() const;
 

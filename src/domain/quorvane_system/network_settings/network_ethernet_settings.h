@@ -7,12 +7,12 @@
 namespace domain {
 
 // The wired side: the configurable interfaces in the controller's order.
-class NetworkEthernetSettings {
+class NetworkEthernetSettings
+{
 public:
     explicit NetworkEthernetSettings(QList<NetworkInterfaceSettings> interfaces);
 
     const QList<NetworkInterfaceSettings>& interfaces() const { return m_interfaces; }
-
 
     QString toString() const;
 

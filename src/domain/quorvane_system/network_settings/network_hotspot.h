@@ -6,13 +6,13 @@
 namespace domain {
 
 // One Wi-Fi network that the controller sees; a larger signal quality is a stronger signal.
-class NetworkHotspot {
+class NetworkHotspot
+{
 public:
     NetworkHotspot(QString name, int signalQuality);
 
     const QString& name() const { return m_name; }
     int signalQuality() const { return m_signalQuality; }
-
 
     QString toString() const;
 

@@ -11,8 +11,8 @@ NetworkHotspotSettings::NetworkHotspotSettings(Fields fields)
 
 size_t qHash(const NetworkHotspotSettings& settings, size_t seed) noexcept
 {
-    return qHashMulti(seed, settings.enabled(), qHashRange(settings.availableHotspots().cbegin(),
-                                                    settings.availableHotspots().cend()),
+    return qHashMulti(seed, settings.enabled(),
+        qHashRange(settings.availableHotspots().cbegin(), settings.availableHotspots().cend()),
         settings.wifiChannel(), settings.client());
 }
 

@@ -8,9 +8,11 @@
 namespace domain {
 
 // The controller's Wi-Fi as access point and as client.
-class NetworkHotspotSettings {
+class NetworkHotspotSettings
+{
 public:
-    struct Fields {
+    struct Fields
+    {
         bool enabled = false;
         QList<NetworkHotspot> availableHotspots = {};
         int wifiChannel = 0;
@@ -28,7 +30,6 @@ public:
     // 0 = chosen automatically, 1 to 13 = that channel.
     int wifiChannel() const { return m_fields.wifiChannel; }
     const NetworkClient& client() const { return m_fields.client; }
-
 
     QString toString() const;
 

@@ -7,9 +7,11 @@
 namespace domain {
 
 // One wired interface of the controller; its name identifies it when settings are written back.
-class NetworkInterfaceSettings {
+class NetworkInterfaceSettings
+{
 public:
-    struct Fields {
+    struct Fields
+    {
         QString name = QString();
         bool useDhcp = false;
         std::optional<NetworkAddress> address = std::nullopt;
@@ -19,7 +21,8 @@ public:
     };
 
     // An unnamed field keeps its value; an optional field named with an empty value is cleared.
-    struct Changes {
+    struct Changes
+    {
         std::optional<QString> name = std::nullopt;
         std::optional<bool> useDhcp = std::nullopt;
         std::optional<std::optional<NetworkAddress>> address = std::nullopt;

@@ -13,8 +13,8 @@ NetworkSettings::NetworkSettings(Fields fields)
 
 size_t qHash(const NetworkSettings& settings, size_t seed) noexcept
 {
-    return qHashMulti(seed, qHashOptional(settings.hasActiveWifi()), qHashOptional(settings.hotspotSettings()),
-        qHashOptional(settings.ethernetSettings()));
+    return qHashMulti(seed, qHashOptional(settings.hasActiveWifi()),
+        qHashOptional(settings.hotspotSettings()), qHashOptional(settings.ethernetSettings()));
 }
 
 QString NetworkSettings::toString() const

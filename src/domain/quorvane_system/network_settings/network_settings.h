@@ -8,9 +8,11 @@
 namespace domain {
 
 // The controller's network settings as a whole; parts the controller does not offer are empty.
-class NetworkSettings {
+class NetworkSettings
+{
 public:
-    struct Fields {
+    struct Fields
+    {
         std::optional<bool> hasActiveWifi = std::nullopt;
         std::optional<NetworkHotspotSettings> hotspotSettings = std::nullopt;
         std::optional<NetworkEthernetSettings> ethernetSettings = std::nullopt;
@@ -23,8 +25,10 @@ public:
     // The controller's Wi-Fi is switched on; empty when it has no Wi-Fi.
     std::optional<bool> hasActiveWifi() const { return m_fields.hasActiveWifi; }
     const std::optional<NetworkHotspotSettings>& hotspotSettings() const { return m_fields.hotspotSettings; }
-    const std::optional<NetworkEthernetSettings>& ethernetSettings() const { return m_fields.ethernetSettings; }
-
+    const std::optional<NetworkEthernetSettings>& ethernetSettings() const
+    {
+        return m_fields.ethernetSettings;
+    }
 
     QString toString() const;
 

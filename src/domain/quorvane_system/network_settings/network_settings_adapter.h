@@ -10,7 +10,8 @@ namespace domain {
 class Hostname;
 
 // The controller's network configuration. Failures reach the caller as DomainErrorException.
-class NetworkSettingsAdapter {
+class NetworkSettingsAdapter
+{
 public:
     virtual ~NetworkSettingsAdapter() = default;
 

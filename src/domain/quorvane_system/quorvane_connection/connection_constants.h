@@ -4,7 +4,8 @@
 
 namespace domain {
 
-struct ConnectionConstants {
+struct ConnectionConstants
+{
     // The controller's address on its own Wi-Fi access point.
     static constexpr QStringView kDefaultIP = u"192.168.193.1";
 };

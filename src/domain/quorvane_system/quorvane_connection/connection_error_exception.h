@@ -9,7 +9,8 @@
 namespace domain {
 
 // A failed login request or password change.
-class ConnectionErrorException : public std::exception {
+class ConnectionErrorException : public std::exception
+{
 public:
     explicit ConnectionErrorException(ConnectionError error);
 

@@ -14,9 +14,11 @@ namespace domain {
 
 // The connected controller, from a successful login to the logout. It has identity, not value equality:
 // held as std::shared_ptr<const Quorvane>; host name and password changes make a new record.
-class Quorvane {
+class Quorvane
+{
 public:
-    struct Fields {
+    struct Fields
+    {
         QuorvaneAddress address;
         Username username;
         Password password;
@@ -29,7 +31,8 @@ public:
     };
 
     // What a copy replaces; an unnamed field keeps its value.
-    struct Changes {
+    struct Changes
+    {
         std::optional<QString> hostname = std::nullopt;
         std::optional<Password> password = std::nullopt;
     };

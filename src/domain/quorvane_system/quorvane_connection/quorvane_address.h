@@ -7,7 +7,8 @@
 namespace domain {
 
 // Where a controller is reached: its IP and the port of its HTTPS interface.
-class QuorvaneAddress {
+class QuorvaneAddress
+{
 public:
     static constexpr QStringView defaultPort = u"8443";
 

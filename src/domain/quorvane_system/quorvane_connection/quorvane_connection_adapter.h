@@ -11,7 +11,8 @@
 namespace domain {
 
 // Logs in to a controller and keeps the record of the connected one.
-class QuorvaneConnectionAdapter {
+class QuorvaneConnectionAdapter
+{
 public:
     virtual ~QuorvaneConnectionAdapter() = default;
 

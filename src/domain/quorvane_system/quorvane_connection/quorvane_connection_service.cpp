@@ -12,7 +12,8 @@ namespace domain {
 namespace detail {
 
 // The current channel and the subscription that feeds it from the adapter.
-struct SessionErrorChannel {
+struct SessionErrorChannel
+{
     std::unique_ptr<foundation::StreamController<SessionError>> controller;
     foundation::StreamSubscription subscription;
 };

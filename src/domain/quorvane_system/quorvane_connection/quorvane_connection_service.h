@@ -18,14 +18,16 @@ struct SessionErrorChannel;
 
 // Login, reload and logout, framed by the channel of session errors: the channel lives from connect() (or
 // the end of a reload) to disconnect() (or the start of a reload); its listeners learn its end.
-class QuorvaneConnectionService {
+class QuorvaneConnectionService
+{
 public:
     explicit QuorvaneConnectionService(std::shared_ptr<QuorvaneConnectionAdapter> adapter);
 
     // Opens a new session-error channel and logs in. A refused address or password (InputError) also ends
     // the subscription to the adapter's errors; any other failure leaves it until disconnect() or the next
     // setupSessionErrorStream().
-    QCoro::Task<std::shared_ptr<const Quorvane>> connect(QuorvaneAddress address, Username username, Password password);
+    QCoro::Task<std::shared_ptr<const Quorvane>> connect(
+        QuorvaneAddress address, Username username, Password password);
     QCoro::Task<> disconnect();
     // Resets the communication of the adapter; the session-error channel is not touched.
     QCoro::Task<> reconnect();

@@ -11,8 +11,8 @@ namespace {
 
 bool containsUuid(const QString& text)
 {
-    static const QRegularExpression uuid(QStringLiteral(
-        "[a-fA-F0-9]{8}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{12}"));
+    static const QRegularExpression uuid(
+        QStringLiteral("[a-fA-F0-9]{8}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{12}"));
     return uuid.match(text).hasMatch();
 }
 

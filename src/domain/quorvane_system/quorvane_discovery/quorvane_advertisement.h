@@ -9,9 +9,11 @@
 namespace domain {
 
 // What discovery or a controller's zero-configuration data tell about a controller.
-class QuorvaneAdvertisement {
+class QuorvaneAdvertisement
+{
 public:
-    struct Fields {
+    struct Fields
+    {
         ConfigStep configStep = ConfigStep::unknown;
         QString hostname = QString();
         QString id = QString();

@@ -5,7 +5,8 @@
 namespace domain {
 
 // Restarts and resets the connected controller.
-class QuorvaneManagementAdapter {
+class QuorvaneManagementAdapter
+{
 public:
     virtual ~QuorvaneManagementAdapter() = default;
 

@@ -31,7 +31,8 @@ QCoro::Task<> resetAndDisconnect(std::shared_ptr<QuorvaneConnectionAdapter> conn
 
 } // namespace
 
-QuorvaneManagementService::QuorvaneManagementService(std::shared_ptr<QuorvaneConnectionAdapter> connectionAdapter,
+QuorvaneManagementService::QuorvaneManagementService(
+    std::shared_ptr<QuorvaneConnectionAdapter> connectionAdapter,
     std::shared_ptr<QuorvaneManagementAdapter> managementAdapter)
     : m_connectionAdapter(std::move(connectionAdapter))
     , m_managementAdapter(std::move(managementAdapter))

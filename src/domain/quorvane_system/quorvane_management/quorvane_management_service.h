@@ -10,7 +10,8 @@ namespace domain {
 class QuorvaneConnectionAdapter;
 class QuorvaneManagementAdapter;
 
-class QuorvaneManagementService {
+class QuorvaneManagementService
+{
 public:
     QuorvaneManagementService(std::shared_ptr<QuorvaneConnectionAdapter> connectionAdapter,
         std::shared_ptr<QuorvaneManagementAdapter> managementAdapter);

@@ -9,7 +9,8 @@
 namespace domain {
 
 // A controller user account. Users read from the controller carry no password.
-class User {
+class User
+{
 public:
     User(Username username, std::optional<Password> password, UserRole role);
 

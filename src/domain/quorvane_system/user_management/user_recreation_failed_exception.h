@@ -9,14 +9,16 @@ namespace domain {
 
 // A password change without the old password deleted the user and could not create it again: the
 // account is gone from the controller and has to be created anew.
-class UserRecreationFailedException : public DomainErrorException {
+class UserRecreationFailedException : public DomainErrorException
+{
 public:
     UserRecreationFailedException(DomainError error, const QString& username)
         : DomainErrorException(error)
         , m_username(username)
-        , m_message(QStringLiteral("The user %1 was deleted and could not be created again; it no longer exists.")
-                        .arg(username)
-                        .toUtf8())
+        , m_message(
+              QStringLiteral("The user %1 was deleted and could not be created again; it no longer exists.")
+                  .arg(username)
+                  .toUtf8())
     {
     }
 

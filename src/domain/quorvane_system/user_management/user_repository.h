@@ -10,7 +10,8 @@
 namespace domain {
 
 // The user accounts of the connected controller.
-class UserRepository {
+class UserRepository
+{
 public:
     virtual ~UserRepository() = default;
 
@@ -22,7 +23,9 @@ public:
     // An administrator cannot be deleted: DomainErrorException(unsupported).
     virtual QCoro::Task<> delete_(User user) = 0;
     // Without the old password the user is deleted and created again with the new one.
-    virtual QCoro::Task<User> updatePassword(User user, Password newPassword, std::optional<Password> oldPassword) = 0;
+    virtual QCoro::Task<User> updatePassword(
+        User user, Password newPassword, std::optional<Password> oldPassword)
+        = 0;
 };
 
 } // namespace domain

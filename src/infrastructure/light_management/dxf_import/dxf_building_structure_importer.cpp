@@ -56,7 +56,8 @@ domain::ImportResult parseArchiveEntry(
         throw DxfImportException(DxfImportError::temporaryFileNotWritable,
             QStringLiteral("cannot write a temporary file: %1").arg(plan.errorString()));
     plan.close();
-    return ImportResultBuilder::build(name, context->parser.parsePath(plan.fileName()), *context->uuidService);
+    return ImportResultBuilder::build(
+        name, context->parser.parsePath(plan.fileName()), *context->uuidService);
 }
 
 // Worker: reads the archive whole and lists its regular files.

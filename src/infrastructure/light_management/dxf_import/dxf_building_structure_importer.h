@@ -14,8 +14,8 @@ namespace infra {
 class DxfBuildingStructureImporter : public domain::FileImportTaskScanner
 {
 public:
-    DxfBuildingStructureImporter(
-        DxfParser parser, std::shared_ptr<const foundation::UuidService> uuidService, ArchiveLimits limits = {});
+    DxfBuildingStructureImporter(DxfParser parser, std::shared_ptr<const foundation::UuidService> uuidService,
+        ArchiveLimits limits = {});
 
     // Skips hidden names, missing paths and other extensions; searches folders to any depth without entering
     // symbolic links met on the way. Fails when an archive cannot be read or exceeds its size limit.

@@ -16,7 +16,8 @@ enum class DxfImportError {
     temporaryFileNotWritable, // an archive entry cannot be written to its temporary file
 };
 
-class DxfImportException : public std::runtime_error {
+class DxfImportException : public std::runtime_error
+{
 public:
     DxfImportException(DxfImportError error, const QString& message)
         : std::runtime_error(message.toStdString())

@@ -21,8 +21,8 @@ domain::ImportResult ImportResultBuilder::build(
     const QString& name, const DxfProject& project, const foundation::UuidService& uuidService)
 {
     domain::ProjectMetaData metaData = parseMetaData(project.header);
-    QList<domain::Room> rooms
-        = parseRooms(project.rooms, domain::linear_dimension_unit::factorToMeters(metaData.unit), uuidService);
+    QList<domain::Room> rooms = parseRooms(
+        project.rooms, domain::linear_dimension_unit::factorToMeters(metaData.unit), uuidService);
     metaData.unit = domain::LinearDimensionUnit::meters;
     return { name, std::move(metaData), std::move(rooms) };
 }

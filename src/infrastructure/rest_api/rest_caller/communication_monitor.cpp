@@ -24,12 +24,14 @@ CommunicationMonitor::CommunicationMonitor()
 {
     m_idleTimer.setSingleShot(true);
     m_busyTimeoutTimer.setSingleShot(true);
-    QObject::connect(&m_idleTimer, &QTimer::timeout, [this] { m_busyIdle.add(domain::CommunicationBusyIdle::idle); });
+    QObject::connect(
+        &m_idleTimer, &QTimer::timeout, [this] { m_busyIdle.add(domain::CommunicationBusyIdle::idle); });
     QObject::connect(&m_busyTimeoutTimer, &QTimer::timeout, [this] { becomeIdle(); });
 }
 
 void CommunicationMonitor::checkQuorvaneConfigInterrupted(RequestType type, int statusCode,
-    std::optional<int> changeCounter, const std::optional<QString>& lastChangedBy, const QSet<int>& ignoredCodes)
+    std::optional<int> changeCounter, const std::optional<QString>& lastChangedBy,
+    const QSet<int>& ignoredCodes)
 {
     const QString text = lastChangedBy.value_or(QString());
     if (!isSuccess(statusCode)) {

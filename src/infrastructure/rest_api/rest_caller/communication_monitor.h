@@ -16,7 +16,8 @@ namespace infra {
 // Watches the conversation with the controller from outside: publishes communication errors (bad statuses,
 // unreadable answers, a controller that restarted on its own, configuration changed by someone else) and
 // whether writes are under way.
-class CommunicationMonitor {
+class CommunicationMonitor
+{
 public:
     CommunicationMonitor();
 
@@ -32,7 +33,10 @@ public:
     void registerExpectedRestart();
 
     foundation::Stream<domain::CommunicationError> communicationError() const { return m_errors.stream(); }
-    foundation::Stream<domain::CommunicationBusyIdle> communicationState() const { return m_busyIdle.stream(); }
+    foundation::Stream<domain::CommunicationBusyIdle> communicationState() const
+    {
+        return m_busyIdle.stream();
+    }
 
 private:
     void checkLastChangedBy(const QString& text);

@@ -18,15 +18,17 @@
 namespace infra {
 
 // The one way to the connected controller's REST interface: signed HTTPS, one request at a time.
-class IRestCaller {
+class IRestCaller
+{
 public:
     virtual ~IRestCaller() = default;
 
     // Every HTTP status comes back in the response; 408 with "" when no try got an answer.
     virtual QCoro::Task<OmResponse> request(RequestType type, QString path, RequestOptions options = {}) = 0;
 
-    virtual void updateConnectionParameters(
-        const domain::QuorvaneAddress& address, const domain::Password& password, const domain::Username& userName) = 0;
+    virtual void updateConnectionParameters(const domain::QuorvaneAddress& address,
+        const domain::Password& password, const domain::Username& userName)
+        = 0;
     // The controller of the last updateConnectionParameters; the default controller address before it.
     virtual domain::QuorvaneAddress currentAddress() const = 0;
     // "" removes the filter.

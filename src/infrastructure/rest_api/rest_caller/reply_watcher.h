@@ -14,11 +14,12 @@ class QNetworkReply;
 
 namespace infra {
 
-// Follows one reply through its phases (opened: TLS session up or request sent; answer headers; finished) and lets one coroutine at a
-// time wait, with a bound, until a phase is reached. The waiter is resumed by a posted call that belongs to no
-// object (the resumed coroutine may well destroy the reply and this watcher), never inside a signal of the
-// reply, and at most once per wait however many signals arrive together.
-class ReplyWatcher : public QObject {
+// Follows one reply through its phases (opened: TLS session up or request sent; answer headers; finished) and
+// lets one coroutine at a time wait, with a bound, until a phase is reached. The waiter is resumed by a
+// posted call that belongs to no object (the resumed coroutine may well destroy the reply and this watcher),
+// never inside a signal of the reply, and at most once per wait however many signals arrive together.
+class ReplyWatcher : public QObject
+{
     Q_OBJECT
 
 public:
@@ -34,7 +35,8 @@ public:
     QCoro::Task<bool> waitFor(Phase phase, std::chrono::milliseconds bound);
 
 private:
-    struct PhaseAwaiter {
+    struct PhaseAwaiter
+    {
         ReplyWatcher* watcher;
         Phase phase;
         std::chrono::milliseconds bound;

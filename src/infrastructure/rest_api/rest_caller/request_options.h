@@ -9,7 +9,8 @@
 namespace infra {
 
 // The optional parts of a controller request.
-struct RequestOptions {
+struct RequestOptions
+{
     // JSON text or "" for none.
     QString body;
     // Answers with these statuses are not reported by the communication monitor.

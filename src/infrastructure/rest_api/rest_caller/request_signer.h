@@ -9,7 +9,8 @@ namespace infra {
 // Signs controller requests in their query string: "username=", the optional MAC filter item and last
 // "hmac=", 40 lower-case hex digits of HMAC-SHA1 keyed with the UTF-8 password over everything before the
 // last "&" followed directly by the body.
-class RequestSigner {
+class RequestSigner
+{
 public:
     RequestSigner(QString userName, const QString& password);
 

@@ -61,13 +61,16 @@ TryFailure failureOf(const QNetworkReply& reply, bool requestSent)
     if (const auto refusal = HttpClient::refusal(reply)) {
         if (!refusal->pinned)
             return { std::nullopt, UntrustedCertificateError(refusal->host, refusal->fingerprint, false) };
-        return { TransportError(TransportError::Kind::tlsHandshake,
-                     text(QStringLiteral("the certificate of %1 differs from the pinned one").arg(refusal->host)),
-                     false),
-            std::nullopt };
+        return {
+            TransportError(TransportError::Kind::tlsHandshake,
+                text(QStringLiteral("the certificate of %1 differs from the pinned one").arg(refusal->host)),
+                false),
+            std::nullopt
+        };
     }
-    const auto kind = reply.error() == QNetworkReply::SslHandshakeFailedError ? TransportError::Kind::tlsHandshake
-                                                                                : TransportError::Kind::connection;
+    const auto kind = reply.error() == QNetworkReply::SslHandshakeFailedError
+        ? TransportError::Kind::tlsHandshake
+        : TransportError::Kind::connection;
     return { TransportError(kind, text(reply.errorString()), requestSent), std::nullopt };
 }
 
@@ -106,7 +109,8 @@ void logAnswer(RequestType type, const QUrl& url, const QString& logSuffix, int 
     const QString head = tryNumber == 1
         ? QStringLiteral("Quorvane App 2.0 request - Type: ")
         : QStringLiteral("Quorvane App 2.0 request try %1: - Type: ").arg(tryNumber);
-    log(head + toText(type) + QStringLiteral(": ") + shownUrl(url) + logSuffix + QStringLiteral("\n Answer code: ") + QString::number(statusCode),
+    log(head + toText(type) + QStringLiteral(": ") + shownUrl(url) + logSuffix
+            + QStringLiteral("\n Answer code: ") + QString::number(statusCode),
         std::nullopt, communicationSection);
 }
 
@@ -115,12 +119,14 @@ void logFailedTry(RequestType type, const QUrl& url, const QString& logSuffix, i
 {
     const QString what = QString::fromUtf8(error.what());
     if (tls) {
-        log(QStringLiteral("Error: ") + what + QStringLiteral(". Http client got no valid override for bad certificate callback."),
+        log(QStringLiteral("Error: ") + what
+                + QStringLiteral(". Http client got no valid override for bad certificate callback."),
             LogLevel::exception, callerSection);
         return;
     }
-    log(QStringLiteral("Rest caller catch exception on try %1: ").arg(tryNumber) + what + QStringLiteral("\nWhile requesting ")
-            + toText(type) + QStringLiteral(": ") + shownUrl(url) + logSuffix,
+    log(QStringLiteral("Rest caller catch exception on try %1: ").arg(tryNumber) + what
+            + QStringLiteral("\nWhile requesting ") + toText(type) + QStringLiteral(": ") + shownUrl(url)
+            + logSuffix,
         LogLevel::warning, callerSection);
 }
 
@@ -132,7 +138,8 @@ QString failureText(const TryFailure& failed)
 }
 
 // The status of the answer, or how the try failed. Nothing is thrown across the waits.
-struct Opening {
+struct Opening
+{
     int statusCode = 0;
     TryFailure failed;
 
@@ -140,15 +147,17 @@ struct Opening {
 };
 
 // Waits until the request went out (bounded by `openingBound`) and its answer's headers came (bounded too).
-QCoro::Task<Opening> awaitHeaders(
-    std::shared_ptr<QNetworkReply> reply, std::shared_ptr<ReplyWatcher> watcher, std::chrono::milliseconds openingBound)
+QCoro::Task<Opening> awaitHeaders(std::shared_ptr<QNetworkReply> reply, std::shared_ptr<ReplyWatcher> watcher,
+    std::chrono::milliseconds openingBound)
 {
-    const bool opened = co_await watcher->waitFor(ReplyWatcher::Phase::sent, TimeSource::scaled(openingBound));
+    const bool opened
+        = co_await watcher->waitFor(ReplyWatcher::Phase::sent, TimeSource::scaled(openingBound));
     if (!opened) {
         reply->abort();
         co_return Opening { 0,
             { TransportError(TransportError::Kind::timeout,
-                  text(QStringLiteral("opening the request took longer than %1 ms").arg(openingBound.count())),
+                  text(
+                      QStringLiteral("opening the request took longer than %1 ms").arg(openingBound.count())),
                   watcher->requestWentOut()),
                 std::nullopt } };
     }
@@ -181,7 +190,8 @@ bool isBackupSuccess(const Opening& opening, const QString& failed)
 }
 
 // Tells the monitor that a write's try ended, however it ended.
-class WriteRegistration {
+class WriteRegistration
+{
 public:
     explicit WriteRegistration(std::shared_ptr<CommunicationMonitor> monitor)
         : m_monitor(std::move(monitor))
@@ -230,8 +240,8 @@ QCoro::Task<OmResponse> RestCaller::request(RequestType type, QString path, Requ
     co_return OmResponse { std::move(body), statusCode };
 }
 
-void RestCaller::updateConnectionParameters(
-    const domain::QuorvaneAddress& address, const domain::Password& password, const domain::Username& userName)
+void RestCaller::updateConnectionParameters(const domain::QuorvaneAddress& address,
+    const domain::Password& password, const domain::Username& userName)
 {
     m_macItem.clear();
     m_address = address;
@@ -277,7 +287,8 @@ QCoro::Task<std::optional<RestCaller::Answer>> RestCaller::runTries(Exchange exc
     auto client = startClient;
     // The three tries are written out: g++ 12 mishandles a coroutine frame that awaits inside a loop body
     // holding a non-trivial result.
-    Answer answer = co_await sendTry(client, monitor, exchange, options.requestTimeout.value_or(firstTryBound));
+    Answer answer
+        = co_await sendTry(client, monitor, exchange, options.requestTimeout.value_or(firstTryBound));
     TryVerdict verdict = judgeTry(exchange, answer, 1);
     if (verdict == TryVerdict::tryAgain) {
         client = provider->createHttpClient();
@@ -298,8 +309,10 @@ QCoro::Task<std::optional<RestCaller::Answer>> RestCaller::runTries(Exchange exc
     if (untrusted)
         throw *untrusted;
     if (!answered) {
-        monitor->checkQuorvaneConfigInterrupted(exchange.type, noAnswerStatus, std::nullopt, std::nullopt, {});
-        log(QStringLiteral("Rest call was not successful requesting:\n") + shownUrl(exchange.url) + exchange.logSuffix,
+        monitor->checkQuorvaneConfigInterrupted(
+            exchange.type, noAnswerStatus, std::nullopt, std::nullopt, {});
+        log(QStringLiteral("Rest call was not successful requesting:\n") + shownUrl(exchange.url)
+                + exchange.logSuffix,
             std::nullopt, communicationSection);
         co_return std::nullopt;
     }
@@ -312,7 +325,8 @@ QCoro::Task<std::optional<RestCaller::Answer>> RestCaller::runTries(Exchange exc
 RestCaller::TryVerdict RestCaller::judgeTry(const Exchange& exchange, const Answer& answer, int tryNumber)
 {
     if (answer.failed.untrusted) {
-        logFailedTry(exchange.type, exchange.url, exchange.logSuffix, tryNumber, *answer.failed.untrusted, true);
+        logFailedTry(
+            exchange.type, exchange.url, exchange.logSuffix, tryNumber, *answer.failed.untrusted, true);
         return TryVerdict::untrusted;
     }
     if (!answer.failed.failure) {
@@ -346,19 +360,20 @@ QCoro::Task<RestCaller::Answer> RestCaller::sendTry(std::shared_ptr<HttpClient> 
 
 QCoro::Task<QString> RestCaller::readBody(Answer answer)
 {
-    const bool complete
-        = co_await answer.watcher->waitFor(ReplyWatcher::Phase::finished, TimeSource::scaled(answerBodyBound));
+    const bool complete = co_await answer.watcher->waitFor(
+        ReplyWatcher::Phase::finished, TimeSource::scaled(answerBodyBound));
     if (!complete) {
         answer.reply->abort();
         throw AnswerBodyError("the answer's body did not arrive in time");
     }
     if (isTransportFailure(answer.reply->error()))
-        throw AnswerBodyError(text(QStringLiteral("the connection was lost while the answer was read: ") + answer.reply->errorString()));
+        throw AnswerBodyError(text(QStringLiteral("the connection was lost while the answer was read: ")
+            + answer.reply->errorString()));
     co_return decodeUtf8(answer.reply->readAll());
 }
 
-void RestCaller::checkAnswer(
-    CommunicationMonitor& monitor, const Exchange& exchange, const Answer& answer, const QSet<int>& ignoredCodes)
+void RestCaller::checkAnswer(CommunicationMonitor& monitor, const Exchange& exchange, const Answer& answer,
+    const QSet<int>& ignoredCodes)
 {
     monitor.checkQuorvaneConfigInterrupted(exchange.type, answer.statusCode, changeCounterOf(*answer.reply),
         lastChangedByOf(*answer.reply), ignoredCodes);
@@ -374,17 +389,19 @@ QCoro::Task<bool> RestCaller::downloadBackup(QString path, std::shared_ptr<QIODe
     const auto reply = holdReply(client->send(QByteArrayLiteral("GET"), *url, {}, {}));
     const auto watcher = std::make_shared<ReplyWatcher>(reply.get());
     auto writeFailed = std::make_shared<bool>(false);
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, watcher.get(), [raw = reply.get(), destination, writeFailed] {
-        if (raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != backupSuccessStatus)
-            return;
-        const QByteArray chunk = raw->readAll();
-        if (destination->write(chunk) != chunk.size())
-            *writeFailed = true;
-    });
+    QObject::connect(
+        reply.get(), &QNetworkReply::readyRead, watcher.get(), [raw = reply.get(), destination, writeFailed] {
+            if (raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != backupSuccessStatus)
+                return;
+            const QByteArray chunk = raw->readAll();
+            if (destination->write(chunk) != chunk.size())
+                *writeFailed = true;
+        });
     const Opening opening = co_await awaitHeaders(reply, watcher, backupTransferBound);
     if (!isBackupSuccess(opening, failed))
         co_return false;
-    const bool complete = co_await watcher->waitFor(ReplyWatcher::Phase::finished, TimeSource::scaled(backupTransferBound));
+    const bool complete
+        = co_await watcher->waitFor(ReplyWatcher::Phase::finished, TimeSource::scaled(backupTransferBound));
     if (!complete)
         reply->abort();
     const QByteArray rest = reply->readAll();
@@ -418,7 +435,8 @@ QCoro::Task<bool> RestCaller::uploadBackup(QByteArray archive)
     co_return true;
 }
 
-std::optional<QUrl> RestCaller::backupUrl(const QString& path, const QByteArray& body, const QString& failureLog) const
+std::optional<QUrl> RestCaller::backupUrl(
+    const QString& path, const QByteArray& body, const QString& failureLog) const
 {
     try {
         return targetUrl(connection().signer.signedTarget(path, body, QString()));

@@ -20,16 +20,18 @@ namespace infra {
 // Sends every controller request: signed once, serialised by one FIFO lock (taken at the call), up to three
 // tries bounded in their opening, every answer logged and handed to the communication monitor. Nothing is
 // sent before updateConnectionParameters gave an address and credentials.
-class RestCaller : public IRestCaller {
+class RestCaller : public IRestCaller
+{
 public:
-    RestCaller(std::shared_ptr<HttpClientProvider> clientProvider, std::shared_ptr<CommunicationMonitor> monitor);
+    RestCaller(
+        std::shared_ptr<HttpClientProvider> clientProvider, std::shared_ptr<CommunicationMonitor> monitor);
     ~RestCaller() override;
     RestCaller(const RestCaller&) = delete;
     RestCaller& operator=(const RestCaller&) = delete;
 
     QCoro::Task<OmResponse> request(RequestType type, QString path, RequestOptions options = {}) override;
-    void updateConnectionParameters(
-        const domain::QuorvaneAddress& address, const domain::Password& password, const domain::Username& userName) override;
+    void updateConnectionParameters(const domain::QuorvaneAddress& address, const domain::Password& password,
+        const domain::Username& userName) override;
     domain::QuorvaneAddress currentAddress() const override;
     void setMacAddressFilter(const QString& filter) override;
     void resetClient() override;
@@ -37,19 +39,22 @@ public:
     QCoro::Task<bool> uploadBackup(QByteArray archive) override;
 
 private:
-    struct Connection {
+    struct Connection
+    {
         QString baseUrl;
         RequestSigner signer;
     };
     // One try's answer with its headers, or how it failed; the client is kept alive while the reply lives.
-    struct Answer {
+    struct Answer
+    {
         std::shared_ptr<HttpClient> client;
         std::shared_ptr<QNetworkReply> reply;
         std::shared_ptr<ReplyWatcher> watcher;
         int statusCode = 0;
         TryFailure failed;
     };
-    struct Exchange {
+    struct Exchange
+    {
         RequestType type;
         QUrl url;
         QByteArray body;
@@ -61,15 +66,17 @@ private:
     Exchange makeExchange(RequestType type, const QString& path, const RequestOptions& options) const;
     QCoro::Task<std::optional<Answer>> runTries(Exchange exchange, RequestOptions options);
     static QCoro::Task<Answer> sendTry(std::shared_ptr<HttpClient> client,
-        std::shared_ptr<CommunicationMonitor> monitor, Exchange exchange, std::chrono::milliseconds openingBound);
+        std::shared_ptr<CommunicationMonitor> monitor, Exchange exchange,
+        std::chrono::milliseconds openingBound);
     static QCoro::Task<QString> readBody(Answer answer);
     // Logs how the try ended and tells what comes next.
     static TryVerdict judgeTry(const Exchange& exchange, const Answer& answer, int tryNumber);
-    static void checkAnswer(
-        CommunicationMonitor& monitor, const Exchange& exchange, const Answer& answer, const QSet<int>& ignoredCodes);
+    static void checkAnswer(CommunicationMonitor& monitor, const Exchange& exchange, const Answer& answer,
+        const QSet<int>& ignoredCodes);
 
     // The signed URL of a backup transfer, or none (logged with `failureLog`) when it cannot be made.
-    std::optional<QUrl> backupUrl(const QString& path, const QByteArray& body, const QString& failureLog) const;
+    std::optional<QUrl> backupUrl(
+        const QString& path, const QByteArray& body, const QString& failureLog) const;
     const Connection& connection() const;
     QUrl targetUrl(const QString& target) const;
 

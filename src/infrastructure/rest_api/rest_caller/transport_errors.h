@@ -9,7 +9,8 @@ namespace infra {
 
 // A try that failed on the way: connecting, TLS, a bound that ran out, a socket or HTTP failure.
 // `requestSent` tells whether the request may have reached the controller.
-class TransportError : public std::runtime_error {
+class TransportError : public std::runtime_error
+{
 public:
     enum class Kind { timeout, tlsHandshake, connection };
 
@@ -30,25 +31,29 @@ private:
 
 // How a try that got no answer ended: a failure to try again after, or a certificate without any pin, which
 // is reported to the caller at once (trying again cannot help; the fingerprint lets the user decide).
-struct TryFailure {
+struct TryFailure
+{
     std::optional<TransportError> failure;
     std::optional<UntrustedCertificateError> untrusted;
 };
 
 // A path that does not form a valid request target.
-class InvalidUriError : public std::invalid_argument {
+class InvalidUriError : public std::invalid_argument
+{
 public:
     using std::invalid_argument::invalid_argument;
 };
 
 // The answer's body could not be read: the connection dropped, or it is not valid UTF-8.
-class AnswerBodyError : public std::runtime_error {
+class AnswerBodyError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
 
 // A request was asked for before the controller's address and credentials were given.
-class NotConnectedError : public std::logic_error {
+class NotConnectedError : public std::logic_error
+{
 public:
     NotConnectedError()
         : std::logic_error("no controller connection parameters set")

@@ -29,7 +29,8 @@ OmAppBarTitle::OmAppBarTitle(const QString& title, const QString& subtitle, QWid
     if (!title.isEmpty()) {
         m_title = new OmLabel(title, OmTextExtension::appBarTitleText);
         m_title->setObjectName(QStringLiteral("OmAppBarTitle"));
-        m_title->setStylePick(tabletOr(OmTextExtension::appBarTitleTabletText, OmTextExtension::appBarTitleText));
+        m_title->setStylePick(
+            tabletOr(OmTextExtension::appBarTitleTabletText, OmTextExtension::appBarTitleText));
         m_title->setScaleDown(true);
         column->addWidget(m_title);
     }
@@ -46,8 +47,8 @@ OmAppBarTitle::OmAppBarTitle(const QString& title, const QString& subtitle, QWid
     column->addStretch(1);
 }
 
-OmAppBarActionButton::OmAppBarActionButton(const QString& label, AppIcons icon, std::function<void()> onPressed,
-    QWidget* parent)
+OmAppBarActionButton::OmAppBarActionButton(
+    const QString& label, AppIcons icon, std::function<void()> onPressed, QWidget* parent)
     : QWidget(parent)
     , m_label(label)
     , m_icon(icon)
@@ -71,7 +72,8 @@ void OmAppBarActionButton::build()
         return;
     m_builtForPhone = phone;
     delete m_button;
-    m_button = new OmTextIconButton(phone ? std::nullopt : std::optional<QString>(m_label), m_icon, m_onPressed);
+    m_button
+        = new OmTextIconButton(phone ? std::nullopt : std::optional<QString>(m_label), m_icon, m_onPressed);
     m_button->setFocusPolicy(Qt::StrongFocus);
     layout()->addWidget(m_button);
     layout()->setAlignment(m_button, Qt::AlignCenter);

@@ -12,7 +12,8 @@ class OmLabel;
 class OmTextIconButton;
 
 // The title block of the app bar: a title and an optional subtitle, larger on tablets.
-class OmAppBarTitle : public QWidget {
+class OmAppBarTitle : public QWidget
+{
     Q_OBJECT
 public:
     OmAppBarTitle(const QString& title, const QString& subtitle, QWidget* parent = nullptr);
@@ -26,11 +27,12 @@ private:
 };
 
 // The usual app bar action: an icon with a label that phones leave out.
-class OmAppBarActionButton : public QWidget {
+class OmAppBarActionButton : public QWidget
+{
     Q_OBJECT
 public:
-    OmAppBarActionButton(const QString& label, AppIcons icon, std::function<void()> onPressed,
-        QWidget* parent = nullptr);
+    OmAppBarActionButton(
+        const QString& label, AppIcons icon, std::function<void()> onPressed, QWidget* parent = nullptr);
 
     OmTextIconButton* button() const { return m_button; }
 
@@ -48,10 +50,12 @@ private:
 };
 
 // The title bar of a page, 84 high: back button, title block, trailing text and keyed actions.
-class OmAppBar : public QWidget {
+class OmAppBar : public QWidget
+{
     Q_OBJECT
 public:
-    struct Options {
+    struct Options
+    {
         bool showBackButton = false;
         std::function<void()> onBack;
         QString title;

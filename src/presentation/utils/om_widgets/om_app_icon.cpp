@@ -7,7 +7,10 @@
 #include <cmath>
 
 // Resources of a static library must be registered by hand; from outside any namespace.
-static void initKitResources() { Q_INIT_RESOURCE(om_assets); }
+static void initKitResources()
+{
+    Q_INIT_RESOURCE(om_assets);
+}
 
 namespace ui {
 

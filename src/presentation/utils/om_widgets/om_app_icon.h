@@ -13,7 +13,8 @@ namespace ui {
 class OmTheme;
 
 // Draws one icon of the set, tinted in one colour (source-in), centred in a size x size box.
-class OmAppIcon : public QWidget {
+class OmAppIcon : public QWidget
+{
     Q_OBJECT
 public:
     explicit OmAppIcon(AppIcons icon, double size = 20, std::optional<QColor> color = std::nullopt,

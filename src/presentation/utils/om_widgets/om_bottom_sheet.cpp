@@ -37,7 +37,8 @@ void OmDragIndicator::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const bool phone = OmResponsive::isPhone(this);
     const double barHeight = phone ? 4 : 5;
-    const double radius = std::min(barHeight / 2, phone ? Corners::medBorderCircular : Corners::lgBorderCircular);
+    const double radius
+        = std::min(barHeight / 2, phone ? Corners::medBorderCircular : Corners::lgBorderCircular);
     painter.setPen(Qt::NoPen);
     painter.setBrush(currentTheme().scheme(SchemeColor::primary));
     painter.drawRoundedRect(QRectF((width() - 50) / 2.0, Insets::lg(), 50, barHeight), radius, radius);
@@ -68,17 +69,18 @@ void OmBottomSheet::paintEvent(QPaintEvent*)
 
 OmBottomSheetForMenu::OmBottomSheetForMenu(const QList<QWidget*>& entries, const QString& cancelLabel,
     std::function<void()> onCancel, QWidget* context, QWidget* parent)
-    : OmBottomSheet(content(entries,
-                        new OmTonalButton(cancelLabel,
-                            onCancel ? onCancel : std::function<void()>([this] { OmOverlayLayer::pop(this); })),
-                        context ? OmResponsive::isPhone(context) : false),
+    : OmBottomSheet(
+        content(entries, new OmTonalButton(cancelLabel, onCancel ? onCancel : std::function<void()>([this] {
+            OmOverlayLayer::pop(this);
+        })),
+            context ? OmResponsive::isPhone(context) : false),
         nullptr, OmResponsive::bottomSheetHeightForMenue(OmResponsive::screenSize(context)), parent)
 {
     findChild<OmTonalButton*>()->setObjectName(QStringLiteral("BottomSheetCancelButton"));
 }
 
-OmBottomSheetForMenu::OmBottomSheetForMenu(const QList<QWidget*>& entries, const l10n::AppLocalizations& texts,
-    std::function<void()> onCancel, QWidget* context, QWidget* parent)
+OmBottomSheetForMenu::OmBottomSheetForMenu(const QList<QWidget*>& entries,
+    const l10n::AppLocalizations& texts, std::function<void()> onCancel, QWidget* context, QWidget* parent)
     : OmBottomSheetForMenu(entries, texts.simple_text_constant_cancel(), std::move(onCancel), context, parent)
 {
 }

@@ -10,7 +10,8 @@ class AppLocalizations;
 namespace ui {
 
 // The bar at the top of a bottom sheet.
-class OmDragIndicator : public QWidget {
+class OmDragIndicator : public QWidget
+{
     Q_OBJECT
 public:
     explicit OmDragIndicator(QWidget* parent = nullptr);
@@ -21,7 +22,8 @@ protected:
 };
 
 // A surface of a given height along the bottom: drag indicator, optional header, gap, content.
-class OmBottomSheet : public QWidget {
+class OmBottomSheet : public QWidget
+{
     Q_OBJECT
 public:
     OmBottomSheet(QWidget* child, QWidget* header, double height, QWidget* parent = nullptr);
@@ -31,7 +33,8 @@ protected:
 };
 
 // A bottom sheet of menu entries with a cancel button; without `onCancel` the button closes the sheet.
-class OmBottomSheetForMenu : public OmBottomSheet {
+class OmBottomSheetForMenu : public OmBottomSheet
+{
     Q_OBJECT
 public:
     OmBottomSheetForMenu(const QList<QWidget*>& entries, const QString& cancelLabel,

@@ -12,7 +12,8 @@
 
 namespace ui {
 
-OmButtonBase::OmButtonBase(const QString& label, Callback onPressed, bool isLoading, bool isActive, QWidget* parent)
+OmButtonBase::OmButtonBase(
+    const QString& label, Callback onPressed, bool isLoading, bool isActive, QWidget* parent)
     : QAbstractButton(parent)
     , m_onPressed(std::move(onPressed))
     , m_loading(isLoading)
@@ -59,7 +60,10 @@ void OmButtonBase::setActive(bool active)
     refresh();
 }
 
-OmButtonStyle OmButtonBase::currentStyle() const { return m_active ? activeButtonStyle() : buttonStyle(); }
+OmButtonStyle OmButtonBase::currentStyle() const
+{
+    return m_active ? activeButtonStyle() : buttonStyle();
+}
 
 QColor OmButtonBase::backgroundColor() const
 {
@@ -86,7 +90,10 @@ QSize OmButtonBase::sizeHint() const
     return { text.width() + p.left() + p.right(), text.height() + p.top() + p.bottom() };
 }
 
-QSize OmButtonBase::minimumSizeHint() const { return { 48, 32 }; }
+QSize OmButtonBase::minimumSizeHint() const
+{
+    return { 48, 32 };
+}
 
 void OmButtonBase::paintEvent(QPaintEvent*)
 {
@@ -101,8 +108,8 @@ void OmButtonBase::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(theme.scheme(SchemeColor::hint), 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), Corners::smBorderCircular,
-            Corners::smBorderCircular);
+        painter.drawRoundedRect(
+            QRectF(rect()).adjusted(1, 1, -1, -1), Corners::smBorderCircular, Corners::smBorderCircular);
     }
 }
 

@@ -12,7 +12,8 @@ class OmShimmer;
 class OmTheme;
 
 // The look of a text button in one state.
-struct OmButtonStyle {
+struct OmButtonStyle
+{
     OmColorExtension foreground;
     OmColorExtension background;
     OmColorExtension disabledForeground;
@@ -24,7 +25,8 @@ struct OmButtonStyle {
 
 // The shared base of the filled, outline and tonal buttons: a rounded box with a centred label that sits
 // in the busy wrapper. Without a callback, or while loading, the button cannot be pressed.
-class OmButtonBase : public QAbstractButton {
+class OmButtonBase : public QAbstractButton
+{
     Q_OBJECT
 public:
     using Callback = std::function<void()>;

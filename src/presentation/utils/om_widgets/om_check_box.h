@@ -8,7 +8,8 @@ namespace ui {
 class OmCheckBoxView;
 
 // A check box that keeps its own state after creation: a tap flips it, redraws, then reports it.
-class OmCheckBox : public QWidget {
+class OmCheckBox : public QWidget
+{
     Q_OBJECT
 public:
     OmCheckBox(bool value, std::function<void(bool)> onChanged, QWidget* parent = nullptr);

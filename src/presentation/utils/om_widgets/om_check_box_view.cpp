@@ -11,7 +11,8 @@
 
 namespace ui {
 
-OmCheckBoxView::OmCheckBoxView(CheckBoxState state, CheckBoxShape shape, std::optional<AppIcons> icon, QWidget* parent)
+OmCheckBoxView::OmCheckBoxView(
+    CheckBoxState state, CheckBoxShape shape, std::optional<AppIcons> icon, QWidget* parent)
     : QWidget(parent)
     , m_state(state)
     , m_shape(shape)
@@ -85,9 +86,11 @@ void OmCheckBoxView::paintEvent(QPaintEvent*)
     if (m_state == CheckBoxState::unchecked)
         return;
     const double iconSize = m_shape == CheckBoxShape::rectangle ? 25 : 16;
-    const QRectF iconBox(QPointF((width() - iconSize) / 2, (height() - iconSize) / 2), QSizeF(iconSize, iconSize));
+    const QRectF iconBox(
+        QPointF((width() - iconSize) / 2, (height() - iconSize) / 2), QSizeF(iconSize, iconSize));
     if (m_state == CheckBoxState::checked && m_icon) {
-        painter.drawPixmap(iconBox.topLeft(), OmAppIcon::render(*m_icon, iconSize, look.iconColor, devicePixelRatioF()));
+        painter.drawPixmap(
+            iconBox.topLeft(), OmAppIcon::render(*m_icon, iconSize, look.iconColor, devicePixelRatioF()));
         return;
     }
     painter.setPen(QPen(look.iconColor, iconSize / 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -18,7 +18,8 @@ enum class CheckBoxShape { rectangle, circle };
 
 // A check box mark: a 30-px rounded square or a 25-px circle whose colours animate over 500 ms between
 // the looks of unchecked, mixed and checked. Without an icon the check is a drawn tick.
-class OmCheckBoxView : public QWidget {
+class OmCheckBoxView : public QWidget
+{
     Q_OBJECT
 public:
     OmCheckBoxView(CheckBoxState state, CheckBoxShape shape = CheckBoxShape::rectangle,
@@ -27,7 +28,8 @@ public:
     CheckBoxState state() const { return m_state; }
     void setState(CheckBoxState state);
 
-    struct Look {
+    struct Look
+    {
         QColor background;
         QColor iconColor;
         QColor borderColor;

@@ -20,7 +20,8 @@ namespace ui {
 
 namespace {
 
-class Divider : public QWidget {
+class Divider : public QWidget
+{
 public:
     Divider()
     {
@@ -154,8 +155,8 @@ OmContextMenu::OmContextMenu(const QList<QWidget*>& children, const QString& foo
     }
 }
 
-OmContextMenu* OmContextMenu::withMenuList(const QString& footerText, const QList<OmContextMenuList>& lists,
-    const QList<QWidget*>& otherWidgets)
+OmContextMenu* OmContextMenu::withMenuList(
+    const QString& footerText, const QList<OmContextMenuList>& lists, const QList<QWidget*>& otherWidgets)
 {
     QList<QWidget*> children;
     for (const OmContextMenuList& list : lists) {
@@ -168,8 +169,8 @@ OmContextMenu* OmContextMenu::withMenuList(const QString& footerText, const QLis
     return new OmContextMenu(children, footerText);
 }
 
-QCoro::Task<std::optional<QVariant>> OmContextMenu::right(QWidget* context, QList<OmContextMenuList> lists,
-    QString footerText, QList<QWidget*> otherWidgets)
+QCoro::Task<std::optional<QVariant>> OmContextMenu::right(
+    QWidget* context, QList<OmContextMenuList> lists, QString footerText, QList<QWidget*> otherWidgets)
 {
     co_return co_await OmSideSheet::right(withMenuList(footerText, lists, otherWidgets), context);
 }

@@ -12,7 +12,8 @@ namespace ui {
 
 class OmLabel;
 
-struct OmContextMenuEntryInformation {
+struct OmContextMenuEntryInformation
+{
     QString key;
     QString label;
     std::optional<AppIcons> icon;
@@ -20,12 +21,14 @@ struct OmContextMenuEntryInformation {
     bool isEnabled = true;
 };
 
-struct OmContextMenuList {
+struct OmContextMenuList
+{
     QString title;
     QList<OmContextMenuEntryInformation> entries;
 };
 
-class OmContextMenuListHeader : public QWidget {
+class OmContextMenuListHeader : public QWidget
+{
     Q_OBJECT
 public:
     explicit OmContextMenuListHeader(const QString& title, QWidget* parent = nullptr);
@@ -33,7 +36,8 @@ public:
 
 // One entry: label and optional icon; a disabled entry is dimmed and ignores taps. Tapping runs the
 // entry's action, which decides itself whether the menu closes.
-class OmContextMenuEntry : public QWidget {
+class OmContextMenuEntry : public QWidget
+{
     Q_OBJECT
 public:
     explicit OmContextMenuEntry(OmContextMenuEntryInformation information, QWidget* parent = nullptr);
@@ -55,7 +59,8 @@ private:
 
 // A panel of titled lists of entries with extra components and a footer line; the lists scroll while
 // the footer stays at the bottom.
-class OmContextMenu : public QWidget {
+class OmContextMenu : public QWidget
+{
     Q_OBJECT
 public:
     OmContextMenu(const QList<QWidget*>& children, const QString& footerText = {}, QWidget* parent = nullptr);

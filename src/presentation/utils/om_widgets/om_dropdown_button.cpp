@@ -10,8 +10,8 @@
 
 namespace ui {
 
-OmDropdownButtonBase::OmDropdownButtonBase(const QString& hint, bool showUnderline, bool isExpanded, bool isEnabled,
-    QWidget* parent)
+OmDropdownButtonBase::OmDropdownButtonBase(
+    const QString& hint, bool showUnderline, bool isExpanded, bool isEnabled, QWidget* parent)
     : QComboBox(parent)
     , m_hint(hint)
     , m_showUnderline(showUnderline)
@@ -40,12 +40,13 @@ void OmDropdownButtonBase::applyTheme()
     setFont(text.font());
     view()->setFont(text.font());
     // The popup list: the kit's corner radius and colours; the field itself is painted below.
-    view()->setStyleSheet(QStringLiteral("QAbstractItemView { border: 1px solid %1; border-radius: %2px;"
-                                         " background: %3; color: %4; selection-background-color: %5;"
-                                         " selection-color: %4; padding: 4px; }")
-                              .arg(theme.scheme(SchemeColor::outline).name(), QString::number(Corners::smBorderCircular),
-                                  theme.scheme(SchemeColor::background).name(), text.color.name(),
-                                  theme.scheme(SchemeColor::surface).name()));
+    view()->setStyleSheet(
+        QStringLiteral("QAbstractItemView { border: 1px solid %1; border-radius: %2px;"
+                       " background: %3; color: %4; selection-background-color: %5;"
+                       " selection-color: %4; padding: 4px; }")
+            .arg(theme.scheme(SchemeColor::outline).name(), QString::number(Corners::smBorderCircular),
+                theme.scheme(SchemeColor::background).name(), text.color.name(),
+                theme.scheme(SchemeColor::surface).name()));
 }
 
 void OmDropdownButtonBase::paintEvent(QPaintEvent*)
@@ -57,10 +58,12 @@ void OmDropdownButtonBase::paintEvent(QPaintEvent*)
     const QRectF area = QRectF(rect()).adjusted(0, 0, 0, -2);
     const bool empty = currentIndex() < 0;
     painter.setFont(text.font());
-    painter.setPen(empty ? theme.scheme(SchemeColor::hint) : (isEnabled() ? text.color : theme.scheme(SchemeColor::hint)));
-    painter.drawText(area.adjusted(0, 0, -28, 0), Qt::AlignLeft | Qt::AlignVCenter,
-        empty ? m_hint : currentText());
-    const QColor arrow = isEnabled() ? theme.scheme(SchemeColor::primary) : theme.color(OmColorExtension::iconInactive);
+    painter.setPen(empty ? theme.scheme(SchemeColor::hint)
+                         : (isEnabled() ? text.color : theme.scheme(SchemeColor::hint)));
+    painter.drawText(
+        area.adjusted(0, 0, -28, 0), Qt::AlignLeft | Qt::AlignVCenter, empty ? m_hint : currentText());
+    const QColor arrow
+        = isEnabled() ? theme.scheme(SchemeColor::primary) : theme.color(OmColorExtension::iconInactive);
     const QPointF tip(area.right() - 12, area.center().y() + 3);
     QPainterPath triangle(tip);
     triangle.lineTo(tip + QPointF(-5, -5));

@@ -7,13 +7,15 @@
 namespace ui {
 
 // The untyped part of the dropdown: a combo box in the kit's look (text style, sharp arrow, underline).
-class OmDropdownButtonBase : public QComboBox {
+class OmDropdownButtonBase : public QComboBox
+{
     Q_OBJECT
 public:
     bool showsUnderline() const { return m_showUnderline; }
 
 protected:
-    OmDropdownButtonBase(const QString& hint, bool showUnderline, bool isExpanded, bool isEnabled, QWidget* parent);
+    OmDropdownButtonBase(
+        const QString& hint, bool showUnderline, bool isExpanded, bool isEnabled, QWidget* parent);
     virtual void chosen(int index) = 0;
 
     void paintEvent(QPaintEvent* event) override;
@@ -26,8 +28,8 @@ private:
     bool m_showUnderline;
 };
 
-template <class T>
-class OmDropdownButton : public OmDropdownButtonBase {
+template <class T> class OmDropdownButton : public OmDropdownButtonBase
+{
 public:
     using Items = QList<std::pair<QString, T>>;
 

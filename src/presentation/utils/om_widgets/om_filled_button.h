@@ -5,11 +5,12 @@
 namespace ui {
 
 // The filled text button: black on white, red while active.
-class OmFilledButton : public OmButtonBase {
+class OmFilledButton : public OmButtonBase
+{
     Q_OBJECT
 public:
-    explicit OmFilledButton(const QString& label, Callback onPressed = {}, bool isLoading = false, bool isActive = false,
-        QWidget* parent = nullptr)
+    explicit OmFilledButton(const QString& label, Callback onPressed = {}, bool isLoading = false,
+        bool isActive = false, QWidget* parent = nullptr)
         : OmButtonBase(label, std::move(onPressed), isLoading, isActive, parent)
     {
     }

@@ -6,7 +6,8 @@
 namespace ui {
 
 // The round red action button with a white plus, the same in both themes.
-class OmFloatingActionButton : public QAbstractButton {
+class OmFloatingActionButton : public QAbstractButton
+{
     Q_OBJECT
 public:
     explicit OmFloatingActionButton(std::function<void()> onPressed, QWidget* parent = nullptr);

@@ -5,7 +5,8 @@
 namespace ui {
 
 // A label of at most two lines that breaks long names itself at about 22 characters a line.
-class OmFreeText : public OmLabel {
+class OmFreeText : public OmLabel
+{
     Q_OBJECT
 public:
     OmFreeText(const QString& text, OmTextExtension style, QWidget* parent = nullptr);

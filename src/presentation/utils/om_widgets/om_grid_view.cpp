@@ -8,11 +8,14 @@
 namespace ui {
 
 namespace {
-double spacing() { return 15 * Insets::scale(); }
+double spacing()
+{
+    return 15 * Insets::scale();
+}
 } // namespace
 
-OmGridView* OmGridView::builder(QWidget* context, ItemBuilder itemBuilder, int itemCount, double tileHeight,
-    Options options)
+OmGridView* OmGridView::builder(
+    QWidget* context, ItemBuilder itemBuilder, int itemCount, double tileHeight, Options options)
 {
     QList<QWidget*> items;
     for (int i = 0; i < itemCount; ++i)
@@ -69,18 +72,22 @@ void OmGridView::relayout(double width)
         const int row = i / m_columns;
         const int column = i % m_columns;
         rows = row + 1;
-        item->setGeometry(QRectF(p.left() + column * (tile.width() + spacing()), p.top() + row * (tile.height() + spacing()),
-            tile.width(), tile.height())
+        item->setGeometry(QRectF(p.left() + column * (tile.width() + spacing()),
+            p.top() + row * (tile.height() + spacing()), tile.width(), tile.height())
                               .toRect());
     }
     const double height = p.top() + p.bottom() + rows * tile.height() + std::max(0, rows - 1) * spacing();
-    m_content->resize(static_cast<int>(m_available > 0 ? m_available : width), static_cast<int>(std::ceil(height)));
+    m_content->resize(
+        static_cast<int>(m_available > 0 ? m_available : width), static_cast<int>(std::ceil(height)));
     if (!m_options.scrollable)
         setFixedHeight(m_content->height());
     updateGeometry();
 }
 
-QSize OmGridView::sizeHint() const { return m_content->size(); }
+QSize OmGridView::sizeHint() const
+{
+    return m_content->size();
+}
 
 void OmGridView::resizeEvent(QResizeEvent* event)
 {

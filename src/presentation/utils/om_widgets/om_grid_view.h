@@ -14,12 +14,14 @@ namespace ui {
 // The tile grid: a fixed number of columns from the window width and the tile width class, 15 x scale
 // between tiles, each tile as high as the aspect ratio gives. Not scrollable unless asked (it usually
 // sits in an outer scroll view).
-class OmGridView : public QScrollArea {
+class OmGridView : public QScrollArea
+{
     Q_OBJECT
 public:
     using ItemBuilder = std::function<QWidget*(int index)>;
 
-    struct Options {
+    struct Options
+    {
         std::optional<double> aspectRatio;
         QString key;
         QMargins padding;
@@ -27,8 +29,8 @@ public:
         OmGridViewTileWidth tileWidth = OmGridViewTileWidth::single;
     };
 
-    static OmGridView* builder(QWidget* context, ItemBuilder itemBuilder, int itemCount, double tileHeight,
-        Options options);
+    static OmGridView* builder(
+        QWidget* context, ItemBuilder itemBuilder, int itemCount, double tileHeight, Options options);
 
     int columns() const { return m_columns; }
     QSizeF tileSize() const;

@@ -47,7 +47,8 @@ void OmIconButton::setIconColor(std::optional<QColor> color)
 QSize OmIconButton::sizeHint() const
 {
     const int side = static_cast<int>(std::ceil(m_size));
-    return { m_useSizeAsMinWidth ? side : std::max(side, defaultMinimumWidth), std::max(side, defaultMinimumHeight) };
+    return { m_useSizeAsMinWidth ? side : std::max(side, defaultMinimumWidth),
+        std::max(side, defaultMinimumHeight) };
 }
 
 void OmIconButton::paintEvent(QPaintEvent*)

@@ -9,13 +9,15 @@
 namespace ui {
 
 // A flat button showing one tinted icon; without a callback it cannot be pressed.
-class OmIconButton : public QAbstractButton {
+class OmIconButton : public QAbstractButton
+{
     Q_OBJECT
 public:
     using Callback = std::function<void()>;
 
-    OmIconButton(AppIcons icon, Callback onPressed, double size, std::optional<QColor> colorFilter = std::nullopt,
-        bool useSizeAsMinWidth = false, QWidget* parent = nullptr);
+    OmIconButton(AppIcons icon, Callback onPressed, double size,
+        std::optional<QColor> colorFilter = std::nullopt, bool useSizeAsMinWidth = false,
+        QWidget* parent = nullptr);
 
     AppIcons icon() const { return m_icon; }
     QColor iconColor() const;

@@ -42,7 +42,8 @@ QSize OmInfoBubble::sizeHint() const
 
 QRectF OmInfoBubble::pill() const
 {
-    return QRectF(0, m_verticalPadding, width(), std::min<double>(pillHeight, height() - 2 * m_verticalPadding));
+    return QRectF(
+        0, m_verticalPadding, width(), std::min<double>(pillHeight, height() - 2 * m_verticalPadding));
 }
 
 void OmInfoBubble::paintEvent(QPaintEvent*)

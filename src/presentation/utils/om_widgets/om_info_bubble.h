@@ -8,7 +8,8 @@ namespace ui {
 class OmLabel;
 
 // A small pill with a short text: red for an error, green otherwise.
-class OmInfoBubble : public QWidget {
+class OmInfoBubble : public QWidget
+{
     Q_OBJECT
 public:
     OmInfoBubble(const QString& text, bool isError, std::optional<double> verticalPadding = std::nullopt,

@@ -13,8 +13,8 @@
 
 namespace ui {
 
-OmInfoTile::OmInfoTile(const QString& title, const QString& text, std::optional<AppIcons> icon, QWidget* action,
-    bool rowLayout, QWidget* parent)
+OmInfoTile::OmInfoTile(const QString& title, const QString& text, std::optional<AppIcons> icon,
+    QWidget* action, bool rowLayout, QWidget* parent)
     : QWidget(parent)
     , m_title(new OmLabel(title, OmTextExtension::infoTileTitleText))
     , m_text(new OmLabel(text, OmTextExtension::infoTileText))

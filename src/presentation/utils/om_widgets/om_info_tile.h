@@ -11,7 +11,8 @@ class OmLabel;
 
 // The information tile that stands in for empty or filtered-out content: title, text, optional icon and
 // action, in a column or (without icon) in a row with the action at the right end.
-class OmInfoTile : public QWidget {
+class OmInfoTile : public QWidget
+{
     Q_OBJECT
 public:
     OmInfoTile(const QString& title, const QString& text, std::optional<AppIcons> icon = std::nullopt,

@@ -139,11 +139,15 @@ QSizeF OmLabel::naturalSize() const
     const QStringList paragraphs = m_text.split(QLatin1Char('\n'));
     for (const QString& line : paragraphs)
         width = std::max(width, metrics.horizontalAdvance(line));
-    const qsizetype lines = m_maxLines > 0 ? std::min<qsizetype>(m_maxLines, paragraphs.size()) : paragraphs.size();
+    const qsizetype lines
+        = m_maxLines > 0 ? std::min<qsizetype>(m_maxLines, paragraphs.size()) : paragraphs.size();
     return { std::ceil(width) + 1, lines * lineHeight() };
 }
 
-QSize OmLabel::sizeHint() const { return naturalSize().toSize(); }
+QSize OmLabel::sizeHint() const
+{
+    return naturalSize().toSize();
+}
 
 QSize OmLabel::minimumSizeHint() const
 {

@@ -12,7 +12,8 @@ class OmTheme;
 
 // A plain-text label in one of the kit's named text styles, repainted from the current theme. It can
 // wrap, stop after a number of lines with an ellipsis, or scale down to fit the space it gets.
-class OmLabel : public QWidget {
+class OmLabel : public QWidget
+{
     Q_OBJECT
 public:
     using ColorPick = std::function<QColor(const OmTheme&)>;
@@ -44,7 +45,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Lines {
+    struct Lines
+    {
         QStringList texts;
         bool elided = false;
     };

@@ -20,7 +20,10 @@ OmLoadingIndicator::OmLoadingIndicator(QWidget* parent)
     connect(m_spin, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
-QColor OmLoadingIndicator::color() const { return currentTheme().color(OmColorExtension::iconActive); }
+QColor OmLoadingIndicator::color() const
+{
+    return currentTheme().color(OmColorExtension::iconActive);
+}
 
 void OmLoadingIndicator::paintEvent(QPaintEvent*)
 {

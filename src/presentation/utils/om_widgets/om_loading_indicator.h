@@ -7,7 +7,8 @@ class QVariantAnimation;
 namespace ui {
 
 // The circular busy indicator in the active icon colour, turning while visible.
-class OmLoadingIndicator : public QWidget {
+class OmLoadingIndicator : public QWidget
+{
     Q_OBJECT
 public:
     explicit OmLoadingIndicator(QWidget* parent = nullptr);
@@ -25,7 +26,8 @@ private:
 };
 
 // A horizontal progress bar from 0 to 1: surface-coloured track, primary-coloured bar.
-class OmLinearProgressIndicator : public QWidget {
+class OmLinearProgressIndicator : public QWidget
+{
     Q_OBJECT
 public:
     explicit OmLinearProgressIndicator(double progress, QWidget* parent = nullptr);

@@ -11,6 +11,9 @@ OmButtonStyle OmOutlineButton::buttonStyle() const
         C::outlineButtonDisabledBackground, T::outlineButtonText, T::outlineButtonText, true };
 }
 
-OmButtonStyle OmOutlineButton::activeButtonStyle() const { return buttonStyle(); }
+OmButtonStyle OmOutlineButton::activeButtonStyle() const
+{
+    return buttonStyle();
+}
 
 } // namespace ui

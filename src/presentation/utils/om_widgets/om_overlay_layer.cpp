@@ -114,7 +114,10 @@ void OmOverlayLayer::relayout()
         raise();
 }
 
-QColor OmOverlayLayer::barrierColor() { return QColor::fromRgba(0x61000000); }
+QColor OmOverlayLayer::barrierColor()
+{
+    return QColor::fromRgba(0x61000000);
+}
 
 bool OmOverlayLayer::eventFilter(QObject* watched, QEvent* event)
 {
@@ -136,7 +139,8 @@ void OmOverlayLayer::paintEvent(QPaintEvent*)
 void OmOverlayLayer::mousePressEvent(QMouseEvent* event)
 {
     // A tap on the barrier dismisses the topmost sheet without a value.
-    if (OmOverlayRoute* top = topRoute(); top && !top->panel()->geometry().contains(event->position().toPoint()))
+    if (OmOverlayRoute* top = topRoute();
+        top && !top->panel()->geometry().contains(event->position().toPoint()))
         top->finish(std::nullopt);
 }
 

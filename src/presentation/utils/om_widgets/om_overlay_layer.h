@@ -10,7 +10,8 @@ class OmSnackBarMessenger;
 
 // The one layer above a window's content that holds its sheets, its snack bars and its barrier. It takes
 // clicks only where it shows something: the barrier while a sheet is open, else only the snack bar.
-class OmOverlayLayer : public QWidget {
+class OmOverlayLayer : public QWidget
+{
     Q_OBJECT
 public:
     // The layer of the context's window, created at the first request.

@@ -15,7 +15,8 @@ namespace ui {
 
 // One modal surface on the overlay layer (a side sheet or a bottom sheet). It slides in, and when it is
 // closed (with a value, or dismissed without one) it slides out, reports `closed` once and goes away.
-class OmOverlayRoute : public QObject {
+class OmOverlayRoute : public QObject
+{
     Q_OBJECT
 public:
     enum class Edge { right, bottom };
@@ -33,14 +34,18 @@ public:
 
     // Awaits the value the route closes with (none when dismissed or torn down with its window). The
     // waiting coroutine resumes after the step that closed the route.
-    class Closed {
+    class Closed
+    {
     public:
         explicit Closed(OmOverlayRoute* route)
             : m_route(route)
         {
         }
         bool await_ready() const { return !m_route || m_route->m_reported; }
-        void await_suspend(std::coroutine_handle<> handle) { m_route->m_waiters.push_back({ &m_result, handle }); }
+        void await_suspend(std::coroutine_handle<> handle)
+        {
+            m_route->m_waiters.push_back({ &m_result, handle });
+        }
         std::optional<QVariant> await_resume();
 
     private:
@@ -55,7 +60,8 @@ Q_SIGNALS:
     void gone();
 
 private:
-    struct Waiter {
+    struct Waiter
+    {
         std::optional<QVariant>* result;
         std::coroutine_handle<> handle;
     };

@@ -9,7 +9,8 @@
 namespace ui {
 
 // A 40 x 40 rounded box in the filled-button colour with a 16-px icon in the page background colour.
-class OmPrimarySvgIconButton : public QAbstractButton {
+class OmPrimarySvgIconButton : public QAbstractButton
+{
     Q_OBJECT
 public:
     OmPrimarySvgIconButton(AppIcons icon, std::function<void()> onPressed,

@@ -15,8 +15,8 @@ constexpr int markBox = 40;
 constexpr double markRadius = 10;
 } // namespace
 
-OmRadioButtonBase::OmRadioButtonBase(const QString& label, bool selected, std::optional<double> labelWidth,
-    QWidget* parent)
+OmRadioButtonBase::OmRadioButtonBase(
+    const QString& label, bool selected, std::optional<double> labelWidth, QWidget* parent)
     : QWidget(parent)
     , m_selected(selected)
     , m_label(new OmLabel(label, OmTextExtension::bodyText))
@@ -35,7 +35,10 @@ OmRadioButtonBase::OmRadioButtonBase(const QString& label, bool selected, std::o
     setCursor(Qt::PointingHandCursor);
 }
 
-void OmRadioButtonBase::choose() { chosen(); }
+void OmRadioButtonBase::choose()
+{
+    chosen();
+}
 
 void OmRadioButtonBase::setSelected(bool selected)
 {

@@ -9,7 +9,8 @@ namespace ui {
 class OmLabel;
 
 // The untyped part of the radio button: a round mark and a label of up to two lines; both choose it.
-class OmRadioButtonBase : public QWidget {
+class OmRadioButtonBase : public QWidget
+{
     Q_OBJECT
 public:
     bool isSelected() const { return m_selected; }
@@ -30,8 +31,8 @@ private:
     OmLabel* m_label;
 };
 
-template <class T>
-class OmRadioButton : public OmRadioButtonBase {
+template <class T> class OmRadioButton : public OmRadioButtonBase
+{
 public:
     OmRadioButton(T value, T groupValue, const QString& label, std::function<void(T)> onChanged,
         std::optional<double> labelWidth = std::nullopt, QWidget* parent = nullptr)

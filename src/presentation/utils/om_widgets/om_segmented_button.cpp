@@ -16,7 +16,10 @@ namespace {
 constexpr int sidePadding = 40;
 constexpr int segmentHeight = 40;
 
-QFont segmentFont() { return TextStyle { 500, 14, {}, 1.0 }.font(); }
+QFont segmentFont()
+{
+    return TextStyle { 500, 14, {}, 1.0 }.font();
+}
 } // namespace
 
 OmSegmentedButtonBase::OmSegmentedButtonBase(QStringList labels, QSet<int> selected, QWidget* parent)
@@ -70,8 +73,8 @@ void OmSegmentedButtonBase::paintEvent(QPaintEvent*)
     const QColor on = theme.color(OmColorExtension::filledButtonBackground);
     const QColor off = theme.color(OmColorExtension::filledButtonForeground);
     QPainterPath outline;
-    outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), Corners::smBorderCircular,
-        Corners::smBorderCircular);
+    outline.addRoundedRect(
+        QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), Corners::smBorderCircular, Corners::smBorderCircular);
     painter.setClipPath(outline);
     painter.setFont(segmentFont());
     for (int i = 0; i < m_labels.size(); ++i) {

@@ -9,7 +9,8 @@
 namespace ui {
 
 // The untyped part of the segmented control: segments by index, one selected at a time, kept locally.
-class OmSegmentedButtonBase : public QWidget {
+class OmSegmentedButtonBase : public QWidget
+{
     Q_OBJECT
 public:
     QStringList labels() const { return m_labels; }
@@ -36,8 +37,8 @@ private:
     int m_focusIndex = 0;
 };
 
-template <class T>
-class OmSegmentedButton : public OmSegmentedButtonBase {
+template <class T> class OmSegmentedButton : public OmSegmentedButtonBase
+{
 public:
     using Segments = QList<std::pair<QString, T>>;
 

@@ -5,8 +5,8 @@
 
 namespace ui {
 
-OmSeparatedSections::OmSeparatedSections(QWidget* topSection, QWidget* middleSection, QWidget* bottomSection,
-    int flexFactor, QWidget* parent)
+OmSeparatedSections::OmSeparatedSections(
+    QWidget* topSection, QWidget* middleSection, QWidget* bottomSection, int flexFactor, QWidget* parent)
     : QWidget(parent)
     , m_top(flexFactor < 0 || flexFactor > 100 ? 50 : flexFactor)
 {

@@ -6,7 +6,8 @@ namespace ui {
 
 // A column of a top section taking `flexFactor` percent of the free height, a middle section at its own
 // height and a bottom section taking the rest.
-class OmSeparatedSections : public QWidget {
+class OmSeparatedSections : public QWidget
+{
     Q_OBJECT
 public:
     OmSeparatedSections(QWidget* topSection, QWidget* middleSection, QWidget* bottomSection, int flexFactor,
@@ -19,13 +20,15 @@ private:
 };
 
 // Places its child at the vertical centre of the left or right edge.
-class CenterLeft : public QWidget {
+class CenterLeft : public QWidget
+{
     Q_OBJECT
 public:
     explicit CenterLeft(QWidget* child, QWidget* parent = nullptr);
 };
 
-class CenterRight : public QWidget {
+class CenterRight : public QWidget
+{
     Q_OBJECT
 public:
     explicit CenterRight(QWidget* child, QWidget* parent = nullptr);

@@ -36,7 +36,10 @@ void OmShimmer::setDisabledTaps(bool disabled)
     apply();
 }
 
-double OmShimmer::opacity() const { return opacityOf(m_loading ? OmOpacity::inactive : OmOpacity::active); }
+double OmShimmer::opacity() const
+{
+    return opacityOf(m_loading ? OmOpacity::inactive : OmOpacity::active);
+}
 
 bool OmShimmer::eventFilter(QObject* watched, QEvent* event)
 {

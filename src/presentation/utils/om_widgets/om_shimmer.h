@@ -7,10 +7,12 @@ class QGraphicsOpacityEffect;
 namespace ui {
 
 // The busy look: while loading, the child is drawn at the inactive opacity and ignores taps and keys.
-class OmShimmer : public QWidget {
+class OmShimmer : public QWidget
+{
     Q_OBJECT
 public:
-    explicit OmShimmer(QWidget* child, bool isLoading = false, bool isDisabled = false, QWidget* parent = nullptr);
+    explicit OmShimmer(
+        QWidget* child, bool isLoading = false, bool isDisabled = false, QWidget* parent = nullptr);
 
     QWidget* child() const { return m_child; }
     bool isLoading() const { return m_loading; }

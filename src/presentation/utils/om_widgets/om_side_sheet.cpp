@@ -62,7 +62,8 @@ QCoro::Task<std::optional<QVariant>> OmSideSheet::right(QWidget* child, QWidget*
 {
     OmOverlayLayer* layer = OmOverlayLayer::of(context);
     auto* sheet = new OmSideSheet(header, child);
-    sheet->resize(static_cast<int>(responsiveSideSheetWidth(OmResponsive::screenSize(context))), layer->height());
+    sheet->resize(
+        static_cast<int>(responsiveSideSheetWidth(OmResponsive::screenSize(context))), layer->height());
     OmOverlayRoute* route = layer->push(sheet, OmOverlayRoute::Edge::right, 300);
     // The route always reports, also when its window goes away, so this wait always ends.
     co_return co_await route->waitClosed();

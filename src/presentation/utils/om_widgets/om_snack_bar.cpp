@@ -58,7 +58,8 @@ OmSnackBarView::OmSnackBarView(const QString& title, const QString& message, OmT
         }
     }
     if (showCloseButton) {
-        auto* close = new OmIconButton(AppIcons::close, [this] { Q_EMIT closeRequested(); }, 20, std::nullopt, true);
+        auto* close = new OmIconButton(
+            AppIcons::close, [this] { Q_EMIT closeRequested(); }, 20, std::nullopt, true);
         close->setObjectName(QStringLiteral("OmSnackBarCloseButton"));
         close->setFixedSize(32, 32);
         row->addWidget(new HSpace(Insets::sm()));
@@ -67,7 +68,10 @@ OmSnackBarView::OmSnackBarView(const QString& title, const QString& message, OmT
     }
 }
 
-int OmSnackBarView::heightForWidth(int width) const { return layout()->heightForWidth(width); }
+int OmSnackBarView::heightForWidth(int width) const
+{
+    return layout()->heightForWidth(width);
+}
 
 void OmSnackBarView::paintEvent(QPaintEvent*)
 {
@@ -83,30 +87,33 @@ void OmSnackBarView::paintEvent(QPaintEvent*)
 void OmSnackBar::showSnackBar(QWidget* context, std::chrono::milliseconds duration, const QString& message,
     const QString& title, Options options)
 {
-    foundation::postCall([context = QPointer<QWidget>(context), duration, message, title,
-                             options = std::move(options)] {
-        if (!context)
-            return;
-        const QSizeF window = OmResponsive::screenSize(context);
-        OmTonalButton* button = nullptr;
-        if (options.buttonLabel)
-            button = new OmTonalButton(*options.buttonLabel, options.buttonCallback);
-        auto* view = new OmSnackBarView(title, message, button, options.showCloseButton,
-            OmResponsive::isPhone(window));
-        if (!options.key.isEmpty())
-            view->setObjectName(options.key);
-        std::optional<int> width;
-        if (OmResponsive::isLandscape(window) && !OmResponsive::isPhone(window))
-            width = static_cast<int>(OmResponsive::getDialogWidth(window));
-        OmSnackBarMessenger* messenger = OmOverlayLayer::of(context)->messenger();
-        QObject::connect(view, &OmSnackBarView::closeRequested, messenger, [messenger, view] {
-            if (messenger->current() == view)
-                messenger->removeCurrent();
+    foundation::postCall(
+        [context = QPointer<QWidget>(context), duration, message, title, options = std::move(options)] {
+            if (!context)
+                return;
+            const QSizeF window = OmResponsive::screenSize(context);
+            OmTonalButton* button = nullptr;
+            if (options.buttonLabel)
+                button = new OmTonalButton(*options.buttonLabel, options.buttonCallback);
+            auto* view = new OmSnackBarView(
+                title, message, button, options.showCloseButton, OmResponsive::isPhone(window));
+            if (!options.key.isEmpty())
+                view->setObjectName(options.key);
+            std::optional<int> width;
+            if (OmResponsive::isLandscape(window) && !OmResponsive::isPhone(window))
+                width = static_cast<int>(OmResponsive::getDialogWidth(window));
+            OmSnackBarMessenger* messenger = OmOverlayLayer::of(context)->messenger();
+            QObject::connect(view, &OmSnackBarView::closeRequested, messenger, [messenger, view] {
+                if (messenger->current() == view)
+                    messenger->removeCurrent();
+            });
+            messenger->show({ view, duration, width, options.snackBarCallback });
         });
-        messenger->show({ view, duration, width, options.snackBarCallback });
-    });
 }
 
-void OmSnackBar::removeCurrentSnackBar(QWidget* context) { OmOverlayLayer::of(context)->messenger()->removeCurrent(); }
+void OmSnackBar::removeCurrentSnackBar(QWidget* context)
+{
+    OmOverlayLayer::of(context)->messenger()->removeCurrent();
+}
 
 } // namespace ui

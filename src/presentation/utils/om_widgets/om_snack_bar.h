@@ -12,7 +12,8 @@ class OmTonalButton;
 
 // The content of a snack bar: title and message, and an optional button (below on phones, else at the
 // right end), on the floating rounded surface of the theme, with an optional close symbol.
-class OmSnackBarView : public QWidget {
+class OmSnackBarView : public QWidget
+{
     Q_OBJECT
 public:
     OmSnackBarView(const QString& title, const QString& message, OmTonalButton* button, bool showCloseButton,
@@ -35,7 +36,8 @@ private:
     QWidget* m_close = nullptr;
 };
 
-struct OmSnackBarOptions {
+struct OmSnackBarOptions
+{
     std::function<void()> buttonCallback;
     std::optional<QString> buttonLabel;
     QString key;
@@ -44,7 +46,8 @@ struct OmSnackBarOptions {
 };
 
 // Requests snack bars on the overlay layer of the caller's window.
-class OmSnackBar {
+class OmSnackBar
+{
 public:
     using Options = OmSnackBarOptions;
 

@@ -33,7 +33,10 @@ void OmSnackBarMessenger::show(Request request)
         showNext();
 }
 
-void OmSnackBarMessenger::removeCurrent() { close(); }
+void OmSnackBarMessenger::removeCurrent()
+{
+    close();
+}
 
 void OmSnackBarMessenger::showNext()
 {
@@ -72,9 +75,11 @@ void OmSnackBarMessenger::place(const QRect& area)
     if (!m_current.bar)
         return;
     QWidget* bar = m_current.bar;
-    const int width = m_current.width ? std::min(*m_current.width, area.width() - 2 * margin) : area.width() - 2 * margin;
+    const int width
+        = m_current.width ? std::min(*m_current.width, area.width() - 2 * margin) : area.width() - 2 * margin;
     const int height = bar->hasHeightForWidth() ? bar->heightForWidth(width) : bar->sizeHint().height();
-    bar->setGeometry(area.left() + (area.width() - width) / 2, area.bottom() + 1 - margin - height, width, height);
+    bar->setGeometry(
+        area.left() + (area.width() - width) / 2, area.bottom() + 1 - margin - height, width, height);
 }
 
 QRect OmSnackBarMessenger::barGeometry() const

@@ -14,10 +14,12 @@ namespace ui {
 
 // Shows a window's snack bars one at a time: a request waits until the bar before it has closed. Each
 // bar stays for its own duration (on the program's time source) and its callback runs once when it closes.
-class OmSnackBarMessenger : public QObject {
+class OmSnackBarMessenger : public QObject
+{
     Q_OBJECT
 public:
-    struct Request {
+    struct Request
+    {
         QWidget* bar = nullptr;
         std::chrono::milliseconds duration {};
         std::optional<int> width;

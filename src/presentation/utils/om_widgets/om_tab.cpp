@@ -17,7 +17,8 @@ namespace ui {
 namespace {
 
 // The small "!" badge at the top-left of a tab with an error.
-class ErrorBadge : public QWidget {
+class ErrorBadge : public QWidget
+{
 public:
     explicit ErrorBadge(QWidget* parent)
         : QWidget(parent)
@@ -81,7 +82,10 @@ OmTab::OmTab(std::optional<AppIcons> icon, const QString& label, bool hideLabelO
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-bool OmTab::showsLabel() const { return !m_label->isHidden(); }
+bool OmTab::showsLabel() const
+{
+    return !m_label->isHidden();
+}
 
 void OmTab::setSelected(bool selected)
 {
@@ -144,7 +148,8 @@ void OmTabBar::paintEvent(QPaintEvent*)
     const OmTheme& theme = currentTheme();
     painter.fillRect(QRect(0, height() - 1, width(), 1), theme.scheme(SchemeColor::outline));
     if (OmTab* current = tab(m_current))
-        painter.fillRect(QRect(current->x(), height() - 2, current->width(), 2), theme.scheme(SchemeColor::tabIndicator));
+        painter.fillRect(
+            QRect(current->x(), height() - 2, current->width(), 2), theme.scheme(SchemeColor::tabIndicator));
     if (hasFocus() && tab(m_current)) {
         QColor ring = theme.scheme(SchemeColor::hint);
         painter.setPen(QPen(ring, 1, Qt::DotLine));

@@ -10,7 +10,8 @@ namespace ui {
 class OmLabel;
 
 // The label of one tab: an optional icon, the text (left out on phones when asked), and an error badge.
-class OmTab : public QWidget {
+class OmTab : public QWidget
+{
     Q_OBJECT
 public:
     OmTab(std::optional<AppIcons> icon, const QString& label, bool hideLabelOnPhone = false,
@@ -34,7 +35,8 @@ private:
 };
 
 // A row of tabs with an indicator under the chosen one; arrow keys and clicks switch.
-class OmTabBar : public QWidget {
+class OmTabBar : public QWidget
+{
     Q_OBJECT
 public:
     explicit OmTabBar(QWidget* parent = nullptr);

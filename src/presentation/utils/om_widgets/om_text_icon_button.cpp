@@ -11,8 +11,8 @@
 
 namespace ui {
 
-OmTextIconButton::OmTextIconButton(std::optional<QString> label, std::optional<AppIcons> icon, Callback onPressed,
-    QWidget* leading, std::optional<OmTextExtension> textStyle, QWidget* parent)
+OmTextIconButton::OmTextIconButton(std::optional<QString> label, std::optional<AppIcons> icon,
+    Callback onPressed, QWidget* leading, std::optional<OmTextExtension> textStyle, QWidget* parent)
     : QAbstractButton(parent)
     , m_onPressed(std::move(onPressed))
 {
@@ -25,7 +25,8 @@ OmTextIconButton::OmTextIconButton(std::optional<QString> label, std::optional<A
     if (icon) {
         m_icon = new OmAppIcon(*icon);
         if (!enabled)
-            m_icon->setColorPick([](const OmTheme& theme) { return theme.color(OmColorExtension::iconInactive); });
+            m_icon->setColorPick(
+                [](const OmTheme& theme) { return theme.color(OmColorExtension::iconInactive); });
         first = m_icon;
     } else if (leading) {
         first = leading;
@@ -42,7 +43,8 @@ OmTextIconButton::OmTextIconButton(std::optional<QString> label, std::optional<A
         m_label->setObjectName(QStringLiteral("OmTextIconButtonTitle"));
         m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (!enabled)
-            m_label->setColorPick([](const OmTheme& theme) { return theme.color(OmColorExtension::iconInactive); });
+            m_label->setColorPick(
+                [](const OmTheme& theme) { return theme.color(OmColorExtension::iconInactive); });
         row->addWidget(m_label);
     }
     setEnabled(enabled);
@@ -55,7 +57,10 @@ OmTextIconButton::OmTextIconButton(std::optional<QString> label, std::optional<A
     });
 }
 
-QSize OmTextIconButton::sizeHint() const { return layout()->sizeHint(); }
+QSize OmTextIconButton::sizeHint() const
+{
+    return layout()->sizeHint();
+}
 
 void OmTextIconButton::paintEvent(QPaintEvent*)
 {

@@ -13,7 +13,8 @@ class OmAppIcon;
 class OmLabel;
 
 // A tappable row of an icon (or a leading component) and a label; without a callback both turn inactive.
-class OmTextIconButton : public QAbstractButton {
+class OmTextIconButton : public QAbstractButton
+{
     Q_OBJECT
 public:
     using Callback = std::function<void()>;

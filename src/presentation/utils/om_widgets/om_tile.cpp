@@ -9,10 +9,12 @@
 
 namespace ui {
 
-OmTile::OmTile(QWidget* child, bool isSelected, bool doubleColumn, std::optional<QMarginsF> padding, QWidget* parent)
+OmTile::OmTile(
+    QWidget* child, bool isSelected, bool doubleColumn, std::optional<QMarginsF> padding, QWidget* parent)
     : QWidget(parent)
     , m_selected(isSelected)
-    , m_padding(padding.value_or(doubleColumn ? OmResponsive::listEntryPadding() : OmResponsive::tilePadding()))
+    , m_padding(
+          padding.value_or(doubleColumn ? OmResponsive::listEntryPadding() : OmResponsive::tilePadding()))
 {
     setObjectName(QStringLiteral("OmTile"));
     const auto [minWidth, maxWidth]

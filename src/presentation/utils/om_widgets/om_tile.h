@@ -7,11 +7,12 @@
 namespace ui {
 
 // The frame of every grid tile: a 2-px border of radius 6, darker when selected, around centred content.
-class OmTile : public QWidget {
+class OmTile : public QWidget
+{
     Q_OBJECT
 public:
-    OmTile(QWidget* child, bool isSelected, bool doubleColumn, std::optional<QMarginsF> padding = std::nullopt,
-        QWidget* parent = nullptr);
+    OmTile(QWidget* child, bool isSelected, bool doubleColumn,
+        std::optional<QMarginsF> padding = std::nullopt, QWidget* parent = nullptr);
 
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);

@@ -9,8 +9,8 @@
 
 namespace ui {
 
-OmTileIcon::OmTileIcon(std::optional<AppIcons> icon, const QString& text, bool isSelected, OmTileIconStyle style,
-    QWidget* parent)
+OmTileIcon::OmTileIcon(std::optional<AppIcons> icon, const QString& text, bool isSelected,
+    OmTileIconStyle style, QWidget* parent)
     : QWidget(parent)
     , m_icon(icon)
     , m_text(text.left(2))
@@ -26,7 +26,10 @@ QColor OmTileIcon::styleBackground(OmTileIconStyle, const OmTheme& theme)
     return argb(theme.isDark ? 0xFF2C2C2C : 0xFF000000);
 }
 
-QColor OmTileIcon::styleForeground(OmTileIconStyle, const OmTheme&) { return argb(0xFFFFFFFF); }
+QColor OmTileIcon::styleForeground(OmTileIconStyle, const OmTheme&)
+{
+    return argb(0xFFFFFFFF);
+}
 
 QColor OmTileIcon::backgroundColor() const
 {
@@ -34,7 +37,10 @@ QColor OmTileIcon::backgroundColor() const
     return m_selected ? theme.color(OmColorExtension::success) : styleBackground(m_style, theme);
 }
 
-QColor OmTileIcon::foregroundColor() const { return styleForeground(m_style, currentTheme()); }
+QColor OmTileIcon::foregroundColor() const
+{
+    return styleForeground(m_style, currentTheme());
+}
 
 void OmTileIcon::paintEvent(QPaintEvent*)
 {

@@ -13,7 +13,8 @@ enum class OmTileIconStyle { inverted };
 
 // The 41 x 41 type marker at the left of device rows and tiles: an icon, or the first two characters of
 // a text, on a square that turns green when selected.
-class OmTileIcon : public QWidget {
+class OmTileIcon : public QWidget
+{
     Q_OBJECT
 public:
     OmTileIcon(std::optional<AppIcons> icon, const QString& text, bool isSelected,

@@ -10,7 +10,8 @@
 
 namespace ui {
 
-class OmToggleSwitch::Control : public QWidget {
+class OmToggleSwitch::Control : public QWidget
+{
 public:
     explicit Control(OmToggleSwitch* owner)
         : m_owner(owner)
@@ -31,7 +32,8 @@ protected:
         const bool enabled = static_cast<bool>(m_owner->m_onChanged);
         QColor thumb = on ? theme.color(OmColorExtension::success)
                           : (theme.isDark ? argb(0xFFBDBDBD) : argb(0xFFFAFAFA));
-        QColor track = on ? theme.color(OmColorExtension::success) : (theme.isDark ? argb(0xFF888888) : argb(0xFF9E9E9E));
+        QColor track = on ? theme.color(OmColorExtension::success)
+                          : (theme.isDark ? argb(0xFF888888) : argb(0xFF9E9E9E));
         track.setAlphaF(on ? 0.5 : 0.5);
         if (!enabled) {
             thumb = theme.isDark ? argb(0xFF424242) : argb(0xFFBDBDBD);
@@ -72,7 +74,8 @@ private:
     OmToggleSwitch* m_owner;
 };
 
-OmToggleSwitch::OmToggleSwitch(bool value, bool isLoading, std::function<void(bool)> onChanged, QWidget* parent)
+OmToggleSwitch::OmToggleSwitch(
+    bool value, bool isLoading, std::function<void(bool)> onChanged, QWidget* parent)
     : QWidget(parent)
     , m_value(value)
     , m_onChanged(std::move(onChanged))
@@ -93,9 +96,15 @@ void OmToggleSwitch::setValue(bool value)
     m_control->update();
 }
 
-void OmToggleSwitch::setLoading(bool loading) { m_shimmer->setLoading(loading); }
+void OmToggleSwitch::setLoading(bool loading)
+{
+    m_shimmer->setLoading(loading);
+}
 
-bool OmToggleSwitch::isLoading() const { return m_shimmer->isLoading(); }
+bool OmToggleSwitch::isLoading() const
+{
+    return m_shimmer->isLoading();
+}
 
 void OmToggleSwitch::flip()
 {

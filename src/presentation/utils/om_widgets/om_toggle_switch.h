@@ -9,10 +9,12 @@ class OmShimmer;
 
 // The on/off switch in the success colour inside the busy wrapper. It shows `value` as its owner sets it
 // and reports a flip through `onChanged`; without a callback it cannot be flipped.
-class OmToggleSwitch : public QWidget {
+class OmToggleSwitch : public QWidget
+{
     Q_OBJECT
 public:
-    OmToggleSwitch(bool value, bool isLoading, std::function<void(bool)> onChanged, QWidget* parent = nullptr);
+    OmToggleSwitch(
+        bool value, bool isLoading, std::function<void(bool)> onChanged, QWidget* parent = nullptr);
 
     bool value() const { return m_value; }
     void setValue(bool value);

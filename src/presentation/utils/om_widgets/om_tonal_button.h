@@ -5,11 +5,12 @@
 namespace ui {
 
 // The tonal text button: looks like the filled one, with its own active colours.
-class OmTonalButton : public OmButtonBase {
+class OmTonalButton : public OmButtonBase
+{
     Q_OBJECT
 public:
-    explicit OmTonalButton(const QString& label, Callback onPressed = {}, bool isLoading = false, bool isActive = false,
-        QWidget* parent = nullptr)
+    explicit OmTonalButton(const QString& label, Callback onPressed = {}, bool isLoading = false,
+        bool isActive = false, QWidget* parent = nullptr)
         : OmButtonBase(label, std::move(onPressed), isLoading, isActive, parent)
     {
     }

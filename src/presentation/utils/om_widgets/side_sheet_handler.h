@@ -9,7 +9,8 @@ class QWidget;
 namespace ui {
 
 // Opens a side sheet for a page and hands a value it closes with to the page, if the page still exists.
-class SideSheetHandler {
+class SideSheetHandler
+{
 public:
     using OnResult = std::function<QCoro::Task<>(QVariant)>;
 

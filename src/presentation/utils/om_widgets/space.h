@@ -7,7 +7,8 @@
 namespace ui {
 
 // A fixed empty box: a vertical or horizontal gap of the spacing scale.
-class Space : public QWidget {
+class Space : public QWidget
+{
     Q_OBJECT
 public:
     Space(double width, double height, QWidget* parent = nullptr);
@@ -17,7 +18,8 @@ private:
     bool m_vertical;
 };
 
-class VSpace : public Space {
+class VSpace : public Space
+{
     Q_OBJECT
 public:
     explicit VSpace(double height, QWidget* parent = nullptr)
@@ -33,7 +35,8 @@ public:
     static VSpace* xxxl() { return new VSpace(Insets::xxxl()); }
 };
 
-class HSpace : public Space {
+class HSpace : public Space
+{
     Q_OBJECT
 public:
     explicit HSpace(double width, QWidget* parent = nullptr)

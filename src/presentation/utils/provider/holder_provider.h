@@ -14,26 +14,24 @@ namespace ui {
 
 // Hands state holders to a widget subtree: a widget provides a holder, any descendant finds the nearest
 // one of that type, reads it once or watches it to re-render on each new state.
-class HolderProvider {
+class HolderProvider
+{
 public:
     // The holder was made for this widget: it is closed when the widget goes.
-    template <typename Holder>
-    static void provide(QWidget& widget, std::shared_ptr<Holder> holder)
+    template <typename Holder> static void provide(QWidget& widget, std::shared_ptr<Holder> holder)
     {
         new detail::ProvidedHolder<Holder>(widget, std::move(holder), true);
     }
 
     // The holder belongs to someone else (an enclosing view or the registry) and outlives the widget.
-    template <typename Holder>
-    static void provideExisting(QWidget& widget, std::shared_ptr<Holder> holder)
+    template <typename Holder> static void provideExisting(QWidget& widget, std::shared_ptr<Holder> holder)
     {
         new detail::ProvidedHolder<Holder>(widget, std::move(holder), false);
     }
 
     // The holder provided by `widget` or its nearest ancestor that provides one of this type. A view that
     // asks for a holder nobody provides is wired wrongly, hence an exception rather than null.
-    template <typename Holder>
-    static std::shared_ptr<Holder> read(const QWidget& widget)
+    template <typename Holder> static std::shared_ptr<Holder> read(const QWidget& widget)
     {
         for (const QWidget* level = &widget; level; level = level->parentWidget()) {
             const auto children = level->children();

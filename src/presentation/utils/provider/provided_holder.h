@@ -9,8 +9,8 @@ namespace ui::detail {
 
 // Carries a provided state holder as a child object of the widget that provides it, so the holder's place
 // in the widget tree is the widget's, and a holder made for the widget is closed with it.
-template <typename Holder>
-class ProvidedHolder final : public QObject {
+template <typename Holder> class ProvidedHolder final : public QObject
+{
 public:
     ProvidedHolder(QWidget& widget, std::shared_ptr<Holder> holder, bool closeWithWidget)
         : QObject(&widget)

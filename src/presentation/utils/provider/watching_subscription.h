@@ -8,7 +8,8 @@
 namespace ui::detail {
 
 // Keeps a view's subscription to a holder's states exactly as long as the view.
-class WatchingSubscription final : public QObject {
+class WatchingSubscription final : public QObject
+{
 public:
     WatchingSubscription(QWidget& view, foundation::StreamSubscription subscription);
 

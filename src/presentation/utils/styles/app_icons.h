@@ -114,7 +114,8 @@ enum class AppIcons {
 };
 
 // Asset paths of the icons and product images.
-class OmImages {
+class OmImages
+{
 public:
     static QString iconPath(const QString& name);
     static QString productImagePath(const QString& name);
@@ -122,7 +123,8 @@ public:
     static QString resource(const QString& assetPath);
 };
 
-class AppIconsPath {
+class AppIconsPath
+{
 public:
     static QString name(AppIcons icon);
     static QString path(AppIcons icon);

@@ -32,8 +32,9 @@ void BoxDecoration::paint(QPainter& painter, const QRectF& rect) const
     painter.setRenderHint(QPainter::Antialiasing);
     const double inset = borderWidth / 2;
     const QRectF box = rect.adjusted(inset, inset, -inset, -inset);
-    const QPainterPath path
-        = topRadius == bottomRadius && topRadius > 0 ? QPainterPath() : roundedPath(box, topRadius, bottomRadius);
+    const QPainterPath path = topRadius == bottomRadius && topRadius > 0
+        ? QPainterPath()
+        : roundedPath(box, topRadius, bottomRadius);
     painter.setPen(borderWidth > 0 ? QPen(borderColor, borderWidth) : QPen(Qt::NoPen));
     painter.setBrush(fill ? QBrush(*fill) : QBrush(Qt::NoBrush));
     if (path.isEmpty())
@@ -45,7 +46,8 @@ void BoxDecoration::paint(QPainter& painter, const QRectF& rect) const
 
 BoxDecoration BoxDecorations::tile(const OmTheme& theme)
 {
-    return { std::nullopt, 2, theme.color(OmColorExtension::tileBorder), Corners::smBorderCircular, Corners::smBorderCircular };
+    return { std::nullopt, 2, theme.color(OmColorExtension::tileBorder), Corners::smBorderCircular,
+        Corners::smBorderCircular };
 }
 
 BoxDecoration BoxDecorations::tileSelected(const OmTheme& theme)
@@ -56,7 +58,8 @@ BoxDecoration BoxDecorations::tileSelected(const OmTheme& theme)
 
 BoxDecoration BoxDecorations::omInfoTile(const OmTheme& theme)
 {
-    return { theme.scheme(SchemeColor::surface), 0, {}, Corners::smBorderCircular, Corners::smBorderCircular };
+    return { theme.scheme(SchemeColor::surface), 0, {}, Corners::smBorderCircular,
+        Corners::smBorderCircular };
 }
 
 BoxDecoration BoxDecorations::subTile(const OmTheme& theme)
@@ -70,8 +73,8 @@ void Shadows::paint(QPainter& painter, const QRectF& box, double radius, const S
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const int steps = std::max(1, static_cast<int>(shadow.blur));
-    const QRectF base = box.translated(shadow.offset).adjusted(-shadow.spread, -shadow.spread, shadow.spread,
-        shadow.spread);
+    const QRectF base = box.translated(shadow.offset)
+                            .adjusted(-shadow.spread, -shadow.spread, shadow.spread, shadow.spread);
     for (int i = steps; i >= 1; --i) {
         QColor c = shadow.color;
         c.setAlphaF(shadow.color.alphaF() / steps);

@@ -12,7 +12,8 @@ namespace ui {
 class OmTheme;
 
 // A painted box: optional fill, optional border, one radius per corner.
-struct BoxDecoration {
+struct BoxDecoration
+{
     std::optional<QColor> fill;
     double borderWidth = 0;
     QColor borderColor;
@@ -23,7 +24,8 @@ struct BoxDecoration {
     void paint(QPainter& painter, const QRectF& rect) const;
 };
 
-class BoxDecorations {
+class BoxDecorations
+{
 public:
     static BoxDecoration tile(const OmTheme& theme);
     static BoxDecoration tileSelected(const OmTheme& theme);
@@ -32,14 +34,16 @@ public:
 };
 
 // One shadow as the kit's surfaces cast it.
-struct Shadow {
+struct Shadow
+{
     QColor color;
     double blur = 0;
     QPointF offset;
     double spread = 0;
 };
 
-class Shadows {
+class Shadows
+{
 public:
     static Shadow bottomSheetShadow() { return { QColor::fromRgba(0x26000000), 8, { 0, 0 }, 0 }; }
     static Shadow bottomAndLeft() { return { QColor::fromRgba(0x26000000), 8, { -2, 5 }, 2 }; }

@@ -60,8 +60,8 @@ void ColorSchemeSource::onSettingChanged(const QString& group, const QString& ke
 
 void ColorSchemeSource::readPortal()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
-        QStringLiteral("Read"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        portalService, portalPath, settingsInterface, QStringLiteral("Read"));
     call << appearanceGroup << colorSchemeKey;
     // Asynchronous: the UI thread never waits for the bus; until the answer the palette decides.
     auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 2000), this);

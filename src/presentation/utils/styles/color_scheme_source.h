@@ -9,7 +9,8 @@ namespace ui {
 
 // What the desktop says about light or dark: the portal's "color-scheme" setting over D-Bus when a portal
 // answers, otherwise the lightness of the palette the platform gave the application at start.
-class ColorSchemeSource : public QObject {
+class ColorSchemeSource : public QObject
+{
     Q_OBJECT
 public:
     explicit ColorSchemeSource(QObject* parent = nullptr);

@@ -3,7 +3,8 @@
 namespace ui {
 
 // Corner radii; 6 is the kit's ordinary corner.
-struct Corners {
+struct Corners
+{
     static constexpr double smBorderCircular = 6;
     static constexpr double medBorderCircular = 10;
     static constexpr double lgBorderCircular = 15;

@@ -8,7 +8,8 @@ class QPainter;
 namespace ui {
 
 // Track of the colour-temperature slider: warm orange over neutral grey to cool blue, left to right.
-class GradientSliderTrackShape {
+class GradientSliderTrackShape
+{
 public:
     // Where the track lies in the slider's box: centred vertically, `trackHeight` high, inset on both sides
     // by the thumb's radius so that the thumb's centre reaches both ends of the track.

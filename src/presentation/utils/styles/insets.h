@@ -5,7 +5,8 @@
 namespace ui {
 
 // The spacing scale: nine steps times the global factor.
-class Insets {
+class Insets
+{
 public:
     static double scale() { return SpacingScale::global().scale(); }
     static double xxs() { return 2 * scale(); }
@@ -19,7 +20,8 @@ public:
     static double xxxxl() { return 48 * scale(); }
 };
 
-class Sizes {
+class Sizes
+{
 public:
     static double wrapPadding() { return SpacingScale::global().wrapPadding(); }
 };

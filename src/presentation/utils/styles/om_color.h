@@ -117,14 +117,12 @@ enum class OmTextExtension {
     count
 };
 
-template <class Enum>
-constexpr std::size_t indexOf(Enum value)
+template <class Enum> constexpr std::size_t indexOf(Enum value)
 {
     return static_cast<std::size_t>(value);
 }
 
-template <class Enum>
-constexpr std::size_t countOf()
+template <class Enum> constexpr std::size_t countOf()
 {
     return static_cast<std::size_t>(Enum::count);
 }

@@ -7,7 +7,8 @@
 namespace ui {
 
 // The group palette: a group without its own colour takes one of these by its id.
-class OmGroupColors {
+class OmGroupColors
+{
 public:
     static const std::array<QColor, 12>& palette();
     static QColor getColorById(const QString& id);

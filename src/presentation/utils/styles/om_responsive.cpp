@@ -9,7 +9,10 @@
 namespace ui {
 
 namespace {
-double s() { return Insets::scale(); }
+double s()
+{
+    return Insets::scale();
+}
 
 QMarginsF scaled(double left, double top, double right, double bottom)
 {
@@ -45,30 +48,79 @@ void OmResponsive::printDeviceViewportInfo(QSizeF window)
         deviceClass = QStringLiteral("tablet");
     else if (isDesktop(window))
         deviceClass = QStringLiteral("desktop");
-    const QString orientation = isLandscape(window) ? QStringLiteral("landscape") : QStringLiteral("portrait");
-    foundation::ZaVorovo::instance().logData(QStringLiteral("Device info: Recognized %1 with width: %2, height: %3 "
-                                                            "and orientation: %4")
-                                                 .arg(deviceClass, decimal(window.width()),
-                                                     decimal(window.height()), orientation),
+    const QString orientation
+        = isLandscape(window) ? QStringLiteral("landscape") : QStringLiteral("portrait");
+    foundation::ZaVorovo::instance().logData(
+        QStringLiteral("Device info: Recognized %1 with width: %2, height: %3 "
+                       "and orientation: %4")
+            .arg(deviceClass, decimal(window.width()), decimal(window.height()), orientation),
         foundation::LogLevel::info, QStringLiteral("presentation"));
 }
 
-double OmResponsive::minTileWidth() { return 110 * s(); }
-double OmResponsive::maxTileWidth() { return 220 * s(); }
-double OmResponsive::outsidePadding() { return 5 * s(); }
-double OmResponsive::minColumnWidth() { return minTileWidth() + 15 * s() + 2 * outsidePadding(); }
-double OmResponsive::maxColumnWidth() { return maxTileWidth() + 15 * s() + 2 * outsidePadding(); }
-double OmResponsive::sceneTileHeight() { return 150 * s(); }
-double OmResponsive::groupTileHeight() { return 250 * s(); }
-double OmResponsive::groupPageTileHeight() { return 120 * s(); }
-double OmResponsive::sensorTileHeight() { return 170 * s(); }
-double OmResponsive::availableDeviceInterfaceTileHeight() { return 130 * s(); }
-double OmResponsive::tabletGroupBottomSheetTileHeight() { return 124 * s(); }
-double OmResponsive::phoneGroupBottomSheetTileHeight() { return 100 * s(); }
-double OmResponsive::scenesOutputSelectionHeight() { return 80 * s(); }
-double OmResponsive::menubarLeftWidth() { return 70 * s(); }
-double OmResponsive::menubarTileWidth() { return 56 * s(); }
-double OmResponsive::bottomSheetIconSize() { return 19 * s(); }
+double OmResponsive::minTileWidth()
+{
+    return 110 * s();
+}
+double OmResponsive::maxTileWidth()
+{
+    return 220 * s();
+}
+double OmResponsive::outsidePadding()
+{
+    return 5 * s();
+}
+double OmResponsive::minColumnWidth()
+{
+    return minTileWidth() + 15 * s() + 2 * outsidePadding();
+}
+double OmResponsive::maxColumnWidth()
+{
+    return maxTileWidth() + 15 * s() + 2 * outsidePadding();
+}
+double OmResponsive::sceneTileHeight()
+{
+    return 150 * s();
+}
+double OmResponsive::groupTileHeight()
+{
+    return 250 * s();
+}
+double OmResponsive::groupPageTileHeight()
+{
+    return 120 * s();
+}
+double OmResponsive::sensorTileHeight()
+{
+    return 170 * s();
+}
+double OmResponsive::availableDeviceInterfaceTileHeight()
+{
+    return 130 * s();
+}
+double OmResponsive::tabletGroupBottomSheetTileHeight()
+{
+    return 124 * s();
+}
+double OmResponsive::phoneGroupBottomSheetTileHeight()
+{
+    return 100 * s();
+}
+double OmResponsive::scenesOutputSelectionHeight()
+{
+    return 80 * s();
+}
+double OmResponsive::menubarLeftWidth()
+{
+    return 70 * s();
+}
+double OmResponsive::menubarTileWidth()
+{
+    return 56 * s();
+}
+double OmResponsive::bottomSheetIconSize()
+{
+    return 19 * s();
+}
 
 double OmResponsive::groupBottomTileHeight(QSizeF window)
 {
@@ -85,12 +137,30 @@ QMarginsF OmResponsive::pageContainerPaddingWithoutRightSide(QSizeF window)
     return isPhone(window) ? scaled(12, 2, 12, 12) : scaled(40, 2, 0, 16);
 }
 
-QMarginsF OmResponsive::dashboardBottomSheetHeaderPadding() { return scaled(16, 0, 16, 0); }
-QMarginsF OmResponsive::collapsibleItemPadding() { return scaled(0, 0, 0, 16); }
-QMarginsF OmResponsive::innerInformationTilePadding() { return scaled(16, 16, 16, 16); }
-QMarginsF OmResponsive::listEntryPadding() { return scaled(8, 8, 8, 8); }
-QMarginsF OmResponsive::tilePadding() { return scaled(8, 4, 8, 4); }
-QMarginsF OmResponsive::tileIconPadding() { return scaled(5, 5, 5, 5); }
+QMarginsF OmResponsive::dashboardBottomSheetHeaderPadding()
+{
+    return scaled(16, 0, 16, 0);
+}
+QMarginsF OmResponsive::collapsibleItemPadding()
+{
+    return scaled(0, 0, 0, 16);
+}
+QMarginsF OmResponsive::innerInformationTilePadding()
+{
+    return scaled(16, 16, 16, 16);
+}
+QMarginsF OmResponsive::listEntryPadding()
+{
+    return scaled(8, 8, 8, 8);
+}
+QMarginsF OmResponsive::tilePadding()
+{
+    return scaled(8, 4, 8, 4);
+}
+QMarginsF OmResponsive::tileIconPadding()
+{
+    return scaled(5, 5, 5, 5);
+}
 
 int OmResponsive::doubleColumnsInARow(double width)
 {

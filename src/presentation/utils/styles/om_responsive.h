@@ -11,7 +11,8 @@ enum class OmGridViewTileWidth { single, double_, triple };
 
 // Device class, sizes, paddings and column counts of every screen. Each member exists for a window size
 // (what the screens pass in tests) and for a widget (its window's size).
-class OmResponsive {
+class OmResponsive
+{
 public:
     static QSizeF screenSize(const QWidget* context);
 
@@ -44,7 +45,10 @@ public:
     static bool isPortrait(const QWidget* context) { return isPortrait(screenSize(context)); }
 
     static void printDeviceViewportInfo(QSizeF window);
-    static void printDeviceViewportInfo(const QWidget* context) { printDeviceViewportInfo(screenSize(context)); }
+    static void printDeviceViewportInfo(const QWidget* context)
+    {
+        printDeviceViewportInfo(screenSize(context));
+    }
 
     static double minTileWidth();
     static double maxTileWidth();
@@ -77,7 +81,10 @@ public:
 
     static QMarginsF pageContainerPadding(QSizeF window);
     static QMarginsF pageContainerPaddingWithoutRightSide(QSizeF window);
-    static QMarginsF pageContainerPadding(const QWidget* context) { return pageContainerPadding(screenSize(context)); }
+    static QMarginsF pageContainerPadding(const QWidget* context)
+    {
+        return pageContainerPadding(screenSize(context));
+    }
     static QMarginsF dashboardBottomSheetHeaderPadding();
     static QMarginsF collapsibleItemPadding();
     static QMarginsF innerInformationTilePadding();

@@ -8,7 +8,8 @@ namespace ui {
 
 // The root wrapper: records the device class of its window at every layout so that the spacing scale
 // can be taken from it. One per run; the latest one created is the one asked.
-class OmResponsiveWidget : public QWidget {
+class OmResponsiveWidget : public QWidget
+{
     Q_OBJECT
 public:
     explicit OmResponsiveWidget(QWidget* child, QWidget* parent = nullptr);

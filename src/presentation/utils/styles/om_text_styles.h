@@ -5,7 +5,8 @@
 namespace ui {
 
 // Plain copies of the base style (Inter 400, line height 1.0, no colour of their own).
-class OmTextStyles {
+class OmTextStyles
+{
 public:
     static TextStyle regular(double size) { return { 400, size, {}, 1.0 }; }
     static TextStyle medium(double size) { return { 500, size, {}, 1.0 }; }

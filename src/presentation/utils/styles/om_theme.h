@@ -9,7 +9,8 @@
 namespace ui {
 
 // One complete theme: the toolkit colours, the kit's named colours and its named text styles.
-class OmTheme {
+class OmTheme
+{
 public:
     bool isDark = false;
 
@@ -39,7 +40,8 @@ private:
     std::array<TextStyle, countOf<OmTextExtension>()> m_texts {};
 };
 
-class OmThemes {
+class OmThemes
+{
 public:
     static const OmTheme& lightTheme();
     static const OmTheme& darkTheme();

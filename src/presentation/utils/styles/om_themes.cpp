@@ -6,7 +6,8 @@ namespace ui {
 
 namespace {
 
-struct SchemeRow {
+struct SchemeRow
+{
     SchemeColor role;
     unsigned int light;
     unsigned int dark;
@@ -43,7 +44,8 @@ const std::initializer_list<SchemeRow> schemeRows = {
     { SchemeColor::tabIndicator, 0xFF000000, 0xFFFFFFFF },
 };
 
-struct ColorRow {
+struct ColorRow
+{
     OmColorExtension role;
     unsigned int light;
     unsigned int dark;
@@ -75,7 +77,8 @@ const std::initializer_list<ColorRow> colorRows = {
 // or the info bubble's own pair.
 enum class Ink { theme, grey, white, bubble };
 
-struct TextRow {
+struct TextRow
+{
     OmTextExtension role;
     int weight;
     double size;

@@ -6,7 +6,8 @@
 namespace ui {
 
 // What the root wrapper recorded at its last layout.
-struct RecordedDeviceClass {
+struct RecordedDeviceClass
+{
     bool isPhone = false;
     bool isLandscape = false;
 };
@@ -14,7 +15,8 @@ struct RecordedDeviceClass {
 // The spacing factor and the wrap padding: each taken from the recorded device class at its first read
 // and fixed from then on. A read before anything was recorded gives the desktop value without fixing it,
 // so that the first real read still decides.
-class SpacingScale {
+class SpacingScale
+{
 public:
     using Source = std::function<std::optional<RecordedDeviceClass>()>;
 

@@ -37,8 +37,8 @@ TextStyle TextStyle::lerp(const TextStyle& a, const TextStyle& b, double t)
 QColor lerpColor(const QColor& a, const QColor& b, double t)
 {
     const auto mix = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
-    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()),
-        mix(a.alpha(), b.alpha()));
+    return QColor(
+        mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()), mix(a.alpha(), b.alpha()));
 }
 
 } // namespace ui

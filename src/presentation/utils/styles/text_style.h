@@ -6,7 +6,8 @@
 namespace ui {
 
 // A text style: the font family "Inter" with a weight, a pixel size, a colour and a line height factor.
-struct TextStyle {
+struct TextStyle
+{
     int weight = 400;
     double size = 14;
     QColor color;
@@ -28,6 +29,9 @@ inline constexpr auto interFamily = "Inter";
 namespace ui {
 
 // A colour from its 32-bit ARGB value (alpha in the top byte).
-inline QColor argb(unsigned int value) { return QColor::fromRgba(value); }
+inline QColor argb(unsigned int value)
+{
+    return QColor::fromRgba(value);
+}
 
 } // namespace ui

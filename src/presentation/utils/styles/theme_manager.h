@@ -14,7 +14,8 @@ enum class ThemeMode { system, light, dark };
 
 // Holds the theme mode and the theme every kit widget paints with. In `system` mode it follows the
 // desktop's colour scheme; a change blends from the old theme into the new one over 200 ms.
-class ThemeManager : public QObject {
+class ThemeManager : public QObject
+{
     Q_OBJECT
 public:
     explicit ThemeManager(ColorSchemeSource* source, QObject* parent = nullptr);
@@ -49,6 +50,9 @@ private:
 };
 
 // The theme of the application's ThemeManager.
-inline const OmTheme& currentTheme() { return ThemeManager::instance().theme(); }
+inline const OmTheme& currentTheme()
+{
+    return ThemeManager::instance().theme();
+}
 
 } // namespace ui

@@ -7,7 +7,8 @@ class QWidget;
 namespace ui {
 
 // The desktop window facility: brings a top-level window into its first shape and shows it.
-class DesktopWindow {
+class DesktopWindow
+{
 public:
     // Leaves full screen, maximised and minimised states, then applies size, centring, minimum size and
     // task-bar presence, in that order.

@@ -5,7 +5,8 @@
 namespace ui {
 
 // How the desktop window is set up before it is first shown.
-struct WindowOptions {
+struct WindowOptions
+{
     QSize size;
     QSize minimumSize;
     bool center = true;

@@ -206,7 +206,8 @@ void expectVirtualPositionsKept(const Building& building, QSet<QString>& virtual
         int virtualCount = 0;
         for (const DevicePosition& position : room.devicePositions()) {
             if (virtualIds.contains(position.id())) {
-                EXPECT_TRUE(foundation::samePoint(position.pos(), QPointF(-1, -1))) << position.id().toStdString();
+                EXPECT_TRUE(foundation::samePoint(position.pos(), QPointF(-1, -1)))
+                    << position.id().toStdString();
             }
             if (position.isVirtual()) {
                 ++virtualCount;

@@ -11,7 +11,8 @@
 namespace test {
 
 // Writes small DXF plans for tests: pairs, sections and the entities the import reads.
-struct DxfPair {
+struct DxfPair
+{
     int code;
     std::string value;
 };
@@ -61,22 +62,25 @@ inline DxfPairs customProperty(const std::string& tag, const std::string& value)
     return { { 9, "$CUSTOMPROPERTYTAG" }, { 1, tag }, { 9, "$CUSTOMPROPERTY" }, { 1, value } };
 }
 
-inline DxfPairs polyline(const std::string& handle, const std::string& layer, const std::vector<std::pair<double, double>>& corners)
+inline DxfPairs polyline(const std::string& handle, const std::string& layer,
+    const std::vector<std::pair<double, double>>& corners)
 {
-    DxfPairs pairs { { 0, "LWPOLYLINE" }, { 5, handle }, { 8, layer }, { 90, std::to_string(corners.size()) }, { 70, "1" } };
+    DxfPairs pairs { { 0, "LWPOLYLINE" }, { 5, handle }, { 8, layer }, { 90, std::to_string(corners.size()) },
+        { 70, "1" } };
     for (const auto& [x, y] : corners)
         pairs = pairs + DxfPairs { { 10, num(x) }, { 20, num(y) } };
     return pairs;
 }
 
-inline DxfPairs insert(const std::string& handle, const std::string& layer, const std::string& block, double x,
-    double y, double z = 0, const std::string& owner = "1F")
+inline DxfPairs insert(const std::string& handle, const std::string& layer, const std::string& block,
+    double x, double y, double z = 0, const std::string& owner = "1F")
 {
     return { { 0, "INSERT" }, { 5, handle }, { 330, owner }, { 8, layer }, { 2, block }, { 10, num(x) },
         { 20, num(y) }, { 30, num(z) } };
 }
 
-inline DxfPairs attrib(const std::string& handle, const std::string& owner, const std::string& tag, const std::string& value)
+inline DxfPairs attrib(
+    const std::string& handle, const std::string& owner, const std::string& tag, const std::string& value)
 {
     return { { 0, "ATTRIB" }, { 5, handle }, { 330, owner }, { 8, "0" }, { 1, value }, { 2, tag } };
 }
@@ -87,9 +91,11 @@ inline DxfPairs seqend(const std::string& handle, const std::string& owner)
 }
 
 // A block record whose block is first referenced by the INSERT `insertHandle`.
-inline DxfPairs blockRecord(const std::string& handle, const std::string& name, const std::vector<std::string>& inserts)
+inline DxfPairs blockRecord(
+    const std::string& handle, const std::string& name, const std::vector<std::string>& inserts)
 {
-    DxfPairs pairs { { 0, "BLOCK_RECORD" }, { 5, handle }, { 330, "1" }, { 100, "AcDbSymbolTableRecord" }, { 2, name } };
+    DxfPairs pairs { { 0, "BLOCK_RECORD" }, { 5, handle }, { 330, "1" }, { 100, "AcDbSymbolTableRecord" },
+        { 2, name } };
     for (const auto& insertHandle : inserts)
         pairs = pairs + DxfPairs { { 331, insertHandle } };
     return pairs;
@@ -105,10 +111,12 @@ inline DxfPairs blockRecordTable(const DxfPairs& records)
 inline DxfPairs block(const std::string& recordHandle, const std::string& name,
     const std::vector<std::tuple<double, double, double>>& lineEnds)
 {
-    DxfPairs pairs { { 0, "BLOCK" }, { 5, "B" + recordHandle }, { 330, recordHandle }, { 100, "AcDbBlockBegin" }, { 2, name } };
+    DxfPairs pairs { { 0, "BLOCK" }, { 5, "B" + recordHandle }, { 330, recordHandle },
+        { 100, "AcDbBlockBegin" }, { 2, name } };
     for (const auto& [x, y, z] : lineEnds)
-        pairs = pairs + DxfPairs { { 0, "LINE" }, { 330, recordHandle }, { 8, "0" }, { 10, "0" }, { 20, "0" }, { 30, "0" },
-            { 11, num(x) }, { 21, num(y) }, { 31, num(z) } };
+        pairs = pairs
+            + DxfPairs { { 0, "LINE" }, { 330, recordHandle }, { 8, "0" }, { 10, "0" }, { 20, "0" },
+                  { 30, "0" }, { 11, num(x) }, { 21, num(y) }, { 31, num(z) } };
     return pairs + DxfPairs { { 0, "ENDBLK" }, { 330, recordHandle }, { 100, "AcDbBlockEnd" } };
 }
 

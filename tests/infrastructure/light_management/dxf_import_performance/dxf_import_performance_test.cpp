@@ -49,7 +49,8 @@ TEST(DxfImportPerformance, LargePlanParsesInWorkerWithLittleMemory)
     const int rooms = test::writeLargePlan(path, planBytes, luminairesPerRoom);
     const qint64 fileBytes = QFile(path).size();
 
-    infra::DxfBuildingStructureImporter importer(infra::DxfParser(), std::make_shared<const foundation::UuidService>());
+    infra::DxfBuildingStructureImporter importer(
+        infra::DxfParser(), std::make_shared<const foundation::UuidService>());
     const auto found = test::runTask(importer.identifyImportTasksFromPaths({ path }));
     ASSERT_FALSE(found.threw());
     ASSERT_EQ(found.value->size(), 1u);

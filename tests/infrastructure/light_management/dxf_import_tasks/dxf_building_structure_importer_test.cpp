@@ -25,7 +25,8 @@ namespace {
 std::shared_ptr<const foundation::UuidService> countingIds()
 {
     auto next = std::make_shared<std::atomic<int>>(0);
-    return std::make_shared<const foundation::UuidService>([next] { return QStringLiteral("id-%1").arg(++*next); });
+    return std::make_shared<const foundation::UuidService>(
+        [next] { return QStringLiteral("id-%1").arg(++*next); });
 }
 
 DxfBuildingStructureImporter importer(infra::ArchiveLimits limits = {})
@@ -188,7 +189,8 @@ TEST_F(DxfImportTasks, UnreadablePlanFailsItsTask)
 
 TEST_F(DxfImportTasks, EntryNamesNeverChooseWhereFilesAreWritten)
 {
-    const QString escaping = QStringLiteral("../../../quorvane-escape-%1.dxf").arg(QCoreApplication::applicationPid());
+    const QString escaping
+        = QStringLiteral("../../../quorvane-escape-%1.dxf").arg(QCoreApplication::applicationPid());
     test::writeArchive(path(QStringLiteral("escape.tar")), test::TestArchive::tar,
         { { escaping, test::fixturePlan(QStringLiteral("crlf.dxf")) } });
     auto scanner = importer();
@@ -199,7 +201,7 @@ TEST_F(DxfImportTasks, EntryNamesNeverChooseWhereFilesAreWritten)
     ASSERT_FALSE(run.threw());
     EXPECT_EQ(run.value->rooms.front().name().text(), QStringLiteral("K\u00fcche"));
     const QString target = QFileInfo(escaping).fileName();
-    for (QDir folder = QDir::temp(); ; folder.cdUp()) {
+    for (QDir folder = QDir::temp();; folder.cdUp()) {
         EXPECT_FALSE(folder.exists(target)) << folder.path().toStdString();
         if (folder.isRoot())
             break;

@@ -10,13 +10,16 @@ namespace {
 using domain::CommunicationError;
 using domain::DomainError;
 
-struct StatusCase {
+struct StatusCase
+{
     int status;
     DomainError domainError;
     CommunicationError communicationError;
 };
 
-class StatusTableTest : public ::testing::TestWithParam<StatusCase> {};
+class StatusTableTest : public ::testing::TestWithParam<StatusCase>
+{
+};
 
 TEST_P(StatusTableTest, MapsTheStatusToBothErrorsAndLogsIt)
 {
@@ -47,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Table, StatusTableTest,
 
 TEST(ResponseSuccess, CoversExactly200To299)
 {
-    for (const auto& [status, successful] :
-        std::initializer_list<std::pair<int, bool>> { { 199, false }, { 200, true }, { 299, true }, { 300, false } }) {
+    for (const auto& [status, successful] : std::initializer_list<std::pair<int, bool>> {
+             { 199, false }, { 200, true }, { 299, true }, { 300, false } }) {
         EXPECT_EQ(infra::ApiUtils::isResponseSuccessful({ QString(), status }), successful) << status;
     }
     EXPECT_NO_THROW(infra::ApiUtils::checkResponseWithoutData({ QString(), 204 }));

@@ -1,8 +1,8 @@
 #include "infrastructure/rest_api/rest_api/base_rest_api.h"
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
-#include "support/controller/transport_fixture.h"
 #include "foundation/async/time_source.h"
+#include "support/controller/transport_fixture.h"
 #include "support/run_task.h"
 
 namespace {
@@ -12,12 +12,10 @@ using domain::DomainError;
 using infra::BatchedRequest;
 using infra::RequestType;
 
-class BaseRestApiTest : public test::TransportFixture {
+class BaseRestApiTest : public test::TransportFixture
+{
 protected:
-    BaseRestApiTest()
-    {
-        logIn();
-    }
+    BaseRestApiTest() { logIn(); }
 
     std::shared_ptr<infra::ApiUtils> apiUtils = std::make_shared<infra::ApiUtils>(monitor);
     infra::BaseRestApi api { caller, apiUtils };
@@ -56,7 +54,8 @@ TEST_F(BaseRestApiTest, BatchOfPutAndGetIsOneSignedPostAndItsAnswersAreParsed)
     EXPECT_EQ(batch.path, QStringLiteral("rest"));
     EXPECT_TRUE(batch.signatureValid);
     EXPECT_EQ(batch.body,
-        "{\"messages\":[{\"action\":\"PUT\",\"url\":\"rest/devices/lights/groups/g1/onoff\",\"body\":\"{\\\"on\\\":true}\","
+        "{\"messages\":[{\"action\":\"PUT\",\"url\":\"rest/devices/lights/groups/g1/"
+        "onoff\",\"body\":\"{\\\"on\\\":true}\","
         "\"contentType\":\"text/json; charset=\\\"utf-8\\\"\"},{\"action\":\"GET\",\"url\":"
         "\"rest/devices/lights/groups/g1/onoff\",\"contentType\":\"text/json; charset=\\\"utf-8\\\"\"}]}");
 }
@@ -69,12 +68,16 @@ TEST_F(BaseRestApiTest, EmptyBatchSendsNothing)
     EXPECT_EQ(controller->connectionCount(), 0);
 }
 
-struct UndecodableCase {
+struct UndecodableCase
+{
     const char* name;
     QByteArray body;
 };
 
-class UndecodableBatchAnswerTest : public BaseRestApiTest, public ::testing::WithParamInterface<UndecodableCase> {};
+class UndecodableBatchAnswerTest : public BaseRestApiTest,
+                                   public ::testing::WithParamInterface<UndecodableCase>
+{
+};
 
 // Whatever the answer's fault, the caller sees one error kind and the monitor one parsing error.
 TEST_P(UndecodableBatchAnswerTest, FailsAsWrongObjectType)
@@ -84,7 +87,8 @@ TEST_P(UndecodableBatchAnswerTest, FailsAsWrongObjectType)
         return test::SimulatedReply { 200, body };
     });
 
-    const auto outcome = test::runTask(api.requestBatch({ BatchedRequest::get(QStringLiteral("rest/system")) }));
+    const auto outcome
+        = test::runTask(api.requestBatch({ BatchedRequest::get(QStringLiteral("rest/system")) }));
 
     EXPECT_EQ(domainErrorOf(outcome), DomainError::wrongObjectType);
     settle();
@@ -102,21 +106,26 @@ INSTANTIATE_TEST_SUITE_P(Table, UndecodableBatchAnswerTest,
 TEST_F(BaseRestApiTest, FailedStatusOrNoAnswerBecomesTheTablesDomainError)
 {
     controller->injectStatus(404);
-    EXPECT_EQ(domainErrorOf(test::runTask(api.requestBatch({ BatchedRequest::get(QStringLiteral("rest/x")) }))),
+    EXPECT_EQ(
+        domainErrorOf(test::runTask(api.requestBatch({ BatchedRequest::get(QStringLiteral("rest/x")) }))),
         DomainError::wrongConfiguration);
 
     const foundation::TimeSource::ScopedScale fast(0.02);
     controller->injectFault(test::Fault::neverAnswer);
-    EXPECT_EQ(domainErrorOf(test::runTask(api.requestBatch({ BatchedRequest::get(QStringLiteral("rest/x")) }))),
+    EXPECT_EQ(
+        domainErrorOf(test::runTask(api.requestBatch({ BatchedRequest::get(QStringLiteral("rest/x")) }))),
         DomainError::technicalError);
 }
 
 TEST_F(BaseRestApiTest, CreationAnswersTheNewId)
 {
-    const auto created = test::runTask(api.sendAndReceive(QStringLiteral("rest/devices/lights/groups"), { { "name", "Hall" } }));
+    const auto created = test::runTask(
+        api.sendAndReceive(QStringLiteral("rest/devices/lights/groups"), { { "name", "Hall" } }));
 
     ASSERT_TRUE(created.value.has_value());
-    EXPECT_EQ(controller->resources().get(QStringLiteral("rest/devices/lights/groups/") + *created.value)->at("name"),
+    EXPECT_EQ(controller->resources()
+                  .get(QStringLiteral("rest/devices/lights/groups/") + *created.value)
+                  ->at("name"),
         "Hall");
     EXPECT_EQ(controller->requests().front().method, "POST");
 }
@@ -172,7 +181,8 @@ TEST_F(BaseRestApiTest, CreationAnswerWithoutAnIdIsAFailure)
 
 TEST(ApiUtilsExtract, ReadsTheKeyOrEmptyAndRefusesOtherTypes)
 {
-    EXPECT_EQ(infra::ApiUtils::pruneBodyToID(QStringLiteral("{\"resourceId\":\"abc\"}")), QStringLiteral("abc"));
+    EXPECT_EQ(
+        infra::ApiUtils::pruneBodyToID(QStringLiteral("{\"resourceId\":\"abc\"}")), QStringLiteral("abc"));
     EXPECT_EQ(infra::ApiUtils::sidFromBody(QStringLiteral("{\"other\":1}")), QString());
     EXPECT_THROW(infra::ApiUtils::sidFromBody(QStringLiteral("{\"sid\":5}")), dto::JsonTypeError);
     EXPECT_THROW(infra::ApiUtils::checkResponseWithSid({ QString(), 200 }), domain::DomainErrorException);

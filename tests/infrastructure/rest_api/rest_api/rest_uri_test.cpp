@@ -8,13 +8,16 @@ namespace {
 
 namespace uri = infra::rest_uri;
 
-struct PathCase {
+struct PathCase
+{
     const char* name;
     std::function<QString()> build;
     QString expected;
 };
 
-class RestUriTest : public ::testing::TestWithParam<PathCase> {};
+class RestUriTest : public ::testing::TestWithParam<PathCase>
+{
+};
 
 TEST_P(RestUriTest, BuildsThePath)
 {
@@ -23,7 +26,8 @@ TEST_P(RestUriTest, BuildsThePath)
 
 INSTANTIATE_TEST_SUITE_P(Table, RestUriTest,
     ::testing::Values(
-        PathCase { "group_scene", [] { return uri::lightGroupUriForScene(QStringLiteral("g1"), QStringLiteral("s2")); },
+        PathCase { "group_scene",
+            [] { return uri::lightGroupUriForScene(QStringLiteral("g1"), QStringLiteral("s2")); },
             QStringLiteral("rest/devices/lights/groups/g1?sceneId=s2") },
         PathCase { "light_delete", [] { return uri::lightDeleteUri(QStringLiteral("l1")); },
             QStringLiteral("rest/devices/lights?deviceId=l1") },

@@ -8,7 +8,8 @@
 
 namespace {
 
-class BackupTransferTest : public test::TransportFixture {
+class BackupTransferTest : public test::TransportFixture
+{
 protected:
     static QByteArray archiveBytes()
     {
@@ -32,9 +33,10 @@ TEST_F(BackupTransferTest, ArchiveTravelsUnchangedBothWaysWithoutTheMacFilter)
     controller->setBackupArchive(QStringLiteral("b1.tar.gz"), controller->uploadedArchive());
     auto destination = std::make_shared<QBuffer>();
     destination->open(QIODevice::WriteOnly);
-    ASSERT_EQ(test::runTask(caller->downloadBackup(
-                  QStringLiteral("rest/system/backup/archive?backupName=b1.tar.gz"), destination))
-                  .value,
+    ASSERT_EQ(
+        test::runTask(caller->downloadBackup(
+                          QStringLiteral("rest/system/backup/archive?backupName=b1.tar.gz"), destination))
+            .value,
         true);
     EXPECT_EQ(destination->data(), archive);
 
@@ -43,7 +45,8 @@ TEST_F(BackupTransferTest, ArchiveTravelsUnchangedBothWaysWithoutTheMacFilter)
         EXPECT_TRUE(seen.signatureValid);
         EXPECT_TRUE(seen.macFilter.isEmpty());
     }
-    EXPECT_EQ(controller->requests()[1].path, QStringLiteral("rest/system/backup/archive?backupName=b1.tar.gz"));
+    EXPECT_EQ(
+        controller->requests()[1].path, QStringLiteral("rest/system/backup/archive?backupName=b1.tar.gz"));
     EXPECT_EQ(controller->requests()[0].headers.value("content-type"), "application/octet-stream");
 }
 
@@ -54,9 +57,10 @@ TEST_F(BackupTransferTest, MissingArchiveGivesNoneAndWritesNothing)
     auto destination = std::make_shared<QBuffer>();
     destination->open(QIODevice::WriteOnly);
 
-    EXPECT_EQ(test::runTask(caller->downloadBackup(
-                  QStringLiteral("rest/system/backup/archive?backupName=none.tar.gz"), destination))
-                  .value,
+    EXPECT_EQ(
+        test::runTask(caller->downloadBackup(
+                          QStringLiteral("rest/system/backup/archive?backupName=none.tar.gz"), destination))
+            .value,
         false);
     EXPECT_TRUE(destination->data().isEmpty());
     EXPECT_TRUE(log.lines.contains(QStringLiteral("Failed to download backup ")));

@@ -1,7 +1,7 @@
 #include "support/controller/transport_fixture.h"
 
-#include "infrastructure/quorvane_connection/untrusted_certificate_error.h"
 #include "foundation/async/time_source.h"
+#include "infrastructure/quorvane_connection/untrusted_certificate_error.h"
 #include "support/run_task.h"
 
 #include <QBuffer>
@@ -10,7 +10,8 @@ namespace {
 
 using infra::RequestType;
 
-class ImpostorControllerTest : public test::TransportFixture {
+class ImpostorControllerTest : public test::TransportFixture
+{
 protected:
     ImpostorControllerTest()
         : TransportFixture(test::TestCertificate::other())
@@ -41,9 +42,10 @@ TEST_F(ImpostorControllerTest, BackupTransfersAreRefusedToo)
     auto destination = std::make_shared<QBuffer>();
     destination->open(QIODevice::WriteOnly);
 
-    EXPECT_EQ(test::runTask(caller->downloadBackup(
-                  QStringLiteral("rest/system/backup/archive?backupName=b1.tar.gz"), destination))
-                  .value,
+    EXPECT_EQ(
+        test::runTask(caller->downloadBackup(
+                          QStringLiteral("rest/system/backup/archive?backupName=b1.tar.gz"), destination))
+            .value,
         false);
     EXPECT_EQ(test::runTask(caller->uploadBackup(QByteArrayLiteral("archive"))).value, false);
     EXPECT_TRUE(controller->requests().empty());
@@ -70,7 +72,9 @@ TEST_F(ImpostorControllerTest, ControllerWithoutPinIsReportedWithItsFingerprint)
 
     pins->pin(controller->host(), test::TestCertificate::other().fingerprint);
     caller->resetClient();
-    EXPECT_EQ(test::runTask(caller->request(RequestType::get, QStringLiteral("rest/system"))).value->statusCode, 404);
+    EXPECT_EQ(
+        test::runTask(caller->request(RequestType::get, QStringLiteral("rest/system"))).value->statusCode,
+        404);
 }
 
 TEST(CertificatePinStoreTest, PinsAreKeptPerHostAndSurviveANewStoreOnTheSamePreferences)

@@ -15,7 +15,8 @@ using domain::CommunicationError;
 using infra::RequestType;
 using namespace std::chrono_literals;
 
-struct Answer {
+struct Answer
+{
     RequestType type;
     int status;
     std::optional<int> counter;
@@ -23,21 +24,25 @@ struct Answer {
     QSet<int> ignored = {};
 };
 
-struct MonitorCase {
+struct MonitorCase
+{
     const char* name;
     std::vector<Answer> answers;
     bool expectRestart;
     std::vector<CommunicationError> published;
 };
 
-class MonitorChecks : public ::testing::TestWithParam<MonitorCase> {};
+class MonitorChecks : public ::testing::TestWithParam<MonitorCase>
+{
+};
 
 TEST_P(MonitorChecks, PublishesWhatTheAnswersShow)
 {
     const MonitorCase& row = GetParam();
     infra::CommunicationMonitor monitor;
     std::vector<CommunicationError> published;
-    auto subscription = monitor.communicationError().listen([&](CommunicationError e) { published.push_back(e); });
+    auto subscription
+        = monitor.communicationError().listen([&](CommunicationError e) { published.push_back(e); });
     if (row.expectRestart)
         monitor.registerExpectedRestart();
 
@@ -55,34 +60,39 @@ const QString other = QStringLiteral("installer");
 INSTANTIATE_TEST_SUITE_P(Table, MonitorChecks,
     ::testing::Values(
         MonitorCase { "first_answer_only_stores",
-            { { RequestType::get, 200, 57 }, { RequestType::get, 200, 57 }, { RequestType::get, 200, 58 } }, false,
-            { CommunicationError::foreignConfiguration } },
+            { { RequestType::get, 200, 57 }, { RequestType::get, 200, 57 }, { RequestType::get, 200, 58 } },
+            false, { CommunicationError::foreignConfiguration } },
         MonitorCase { "write_expects_one_more",
-            { { RequestType::get, 200, 57 }, { RequestType::put, 200, 58 }, { RequestType::put, 200, 58 } }, false,
-            { CommunicationError::crashed } },
+            { { RequestType::get, 200, 57 }, { RequestType::put, 200, 58 }, { RequestType::put, 200, 58 } },
+            false, { CommunicationError::crashed } },
         MonitorCase { "falling_counter_is_a_crash",
-            { { RequestType::get, 200, 57 }, { RequestType::get, 200, 12 } }, false, { CommunicationError::crashed } },
+            { { RequestType::get, 200, 57 }, { RequestType::get, 200, 12 } }, false,
+            { CommunicationError::crashed } },
         MonitorCase { "announced_restart_is_no_crash",
             { { RequestType::get, 200, 57 }, { RequestType::get, 200, 12 } }, true, {} },
         MonitorCase { "zero_switches_the_counter_check_off",
-            { { RequestType::get, 200, 0 }, { RequestType::get, 200, 40 }, { RequestType::put, 200, 3 } }, false, {} },
+            { { RequestType::get, 200, 0 }, { RequestType::get, 200, 40 }, { RequestType::put, 200, 3 } },
+            false, {} },
         MonitorCase { "answer_without_counter_keeps_the_stored_one",
-            { { RequestType::get, 200, 57 }, { RequestType::get, 200, std::nullopt }, { RequestType::get, 200, 57 } },
+            { { RequestType::get, 200, 57 }, { RequestType::get, 200, std::nullopt },
+                { RequestType::get, 200, 57 } },
             false, {} },
         MonitorCase { "bad_statuses_by_table",
             { { RequestType::get, 401, 1 }, { RequestType::get, 403, 1 }, { RequestType::get, 418, 1 },
                 { RequestType::get, 408, std::nullopt }, { RequestType::get, 500, 1 } },
             false,
-            { CommunicationError::requestError, CommunicationError::insufficientRights, CommunicationError::unknown,
-                CommunicationError::notFound, CommunicationError::technicalError } },
+            { CommunicationError::requestError, CommunicationError::insufficientRights,
+                CommunicationError::unknown, CommunicationError::notFound,
+                CommunicationError::technicalError } },
         MonitorCase { "ignored_status_publishes_nothing",
             { { RequestType::get, 401, 1, std::nullopt, { 401 } } }, false, {} },
         MonitorCase { "bad_status_leaves_the_counter",
-            { { RequestType::get, 200, 57 }, { RequestType::put, 500, 99 }, { RequestType::get, 200, 57 } }, false,
-            { CommunicationError::technicalError } },
+            { { RequestType::get, 200, 57 }, { RequestType::put, 500, 99 }, { RequestType::get, 200, 57 } },
+            false, { CommunicationError::technicalError } },
         MonitorCase { "other_writer_after_own_write",
-            { { RequestType::get, 200, 10 }, { RequestType::put, 200, 11, own }, { RequestType::get, 200, 11, other },
-                { RequestType::get, 200, 11, other }, { RequestType::get, 200, 11, own } },
+            { { RequestType::get, 200, 10 }, { RequestType::put, 200, 11, own },
+                { RequestType::get, 200, 11, other }, { RequestType::get, 200, 11, other },
+                { RequestType::get, 200, 11, own } },
             false, { CommunicationError::foreignConfiguration, CommunicationError::foreignConfiguration } },
         MonitorCase { "no_writer_check_before_own_write",
             { { RequestType::get, 200, 10, other }, { RequestType::get, 200, 10, own } }, false, {} }),
@@ -92,18 +102,21 @@ TEST(MonitorParsingError, PublishesUnknown)
 {
     infra::CommunicationMonitor monitor;
     std::vector<CommunicationError> published;
-    auto subscription = monitor.communicationError().listen([&](CommunicationError e) { published.push_back(e); });
+    auto subscription
+        = monitor.communicationError().listen([&](CommunicationError e) { published.push_back(e); });
     monitor.addParsingError();
     test::spinEventLoop();
     EXPECT_EQ(published, std::vector { CommunicationError::unknown });
 }
 
 // Busy and idle follow the timing rules at real speed, with margins for a loaded machine.
-class MonitorBusyIdle : public ::testing::Test {
+class MonitorBusyIdle : public ::testing::Test
+{
 protected:
     MonitorBusyIdle()
     {
-        subscription = monitor.communicationState().listen([this](CommunicationBusyIdle s) { states.push_back(s); });
+        subscription
+            = monitor.communicationState().listen([this](CommunicationBusyIdle s) { states.push_back(s); });
     }
     infra::CommunicationMonitor monitor;
     std::vector<CommunicationBusyIdle> states;

@@ -12,7 +12,8 @@ QString opensslHmacSha1(const QString& key, const QByteArray& data)
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
         { QStringLiteral("dgst"), QStringLiteral("-sha1"), QStringLiteral("-mac"), QStringLiteral("HMAC"),
-            QStringLiteral("-macopt"), QStringLiteral("hexkey:") + QString::fromLatin1(key.toUtf8().toHex()) });
+            QStringLiteral("-macopt"),
+            QStringLiteral("hexkey:") + QString::fromLatin1(key.toUtf8().toHex()) });
     openssl.write(data);
     openssl.closeWriteChannel();
     EXPECT_TRUE(openssl.waitForFinished(10000));
@@ -20,7 +21,8 @@ QString opensslHmacSha1(const QString& key, const QByteArray& data)
     return output.section(QStringLiteral("= "), 1);
 }
 
-struct SigningCase {
+struct SigningCase
+{
     const char* name;
     QString path;
     QByteArray body;
@@ -28,7 +30,9 @@ struct SigningCase {
     QString signedText;
 };
 
-class RequestSignerTest : public ::testing::TestWithParam<SigningCase> {};
+class RequestSignerTest : public ::testing::TestWithParam<SigningCase>
+{
+};
 
 TEST_P(RequestSignerTest, SignsThePathItemsAndBodyAndPutsTheDigestLast)
 {
@@ -44,14 +48,14 @@ TEST_P(RequestSignerTest, SignsThePathItemsAndBodyAndPutsTheDigestLast)
 }
 
 INSTANTIATE_TEST_SUITE_P(Vectors, RequestSignerTest,
-    ::testing::Values(
-        SigningCase { "get_without_filter", QStringLiteral("rest/system"), {}, {},
-            QStringLiteral("rest/system?username=administrator") },
+    ::testing::Values(SigningCase { "get_without_filter", QStringLiteral("rest/system"), {}, {},
+                          QStringLiteral("rest/system?username=administrator") },
         SigningCase { "path_with_query", QStringLiteral("rest/system/power?reboot"), {}, {},
             QStringLiteral("rest/system/power?reboot&username=administrator") },
         SigningCase { "filter_and_body", QStringLiteral("rest/devices/lights/groups/g1"),
             QByteArrayLiteral("{\"name\":\"Küche\"}"), QStringLiteral("macAdr=00:1A:2B:3C:4D:5E"),
-            QStringLiteral("rest/devices/lights/groups/g1?username=administrator&macAdr=00:1A:2B:3C:4D:5E") }),
+            QStringLiteral(
+                "rest/devices/lights/groups/g1?username=administrator&macAdr=00:1A:2B:3C:4D:5E") }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RequestSignerDigest, ChangesWithOneByteOfTheBody)

@@ -16,7 +16,9 @@ using infra::OmResponse;
 using infra::RequestType;
 using namespace std::chrono_literals;
 
-class RestCallerTest : public test::TransportFixture {};
+class RestCallerTest : public test::TransportFixture
+{
+};
 
 TEST_F(RestCallerTest, SignedGetReachesTheControllerAndItsAnswerComesBack)
 {
@@ -91,7 +93,8 @@ TEST_F(RestCallerTest, WritesWithMacFilterKeepTheMonitorSilentUntilSomeoneElseCh
     controller->foreignChange(QStringLiteral("installer"));
     test::runTask(caller->request(RequestType::get, group));
     settle();
-    EXPECT_EQ(errors, (std::vector { CommunicationError::foreignConfiguration, CommunicationError::foreignConfiguration }));
+    EXPECT_EQ(errors,
+        (std::vector { CommunicationError::foreignConfiguration, CommunicationError::foreignConfiguration }));
 
     errors.clear();
     controller->setChangeCounter(controller->changeCounter() - 20);
@@ -162,7 +165,8 @@ TEST_F(RestCallerTest, ErrorStatusEndsTheTriesAndReachesTheMonitor)
     EXPECT_EQ(errors, std::vector { CommunicationError::technicalError });
 }
 
-struct SilentControllerCase {
+struct SilentControllerCase
+{
     const char* name;
     RequestType type;
     qsizetype requestsSeen;
@@ -170,7 +174,9 @@ struct SilentControllerCase {
 };
 
 class SilentControllerTest : public test::TransportFixture,
-                             public ::testing::WithParamInterface<SilentControllerCase> {};
+                             public ::testing::WithParamInterface<SilentControllerCase>
+{
+};
 
 // A read is asked again when its answer never comes; a write that went out is never sent twice.
 TEST_P(SilentControllerTest, AnswerThatNeverComesIsBounded)
@@ -196,12 +202,15 @@ INSTANTIATE_TEST_SUITE_P(Table, SilentControllerTest,
         SilentControllerCase { "write_is_not_repeated", RequestType::put, 1, 408 }),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct BrokenBodyCase {
+struct BrokenBodyCase
+{
     const char* name;
     test::Fault fault;
 };
 
-class BrokenBodyTest : public test::TransportFixture, public ::testing::WithParamInterface<BrokenBodyCase> {};
+class BrokenBodyTest : public test::TransportFixture, public ::testing::WithParamInterface<BrokenBodyCase>
+{
+};
 
 TEST_P(BrokenBodyTest, BodyThatCannotBeReadFailsTheRequest)
 {
@@ -234,7 +243,8 @@ TEST_F(RestCallerTest, LogLinesHideTheSignatureAndSecrets)
     foundation::ZaVorovo::instance().setSectionActive(QStringLiteral("rest_communication"), false);
     ASSERT_EQ(log.lines.size(), 2);
     EXPECT_TRUE(log.lines[0].startsWith(u"Quorvane App 2.0 request - Type: RequestType.post: https://"));
-    EXPECT_TRUE(log.lines[0].contains(u"&hmac=<hidden> body: {\"name\":\"anna\",\"password\":\"<hidden>\"} \n Answer code: 200"))
+    EXPECT_TRUE(log.lines[0].contains(
+        u"&hmac=<hidden> body: {\"name\":\"anna\",\"password\":\"<hidden>\"} \n Answer code: 200"))
         << log.lines[0].toStdString();
     EXPECT_TRUE(log.lines[1].endsWith(u"&hmac=<hidden>\n Answer code: 200")) << log.lines[1].toStdString();
     for (const QString& line : log.lines)

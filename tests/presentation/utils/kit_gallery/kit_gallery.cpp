@@ -45,7 +45,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const auto nothing = [] { };
+const auto nothing = [] {};
 
 QWidget* row(const QList<QWidget*>& widgets, int spacing = 12)
 {
@@ -77,7 +77,8 @@ OmLabel* text(const QString& value, OmTextExtension style)
     return label;
 }
 
-class Swatch : public QWidget {
+class Swatch : public QWidget
+{
 public:
     explicit Swatch(QColor color)
         : m_color(color)
@@ -170,46 +171,50 @@ QWidget* KitGallery::buttons()
                         new OmFilledButton(QStringLiteral("Saving"), nothing, true) }),
         row({ new OmFilledButton(QStringLiteral("Active"), nothing, false, true),
             new OmFilledButton(QStringLiteral("No action")) }),
-        row({ new OmOutlineButton(QStringLiteral("Back"), nothing), new OmOutlineButton(QStringLiteral("Disabled")) }),
+        row({ new OmOutlineButton(QStringLiteral("Back"), nothing),
+            new OmOutlineButton(QStringLiteral("Disabled")) }),
         row({ new OmTonalButton(QStringLiteral("Assign"), nothing),
             new OmTonalButton(QStringLiteral("Assigning"), nothing, false, true) }) });
 }
 
 QWidget* KitGallery::iconButtons()
 {
-    return column({ row({ new OmIconButton(AppIcons::threeDotsMenu, nothing, 24, std::nullopt, true),
-                        new OmIconButton(AppIcons::download, nothing, 20, std::nullopt, true),
-                        new OmPrimarySvgIconButton(AppIcons::refresh, nothing),
-                        new OmFloatingActionButton(nothing) }),
-        row({ new OmTextIconButton(QStringLiteral("Add scene"), AppIcons::addScene, nothing) }),
-        row({ new OmTextIconButton(QStringLiteral("Unavailable"), AppIcons::notAvailable, {}) }),
-        row({ new OmTextIconButton(QStringLiteral("Label only"), std::nullopt, nothing) }) });
+    return column(
+        { row({ new OmIconButton(AppIcons::threeDotsMenu, nothing, 24, std::nullopt, true),
+              new OmIconButton(AppIcons::download, nothing, 20, std::nullopt, true),
+              new OmPrimarySvgIconButton(AppIcons::refresh, nothing), new OmFloatingActionButton(nothing) }),
+            row({ new OmTextIconButton(QStringLiteral("Add scene"), AppIcons::addScene, nothing) }),
+            row({ new OmTextIconButton(QStringLiteral("Unavailable"), AppIcons::notAvailable, {}) }),
+            row({ new OmTextIconButton(QStringLiteral("Label only"), std::nullopt, nothing) }) });
 }
 
 QWidget* KitGallery::toggles()
 {
-    return column({ row({ new OmToggleSwitch(true, false, [](bool) { }), new OmToggleSwitch(false, false, [](bool) { }),
-                        new OmToggleSwitch(true, true, [](bool) { }), new OmToggleSwitch(false, false, {}) }),
-        row({ new OmCheckBox(true, [](bool) { }), new OmCheckBox(false, [](bool) { }),
-            new OmCheckBoxView(CheckBoxState::mixed),
-            new OmCheckBoxView(CheckBoxState::checked, CheckBoxShape::circle),
-            new OmCheckBoxView(CheckBoxState::unchecked, CheckBoxShape::circle) }),
-        row({ new OmRadioButton<int>(1, 1, QStringLiteral("DALI level"), [](int) { }),
-            new OmRadioButton<int>(2, 1, QStringLiteral("Percent"), [](int) { }) }) });
+    return column(
+        { row({ new OmToggleSwitch(true, false, [](bool) {}), new OmToggleSwitch(false, false, [](bool) {}),
+              new OmToggleSwitch(true, true, [](bool) {}), new OmToggleSwitch(false, false, {}) }),
+            row({ new OmCheckBox(true, [](bool) {}), new OmCheckBox(false, [](bool) {}),
+                new OmCheckBoxView(CheckBoxState::mixed),
+                new OmCheckBoxView(CheckBoxState::checked, CheckBoxShape::circle),
+                new OmCheckBoxView(CheckBoxState::unchecked, CheckBoxShape::circle) }),
+            row({ new OmRadioButton<int>(1, 1, QStringLiteral("DALI level"), [](int) {}),
+                new OmRadioButton<int>(2, 1, QStringLiteral("Percent"), [](int) {}) }) });
 }
 
 QWidget* KitGallery::choices()
 {
     using Dropdown = OmDropdownButton<int>;
-    auto* dropdown = new Dropdown(2, [](int) { }, Dropdown::Items { { QStringLiteral("Ground floor"), 1 },
-                                                     { QStringLiteral("First floor"), 2 } },
+    auto* dropdown = new Dropdown(
+        2, [](int) {},
+        Dropdown::Items { { QStringLiteral("Ground floor"), 1 }, { QStringLiteral("First floor"), 2 } },
         QStringLiteral("Choose a floor"), true);
     dropdown->setMinimumWidth(220);
-    auto* empty = new Dropdown(std::nullopt, [](int) { }, Dropdown::Items { { QStringLiteral("A"), 1 } },
+    auto* empty = new Dropdown(
+        std::nullopt, [](int) {}, Dropdown::Items { { QStringLiteral("A"), 1 } },
         QStringLiteral("Choose a room"));
     empty->setMinimumWidth(220);
-    return column({ new OmSegmentedButton<int>({ { QStringLiteral("2D"), 0 }, { QStringLiteral("List"), 1 } }, { 0 },
-                        [](QList<int>) { }),
+    return column({ new OmSegmentedButton<int>({ { QStringLiteral("2D"), 0 }, { QStringLiteral("List"), 1 } },
+                        { 0 }, [](QList<int>) {}),
         dropdown, empty });
 }
 
@@ -228,9 +233,9 @@ QWidget* KitGallery::textStyles()
 QWidget* KitGallery::tiles()
 {
     auto tileContent = [](const QString& title, const QString& hint, QWidget* marker) {
-        auto* box = column({ row({ marker, column({ text(title, OmTextExtension::tileTitleText),
-                                                     text(hint, OmTextExtension::tileHintText) },
-                                                4) }) });
+        auto* box = column({ row({ marker,
+            column({ text(title, OmTextExtension::tileTitleText), text(hint, OmTextExtension::tileHintText) },
+                4) }) });
         return box;
     };
     auto* plain = new OmTile(tileContent(QStringLiteral("Meeting room"), QStringLiteral("3 lights"),
@@ -244,15 +249,16 @@ QWidget* KitGallery::tiles()
         false, false);
     return column({ row({ plain, selected }, 15),
         row({ single, new OmInfoBubble(QStringLiteral("ONLINE"), false),
-            new OmInfoBubble(QStringLiteral("OFFLINE"), true), new OmInfoBubble(QStringLiteral("3"), false, 0, 11) },
+                new OmInfoBubble(QStringLiteral("OFFLINE"), true),
+                new OmInfoBubble(QStringLiteral("3"), false, 0, 11) },
             15) });
 }
 
 QWidget* KitGallery::infoTiles()
 {
     auto* columnTile = new OmInfoTile(QStringLiteral("No groups yet"),
-        QStringLiteral("Groups bring luminaires together so that they switch and dim as one."), AppIcons::groups,
-        new OmFilledButton(QStringLiteral("Create group"), nothing));
+        QStringLiteral("Groups bring luminaires together so that they switch and dim as one."),
+        AppIcons::groups, new OmFilledButton(QStringLiteral("Create group"), nothing));
     auto* rowTile = new OmInfoTile(QStringLiteral("Filter active"),
         QStringLiteral("Only what belongs to the chosen room is shown."), std::nullopt,
         new OmOutlineButton(QStringLiteral("Reset"), nothing), true);
@@ -264,8 +270,9 @@ QWidget* KitGallery::progress()
     auto* loading = new OmLoadingIndicator;
     auto* bar = new OmLinearProgressIndicator(0.6);
     bar->setObjectName(QStringLiteral("UpdateProgressBar"));
-    return column({ row({ loading, text(QStringLiteral("Loading the configuration"), OmTextExtension::bodyText) }), bar,
-        new OmFreeText(QStringLiteral("Emergency lighting staircase west"), OmTextExtension::bodyText) });
+    return column(
+        { row({ loading, text(QStringLiteral("Loading the configuration"), OmTextExtension::bodyText) }), bar,
+            new OmFreeText(QStringLiteral("Emergency lighting staircase west"), OmTextExtension::bodyText) });
 }
 
 QWidget* KitGallery::icons()
@@ -293,16 +300,19 @@ QWidget* KitGallery::groupColors()
 
 void openOverlays(QWidget* window)
 {
-    const QList<OmContextMenuList> lists = { { QStringLiteral("Group"),
-                                                 { { QStringLiteral("RenameEntry"), QStringLiteral("Rename"),
-                                                       AppIcons::pencilWrite, nothing, true },
-                                                     { QStringLiteral("DuplicateEntry"), QStringLiteral("Duplicate"),
-                                                         AppIcons::duplicate, nothing, true },
-                                                     { QStringLiteral("DeleteEntry"), QStringLiteral("Delete"),
-                                                         AppIcons::deleteBin, nothing, false } } },
-        { QStringLiteral("Controller"),
-            { { QStringLiteral("RestartEntry"), QStringLiteral("Restart"), AppIcons::refresh, nothing, true } } } };
-    foundation::fireAndForget(OmContextMenu::right(window, lists, QStringLiteral("Quorvane configuration 1.0.0")));
+    const QList<OmContextMenuList> lists
+        = { { QStringLiteral("Group"),
+                { { QStringLiteral("RenameEntry"), QStringLiteral("Rename"), AppIcons::pencilWrite, nothing,
+                      true },
+                    { QStringLiteral("DuplicateEntry"), QStringLiteral("Duplicate"), AppIcons::duplicate,
+                        nothing, true },
+                    { QStringLiteral("DeleteEntry"), QStringLiteral("Delete"), AppIcons::deleteBin, nothing,
+                        false } } },
+              { QStringLiteral("Controller"),
+                  { { QStringLiteral("RestartEntry"), QStringLiteral("Restart"), AppIcons::refresh, nothing,
+                      true } } } };
+    foundation::fireAndForget(
+        OmContextMenu::right(window, lists, QStringLiteral("Quorvane configuration 1.0.0")));
     OmSnackBar::Options options;
     options.buttonLabel = QStringLiteral("Reload");
     options.buttonCallback = nothing;

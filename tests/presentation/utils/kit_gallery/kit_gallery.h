@@ -7,7 +7,8 @@ class QGridLayout;
 namespace gallery {
 
 // Every component of the widget kit on one page, in the current theme (not part of the application).
-class KitGallery : public QWidget {
+class KitGallery : public QWidget
+{
     Q_OBJECT
 public:
     explicit KitGallery(QWidget* parent = nullptr);

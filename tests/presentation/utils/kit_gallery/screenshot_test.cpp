@@ -18,7 +18,8 @@ namespace {
 
 using namespace ui;
 
-struct ThemeCase {
+struct ThemeCase
+{
     const char* name;
     ThemeMode mode;
     unsigned int page;
@@ -26,7 +27,8 @@ struct ThemeCase {
 
 // Renders the gallery in one theme, writes it as PNG next to the test, and checks what a reviewer would:
 // the Inter font, the theme's page colour, and no text cut off or drawn over another.
-class Gallery : public testing::TestWithParam<ThemeCase> {
+class Gallery : public testing::TestWithParam<ThemeCase>
+{
 protected:
     void SetUp() override
     {
@@ -54,7 +56,8 @@ protected:
         if (QWidget* focused = QApplication::focusWidget())
             focused->clearFocus();
         const QImage image = window->grab().toImage();
-        const QString path = QDir::current().absoluteFilePath(name + QLatin1Char('_') + QString::fromLatin1(GetParam().name) + QStringLiteral(".png"));
+        const QString path = QDir::current().absoluteFilePath(
+            name + QLatin1Char('_') + QString::fromLatin1(GetParam().name) + QStringLiteral(".png"));
         EXPECT_TRUE(image.save(path)) << path.toStdString();
         return image;
     }
@@ -80,15 +83,16 @@ TEST_P(Gallery, ShowsEveryPieceInInterWithoutCutOrOverlappingText)
     ASSERT_GT(labels.size(), 30);
     for (OmLabel* label : labels) {
         EXPECT_EQ(QFontInfo(label->resolvedStyle().font()).family(), QStringLiteral("Inter"));
-        EXPECT_FALSE(label->isTruncated()) << label->text().toStdString() << " " << label->width() << "x"
-                                           << label->height() << " wants " << label->sizeHint().width() << "x"
-                                           << label->sizeHint().height();
+        EXPECT_FALSE(label->isTruncated())
+            << label->text().toStdString() << " " << label->width() << "x" << label->height() << " wants "
+            << label->sizeHint().width() << "x" << label->sizeHint().height();
     }
     for (qsizetype i = 0; i < labels.size(); ++i) {
         const QRect a(labels[i]->mapTo(window.get(), QPoint()), labels[i]->size());
         for (qsizetype j = i + 1; j < labels.size(); ++j) {
             const QRect b(labels[j]->mapTo(window.get(), QPoint()), labels[j]->size());
-            EXPECT_FALSE(a.intersects(b)) << labels[i]->text().toStdString() << " / " << labels[j]->text().toStdString();
+            EXPECT_FALSE(a.intersects(b))
+                << labels[i]->text().toStdString() << " / " << labels[j]->text().toStdString();
         }
     }
 }

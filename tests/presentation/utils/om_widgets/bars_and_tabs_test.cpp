@@ -21,7 +21,8 @@ TEST_F(KitFixture, AppBarKeysActionsByTheirGivenPlaceAndShowsTheFirstRightmost)
 {
     OmAppBar::Options options;
     options.title = QStringLiteral("Groups");
-    options.actions = { action("first"), action("second"), action("third"), action("fourth"), action("fifth") };
+    options.actions
+        = { action("first"), action("second"), action("third"), action("fourth"), action("fifth") };
     add(new OmAppBar(options));
     const QList<std::pair<const char*, const char*>> expected = { { "AppBarActionButton", "first" },
         { "AppBarSecondActionButton", "second" }, { "AppBarThirdActionButton", "third" },
@@ -36,7 +37,8 @@ TEST_F(KitFixture, AppBarKeysActionsByTheirGivenPlaceAndShowsTheFirstRightmost)
     }
 }
 
-struct TitleCase {
+struct TitleCase
+{
     const char* name;
     const char* title;
     const char* subtitle;
@@ -44,7 +46,9 @@ struct TitleCase {
     bool showsSubtitle;
 };
 
-class AppBarTitle : public KitFixture, public testing::WithParamInterface<TitleCase> { };
+class AppBarTitle : public KitFixture, public testing::WithParamInterface<TitleCase>
+{
+};
 
 TEST_P(AppBarTitle, ShowsOnlyTheGivenParts)
 {
@@ -57,16 +61,21 @@ TEST_P(AppBarTitle, ShowsOnlyTheGivenParts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, AppBarTitle,
-    testing::Values(TitleCase { "none", "", "", false, false }, TitleCase { "title", "Scenes", "", true, false },
-        TitleCase { "subtitleOnly", "", "Floor 1", false, true }, TitleCase { "both", "Scenes", "Floor 1", true, true }),
+    testing::Values(TitleCase { "none", "", "", false, false },
+        TitleCase { "title", "Scenes", "", true, false },
+        TitleCase { "subtitleOnly", "", "Floor 1", false, true },
+        TitleCase { "both", "Scenes", "Floor 1", true, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct TitleSizeCase {
+struct TitleSizeCase
+{
     QSize window;
     double titleSize;
 };
 
-class AppBarTitleSize : public KitFixture, public testing::WithParamInterface<TitleSizeCase> { };
+class AppBarTitleSize : public KitFixture, public testing::WithParamInterface<TitleSizeCase>
+{
+};
 
 TEST_P(AppBarTitleSize, TabletsAloneGetTheLargeTitle)
 {
@@ -104,11 +113,11 @@ TEST_F(KitFixture, BackButtonCallsOnBackOrAsksTheRouter)
 TEST_F(KitFixture, ActionButtonDropsItsLabelOnPhones)
 {
     openWindow({ 640, 480 });
-    auto* phoneAction = add(new OmAppBarActionButton(QStringLiteral("Add"), AppIcons::addCircle, [] { }));
+    auto* phoneAction = add(new OmAppBarActionButton(QStringLiteral("Add"), AppIcons::addCircle, [] {}));
     QTest::qWait(1);
     EXPECT_EQ(phoneAction->button()->labelWidget(), nullptr);
     openWindow({ 1280, 900 });
-    auto* tabletAction = add(new OmAppBarActionButton(QStringLiteral("Add"), AppIcons::addCircle, [] { }));
+    auto* tabletAction = add(new OmAppBarActionButton(QStringLiteral("Add"), AppIcons::addCircle, [] {}));
     ASSERT_NE(tabletAction->button()->labelWidget(), nullptr);
     EXPECT_EQ(tabletAction->button()->labelWidget()->text(), QStringLiteral("Add"));
 }

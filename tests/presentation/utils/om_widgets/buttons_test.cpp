@@ -1,5 +1,6 @@
 #include "kit_fixture.h"
 
+#include "presentation/utils/om_widgets/om_app_icon.h"
 #include "presentation/utils/om_widgets/om_check_box.h"
 #include "presentation/utils/om_widgets/om_check_box_view.h"
 #include "presentation/utils/om_widgets/om_dropdown_button.h"
@@ -10,7 +11,6 @@
 #include "presentation/utils/om_widgets/om_segmented_button.h"
 #include "presentation/utils/om_widgets/om_shimmer.h"
 #include "presentation/utils/om_widgets/om_text_icon_button.h"
-#include "presentation/utils/om_widgets/om_app_icon.h"
 #include "presentation/utils/om_widgets/om_toggle_switch.h"
 #include "presentation/utils/om_widgets/om_tonal_button.h"
 
@@ -20,7 +20,8 @@ using namespace ui;
 
 enum class Kind { filled, outline, tonal };
 
-struct ButtonCase {
+struct ButtonCase
+{
     const char* name;
     Kind kind;
     bool active;
@@ -31,7 +32,9 @@ struct ButtonCase {
     bool pressable;
 };
 
-class TextButton : public KitFixture, public testing::WithParamInterface<ButtonCase> { };
+class TextButton : public KitFixture, public testing::WithParamInterface<ButtonCase>
+{
+};
 
 OmButtonBase* makeButton(Kind kind, std::function<void()> onPressed, bool loading, bool active)
 {
@@ -73,19 +76,22 @@ TEST_P(TextButton, ColoursPressingAndBusyLookFollowTheState)
 INSTANTIATE_TEST_SUITE_P(States, TextButton,
     testing::Values(ButtonCase { "filled", Kind::filled, false, false, true, 0xFF000000, 0xFFFFFFFF, true },
         ButtonCase { "filledLoading", Kind::filled, false, true, true, 0xFF888888, 0xFFFFFFFF, false },
-        ButtonCase { "filledWithoutAction", Kind::filled, false, false, false, 0xFF888888, 0xFFFFFFFF, false },
+        ButtonCase {
+            "filledWithoutAction", Kind::filled, false, false, false, 0xFF888888, 0xFFFFFFFF, false },
         ButtonCase { "filledActive", Kind::filled, true, false, true, 0xFFCF0000, 0xFF000000, true },
         ButtonCase { "tonalActive", Kind::tonal, true, false, true, 0xFFCF0000, 0xFFFFFFFF, true },
         ButtonCase { "tonalActiveLoading", Kind::tonal, true, true, true, 0xFF888888, 0xFFFFFFFF, false },
         ButtonCase { "outline", Kind::outline, false, false, true, 0x00000000, 0xFF000000, true },
-        ButtonCase { "outlineActiveLooksNormal", Kind::outline, true, false, true, 0x00000000, 0xFF000000, true },
+        ButtonCase {
+            "outlineActiveLooksNormal", Kind::outline, true, false, true, 0x00000000, 0xFF000000, true },
         ButtonCase { "outlineLoading", Kind::outline, false, true, true, 0x00000000, 0xFFE5E5E5, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KitFixture, BusyButtonTurnsPressableAgainWhenWorkEnds)
 {
     int presses = 0;
-    auto* button = add(new OmFilledButton(QStringLiteral("Go"), [&presses] { ++presses; }, true));
+    auto* button = add(new OmFilledButton(
+        QStringLiteral("Go"), [&presses] { ++presses; }, true));
     QTest::mouseClick(button, Qt::LeftButton);
     button->setLoading(false);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -95,7 +101,7 @@ TEST_F(KitFixture, BusyButtonTurnsPressableAgainWhenWorkEnds)
 
 TEST_F(KitFixture, DarkThemeButtonIsWhiteWithDarkLabel)
 {
-    auto* button = add(new OmFilledButton(QStringLiteral("Go"), [] { }));
+    auto* button = add(new OmFilledButton(QStringLiteral("Go"), [] {}));
     ThemeManager::instance().setThemeMode(ThemeMode::dark);
     ThemeManager::instance().finishAnimation();
     EXPECT_EQ(button->backgroundColor(), argb(0xFFFFFFFF));
@@ -114,14 +120,16 @@ TEST_F(KitFixture, TextIconButtonWithoutActionIsInactiveInIconAndLabel)
 TEST_F(KitFixture, TextIconButtonWithOnlyALabelHasNoGap)
 {
     int presses = 0;
-    auto* button = add(new OmTextIconButton(QStringLiteral("Filter"), std::nullopt, [&presses] { ++presses; }));
+    auto* button
+        = add(new OmTextIconButton(QStringLiteral("Filter"), std::nullopt, [&presses] { ++presses; }));
     EXPECT_FALSE(button->hasGapBeforeLabel());
     EXPECT_EQ(button->labelWidget()->resolvedStyle().color, argb(0xFF000000));
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(presses, 1);
 }
 
-struct ToggleCase {
+struct ToggleCase
+{
     const char* name;
     bool value;
     bool loading;
@@ -129,7 +137,9 @@ struct ToggleCase {
     std::vector<bool> reported;
 };
 
-class Toggle : public KitFixture, public testing::WithParamInterface<ToggleCase> { };
+class Toggle : public KitFixture, public testing::WithParamInterface<ToggleCase>
+{
+};
 
 TEST_P(Toggle, ReportsTheFlipUnlessBusyOrWithoutAction)
 {
@@ -153,7 +163,8 @@ TEST_P(Toggle, ReportsTheFlipUnlessBusyOrWithoutAction)
 INSTANTIATE_TEST_SUITE_P(States, Toggle,
     testing::Values(ToggleCase { "off", false, false, true, { true, true } },
         ToggleCase { "on", true, false, true, { false, false } },
-        ToggleCase { "loading", false, true, true, {} }, ToggleCase { "withoutAction", true, false, false, {} }),
+        ToggleCase { "loading", false, true, true, {} },
+        ToggleCase { "withoutAction", true, false, false, {} }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KitFixture, CheckBoxFlipsItselfThenReports)
@@ -168,14 +179,17 @@ TEST_F(KitFixture, CheckBoxFlipsItselfThenReports)
     EXPECT_EQ(box->view()->state(), CheckBoxState::unchecked);
 }
 
-struct CheckLookCase {
+struct CheckLookCase
+{
     CheckBoxState state;
     CheckBoxShape shape;
     bool dark;
     unsigned int fill, icon, border;
 };
 
-class CheckLook : public testing::TestWithParam<CheckLookCase> { };
+class CheckLook : public testing::TestWithParam<CheckLookCase>
+{
+};
 
 TEST_P(CheckLook, FollowsStateShapeAndBrightness)
 {
@@ -188,18 +202,25 @@ TEST_P(CheckLook, FollowsStateShapeAndBrightness)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, CheckLook,
-    testing::Values(CheckLookCase { CheckBoxState::unchecked, CheckBoxShape::rectangle, false, 0xFFFFFFFF, 0x00000000, 0xFFE5E5E5 },
-        CheckLookCase { CheckBoxState::unchecked, CheckBoxShape::circle, true, 0xFF2C2C2C, 0x00000000, 0xFF3C3C3C },
-        CheckLookCase { CheckBoxState::mixed, CheckBoxShape::rectangle, false, 0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF },
-        CheckLookCase { CheckBoxState::checked, CheckBoxShape::rectangle, true, 0xFF2C2C2C, 0xFFFFFFFF, 0xFFFFFFFF },
-        CheckLookCase { CheckBoxState::checked, CheckBoxShape::circle, false, 0xFFFFFFFF, 0xFF000000, 0xFF000000 },
-        CheckLookCase { CheckBoxState::checked, CheckBoxShape::circle, true, 0xFF2C2C2C, 0xFFFFFFFF, 0xFFFFFFFF }));
+    testing::Values(CheckLookCase { CheckBoxState::unchecked, CheckBoxShape::rectangle, false, 0xFFFFFFFF,
+                        0x00000000, 0xFFE5E5E5 },
+        CheckLookCase {
+            CheckBoxState::unchecked, CheckBoxShape::circle, true, 0xFF2C2C2C, 0x00000000, 0xFF3C3C3C },
+        CheckLookCase {
+            CheckBoxState::mixed, CheckBoxShape::rectangle, false, 0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF },
+        CheckLookCase {
+            CheckBoxState::checked, CheckBoxShape::rectangle, true, 0xFF2C2C2C, 0xFFFFFFFF, 0xFFFFFFFF },
+        CheckLookCase {
+            CheckBoxState::checked, CheckBoxShape::circle, false, 0xFFFFFFFF, 0xFF000000, 0xFF000000 },
+        CheckLookCase {
+            CheckBoxState::checked, CheckBoxShape::circle, true, 0xFF2C2C2C, 0xFFFFFFFF, 0xFFFFFFFF }));
 
 TEST_F(KitFixture, SegmentedButtonKeepsItsSelectionAndReportsChanges)
 {
     QList<QList<int>> reported;
-    auto* segments = add(new OmSegmentedButton<int>({ { QStringLiteral("Day"), 1 }, { QStringLiteral("Week"), 7 } },
-        { 1 }, [&reported](QList<int> selection) { reported << selection; }));
+    auto* segments
+        = add(new OmSegmentedButton<int>({ { QStringLiteral("Day"), 1 }, { QStringLiteral("Week"), 7 } },
+            { 1 }, [&reported](QList<int> selection) { reported << selection; }));
     QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(1).center());
     QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(1).center());
     segments->setFocus();
@@ -213,8 +234,10 @@ TEST_F(KitFixture, DropdownReportsEvenTheSameChoiceAndTheOwnerValueWins)
 {
     QList<QString> reported;
     using Dropdown = OmDropdownButton<QString>;
-    auto* dropdown = add(new Dropdown(QStringLiteral("b"), [&reported](QString value) { reported << value; },
-        Dropdown::Items { { QStringLiteral("Alpha"), QStringLiteral("a") }, { QStringLiteral("Beta"), QStringLiteral("b") } }));
+    auto* dropdown = add(new Dropdown(
+        QStringLiteral("b"), [&reported](QString value) { reported << value; },
+        Dropdown::Items { { QStringLiteral("Alpha"), QStringLiteral("a") },
+            { QStringLiteral("Beta"), QStringLiteral("b") } }));
     EXPECT_EQ(dropdown->currentText(), QStringLiteral("Beta"));
     Q_EMIT dropdown->activated(1);
     Q_EMIT dropdown->activated(0);
@@ -227,7 +250,8 @@ TEST_F(KitFixture, DropdownReportsEvenTheSameChoiceAndTheOwnerValueWins)
 TEST_F(KitFixture, RadioButtonReportsItsValueFromMarkAndLabel)
 {
     QList<int> reported;
-    auto* radio = add(new OmRadioButton<int>(3, 1, QStringLiteral("Three"), [&reported](int v) { reported << v; }));
+    auto* radio
+        = add(new OmRadioButton<int>(3, 1, QStringLiteral("Three"), [&reported](int v) { reported << v; }));
     EXPECT_FALSE(radio->isSelected());
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(10, radio->height() / 2));
     QTest::mouseClick(radio, Qt::LeftButton, {}, radio->label()->geometry().center());

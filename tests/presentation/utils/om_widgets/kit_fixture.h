@@ -9,7 +9,8 @@
 #include <memory>
 
 // A shown window of a given size in the light theme, with a column to put the widgets under test in.
-class KitFixture : public testing::Test {
+class KitFixture : public testing::Test
+{
 protected:
     void SetUp() override { openWindow({ 1280, 900 }); }
 
@@ -24,8 +25,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    template <class W>
-    W* add(W* widget)
+    template <class W> W* add(W* widget)
     {
         column->addWidget(widget);
         // Nested layouts settle through posted events.
@@ -33,8 +33,7 @@ protected:
         return widget;
     }
 
-    template <class W = QWidget>
-    W* find(const char* objectName) const
+    template <class W = QWidget> W* find(const char* objectName) const
     {
         return window->findChild<W*>(QString::fromLatin1(objectName));
     }

@@ -15,16 +15,20 @@ namespace {
 
 using namespace ui;
 
-struct FreeTextCase {
+struct FreeTextCase
+{
     const char* text;
     const char* formatted;
 };
 
-class FreeText : public testing::TestWithParam<FreeTextCase> { };
+class FreeText : public testing::TestWithParam<FreeTextCase>
+{
+};
 
 TEST_P(FreeText, BreaksIntoTwoLinesOfAbout22Characters)
 {
-    EXPECT_EQ(OmFreeText::formatText(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().formatted));
+    EXPECT_EQ(
+        OmFreeText::formatText(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().formatted));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FreeText,
@@ -34,12 +38,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, FreeText,
         FreeTextCase { "Extraordinarilylongword a b", "a b\nExtraordinarilylongword" },
         FreeTextCase { "Hall Hall corridor lights east", "Hall Hall corridor\nlights east" }));
 
-struct GridCase {
+struct GridCase
+{
     OmGridViewTileWidth tileWidth;
     int columns;
 };
 
-class Grid : public KitFixture, public testing::WithParamInterface<GridCase> { };
+class Grid : public KitFixture, public testing::WithParamInterface<GridCase>
+{
+};
 
 TEST_P(Grid, ColumnsFollowTheWindowWidthAndTileClass)
 {
@@ -47,8 +54,8 @@ TEST_P(Grid, ColumnsFollowTheWindowWidthAndTileClass)
     OmGridView::Options options;
     options.tileWidth = GetParam().tileWidth;
     options.key = QStringLiteral("GroupOverviewGridView");
-    auto* grid = add(OmGridView::builder(window.get(), [](int) { return new QLabel(QStringLiteral("t")); }, 5, 120,
-        options));
+    auto* grid = add(OmGridView::builder(
+        window.get(), [](int) { return new QLabel(QStringLiteral("t")); }, 5, 120, options));
     EXPECT_EQ(grid->columns(), GetParam().columns);
     EXPECT_EQ(find<OmGridView>("GroupOverviewGridView"), grid);
     // Tiles of one row share a top edge; the next row starts below them.
@@ -64,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(TileWidths, Grid,
 
 TEST(SeparatedSections, FlexOutsideZeroToHundredCountsAsFifty)
 {
-    for (const auto& [given, used] : { std::pair { 70, 70 }, { 0, 0 }, { 100, 100 }, { 101, 50 }, { -1, 50 } }) {
+    for (const auto& [given, used] :
+        { std::pair { 70, 70 }, { 0, 0 }, { 100, 100 }, { 101, 50 }, { -1, 50 } }) {
         OmSeparatedSections sections(new QWidget, new QWidget, new QWidget, given);
         EXPECT_EQ(sections.topStretch(), used) << given;
     }
@@ -96,7 +104,8 @@ QList<int> gapsOf(const QWidget* tile)
     return heights;
 }
 
-struct InfoTileCase {
+struct InfoTileCase
+{
     const char* name;
     bool withIcon;
     bool withAction;
@@ -105,7 +114,9 @@ struct InfoTileCase {
     QList<int> gaps;
 };
 
-class InfoTile : public KitFixture, public testing::WithParamInterface<InfoTileCase> { };
+class InfoTile : public KitFixture, public testing::WithParamInterface<InfoTileCase>
+{
+};
 
 TEST_P(InfoTile, LaysOutTitleTextGapsAndAction)
 {
@@ -123,12 +134,15 @@ INSTANTIATE_TEST_SUITE_P(Layouts, InfoTile,
         InfoTileCase { "rowIgnoresIcon", true, true, true, false, { 16 } }),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct TileIconCase {
+struct TileIconCase
+{
     const char* text;
     const char* shown;
 };
 
-class TileIconText : public testing::TestWithParam<TileIconCase> { };
+class TileIconText : public testing::TestWithParam<TileIconCase>
+{
+};
 
 TEST_P(TileIconText, ShowsAtMostTwoCharacters)
 {

@@ -20,12 +20,15 @@ namespace {
 using namespace ui;
 using namespace std::chrono_literals;
 
-struct WidthCase {
+struct WidthCase
+{
     QSizeF window;
     double width;
 };
 
-class SideSheetWidth : public testing::TestWithParam<WidthCase> { };
+class SideSheetWidth : public testing::TestWithParam<WidthCase>
+{
+};
 
 TEST_P(SideSheetWidth, HalfOnTabletsElseFourFifths)
 {
@@ -36,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, SideSheetWidth,
     testing::Values(WidthCase { { 1280, 900 }, 640 }, WidthCase { { 1920, 1080 }, 1536 },
         WidthCase { { 640, 480 }, 512 }, WidthCase { { 1200, 649 }, 960 }, WidthCase { { 1200, 650 }, 600 }));
 
-class Sheets : public KitFixture {
+class Sheets : public KitFixture
+{
 protected:
     OmOverlayLayer* layer() const { return OmOverlayLayer::of(window.get()); }
 
@@ -48,7 +52,8 @@ TEST_F(Sheets, SideSheetSlidesInAtTheRightEdgeAndEndsWithItsValue)
 {
     std::optional<std::optional<QVariant>> result;
     auto* content = new QLabel(QStringLiteral("content"));
-    auto sheet = [](QWidget* context, QWidget* child, std::optional<std::optional<QVariant>>* out) -> QCoro::Task<> {
+    auto sheet
+        = [](QWidget* context, QWidget* child, std::optional<std::optional<QVariant>>* out) -> QCoro::Task<> {
         *out = co_await OmSideSheet::right(child, context);
     };
     auto task = sheet(window.get(), content, &result);
@@ -99,14 +104,17 @@ TEST_F(Sheets, ClosingTheWindowEndsTheWaitWithoutValue)
     EXPECT_FALSE(result->has_value());
 }
 
-struct HandlerCase {
+struct HandlerCase
+{
     const char* name;
     std::optional<QVariant> closeWith;
     bool callerGoneFirst;
     QList<int> delivered;
 };
 
-class Handler : public Sheets, public testing::WithParamInterface<HandlerCase> { };
+class Handler : public Sheets, public testing::WithParamInterface<HandlerCase>
+{
+};
 
 TEST_P(Handler, HandsOnlyARealValueToALivingCaller)
 {
@@ -132,18 +140,20 @@ TEST_P(Handler, HandsOnlyARealValueToALivingCaller)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Handler,
     testing::Values(HandlerCase { "value", QVariant(7), false, { 7 } },
-        HandlerCase { "dismissed", std::nullopt, false, {} }, HandlerCase { "callerGone", QVariant(7), true, {} }),
+        HandlerCase { "dismissed", std::nullopt, false, {} },
+        HandlerCase { "callerGone", QVariant(7), true, {} }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Sheets, ContextMenuRunsEnabledEntriesAndStaysOpen)
 {
     QStringList tapped;
-    const QList<OmContextMenuList> lists = { { QStringLiteral("Group"),
-        { { QStringLiteral("RenameEntry"), QStringLiteral("Rename"), AppIcons::pencilWrite,
-              [&tapped] { tapped << QStringLiteral("rename"); }, true },
-            { QStringLiteral("DeleteEntry"), QStringLiteral("Delete"), AppIcons::deleteBin,
-                [&tapped] { tapped << QStringLiteral("delete"); }, false } } },
-        { QStringLiteral("Empty"), {} } };
+    const QList<OmContextMenuList> lists
+        = { { QStringLiteral("Group"),
+                { { QStringLiteral("RenameEntry"), QStringLiteral("Rename"), AppIcons::pencilWrite,
+                      [&tapped] { tapped << QStringLiteral("rename"); }, true },
+                    { QStringLiteral("DeleteEntry"), QStringLiteral("Delete"), AppIcons::deleteBin,
+                        [&tapped] { tapped << QStringLiteral("delete"); }, false } } },
+              { QStringLiteral("Empty"), {} } };
     auto task = OmContextMenu::right(window.get(), lists, QStringLiteral("Version 1.0"));
     settle();
     auto* rename = find<OmContextMenuEntry>("RenameEntry");
@@ -164,13 +174,15 @@ TEST_F(Sheets, ContextMenuRunsEnabledEntriesAndStaysOpen)
 TEST_F(Sheets, BottomMenuCancelClosesTheSheetWithoutOwnHandler)
 {
     const auto german = l10n::lookupAppLocalizations(QStringLiteral("de"));
-    auto* sheet = new OmBottomSheetForMenu({ new QLabel(QStringLiteral("Entry")) }, *german, {}, window.get());
+    auto* sheet
+        = new OmBottomSheetForMenu({ new QLabel(QStringLiteral("Entry")) }, *german, {}, window.get());
     EXPECT_EQ(sheet->findChild<OmTonalButton*>()->text(), QStringLiteral("Abbrechen"));
     OmOverlayRoute* route = layer()->push(sheet, OmOverlayRoute::Edge::bottom);
     sheet->resize(window->width(), sheet->height());
     settle();
     std::optional<std::optional<QVariant>> result;
-    QObject::connect(route, &OmOverlayRoute::closed, [&result](std::optional<QVariant> value) { result = value; });
+    QObject::connect(
+        route, &OmOverlayRoute::closed, [&result](std::optional<QVariant> value) { result = value; });
     QTest::mouseClick(find("BottomSheetCancelButton"), Qt::LeftButton);
     QTest::qWait(1);
     ASSERT_TRUE(result.has_value());
@@ -178,10 +190,14 @@ TEST_F(Sheets, BottomMenuCancelClosesTheSheetWithoutOwnHandler)
     EXPECT_NE(find("BottomSheetDragIndicator"), nullptr);
 }
 
-class SnackBars : public Sheets {
+class SnackBars : public Sheets
+{
 protected:
     OmSnackBarMessenger* messenger() const { return layer()->messenger(); }
-    QString shownKey() const { return messenger()->current() ? messenger()->current()->objectName() : QString(); }
+    QString shownKey() const
+    {
+        return messenger()->current() ? messenger()->current()->objectName() : QString();
+    }
 };
 
 TEST_F(SnackBars, QueueShowsOneBarAtATimeAndCallsEachCallbackOnce)
@@ -191,8 +207,10 @@ TEST_F(SnackBars, QueueShowsOneBarAtATimeAndCallsEachCallbackOnce)
     const auto request = [this, &log](const char* key) {
         OmSnackBar::Options options;
         options.key = QString::fromLatin1(key);
-        options.snackBarCallback = [&log, key] { log << QStringLiteral("closed ") + QString::fromLatin1(key); };
-        OmSnackBar::showSnackBar(window.get(), 20s, QStringLiteral("message"), QStringLiteral("title"), options);
+        options.snackBarCallback
+            = [&log, key] { log << QStringLiteral("closed ") + QString::fromLatin1(key); };
+        OmSnackBar::showSnackBar(
+            window.get(), 20s, QStringLiteral("message"), QStringLiteral("title"), options);
     };
     request("First");
     request("Second");
@@ -226,18 +244,22 @@ TEST_F(SnackBars, RemovingOrClosingTheCurrentBarLetsTheNextFollow)
     OmSnackBar::removeCurrentSnackBar(window.get());
     QTest::qWait(1);
     EXPECT_EQ(shownKey(), QStringLiteral("B"));
-    QTest::mouseClick(find("B")->findChild<QWidget*>(QStringLiteral("OmSnackBarCloseButton")), Qt::LeftButton);
+    QTest::mouseClick(
+        find("B")->findChild<QWidget*>(QStringLiteral("OmSnackBarCloseButton")), Qt::LeftButton);
     QTest::qWait(1);
     EXPECT_EQ(shownKey(), QStringLiteral("C"));
     EXPECT_EQ(log, (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
 }
 
-struct BarWidthCase {
+struct BarWidthCase
+{
     QSize window;
     int width;
 };
 
-class SnackBarWidth : public SnackBars, public testing::WithParamInterface<BarWidthCase> { };
+class SnackBarWidth : public SnackBars, public testing::WithParamInterface<BarWidthCase>
+{
+};
 
 TEST_P(SnackBarWidth, DialogWidthOnlyInLandscapeOffPhones)
 {

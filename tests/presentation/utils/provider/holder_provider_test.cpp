@@ -15,7 +15,8 @@ using ui::HolderProvider;
 
 namespace {
 
-class Counter : public foundation::Cubit<int> {
+class Counter : public foundation::Cubit<int>
+{
 public:
     Counter()
         : Cubit(0)
@@ -24,7 +25,8 @@ public:
     void set(int value) { emit(value); }
 };
 
-class Filter : public foundation::Cubit<int> {
+class Filter : public foundation::Cubit<int>
+{
 public:
     Filter()
         : Cubit(0)

@@ -8,12 +8,15 @@ namespace {
 
 using ui::OmResponsive;
 
-struct DeviceClassCase {
+struct DeviceClassCase
+{
     QSizeF window;
     bool smallPhone, phone, tablet, desktop;
 };
 
-class DeviceClass : public testing::TestWithParam<DeviceClassCase> { };
+class DeviceClass : public testing::TestWithParam<DeviceClassCase>
+{
+};
 
 TEST_P(DeviceClass, FollowsTheShortestSide)
 {
@@ -42,12 +45,15 @@ TEST(Orientation, SquareWindowIsPortraitNotLandscape)
     EXPECT_TRUE(OmResponsive::isLandscape(QSizeF(701, 700)));
 }
 
-struct ColumnCase {
+struct ColumnCase
+{
     double width;
     int single, doubleColumns, triple;
 };
 
-class Columns : public testing::TestWithParam<ColumnCase> { };
+class Columns : public testing::TestWithParam<ColumnCase>
+{
+};
 
 // This executable never builds the root wrapper, so the factor stays 1.0 here.
 TEST_P(Columns, CountWholeMinimumColumnsOfTheWidth)
@@ -56,7 +62,8 @@ TEST_P(Columns, CountWholeMinimumColumnsOfTheWidth)
     EXPECT_EQ(OmResponsive::columnsInARow(c.width), c.single);
     EXPECT_EQ(OmResponsive::doubleColumnsInARow(c.width), c.doubleColumns);
     EXPECT_EQ(OmResponsive::tripleColumnsInARow(c.width), c.triple);
-    EXPECT_EQ(OmResponsive::columnsInARowForTileWidth(c.width, ui::OmGridViewTileWidth::double_), c.doubleColumns);
+    EXPECT_EQ(
+        OmResponsive::columnsInARowForTileWidth(c.width, ui::OmGridViewTileWidth::double_), c.doubleColumns);
     EXPECT_EQ(OmResponsive::columnsInARowForTileWidth(c.width, ui::OmGridViewTileWidth::triple), c.triple);
     EXPECT_EQ(OmResponsive::columnsInARowForTileWidth(c.width, ui::OmGridViewTileWidth::single), c.single);
 }
@@ -74,12 +81,15 @@ TEST(Paddings, PhoneAndOtherClassesDiffer)
     EXPECT_EQ(OmResponsive::bottomSheetHeightForMenue(QSizeF(1280, 900)), 115);
 }
 
-struct ViewportCase {
+struct ViewportCase
+{
     QSizeF window;
     const char* line;
 };
 
-class ViewportInfo : public testing::TestWithParam<ViewportCase> { };
+class ViewportInfo : public testing::TestWithParam<ViewportCase>
+{
+};
 
 TEST_P(ViewportInfo, WritesOneLineInThePresentationSection)
 {
@@ -95,11 +105,17 @@ TEST_P(ViewportInfo, WritesOneLineInThePresentationSection)
 
 INSTANTIATE_TEST_SUITE_P(Windows, ViewportInfo,
     testing::Values(
-        ViewportCase { { 1280, 900 }, "Device info: Recognized tablet with width: 1280.0, height: 900.0 and orientation: landscape" },
-        ViewportCase { { 480, 640.5 }, "Device info: Recognized small phone with width: 480.0, height: 640.5 and orientation: portrait" },
-        ViewportCase { { 1920, 1080 }, "Device info: Recognized desktop with width: 1920.0, height: 1080.0 and orientation: landscape" }));
+        ViewportCase { { 1280, 900 },
+            "Device info: Recognized tablet with width: 1280.0, height: 900.0 and orientation: landscape" },
+        ViewportCase { { 480, 640.5 },
+            "Device info: Recognized small phone with width: 480.0, height: 640.5 and orientation: "
+            "portrait" },
+        ViewportCase { { 1920, 1080 },
+            "Device info: Recognized desktop with width: 1920.0, height: 1080.0 and orientation: "
+            "landscape" }));
 
-struct ScaleCase {
+struct ScaleCase
+{
     const char* name;
     std::optional<ui::RecordedDeviceClass> first;
     ui::RecordedDeviceClass later;
@@ -107,7 +123,9 @@ struct ScaleCase {
     double wrapPadding;
 };
 
-class FirstRead : public testing::TestWithParam<ScaleCase> { };
+class FirstRead : public testing::TestWithParam<ScaleCase>
+{
+};
 
 TEST_P(FirstRead, FixesFactorAndWrapPaddingForTheRun)
 {

@@ -15,12 +15,15 @@ namespace {
 
 using namespace ui;
 
-struct GroupColorCase {
+struct GroupColorCase
+{
     const char* id;
     unsigned int color;
 };
 
-class GroupColor : public testing::TestWithParam<GroupColorCase> { };
+class GroupColor : public testing::TestWithParam<GroupColorCase>
+{
+};
 
 TEST_P(GroupColor, ComesFromTheLastHexPartOfTheId)
 {
@@ -111,8 +114,10 @@ TEST(Icons, EveryIconIsAShippedValidSvgThatTintsInOneColour)
 
 TEST(Icons, AssetPathsFollowTheNames)
 {
-    EXPECT_EQ(AppIconsPath::path(AppIcons::wifiWarning), QStringLiteral("assets/images/icons/wifiWarning.svg"));
-    EXPECT_EQ(OmImages::productImagePath(QStringLiteral("x")), QStringLiteral("assets/images/product_images/x.png"));
+    EXPECT_EQ(
+        AppIconsPath::path(AppIcons::wifiWarning), QStringLiteral("assets/images/icons/wifiWarning.svg"));
+    EXPECT_EQ(OmImages::productImagePath(QStringLiteral("x")),
+        QStringLiteral("assets/images/product_images/x.png"));
     EXPECT_TRUE(AppIconsPath::isSceneIcon(AppIcons::sceneIconSport));
     EXPECT_FALSE(AppIconsPath::isSceneIcon(AppIcons::sceneEdit));
     EXPECT_TRUE(AppIconsPath::isDarkModeVariant(AppIcons::autoplayPrevDarkMode));

@@ -12,8 +12,8 @@ Building BuildingFactory::createBuilding(const QString& name) const
     // Two statements: the id is made before the number, whatever the order of argument evaluation.
     QString id = m_uuidService->getId();
     QString number = m_uuidService->getShortId();
-    return Building(std::move(id), std::move(number), Name::withoutValidation(name), QStringLiteral("unknown"),
-        QStringLiteral("none"), {});
+    return Building(std::move(id), std::move(number), Name::withoutValidation(name),
+        QStringLiteral("unknown"), QStringLiteral("none"), {});
 }
 
 Floor BuildingFactory::createFloor(const QString& name) const

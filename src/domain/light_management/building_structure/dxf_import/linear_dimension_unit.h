@@ -9,11 +9,21 @@
 namespace domain {
 
 // The drawing unit of a light plan, indexed by the DXF header variable "$INSUNITS".
-enum class LinearDimensionUnit { unitless, inches, feet, miles, millimeters, centimeters, meters, kilometers };
+enum class LinearDimensionUnit {
+    unitless,
+    inches,
+    feet,
+    miles,
+    millimeters,
+    centimeters,
+    meters,
+    kilometers
+};
 
 namespace linear_dimension_unit {
 
-inline constexpr std::array<double, 8> factorsToMeters { 1.0, 0.0254, 0.3048, 1609.344, 0.001, 0.01, 1.0, 1000.0 };
+inline constexpr std::array<double, 8> factorsToMeters { 1.0, 0.0254, 0.3048, 1609.344, 0.001, 0.01, 1.0,
+    1000.0 };
 
 inline double factorToMeters(LinearDimensionUnit unit)
 {
@@ -35,8 +45,8 @@ inline LinearDimensionUnit find(std::string_view text)
 
 inline QString name(LinearDimensionUnit unit)
 {
-    static const std::array<const char16_t*, 8> names { u"unitless", u"inches", u"feet", u"miles", u"millimeters",
-        u"centimeters", u"meters", u"kilometers" };
+    static const std::array<const char16_t*, 8> names { u"unitless", u"inches", u"feet", u"miles",
+        u"millimeters", u"centimeters", u"meters", u"kilometers" };
     return QString::fromUtf16(names.at(static_cast<std::size_t>(unit)));
 }
 

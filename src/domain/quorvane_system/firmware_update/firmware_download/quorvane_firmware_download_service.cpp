@@ -37,7 +37,8 @@ QCoro::Task<FirmwareVersion> QuorvaneFirmwareDownloadService::getRemoteVersion(F
     return m_remote->getRemoteVersion(edition);
 }
 
-QCoro::Task<FirmwareVersion> QuorvaneFirmwareDownloadService::getLocallyAvailableVersion(FirmwareEdition edition)
+QCoro::Task<FirmwareVersion> QuorvaneFirmwareDownloadService::getLocallyAvailableVersion(
+    FirmwareEdition edition)
 {
     return m_localFirmwareStorage->getHighestLocalVersion(edition);
 }

@@ -15,13 +15,15 @@ class LocalFirmwareStorage;
 class RemoteFirmwareAdapter;
 
 // Firmware from the maker's portal and the versions on the portal and on this computer.
-class QuorvaneFirmwareDownloadService {
+class QuorvaneFirmwareDownloadService
+{
 public:
-    QuorvaneFirmwareDownloadService(
-        std::shared_ptr<LocalFirmwareStorage> localFirmwareStorage, std::shared_ptr<RemoteFirmwareAdapter> remote);
+    QuorvaneFirmwareDownloadService(std::shared_ptr<LocalFirmwareStorage> localFirmwareStorage,
+        std::shared_ptr<RemoteFirmwareAdapter> remote);
 
     // Fails with FirmwareErrorException(downloadError).
-    QCoro::Task<> downloadLatestFirmware(FirmwareEdition edition, std::function<void(std::exception_ptr)> onError);
+    QCoro::Task<> downloadLatestFirmware(
+        FirmwareEdition edition, std::function<void(std::exception_ptr)> onError);
     foundation::Stream<int> progress() const;
     // The invalid version when the portal names none.
     QCoro::Task<FirmwareVersion> getRemoteVersion(FirmwareEdition edition);

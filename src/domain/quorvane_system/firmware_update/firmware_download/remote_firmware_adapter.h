@@ -11,7 +11,8 @@
 namespace domain {
 
 // The maker's portal, where new firmware comes from.
-class RemoteFirmwareAdapter {
+class RemoteFirmwareAdapter
+{
 public:
     virtual ~RemoteFirmwareAdapter() = default;
 

@@ -9,7 +9,8 @@ namespace domain {
 class QuorvaneAddress;
 
 // The check of the login form: one reason per field, `none` where the field is acceptable.
-class CredentialsValidation {
+class CredentialsValidation
+{
 public:
     CredentialsValidation(const QuorvaneAddress& address, const QString& username, const QString& password);
 

@@ -8,7 +8,8 @@
 namespace domain {
 
 // A host name for the controller: dot-separated labels of letters, digits and inner hyphens.
-class Hostname {
+class Hostname
+{
 public:
     // Throws InputError with `hostnameError` set unless isHostnameValid(text) is `none`.
     explicit Hostname(const QString& text);

@@ -10,9 +10,11 @@
 namespace domain {
 
 // A typed login value that was refused, with the reason in the slot of its kind; the other slots are empty.
-class InputError : public std::exception {
+class InputError : public std::exception
+{
 public:
-    struct Reasons {
+    struct Reasons
+    {
         std::optional<InputErrorReason> ipError = std::nullopt;
         std::optional<InputErrorReason> hostnameError = std::nullopt;
         std::optional<InputErrorReason> usernameError = std::nullopt;

@@ -6,8 +6,8 @@ namespace domain {
 
 QString toText(InputErrorReason reason)
 {
-    static constexpr std::array<QStringView, 6> names { u"tooShort", u"tooLong", u"empty", u"invalid", u"wrong",
-        u"none" };
+    static constexpr std::array<QStringView, 6> names { u"tooShort", u"tooLong", u"empty", u"invalid",
+        u"wrong", u"none" };
     return enumText(u"InputErrorReason", names, reason);
 }
 

@@ -8,7 +8,8 @@
 namespace domain {
 
 // A password of 4 to 40 characters of any kind. It has no text form: it never reaches a log line.
-class Password {
+class Password
+{
 public:
     static constexpr qsizetype minimumLength = 4;
     static constexpr qsizetype maximumLength = 40;

@@ -5,7 +5,8 @@
 namespace domain {
 
 // A controller login remembered for the connection page.
-struct UserCredentials {
+struct UserCredentials
+{
     QString username;
     QString password;
 

@@ -15,7 +15,8 @@ Username::Username(const QString& text)
 
 InputErrorReason Username::isValid(const QString& text)
 {
-    static const QRegularExpression lowerCaseLetters(QRegularExpression::anchoredPattern(QStringLiteral("[a-z]+")));
+    static const QRegularExpression lowerCaseLetters(
+        QRegularExpression::anchoredPattern(QStringLiteral("[a-z]+")));
     if (text.isEmpty())
         return InputErrorReason::empty;
     if (text.size() > maximumLength)

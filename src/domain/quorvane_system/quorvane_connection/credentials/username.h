@@ -8,7 +8,8 @@
 namespace domain {
 
 // A controller user name: 1 to 15 lower-case letters a to z.
-class Username {
+class Username
+{
 public:
     static constexpr qsizetype maximumLength = 15;
 

@@ -13,7 +13,8 @@ namespace infra {
 using DxfBlockMap = std::unordered_map<std::string_view, DxfBlock>;
 
 // Joins the BLOCK_RECORD table with the BLOCKS section.
-class BlockParser {
+class BlockParser
+{
 public:
     // Throws DxfImportException(missingBlock) when a block record's block is not in the BLOCKS section.
     static DxfBlockMap parse(const GroupCodeCategories& categories);

@@ -5,7 +5,8 @@
 
 namespace infra {
 
-struct DxfPoint {
+struct DxfPoint
+{
     double x = 0;
     double y = 0;
     double z = 0;
@@ -14,14 +15,16 @@ struct DxfPoint {
 };
 
 // A LINE inside a block; only its end point is kept.
-struct DxfLine {
+struct DxfLine
+{
     DxfPoint end;
 
     bool operator==(const DxfLine&) const = default;
 };
 
 // A block of the BLOCKS section: the handle of its block record (owner) and its lines in block order.
-struct DxfBlock {
+struct DxfBlock
+{
     std::string_view owner;
     std::vector<DxfLine> lines;
 };

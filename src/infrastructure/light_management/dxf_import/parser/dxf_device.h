@@ -6,7 +6,8 @@
 namespace infra {
 
 // A luminaire or sensor insert of a plan, in drawing units.
-struct DxfDevice {
+struct DxfDevice
+{
     double x = 0;
     double y = 0;
     double z = 0;

@@ -7,7 +7,8 @@
 namespace infra {
 
 // The header values of a plan that the import takes over; "" where the plan does not give them.
-struct DxfHeader {
+struct DxfHeader
+{
     QString author;
     QString version;
     QString projectNumber;

@@ -11,7 +11,8 @@ namespace infra {
 
 // Reads an ASCII DXF light plan into its header and rooms. Keeps no state; each call owns what it builds,
 // so several workers may parse at once. Contains no coroutine code: it runs inside a worker thread.
-class DxfParser {
+class DxfParser
+{
 public:
     // Throws DxfImportException: fileNotReadable, invalidGroupCode, missingBlock or tooLarge.
     DxfProject parsePath(const QString& path) const;

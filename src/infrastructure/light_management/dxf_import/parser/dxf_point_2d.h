@@ -3,7 +3,8 @@
 namespace infra {
 
 // A point of the drawing plane, in drawing units.
-struct DxfPoint2D {
+struct DxfPoint2D
+{
     double x = 0;
     double y = 0;
 

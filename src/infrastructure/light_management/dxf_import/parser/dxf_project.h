@@ -8,7 +8,8 @@
 namespace infra {
 
 // What a plan holds for the import: its header and its rooms.
-struct DxfProject {
+struct DxfProject
+{
     DxfHeader header;
     std::vector<DxfRoom> rooms;
 };

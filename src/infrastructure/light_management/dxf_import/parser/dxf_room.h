@@ -10,7 +10,8 @@
 namespace infra {
 
 // A room of a plan with the devices inside it, in drawing units.
-struct DxfRoom {
+struct DxfRoom
+{
     QString label;
     double height = 0;
     std::vector<DxfPoint2D> corners;

@@ -7,7 +7,8 @@
 namespace infra {
 
 // A room name insert: it names the outline it lies in and gives that room its height.
-struct DxfRoomMetadata {
+struct DxfRoomMetadata
+{
     QString roomName;
     double roomHeight = 0;
     double mountingHeight = 0;

@@ -9,7 +9,8 @@
 namespace infra {
 
 // A room outline found on a room layer, before names and devices are joined to it.
-struct DxfRoomShape {
+struct DxfRoomShape
+{
     std::vector<DxfPoint2D> corners;
     QString label;
     double height = 0;

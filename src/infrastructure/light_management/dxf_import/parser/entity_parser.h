@@ -8,7 +8,8 @@
 namespace infra {
 
 // Cuts the ENTITIES section into entities and builds one record per entity, in file order.
-class EntityParser {
+class EntityParser
+{
 public:
     static std::vector<AcDbEntity> parse(const GroupCodeCategories& categories);
 };

@@ -6,7 +6,8 @@
 namespace infra {
 
 // Reads the HEADER section's variables and custom properties into a DxfHeader.
-class HeaderParser {
+class HeaderParser
+{
 public:
     static DxfHeader parse(const GroupCodeCategories& categories);
 };

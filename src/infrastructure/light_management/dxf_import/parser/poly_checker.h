@@ -6,7 +6,8 @@
 
 namespace infra {
 
-class PolyChecker {
+class PolyChecker
+{
 public:
     // Even-odd ray cast towards growing x; the polygon closes from its last corner back to its first.
     static bool isPointInPolygon(DxfPoint2D point, std::span<const DxfPoint2D> polygon);
