@@ -14,10 +14,8 @@ bool crossesRay(DxfPoint2D p, DxfPoint2D a, DxfPoint2D b)
         return false;
     if (a.x == b.x)
         return true;
-    const double slope = (a.y - b.y) / (a.x - b.x);
-    const double offset = a.y - a.x * slope;
     // A horizontal edge gives no number here and does not count.
-    return (p.y - offset) / slope > p.x;
+    return PolyChecker::crossingX(a, b, p.y) > p.x;
 }
 
 } // namespace
@@ -30,6 +28,13 @@ bool PolyChecker::isPointInPolygon(DxfPoint2D point, std::span<const DxfPoint2D>
             inside = !inside;
     }
     return inside;
+}
+
+double PolyChecker::crossingX(DxfPoint2D a, DxfPoint2D b, double y)
+{
+    const double slope = (a.y - b.y) / (a.x - b.x);
+    const double offset = a.y - a.x * slope;
+    return (y - offset) / slope;
 }
 
 } // namespace infra

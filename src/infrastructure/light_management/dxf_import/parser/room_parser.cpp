@@ -2,13 +2,10 @@
 
 #include "infrastructure/light_management/dxf_import/parser/block_attributes.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_layers.h"
+#include "infrastructure/light_management/dxf_import/parser/dxf_room_joiner.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_room_metadata.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_room_shape.h"
 #include "infrastructure/light_management/dxf_import/parser/layer_matcher.h"
-#include "infrastructure/light_management/dxf_import/parser/poly_checker.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace infra {
 
@@ -71,68 +68,6 @@ void parseRoomInserts(const GroupCodeCategories& categories, const LayerMatcher&
     }
 }
 
-DxfPoint2D positionOf(const DxfDevice& device)
-{
-    return device.position();
-}
-
-DxfPoint2D positionOf(const DxfRoomMetadata& metadata)
-{
-    return metadata.position;
-}
-
-// A quick test for points that the ray cast cannot count as inside: below or above every corner, or right
-// of every corner (no edge can cross their ray). Left of every corner is not enough, as the ray cast counts
-// some points on the level of a corner there.
-class OutsideTest
-{
-public:
-    explicit OutsideTest(const std::vector<DxfPoint2D>& corners)
-    {
-        for (const DxfPoint2D corner : corners) {
-            m_minY = std::min(m_minY, corner.y);
-            m_maxY = std::max(m_maxY, corner.y);
-            m_maxX = std::max(m_maxX, corner.x);
-        }
-    }
-
-    bool operator()(DxfPoint2D point) const
-    {
-        return point.y < m_minY || point.y > m_maxY || point.x > m_maxX;
-    }
-
-private:
-    double m_minY = std::numeric_limits<double>::infinity();
-    double m_maxY = -std::numeric_limits<double>::infinity();
-    double m_maxX = -std::numeric_limits<double>::infinity();
-};
-
-// Takes out of `items` those inside the corners, scanning from the last item to the first; with `onlyFirst`
-// the scan stops at the first one found.
-template <typename T>
-std::vector<T> takeInShape(std::vector<T>& items, const std::vector<DxfPoint2D>& corners, bool onlyFirst)
-{
-    const OutsideTest isOutside(corners);
-    std::vector<T> taken;
-    std::vector<bool> isTaken(items.size(), false);
-    for (std::size_t i = items.size(); i-- > 0;) {
-        const DxfPoint2D position = positionOf(items[i]);
-        if (isOutside(position) || !PolyChecker::isPointInPolygon(position, corners))
-            continue;
-        taken.push_back(items[i]);
-        isTaken[i] = true;
-        if (onlyFirst)
-            break;
-    }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!isTaken[i])
-            items[kept++] = std::move(items[i]);
-    }
-    items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
-    return taken;
-}
-
 } // namespace
 
 std::vector<DxfRoom> RoomParser::parse(const GroupCodeCategories& categories, const DxfBlockMap& blocks,
@@ -143,17 +78,7 @@ std::vector<DxfRoom> RoomParser::parse(const GroupCodeCategories& categories, co
     std::vector<DxfRoomMetadata> metadata;
     parseRoomInserts(categories, isOnRoomLayer, blocks, entities, shapes, metadata);
 
-    std::vector<DxfRoom> rooms;
-    for (DxfRoomShape& shape : shapes) {
-        const std::vector<DxfRoomMetadata> name = takeInShape(metadata, shape.corners, true);
-        std::vector<DxfDevice> inside = takeInShape(devices, shape.corners, false);
-        const QString label = name.empty() ? shape.label : name.front().roomName;
-        if (label.isEmpty())
-            continue;
-        const double height = name.empty() ? shape.height : name.front().roomHeight;
-        rooms.push_back({ label, height, std::move(shape.corners), std::move(inside) });
-    }
-    return rooms;
+    return DxfRoomJoiner::join(std::move(shapes), std::move(metadata), std::move(devices));
 }
 
 } // namespace infra
