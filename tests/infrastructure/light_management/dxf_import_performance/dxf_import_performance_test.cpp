@@ -5,10 +5,13 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 #include <fstream>
 #include <iostream>
@@ -18,6 +21,7 @@ namespace {
 
 constexpr qint64 planBytes = qint64(32) * 1024 * 1024;
 constexpr int luminairesPerRoom = 8;
+constexpr int denseRooms = 20000;
 
 // A field of /proc/self/status in kB.
 long statusKb(const std::string& field)
@@ -36,9 +40,73 @@ void resetPeakMemory()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+double megabytesOf(qint64 bytes)
+{
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+struct ImportFigures
+{
+    std::size_t rooms = 0;
+    qsizetype devices = 0;
+    double seconds = 0;
+    long peakKb = 0;
+    qint64 longestGapMs = 0;
+};
+
+// Runs the plan's import task, as the import does, while a timer on this (the UI) thread ticks; measures
+// the time, the peak memory the task added and the longest pause between two ticks.
+ImportFigures importWhileTicking(const QString& path)
+{
+    infra::DxfBuildingStructureImporter importer(
+        infra::DxfParser(), std::make_shared<const foundation::UuidService>());
+    const auto found = test::runTask(importer.identifyImportTasksFromPaths({ path }));
+    EXPECT_FALSE(found.threw());
+    if (found.threw() || found.value->size() != 1u) {
+        ADD_FAILURE() << "the plan gave no single import task";
+        return {};
+    }
+
+    QElapsedTimer sinceTick;
+    ImportFigures figures;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout,
+        [&] { figures.longestGapMs = std::max(figures.longestGapMs, sinceTick.restart()); });
+
+    resetPeakMemory();
+    const long baselineKb = statusKb("VmRSS");
+    QElapsedTimer clock;
+    clock.start();
+    sinceTick.start();
+    ticker.start();
+    const auto parsed = test::runTask(found.value->front()->run(), std::chrono::seconds(120));
+    ticker.stop();
+    figures.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    figures.longestGapMs = std::max(figures.longestGapMs, sinceTick.elapsed());
+    figures.peakKb = statusKb("VmHWM") - baselineKb;
+
+    EXPECT_FALSE(parsed.threw());
+    if (parsed.threw())
+        return figures;
+    figures.rooms = static_cast<std::size_t>(parsed.value->rooms.size());
+    for (const domain::Room& room : parsed.value->rooms)
+        figures.devices += static_cast<qsizetype>(room.devicePositions().size());
+    return figures;
+}
+
+void print(const char* plan, qint64 fileBytes, const ImportFigures& figures)
+{
+    const double megabytes = megabytesOf(fileBytes);
+    std::cout << "[ dxf import ] " << plan << ": " << megabytes << " MB, " << figures.rooms << " rooms, "
+              << figures.devices << " devices: " << figures.seconds << " s, " << megabytes / figures.seconds
+              << " MB/s, peak memory " << figures.peakKb / 1024.0 << " MB, longest timer gap "
+              << figures.longestGapMs << " ms" << std::endl;
+}
+
 } // namespace
 
-// Parses a generated plan of tens of MB through an import task, as the import does, and reports the
+// Parses a generated plan of tens of MB, mostly architecture with a light plan in it, and reports the
 // throughput and the memory the parse needed at its peak. Meanwhile a timer on this (the UI) thread must
 // keep firing: the parse runs in a worker.
 TEST(DxfImportPerformance, LargePlanParsesInWorkerWithLittleMemory)
@@ -49,49 +117,51 @@ TEST(DxfImportPerformance, LargePlanParsesInWorkerWithLittleMemory)
     const int rooms = test::writeLargePlan(path, planBytes, luminairesPerRoom);
     const qint64 fileBytes = QFile(path).size();
 
-    infra::DxfBuildingStructureImporter importer(
-        infra::DxfParser(), std::make_shared<const foundation::UuidService>());
-    const auto found = test::runTask(importer.identifyImportTasksFromPaths({ path }));
-    ASSERT_FALSE(found.threw());
-    ASSERT_EQ(found.value->size(), 1u);
-
-    QElapsedTimer sinceTick;
-    qint64 longestGapMs = 0;
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(
-        &ticker, &QTimer::timeout, [&] { longestGapMs = std::max(longestGapMs, sinceTick.restart()); });
-
-    resetPeakMemory();
-    const long baselineKb = statusKb("VmRSS");
-    QElapsedTimer clock;
-    clock.start();
-    sinceTick.start();
-    ticker.start();
-    const auto parsed = test::runTask(found.value->front()->run(), std::chrono::seconds(120));
-    ticker.stop();
-    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    longestGapMs = std::max(longestGapMs, sinceTick.elapsed());
-    const long peakKb = statusKb("VmHWM") - baselineKb;
-
-    ASSERT_FALSE(parsed.threw());
-    ASSERT_EQ(parsed.value->rooms.size(), rooms);
-    qsizetype devices = 0;
-    for (const domain::Room& room : parsed.value->rooms)
-        devices += static_cast<qsizetype>(room.devicePositions().size());
-    EXPECT_EQ(devices, static_cast<qsizetype>(rooms) * (luminairesPerRoom + 1));
-
-    const double megabytes = static_cast<double>(fileBytes) / (1024.0 * 1024.0);
-    std::cout << "[ dxf import ] " << megabytes << " MB plan, " << rooms << " rooms, " << devices
-              << " devices: " << seconds << " s, " << megabytes / seconds << " MB/s, peak memory "
-              << peakKb / 1024.0 << " MB, longest timer gap " << longestGapMs << " ms" << std::endl;
+    const ImportFigures figures = importWhileTicking(path);
+    print("architecture plan", fileBytes, figures);
+    EXPECT_EQ(figures.rooms, static_cast<std::size_t>(rooms));
+    EXPECT_EQ(figures.devices, static_cast<qsizetype>(rooms) * (luminairesPerRoom + 1));
 
 #if !defined(__SANITIZE_ADDRESS__)
     // Under the sanitizers time and memory say little: their allocator serialises threads and its
     // quarantine keeps freed memory. So only the plain build judges the timer and the peak.
-    EXPECT_LT(longestGapMs, 50) << "the UI thread stalled while the plan was parsed";
+    EXPECT_LT(figures.longestGapMs, 50) << "the UI thread stalled while the plan was parsed";
     // The pairs of the entities (three fifths of this plan) stay in memory while the rooms are found; the
     // objects are never stored, and nothing holds the plan's text whole.
-    EXPECT_LT(peakKb * 1024, fileBytes * 6 / 10) << "the parse should need well below the plan's size";
+    EXPECT_LT(figures.peakKb * 1024, fileBytes * 6 / 10)
+        << "the parse should need well below the plan's size";
 #endif
+}
+
+// A plan of nothing but rooms, each with its name insert and nine devices: the join of rooms, names and
+// devices and the building of the domain rooms dominate here. The command-line tool reads the same plan.
+TEST(DxfImportPerformance, RoomDensePlan)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("rooms.dxf"));
+    test::writeRoomDensePlan(path, denseRooms);
+    const qint64 fileBytes = QFile(path).size();
+
+    const ImportFigures figures = importWhileTicking(path);
+    print("room-dense plan", fileBytes, figures);
+    EXPECT_EQ(figures.rooms, static_cast<std::size_t>(denseRooms));
+    EXPECT_EQ(figures.devices, static_cast<qsizetype>(denseRooms) * (luminairesPerRoom + 1));
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(figures.longestGapMs, 50) << "the UI thread stalled while the plan was parsed";
+#endif
+
+    QProcess tool;
+    tool.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    tool.start(QStringLiteral(DXF_IMPORT_TOOL), { path });
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    EXPECT_EQ(tool.exitCode(), 0);
+    // The largest of this test's children, which is the tool alone.
+    rusage children {};
+    getrusage(RUSAGE_CHILDREN, &children);
+    std::cout << "[ dxf import ] quorvane-dxf-import on the room-dense plan: " << seconds
+              << " s, peak memory " << static_cast<double>(children.ru_maxrss) / 1024.0 << " MB" << std::endl;
 }

@@ -15,8 +15,9 @@ namespace {
 class PlanStream
 {
 public:
-    explicit PlanStream(const QString& path)
+    explicit PlanStream(const QString& path, std::string lineEnd = "\r\n")
         : m_file(path)
+        , m_lineEnd(std::move(lineEnd))
     {
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw std::runtime_error("cannot write the large plan");
@@ -27,8 +28,10 @@ public:
     void pair(int code, const std::string& value)
     {
         const std::string codeText = std::to_string(code);
-        m_buffer.append(3 - std::min<std::size_t>(3, codeText.size()), ' ').append(codeText).append("\r\n");
-        m_buffer.append(value).append("\r\n");
+        m_buffer.append(3 - std::min<std::size_t>(3, codeText.size()), ' ')
+            .append(codeText)
+            .append(m_lineEnd);
+        m_buffer.append(value).append(m_lineEnd);
         if (m_buffer.size() > (1 << 20))
             flush();
     }
@@ -43,6 +46,7 @@ private:
     }
 
     QFile m_file;
+    std::string m_lineEnd;
     std::string m_buffer;
     qint64 m_written = 0;
 };
@@ -125,6 +129,17 @@ public:
         }
         if (!attributes.empty())
             entity("SEQEND", "0", handle);
+    }
+
+    // A plain INSERT: no scale, rotation or attributes, as a device symbol is often written.
+    void symbol(const std::string& layer, const std::string& block, double x, double y, double z)
+    {
+        entity("INSERT", layer);
+        m_out.pair(100, "AcDbBlockReference");
+        m_out.pair(2, block);
+        m_out.pair(10, num(x));
+        m_out.pair(20, num(y));
+        m_out.pair(30, num(z));
     }
 
     void line(const std::string& layer, double x1, double y1, double x2, double y2)
@@ -276,6 +291,37 @@ int writeLargePlan(const QString& path, qint64 targetBytes, int luminairesPerRoo
     out.pair(2, "OBJECTS");
     for (int n = 0; out.written() < targetBytes; ++n)
         plan.xrecord(n);
+    out.pair(0, "ENDSEC");
+    out.pair(0, "EOF");
+    return rooms;
+}
+
+int writeRoomDensePlan(const QString& path, int rooms)
+{
+    PlanStream out(path, "\n");
+    PlanWriter plan(out);
+    out.pair(0, "SECTION");
+    out.pair(2, "HEADER");
+    out.pair(9, "$ACADVER");
+    out.pair(1, "AC1032");
+    out.pair(9, "$INSUNITS");
+    out.pair(70, "4");
+    out.pair(0, "ENDSEC");
+    out.pair(0, "SECTION");
+    out.pair(2, "ENTITIES");
+    const double roomSize = 5000;
+    for (int room = 0; room < rooms; ++room) {
+        const double x = (room % 100) * roomSize;
+        const double y = (room / 100) * roomSize;
+        plan.polyline("om_QPL_Room", x, y, roomSize, roomSize);
+        plan.insert("om_QPL_Room_Names", "ROOM_NAME", x + 400, y + 400, 0,
+            { { "ROOMNAME", "Raum " + std::to_string(room + 1) }, { "ROOMHEIGHT", "3000" },
+                { "MOUNTINGHEIGHT", "2800" } });
+        for (int i = 0; i < 8; ++i)
+            plan.symbol(
+                "om_QPL_Luminaire", "LUM_A", x + 600 + (i % 4) * 1200, y + 1500 + (i / 4) * 2000, 2800);
+        plan.symbol("om_QPL_Sensor", "SEN_PIR", x + roomSize / 2, y + roomSize / 2, 3000);
+    }
     out.pair(0, "ENDSEC");
     out.pair(0, "EOF");
     return rooms;

@@ -10,4 +10,8 @@ namespace test {
 // Returns the number of rooms written; every room holds `luminairesPerRoom` luminaires and one sensor.
 int writeLargePlan(const QString& path, qint64 targetBytes, int luminairesPerRoom);
 
+// Writes a plan of nothing but rooms, in millimetres: per room a closed outline, a room name insert with
+// name, room height and mounting height inside it, eight luminaires and a sensor. Returns `rooms`.
+int writeRoomDensePlan(const QString& path, int rooms);
+
 } // namespace test
