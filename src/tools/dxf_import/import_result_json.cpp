@@ -36,7 +36,9 @@ Json devicePositionJson(const domain::DevicePosition& position)
         { "deviceIds", deviceIds }, { "height", position.height() }, { "info", infoJson(position.info()) } };
 }
 
-Json roomJson(const domain::Room& room)
+} // namespace
+
+nlohmann::ordered_json roomJson(const domain::Room& room)
 {
     Json corners = Json::array();
     for (const QPointF corner : room.geometry().corners())
@@ -53,7 +55,7 @@ Json roomJson(const domain::Room& room)
         { "devicePositions", positions } };
 }
 
-Json metaDataJson(const domain::ProjectMetaData& metaData)
+nlohmann::ordered_json metaDataJson(const domain::ProjectMetaData& metaData)
 {
     return Json { { "projectNumber", metaData.projectNumber.toStdString() },
         { "projectName", metaData.projectName.toStdString() },
@@ -61,17 +63,6 @@ Json metaDataJson(const domain::ProjectMetaData& metaData)
         { "description", metaData.description.toStdString() },
         { "unit", domain::linear_dimension_unit::name(metaData.unit).toStdString() },
         { "version", metaData.version.toStdString() } };
-}
-
-} // namespace
-
-nlohmann::ordered_json importResultJson(const domain::ImportResult& result)
-{
-    Json rooms = Json::array();
-    for (const domain::Room& room : result.rooms)
-        rooms.push_back(roomJson(room));
-    return Json { { "name", result.name.toStdString() }, { "metaData", metaDataJson(result.metaData) },
-        { "rooms", rooms } };
 }
 
 } // namespace tools

@@ -6,7 +6,8 @@
 
 namespace tools {
 
-// The import result as JSON, fields in the order of the records; lengths in metres.
-nlohmann::ordered_json importResultJson(const domain::ImportResult& result);
+// The parts of an import result as JSON, fields in the order of the records; lengths in metres.
+nlohmann::ordered_json roomJson(const domain::Room& room);
+nlohmann::ordered_json metaDataJson(const domain::ProjectMetaData& metaData);
 
 } // namespace tools

@@ -3,7 +3,7 @@
 // not be read, 2 when the paths could not be searched.
 
 #include "infrastructure/light_management/dxf_import/dxf_building_structure_importer.h"
-#include "tools/dxf_import/import_result_json.h"
+#include "tools/dxf_import/import_json_stream.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -13,8 +13,6 @@
 #include <optional>
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 std::string errorText(const std::exception_ptr& error)
 {
@@ -27,34 +25,33 @@ std::string errorText(const std::exception_ptr& error)
     }
 }
 
-void print(const Json& json)
-{
-    std::fputs((json.dump(2) + "\n").c_str(), stdout);
-}
-
 QCoro::Task<> importAndPrint(QStringList paths)
 {
     infra::DxfBuildingStructureImporter importer(
         infra::DxfParser(), std::make_shared<const foundation::UuidService>());
-    int exitCode = 0;
+    tools::ImportJsonStream out(stdout);
+    domain::ImportTasks tasks;
     try {
-        const domain::ImportTasks tasks = co_await importer.identifyImportTasksFromPaths(paths);
-        Json results = Json::array();
-        for (const auto& task : tasks) {
-            Json entry { { "name", task->name.toStdString() } };
-            try {
-                entry["result"] = tools::importResultJson(co_await task->run());
-            } catch (...) {
-                entry["error"] = errorText(std::current_exception());
-                exitCode = 1;
-            }
-            results.push_back(entry);
-        }
-        print(Json { { "tasks", results } });
+        tasks = co_await importer.identifyImportTasksFromPaths(paths);
     } catch (...) {
-        print(Json { { "error", errorText(std::current_exception()) } });
-        exitCode = 2;
+        out.failure(errorText(std::current_exception()));
+        QCoreApplication::exit(2);
+        co_return;
     }
+    int exitCode = 0;
+    out.beginTasks();
+    for (const auto& task : tasks) {
+        std::optional<domain::ImportResult> result;
+        try {
+            result = co_await task->run();
+        } catch (...) {
+            out.error(task->name, errorText(std::current_exception()));
+            exitCode = 1;
+            continue;
+        }
+        out.result(task->name, *result);
+    }
+    out.endTasks();
     QCoreApplication::exit(exitCode);
 }
 
