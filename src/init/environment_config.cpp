@@ -17,6 +17,7 @@
 #include "init/system_rest_module.h"
 #include "init/transport_module.h"
 #include "misc/uuid_service.h"
+#include "presentation/utils/om_widgets/dialogs/om_connection_error_dialogs.h"
 
 namespace init {
 
@@ -28,6 +29,7 @@ QCoro::Task<> initGetIt(
     registry.registerSingleton<foundation::UuidService>(
         [] { return std::make_shared<foundation::UuidService>(); });
     registry.registerSingleton<foundation::EventBus>([&eventBusModule] { return eventBusModule.eventBus(); });
+    registry.registerSingleton<ui::OmDialogs>([] { return std::make_shared<ui::OmDialogs>(); });
 
     auto* locator = &registry;
     registry.registerLazySingleton<domain::Preferences>(
@@ -54,6 +56,8 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInStructureClient(registry);
     registerLoggedInAggregatedGroups(registry);
     auto* locator = &registry;
+    registry.registerLazySingleton<ui::OmConnectionErrorDialogs>(
+        [locator] { return std::make_shared<ui::OmConnectionErrorDialogs>(locator->get<ui::OmDialogs>()); });
     registry.registerLazySingleton<domain::BuildingFactory>([locator] {
         return std::make_shared<domain::BuildingFactory>(locator->get<foundation::UuidService>());
     });

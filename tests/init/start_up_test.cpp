@@ -9,6 +9,7 @@
 #include "init/application.h"
 #include "init/environment_config.h"
 #include "presentation/setup/setup_view.h"
+#include "presentation/utils/om_widgets/dialogs/om_connection_error_dialogs.h"
 #include "support/run_task.h"
 
 #include <QFile>
@@ -115,4 +116,20 @@ TEST(Application, StartsTheRootViewAsThePreparedDesktopWindow)
     EXPECT_EQ(window->minimumSize(), QSize(640, 480));
     test::spinEventLoop();
     EXPECT_TRUE(window->isVisible()) << "shown right after start-up";
+}
+
+TEST(RootScope, ErrorDialogsStartAfreshWithEveryLoginAndShareTheRootDialogs)
+{
+    QTemporaryDir dir;
+    RootScope root(dir.filePath(QStringLiteral("prefs.ini")));
+    const auto dialogs = root.registry.get<ui::OmDialogs>();
+    EXPECT_EQ(dialogs, root.registry.get<ui::OmDialogs>());
+
+    init::initLoggedInScope(root.registry);
+    const auto first = root.registry.get<ui::OmConnectionErrorDialogs>();
+    EXPECT_EQ(first, root.registry.get<ui::OmConnectionErrorDialogs>());
+    EXPECT_TRUE(test::runTask(root.registry.dropScope(app::ScopeService::loggedInScopeName())).finished);
+    init::initLoggedInScope(root.registry);
+    EXPECT_NE(root.registry.get<ui::OmConnectionErrorDialogs>(), first);
+    EXPECT_EQ(root.registry.get<ui::OmDialogs>(), dialogs);
 }

@@ -22,7 +22,13 @@ OmLoadingIndicator::OmLoadingIndicator(QWidget* parent)
 
 QColor OmLoadingIndicator::color() const
 {
-    return currentTheme().color(OmColorExtension::iconActive);
+    return (m_theme ? *m_theme : currentTheme()).color(OmColorExtension::iconActive);
+}
+
+void OmLoadingIndicator::setTheme(const OmTheme* theme)
+{
+    m_theme = theme;
+    update();
 }
 
 void OmLoadingIndicator::paintEvent(QPaintEvent*)
@@ -56,6 +62,19 @@ OmLinearProgressIndicator::OmLinearProgressIndicator(double progress, QWidget* p
     setFixedHeight(4);
 }
 
+OmLinearProgressIndicator* OmLinearProgressIndicator::withoutEnd(QWidget* parent)
+{
+    auto* bar = new OmLinearProgressIndicator(0, parent);
+    bar->m_sweep = new QVariantAnimation(bar);
+    bar->m_sweep->setStartValue(-0.3);
+    bar->m_sweep->setEndValue(1.0);
+    bar->m_sweep->setDuration(1500);
+    bar->m_sweep->setLoopCount(-1);
+    connect(bar->m_sweep, &QVariantAnimation::valueChanged, bar, qOverload<>(&QWidget::update));
+    bar->m_sweep->start();
+    return bar;
+}
+
 void OmLinearProgressIndicator::setProgress(double progress)
 {
     m_progress = std::clamp(progress, 0.0, 1.0);
@@ -67,6 +86,12 @@ void OmLinearProgressIndicator::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const OmTheme& theme = currentTheme();
     painter.fillRect(rect(), theme.scheme(SchemeColor::surface));
+    if (m_sweep) {
+        const double start = m_sweep->currentValue().toDouble();
+        painter.fillRect(
+            QRectF(width() * start, 0, width() * 0.3, height()), theme.scheme(SchemeColor::primary));
+        return;
+    }
     painter.fillRect(QRectF(0, 0, width() * m_progress, height()), theme.scheme(SchemeColor::primary));
 }
 

@@ -6,6 +6,8 @@ class QVariantAnimation;
 
 namespace ui {
 
+class OmTheme;
+
 // The circular busy indicator in the active icon colour, turning while visible.
 class OmLoadingIndicator : public QWidget
 {
@@ -15,6 +17,8 @@ public:
 
     QSize sizeHint() const override { return { 48, 48 }; }
     QColor color() const;
+    // A theme of its own instead of the current one (the theme outlives the indicator).
+    void setTheme(const OmTheme* theme);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,14 +27,18 @@ protected:
 
 private:
     QVariantAnimation* m_spin;
+    const OmTheme* m_theme = nullptr;
 };
 
-// A horizontal progress bar from 0 to 1: surface-coloured track, primary-coloured bar.
+// A horizontal progress bar from 0 to 1: surface-coloured track, primary-coloured bar. Without a known end
+// a short bar runs along the track.
 class OmLinearProgressIndicator : public QWidget
 {
     Q_OBJECT
 public:
     explicit OmLinearProgressIndicator(double progress, QWidget* parent = nullptr);
+    static OmLinearProgressIndicator* withoutEnd(QWidget* parent = nullptr);
+    bool isRunning() const { return m_sweep != nullptr; }
 
     double progress() const { return m_progress; }
     void setProgress(double progress);
@@ -41,6 +49,7 @@ protected:
 
 private:
     double m_progress;
+    QVariantAnimation* m_sweep = nullptr;
 };
 
 } // namespace ui

@@ -1,7 +1,9 @@
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
 
+#include "presentation/utils/om_widgets/om_loading_overlay.h"
 #include "presentation/utils/om_widgets/om_snack_bar_messenger.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,6 +14,7 @@ namespace ui {
 OmOverlayLayer::OmOverlayLayer(QWidget* window)
     : QWidget(window)
     , m_messenger(new OmSnackBarMessenger(this))
+    , m_loadingOverlay(new OmLoadingOverlay(this))
 {
     setObjectName(QStringLiteral("OmOverlayLayer"));
     setFocusPolicy(Qt::StrongFocus);
@@ -43,23 +46,58 @@ OmOverlayLayer* OmOverlayLayer::of(QWidget* context)
 
 OmOverlayRoute* OmOverlayLayer::push(QWidget* panel, OmOverlayRoute::Edge edge, int transitionMs)
 {
+    QWidget* opener = QApplication::focusWidget();
     panel->setParent(this);
     auto* route = new OmOverlayRoute(panel, edge, transitionMs, this);
+    route->setOpener(opener);
     m_routes << route;
     connect(route, &OmOverlayRoute::gone, this, [this] { relayout(); });
-    connect(route, &OmOverlayRoute::closed, this, [this] {
-        update();
-        relayout();
-    });
+    connect(route, &OmOverlayRoute::closed, this, [this, route] { routeClosed(route); });
     panel->show();
     relayout();
     route->place(rect());
     raise();
-    // Focus moves into the sheet so that Tab and Escape act there.
-    panel->setFocus(Qt::PopupFocusReason);
-    if (QWidget* next = panel->nextInFocusChain(); next && panel->isAncestorOf(next))
-        next->setFocus(Qt::TabFocusReason);
+    // Focus moves into the route (unless the panel placed it itself) so that Tab and Escape act there; with
+    // nothing to focus in it, the layer holds the focus so that neither reaches the page below.
+    if (QWidget* focused = QApplication::focusWidget(); focused && panel->isAncestorOf(focused))
+        return route;
+    setFocus(Qt::PopupFocusReason);
+    if (!focusNextPrevChild(true))
+        setFocus(Qt::PopupFocusReason);
     return route;
+}
+
+void OmOverlayLayer::routeClosed(OmOverlayRoute* route)
+{
+    update();
+    relayout();
+    QWidget* focused = QApplication::focusWidget();
+    const bool focusInRoute
+        = !focused || focused == this || (route->panel() && route->panel()->isAncestorOf(focused));
+    if (focusInRoute && route->opener())
+        route->opener()->setFocus(Qt::PopupFocusReason);
+}
+
+bool OmOverlayLayer::focusNextPrevChild(bool next)
+{
+    OmOverlayRoute* top = topRoute();
+    if (!top || !top->panel())
+        return QWidget::focusNextPrevChild(next);
+    QWidget* panel = top->panel();
+    QWidget* start = QApplication::focusWidget();
+    if (!start || !panel->isAncestorOf(start))
+        start = panel;
+    // Walks the window's focus chain from the focused widget and stops at the next one inside the route.
+    QWidget* candidate = start;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (panel->isAncestorOf(candidate) && candidate->isVisibleTo(panel) && candidate->isEnabled()
+            && (candidate->focusPolicy() & Qt::TabFocus)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (candidate != start);
+    return false;
 }
 
 QList<OmOverlayRoute*> OmOverlayLayer::routes() const
@@ -99,7 +137,8 @@ void OmOverlayLayer::relayout()
     for (const QPointer<OmOverlayRoute>& route : m_routes)
         route->place(rect());
     m_messenger->place(rect());
-    if (!routes().isEmpty()) {
+    m_loadingOverlay->setGeometry(rect());
+    if (!routes().isEmpty() || m_loadingOverlay->isShown()) {
         clearMask();
         raise();
         return;
@@ -138,16 +177,19 @@ void OmOverlayLayer::paintEvent(QPaintEvent*)
 
 void OmOverlayLayer::mousePressEvent(QMouseEvent* event)
 {
-    // A tap on the barrier dismisses the topmost sheet without a value.
+    // A tap on the barrier dismisses the topmost route without a value, where it allows that.
     if (OmOverlayRoute* top = topRoute();
-        top && !top->panel()->geometry().contains(event->position().toPoint()))
+        top && top->isBarrierDismissible() && !top->panel()->geometry().contains(event->position().toPoint()))
         top->finish(std::nullopt);
 }
 
 void OmOverlayLayer::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && topRoute()) {
-        topRoute()->finish(std::nullopt);
+    OmOverlayRoute* top = topRoute();
+    if (event->key() == Qt::Key_Escape && top) {
+        // A route that refuses the back key keeps it from the page below as well.
+        if (top->isBackDismissible())
+            top->finish(std::nullopt);
         return;
     }
     QWidget::keyPressEvent(event);

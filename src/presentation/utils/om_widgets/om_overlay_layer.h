@@ -6,10 +6,13 @@
 
 namespace ui {
 
+class OmLoadingOverlay;
 class OmSnackBarMessenger;
 
-// The one layer above a window's content that holds its sheets, its snack bars and its barrier. It takes
-// clicks only where it shows something: the barrier while a sheet is open, else only the snack bar.
+// The one layer above a window's content that holds its sheets, dialogs, snack bars, barrier and the global
+// loading overlay. It takes clicks only where it shows something: everywhere while a route is open or the
+// loading overlay is shown, else only on the snack bar. While a route is open, Tab cycles inside it and
+// Escape closes it where it allows; when it closes, the focus returns to where it was before.
 class OmOverlayLayer : public QWidget
 {
     Q_OBJECT
@@ -25,6 +28,7 @@ public:
     static bool pop(QWidget* context, std::optional<QVariant> result = std::nullopt);
 
     OmSnackBarMessenger* messenger() const { return m_messenger; }
+    OmLoadingOverlay* loadingOverlay() const { return m_loadingOverlay; }
     // Lays out routes and the snack bar again and narrows the clickable region.
     void relayout();
 
@@ -35,12 +39,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     explicit OmOverlayLayer(QWidget* window);
 
+    void routeClosed(OmOverlayRoute* route);
+
     QList<QPointer<OmOverlayRoute>> m_routes;
     OmSnackBarMessenger* m_messenger;
+    OmLoadingOverlay* m_loadingOverlay;
 };
 
 } // namespace ui

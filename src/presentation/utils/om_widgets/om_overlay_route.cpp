@@ -2,6 +2,7 @@
 
 #include "foundation/async/post_call.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QVariantAnimation>
 #include <QWidget>
 #include <cmath>
@@ -18,6 +19,11 @@ OmOverlayRoute::OmOverlayRoute(QWidget* panel, Edge edge, int transitionMs, QObj
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this] { place(m_area); });
+    if (m_edge == Edge::centre) {
+        connect(m_animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { fade(value.toDouble()); });
+        fade(0.0);
+    }
     connect(m_animation, &QVariantAnimation::finished, this, [this] {
         if (!m_closing)
             return;
@@ -54,10 +60,34 @@ std::optional<QVariant> OmOverlayRoute::Closed::await_resume()
     return m_result;
 }
 
+void OmOverlayRoute::fade(double t)
+{
+    if (!m_panel)
+        return;
+    // The effect exists only while fading: a resting dialog paints directly.
+    if (t >= 1.0) {
+        m_panel->setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_panel->graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(m_panel);
+        m_panel->setGraphicsEffect(effect);
+    }
+    effect->setOpacity(t);
+}
+
 QRect OmOverlayRoute::placement(const QRect& area, double t) const
 {
     if (!m_panel)
         return {};
+    if (m_edge == Edge::centre) {
+        // A centred panel (a dialog) tells its size for the window it stands in.
+        const QSize size = m_panel->sizeHint().boundedTo(area.size());
+        QRect centred(QPoint(), size);
+        centred.moveCenter(area.center());
+        return centred;
+    }
     if (m_edge == Edge::right) {
         const int width = m_panel->width();
         const int x = area.right() + 1 - static_cast<int>(std::lround(width * t));

@@ -13,13 +13,14 @@ class QWidget;
 
 namespace ui {
 
-// One modal surface on the overlay layer (a side sheet or a bottom sheet). It slides in, and when it is
-// closed (with a value, or dismissed without one) it slides out, reports `closed` once and goes away.
+// One modal surface on the overlay layer: a side sheet or a bottom sheet that slides in, or a dialog that
+// fades in at the centre. When it is closed (with a value, or dismissed without one) it leaves the same way,
+// reports `closed` once and goes away.
 class OmOverlayRoute : public QObject
 {
     Q_OBJECT
 public:
-    enum class Edge { right, bottom };
+    enum class Edge { right, bottom, centre };
 
     OmOverlayRoute(QWidget* panel, Edge edge, int transitionMs, QObject* parent);
     ~OmOverlayRoute() override;
@@ -27,6 +28,15 @@ public:
     QWidget* panel() const { return m_panel; }
     Edge edge() const { return m_edge; }
     bool isClosing() const { return m_closing; }
+    // A tap on the barrier closes the route without a value (true unless set otherwise).
+    bool isBarrierDismissible() const { return m_barrierDismissible; }
+    void setBarrierDismissible(bool dismissible) { m_barrierDismissible = dismissible; }
+    // Escape, the desktop's back key, closes the route without a value (true unless set otherwise).
+    bool isBackDismissible() const { return m_backDismissible; }
+    void setBackDismissible(bool dismissible) { m_backDismissible = dismissible; }
+    // The widget that had the focus when the route opened; it gets it back when the route closes.
+    QWidget* opener() const { return m_opener; }
+    void setOpener(QWidget* opener) { m_opener = opener; }
     // Where the panel stands in `area` at animation fraction `t` (0 outside, 1 fully in).
     QRect placement(const QRect& area, double t) const;
     void place(const QRect& area);
@@ -66,6 +76,7 @@ private:
         std::coroutine_handle<> handle;
     };
     void report(std::optional<QVariant> result);
+    void fade(double t);
 
     QPointer<QWidget> m_panel;
     Edge m_edge;
@@ -73,6 +84,9 @@ private:
     QRect m_area;
     bool m_closing = false;
     bool m_reported = false;
+    bool m_barrierDismissible = true;
+    bool m_backDismissible = true;
+    QPointer<QWidget> m_opener;
     std::optional<QVariant> m_result;
     std::vector<Waiter> m_waiters;
 };

@@ -23,6 +23,9 @@ protected:
         column = new QVBoxLayout(window.get());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // Keys reach the focused widget of the active window only.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     template <class W> W* add(W* widget)

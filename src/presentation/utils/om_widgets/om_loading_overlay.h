@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace ui {
+
+class OmLoadingIndicator;
+
+// The global loading overlay: covers the whole window, routes and dialogs included, with the loading
+// indicator, and takes every click and key while shown. It appears and goes at once, without a fade. The
+// indicator is drawn in the theme of the system brightness, since the overlay lies above the page's theme.
+class OmLoadingOverlay : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OmLoadingOverlay(QWidget* parent = nullptr);
+
+    // The overlay of the context's window.
+    static OmLoadingOverlay* of(QWidget* context);
+    static void show(QWidget* context) { of(context)->showOverlay(); }
+    static void hide(QWidget* context) { of(context)->hideOverlay(); }
+    static bool isVisibleIn(QWidget* context) { return of(context)->isShown(); }
+
+    void showOverlay();
+    void hideOverlay();
+    bool isShown() const { return m_shown; }
+    OmLoadingIndicator* indicator() const { return m_indicator; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    OmLoadingIndicator* m_indicator;
+    QPointer<QWidget> m_focusBefore;
+    bool m_shown = false;
+};
+
+} // namespace ui
