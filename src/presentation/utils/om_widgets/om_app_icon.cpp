@@ -55,7 +55,8 @@ QSize OmAppIcon::sizeHint() const
     return { side, side };
 }
 
-QPixmap OmAppIcon::render(AppIcons icon, double size, const QColor& color, double devicePixelRatio)
+QPixmap OmAppIcon::render(
+    AppIcons icon, double size, const QColor& color, double devicePixelRatio, QPainter::CompositionMode mode)
 {
     static const bool registered = (initKitResources(), true);
     Q_UNUSED(registered);
@@ -67,7 +68,7 @@ QPixmap OmAppIcon::render(AppIcons icon, double size, const QColor& color, doubl
     painter.setRenderHint(QPainter::Antialiasing);
     QSizeF drawn = QSizeF(svg.defaultSize()).scaled(QSizeF(side, side), Qt::KeepAspectRatio);
     svg.render(&painter, QRectF(QPointF((side - drawn.width()) / 2, (side - drawn.height()) / 2), drawn));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.setCompositionMode(mode);
     painter.fillRect(pixmap.rect(), color);
     painter.end();
     pixmap.setDevicePixelRatio(devicePixelRatio);

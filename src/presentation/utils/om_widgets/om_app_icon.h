@@ -3,6 +3,7 @@
 #include "presentation/utils/styles/app_icons.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -31,7 +32,8 @@ public:
     QSize sizeHint() const override;
 
     // The tinted icon as a pixmap for the device pixel ratio given.
-    static QPixmap render(AppIcons icon, double size, const QColor& color, double devicePixelRatio = 1.0);
+    static QPixmap render(AppIcons icon, double size, const QColor& color, double devicePixelRatio = 1.0,
+        QPainter::CompositionMode mode = QPainter::CompositionMode_SourceIn);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -44,6 +44,12 @@ void OmIconButton::setIconColor(std::optional<QColor> color)
     update();
 }
 
+void OmIconButton::setColorFilterMode(QPainter::CompositionMode mode)
+{
+    m_filterMode = mode;
+    update();
+}
+
 QSize OmIconButton::sizeHint() const
 {
     const int side = static_cast<int>(std::ceil(m_size));
@@ -62,7 +68,7 @@ void OmIconButton::paintEvent(QPaintEvent*)
         painter.setBrush(overlay);
         painter.drawRoundedRect(QRectF(rect()), Corners::smBorderCircular, Corners::smBorderCircular);
     }
-    const QPixmap pixmap = OmAppIcon::render(m_icon, m_size, iconColor(), devicePixelRatioF());
+    const QPixmap pixmap = OmAppIcon::render(m_icon, m_size, iconColor(), devicePixelRatioF(), m_filterMode);
     const QSizeF logical = pixmap.deviceIndependentSize();
     painter.drawPixmap(QPointF((width() - logical.width()) / 2, (height() - logical.height()) / 2), pixmap);
 }

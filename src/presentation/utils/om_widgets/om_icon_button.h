@@ -3,6 +3,7 @@
 #include "presentation/utils/styles/app_icons.h"
 
 #include <QAbstractButton>
+#include <QPainter>
 #include <functional>
 #include <optional>
 
@@ -22,6 +23,8 @@ public:
     AppIcons icon() const { return m_icon; }
     QColor iconColor() const;
     void setIconColor(std::optional<QColor> color);
+    // How the colour filter meets the icon: source-in tints it, destination-in keeps its own colours.
+    void setColorFilterMode(QPainter::CompositionMode mode);
 
     QSize sizeHint() const override;
 
@@ -34,6 +37,7 @@ private:
     double m_size;
     std::optional<QColor> m_colorFilter;
     bool m_useSizeAsMinWidth;
+    QPainter::CompositionMode m_filterMode = QPainter::CompositionMode_SourceIn;
 };
 
 } // namespace ui
