@@ -1,7 +1,12 @@
 #include "kit_gallery.h"
+#include "kit_gallery_controls.h"
 
+#include "presentation/utils/om_widgets/inputs/om_auto_complete_panel.h"
+#include "presentation/utils/om_widgets/inputs/om_auto_complete_text_field.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
+#include "presentation/utils/om_widgets/om_shimmer.h"
+#include "presentation/utils/om_widgets/slider/om_light_parameter_slider.h"
 #include "presentation/utils/styles/font_loader.h"
 #include "presentation/utils/styles/om_responsive_widget.h"
 #include "presentation/utils/styles/theme_manager.h"
@@ -30,12 +35,14 @@ struct ThemeCase
 class Gallery : public testing::TestWithParam<ThemeCase>
 {
 protected:
-    void SetUp() override
+    void SetUp() override { openPage(new gallery::KitGallery); }
+
+    void openPage(QWidget* page)
     {
         ASSERT_TRUE(loadInterFont());
         ThemeManager::instance().setThemeMode(GetParam().mode);
         ThemeManager::instance().finishAnimation();
-        window = std::make_unique<OmResponsiveWidget>(new gallery::KitGallery);
+        window = std::make_unique<OmResponsiveWidget>(page);
         // Landscape and desktop-sized, as on a commissioning engineer's laptop with an external screen.
         window->resize(1600, 1200);
         window->show();
@@ -62,13 +69,32 @@ protected:
         return image;
     }
 
-    QList<OmLabel*> visibleLabels() const
+    QList<OmLabel*> visibleLabels(QWidget* within = nullptr) const
     {
         QList<OmLabel*> labels;
-        for (OmLabel* label : window->findChildren<OmLabel*>())
+        for (OmLabel* label : (within ? within : window.get())->findChildren<OmLabel*>())
             if (label->isVisibleTo(window.get()) && !label->text().isEmpty())
                 labels << label;
         return labels;
+    }
+
+    // What a reviewer checks on every page: Inter, nothing cut off, nothing drawn over another text.
+    void expectReadableLabels(const QList<OmLabel*>& labels) const
+    {
+        for (OmLabel* label : labels) {
+            EXPECT_EQ(QFontInfo(label->resolvedStyle().font()).family(), QStringLiteral("Inter"));
+            EXPECT_FALSE(label->isTruncated())
+                << label->text().toStdString() << " " << label->width() << "x" << label->height() << " wants "
+                << label->sizeHint().width() << "x" << label->sizeHint().height();
+        }
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const QRect a(labels[i]->mapTo(window.get(), QPoint()), labels[i]->size());
+            for (qsizetype j = i + 1; j < labels.size(); ++j) {
+                const QRect b(labels[j]->mapTo(window.get(), QPoint()), labels[j]->size());
+                EXPECT_FALSE(a.intersects(b))
+                    << labels[i]->text().toStdString() << " / " << labels[j]->text().toStdString();
+            }
+        }
     }
 
     std::unique_ptr<OmResponsiveWidget> window;
@@ -81,20 +107,7 @@ TEST_P(Gallery, ShowsEveryPieceInInterWithoutCutOrOverlappingText)
 
     const QList<OmLabel*> labels = visibleLabels();
     ASSERT_GT(labels.size(), 30);
-    for (OmLabel* label : labels) {
-        EXPECT_EQ(QFontInfo(label->resolvedStyle().font()).family(), QStringLiteral("Inter"));
-        EXPECT_FALSE(label->isTruncated())
-            << label->text().toStdString() << " " << label->width() << "x" << label->height() << " wants "
-            << label->sizeHint().width() << "x" << label->sizeHint().height();
-    }
-    for (qsizetype i = 0; i < labels.size(); ++i) {
-        const QRect a(labels[i]->mapTo(window.get(), QPoint()), labels[i]->size());
-        for (qsizetype j = i + 1; j < labels.size(); ++j) {
-            const QRect b(labels[j]->mapTo(window.get(), QPoint()), labels[j]->size());
-            EXPECT_FALSE(a.intersects(b))
-                << labels[i]->text().toStdString() << " / " << labels[j]->text().toStdString();
-        }
-    }
+    expectReadableLabels(labels);
 }
 
 TEST_P(Gallery, OverlayLayerHoldsTheSideSheetAndTheSnackBar)
@@ -114,6 +127,54 @@ TEST_P(Gallery, OverlayLayerHoldsTheSideSheetAndTheSnackBar)
         }
     }
 }
+
+class ControlsGallery : public Gallery
+{
+protected:
+    void SetUp() override { openPage(new gallery::KitGalleryControls); }
+};
+
+TEST_P(ControlsGallery, FieldsSlidersAutoplayAndToggleWithTheSuggestionListOpen)
+{
+    auto* address = window->findChild<OmAutoCompleteTextField*>(QStringLiteral("GalleryAddressField"));
+    ASSERT_NE(address, nullptr);
+    QTest::qWait(20);
+    ASSERT_TRUE(address->panel()->isVisible());
+    EXPECT_TRUE(window->findChild<OmLightParameterSlider*>(QStringLiteral("GalleryBusySlider"))->isBusy());
+    const QImage image = window->grab().toImage();
+    const QString path = QDir::current().absoluteFilePath(
+        QStringLiteral("kit_controls_") + QString::fromLatin1(GetParam().name) + QStringLiteral(".png"));
+    EXPECT_TRUE(image.save(path));
+    EXPECT_EQ(image.pixelColor(2, image.height() - 2), argb(GetParam().page));
+    expectReadableLabels(visibleLabels());
+}
+
+TEST_P(ControlsGallery, PageWithADialogOpen)
+{
+    gallery::openSelectionDialog(window.get());
+    QTest::qWait(300);
+    OmOverlayLayer* layer = OmOverlayLayer::of(window.get());
+    ASSERT_NE(layer->topRoute(), nullptr);
+    const QImage image = shoot(QStringLiteral("kit_dialog"));
+    // Beside the dialog the page lies under the barrier.
+    EXPECT_LT(image.pixelColor(2, 2).lightness(), argb(GetParam().page).lightness());
+    expectReadableLabels(visibleLabels(layer->topRoute()->panel()));
+}
+
+TEST_P(ControlsGallery, ImportStatusReport)
+{
+    gallery::openStatusDialog(window.get());
+    QTest::qWait(300);
+    OmOverlayLayer* layer = OmOverlayLayer::of(window.get());
+    ASSERT_NE(layer->topRoute(), nullptr);
+    shoot(QStringLiteral("kit_status_dialog"));
+    expectReadableLabels(visibleLabels(layer->topRoute()->panel()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ControlsGallery,
+    testing::Values(ThemeCase { "light", ThemeMode::light, 0xFFFFFFFF },
+        ThemeCase { "dark", ThemeMode::dark, 0xFF121212 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Themes, Gallery,
     testing::Values(ThemeCase { "light", ThemeMode::light, 0xFFFFFFFF },
