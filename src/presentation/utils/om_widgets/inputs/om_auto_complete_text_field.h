@@ -1,12 +1,11 @@
 #pragma once
 
+#include "presentation/utils/om_widgets/inputs/om_auto_complete_panel.h"
 #include "presentation/utils/om_widgets/inputs/om_text_input_field.h"
 
 #include <QPointer>
 
 namespace ui {
-
-class OmAutoCompletePanel;
 
 // A text field (at most 40 characters, focused when shown) with a list of every option under it while it
 // has the focus, whatever was typed. Up and Down move through the list, Enter or a click takes the option,
