@@ -1,5 +1,7 @@
 #include "kit_fixture.h"
 
+#include "presentation/utils/get_render_rect.h"
+
 #include "presentation/utils/om_widgets/om_free_text.h"
 #include "presentation/utils/om_widgets/om_grid_view.h"
 #include "presentation/utils/om_widgets/om_info_bubble.h"
@@ -177,6 +179,25 @@ TEST_F(KitFixture, TileBorderFollowsSelectionAndWidthClass)
     const OmTile single(new QLabel(QStringLiteral("x")), false, false);
     EXPECT_EQ(single.padding(), QMarginsF(8, 4, 8, 4));
     EXPECT_EQ(single.maximumWidth(), 245);
+}
+
+} // namespace
+
+namespace {
+
+class RenderRect : public KitFixture
+{
+};
+
+TEST_F(RenderRect, WindowRectangleOfAShownViewAndNothingForAHiddenOne)
+{
+    auto* box = add(new QWidget);
+    box->setFixedSize(120, 40);
+    QTest::qWait(1);
+    EXPECT_EQ(
+        ui::GetRenderRect::getRenderRect(box), QRect(box->mapTo(window.get(), QPoint()), QSize(120, 40)));
+    box->hide();
+    EXPECT_TRUE(ui::GetRenderRect::getRenderRect(box).isEmpty());
 }
 
 } // namespace
