@@ -23,7 +23,7 @@ constexpr const char* taskModuleDefaults = R"({
 "motionsensorcontrol": {"isLinkable": true, "motionDetected": false, "isMotionControlSwitchedOn": true,
   "generalParameters": {"shutOffDelay": 900}},
 "colortouchdim": {"colorMode": "ColorTemperature", "isLinkable": true},
-"touchdim": {"isLinkable": true},
+"touchdim": {"isLinkable": true, "dimMode": "DimBoth"},
 "colorsequencer": {"isLinkable": true}
 })";
 

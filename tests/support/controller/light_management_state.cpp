@@ -3,6 +3,7 @@
 #include "support/controller/automation_state.h"
 #include "support/whole_configuration.h"
 
+#include <QStringList>
 #include <QUrlQuery>
 
 namespace test {
@@ -77,17 +78,6 @@ public:
 
     void install()
     {
-        const Json whole = Json::parse(wholeConfiguration);
-        const Json taskModules = Json::parse(taskModuleConfiguration);
-        for (auto it = whole.begin(); it != whole.end(); ++it)
-            store().set(QString::fromStdString(it.key()), it.value());
-        for (auto it = taskModules.begin(); it != taskModules.end(); ++it)
-            store().set(QString::fromStdString(it.key()), it.value());
-        // The controller reports a motion sensor's state with its details.
-        const QString motionSensor = QStringLiteral("rest/devices/controls/sensors/s1");
-        Json sensor = *store().get(motionSensor);
-        sensor["motionDetected"] = false;
-        store().set(motionSensor, sensor);
         m_controller.route("GET", QStringLiteral("(.+)\\?showChildren"),
             [this](const SimulatedRequest& request) { return subtree(request.path.section(u'?', 0, 0)); });
         installAutomationState(m_controller);
@@ -191,9 +181,59 @@ private:
             const Collection collection { path, listKey, Json::object() };
             m_controller.route("DELETE", QRegularExpression::escape(path) + QStringLiteral("\\?deviceId=.+"),
                 [this, collection](const SimulatedRequest& request) {
-                    return remove(collection, queryValue(request.path, QStringLiteral("deviceId")));
+                    return removePhysicalDevice(
+                        collection, queryValue(request.path, QStringLiteral("deviceId")));
                 });
         }
+    }
+
+    // The record as its own path holds it, else as the list holds it.
+    Json recordOf(const Collection& collection, const Json& entry)
+    {
+        const QString path = collection.path + u'/' + QString::fromStdString(entry.value("id", ""));
+        return store().get(path).value_or(entry);
+    }
+
+    // What groups the logical records of one piece of hardware: a sensor's extended device id, else the
+    // technology URL; empty when the record names neither.
+    static std::string physicalKeyOf(const Json& record)
+    {
+        const auto info = record.find("technologyInfo");
+        if (info == record.end() || !info->is_object())
+            return {};
+        for (const char* key : { "extendedDeviceId", "url" }) {
+            const auto value = info->find(key);
+            if (value != info->end() && value->is_string() && !value->get<std::string>().empty())
+                return value->get<std::string>();
+        }
+        return {};
+    }
+
+    // Deleting one logical device removes the hardware: every record of the same physical key goes.
+    SimulatedReply removePhysicalDevice(const Collection& collection, const QString& id)
+    {
+        auto list = store().get(collection.path);
+        if (!list)
+            return status(404);
+        std::optional<std::string> key;
+        for (const Json& entry : (*list)[collection.listKey]) {
+            if (entry.value("id", "") == id.toStdString())
+                key = physicalKeyOf(recordOf(collection, entry));
+        }
+        if (!key)
+            return status(404);
+        QStringList doomed;
+        for (const Json& entry : (*list)[collection.listKey]) {
+            const QString entryId = QString::fromStdString(entry.value("id", ""));
+            if (entryId == id || (!key->empty() && physicalKeyOf(recordOf(collection, entry)) == *key))
+                doomed.append(entryId);
+        }
+        for (const QString& doomedId : doomed) {
+            removeListed(*list, collection.listKey, doomedId.toStdString());
+            store().remove(collection.path + u'/' + doomedId);
+        }
+        store().set(collection.path, *list);
+        return status(200);
     }
 
     // Lights and scenes join a group by POST of their path; members of any object leave it by DELETE with
@@ -276,12 +316,28 @@ private:
 
 } // namespace
 
-void installLightManagementState(SimulatedController& controller)
+void installLightManagementBehaviour(SimulatedController& controller)
 {
     // Lives as long as the controller: its handlers are the controller's routes.
     auto* state = new LightManagementState(controller);
     QObject::connect(&controller, &QObject::destroyed, [state] { delete state; });
     state->install();
+}
+
+void installLightManagementState(SimulatedController& controller)
+{
+    ResourceStore& store = controller.resources();
+    for (const char* configuration : { wholeConfiguration, taskModuleConfiguration }) {
+        const Json objects = Json::parse(configuration);
+        for (auto it = objects.begin(); it != objects.end(); ++it)
+            store.set(QString::fromStdString(it.key()), it.value());
+    }
+    // The controller reports a motion sensor's state with its details.
+    const QString motionSensor = QStringLiteral("rest/devices/controls/sensors/s1");
+    Json sensor = *store.get(motionSensor);
+    sensor["motionDetected"] = false;
+    store.set(motionSensor, sensor);
+    installLightManagementBehaviour(controller);
 }
 
 } // namespace test

@@ -89,6 +89,25 @@ void SimulatedController::injectStatus(int status)
     injectReply({ status, {} });
 }
 
+void SimulatedController::failFirst(const QByteArray& method, const QString& pathPattern, int status)
+{
+    m_failures.append(
+        { method, QRegularExpression(QRegularExpression::anchoredPattern(pathPattern)), status });
+}
+
+std::optional<int> SimulatedController::takeFailure(const SimulatedRequest& request)
+{
+    for (qsizetype i = 0; i < m_failures.size(); ++i) {
+        const Failure& failure = m_failures.at(i);
+        if (failure.method == request.method && failure.path.match(request.path).hasMatch()) {
+            const int status = failure.status;
+            m_failures.removeAt(i);
+            return status;
+        }
+    }
+    return std::nullopt;
+}
+
 void SimulatedController::injectReply(SimulatedReply reply)
 {
     m_injected.push_back({ std::nullopt, std::move(reply) });
@@ -169,6 +188,8 @@ void SimulatedController::handle(HttpConnection& connection, const SimulatedRequ
             reply = { 200, QByteArrayLiteral("{\"name\": \"\xff\xfe\"}") };
         else if (injected.reply)
             reply = *injected.reply;
+        else if (const std::optional<int> failure = takeFailure(request))
+            reply = { *failure, {} };
         else
             reply = dispatch(request.method, request.path, request.body, request);
         if (isWrite(request.method) && reply.status >= 200 && reply.status <= 299)

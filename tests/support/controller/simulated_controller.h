@@ -57,6 +57,8 @@ public:
     void injectFault(Fault fault);
     void injectStatus(int status);
     void injectReply(SimulatedReply reply);
+    // The first later request whose method and path (matched completely) fit answers `status`, once.
+    void failFirst(const QByteArray& method, const QString& pathPattern, int status);
     // Accepts connections but never starts TLS on them.
     void setStallHandshake(bool stall) { m_stallHandshake = stall; }
     void setAnswerDelay(std::chrono::milliseconds delay) { m_answerDelay = delay; }
@@ -91,6 +93,7 @@ private:
         const QHash<QByteArray, QByteArray>& headers, const QByteArray& body) const;
     SimulatedReply dispatch(const QByteArray& method, const QString& path, const QByteArray& body,
         const SimulatedRequest& request);
+    std::optional<int> takeFailure(const SimulatedRequest& request);
     SimulatedReply serveBatch(const SimulatedRequest& request);
     SimulatedReply serveBackup(const QByteArray& method, const QString& path, const QByteArray& body);
     void countChange(const QString& user);
@@ -105,6 +108,13 @@ private:
     QString m_lastChangeBy;
     bool m_sendsChangeHeaders = true;
     std::deque<Injected> m_injected;
+    struct Failure
+    {
+        QByteArray method;
+        QRegularExpression path;
+        int status;
+    };
+    QList<Failure> m_failures;
     bool m_stallHandshake = false;
     std::chrono::milliseconds m_answerDelay { 0 };
     int m_connectionCount = 0;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "support/controller/simulated_controller.h"
+
+namespace test {
+
+// A realistic installation on the simulated controller, read from the JSON files of
+// support/controller/installation/ (each holds "resources", objects by path, and "statuses", paths that
+// answer GET with that status), with the light-management behaviour on top.
+//
+// Devices: two DALI lines, "uart__dev_ttyAPP0" and "eth_0a1b2c_9001"; the dimmable "l1", the on/off "l2"
+// (unreachable), the emergency light "l3" (lamp failure); the tunable-white luminaire "l4"/"l5" (two lights,
+// one technology URL); the cluster light "lc1"; the virtual light "v1" with the channels "l6" and "l7"; the
+// multi-sensor "ms1" (light) and "ms2" (motion, detecting) sharing an extended device id; the light sensors
+// "ls1" (diffuse) and "ls12" (spot, described) on one technology URL; "ls13", whose technology URL answers
+// 404, and "ls14", answering 401; the presence sensor "pd1" without technology information; the "DALI
+// broadcast sensor"; the 4-input coupler "s1", "s11", "s12", "s13"; the controller's own "button"; the
+// broadcast push-button "bpb"; the push-buttons "s20" and "s21" without technology URL.
+// Automation: "s1" calls the scenes "sc1" and "sc2" through the switch caller "c1"; "s11" touch-dims "g1"
+// and "g2" ("td11"), "s12" colour-touch-dims "g2" ("ctd12"), "s13" switches "g1" ("td13", no dimming); the
+// broadcast touch-dim module "tmb" drives "g1"; the sensor groups "msg1" (ms2) and "lsg1" (ls12).
+void installRealisticInstallation(SimulatedController& controller);
+
+} // namespace test
