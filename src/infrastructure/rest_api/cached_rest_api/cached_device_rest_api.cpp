@@ -123,9 +123,9 @@ QCoro::Task<> CachedDeviceRestApi::putBasicSensorIdentify(
     return m_restApi->putBasicSensorIdentify(sensorId, identify, identifyDuration);
 }
 
-QCoro::Task<> CachedDeviceRestApi::setSensorTags(QString sensorId, foundation::OrderedSet<dto::Tag> tags)
+QCoro::Task<> CachedDeviceRestApi::setSensorTags(QString sensorId, QList<QString> tagStrings)
 {
-    return cached_write::thenDrop<Caches>(m_caches, m_restApi->setSensorTags(sensorId, std::move(tags)),
+    return cached_write::thenDrop<Caches>(m_caches, m_restApi->setSensorTags(sensorId, std::move(tagStrings)),
         [sensorId](Caches& caches) { caches.sensorDetails.invalidateById(sensorId); });
 }
 

@@ -28,7 +28,7 @@ public:
     QCoro::Task<bool> getSensorMotionDetection(QString sensorId) override;
     QCoro::Task<> putBasicSensorIdentify(
         QString sensorId, bool identify, std::chrono::seconds duration) override;
-    QCoro::Task<> setSensorTags(QString sensorId, foundation::OrderedSet<dto::Tag> tags) override;
+    QCoro::Task<> setSensorTags(QString sensorId, QList<QString> tagStrings) override;
     // Cached under the path; the ignored codes of the first reader are the ones sent.
     QCoro::Task<dto::SensorExtendedTechnologyInfo> getSensorExtendedTechnologyInfo(
         QString path, QSet<int> codesIgnoredByMonitoring) override;

@@ -41,6 +41,12 @@ QCoro::Task<> BaseRestApi::sendTags(QString path, foundation::OrderedSet<dto::Ta
     co_await std::move(sent);
 }
 
+QCoro::Task<> BaseRestApi::sendTags(QString path, QList<QString> tagStrings)
+{
+    auto sent = send(std::move(path), dto::TagsExtensions::toMap(tagStrings), RequestType::post);
+    co_await std::move(sent);
+}
+
 QCoro::Task<QList<BatchedResponse>> BaseRestApi::requestBatch(QList<BatchedRequest> requests)
 {
     if (requests.isEmpty())

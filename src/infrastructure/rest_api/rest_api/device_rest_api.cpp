@@ -98,9 +98,9 @@ QCoro::Task<> DeviceRestApi::putBasicSensorIdentify(QString sensorId, bool ident
     co_await std::move(sent);
 }
 
-QCoro::Task<> DeviceRestApi::setSensorTags(QString sensorId, foundation::OrderedSet<dto::Tag> tags)
+QCoro::Task<> DeviceRestApi::setSensorTags(QString sensorId, QList<QString> tagStrings)
 {
-    auto sent = sendTags(rest_uri::sensorDetailsUri(sensorId), std::move(tags));
+    auto sent = sendTags(rest_uri::sensorDetailsUri(sensorId), std::move(tagStrings));
     co_await std::move(sent);
 }
 

@@ -24,7 +24,7 @@ public:
     QCoro::Task<bool> getSensorMotionDetection(QString sensorId) override;
     QCoro::Task<> putBasicSensorIdentify(
         QString sensorId, bool identify, std::chrono::seconds duration) override;
-    QCoro::Task<> setSensorTags(QString sensorId, foundation::OrderedSet<dto::Tag> tags) override;
+    QCoro::Task<> setSensorTags(QString sensorId, QList<QString> tagStrings) override;
     QCoro::Task<dto::SensorExtendedTechnologyInfo> getSensorExtendedTechnologyInfo(
         QString path, QSet<int> codesIgnoredByMonitoring) override;
     QCoro::Task<> deleteSensor(QString sensorId) override;

@@ -42,7 +42,7 @@ public:
     virtual QCoro::Task<> putBasicSensorIdentify(
         QString sensorId, bool identify, std::chrono::seconds duration)
         = 0;
-    virtual QCoro::Task<> setSensorTags(QString sensorId, foundation::OrderedSet<dto::Tag> tags) = 0;
+    virtual QCoro::Task<> setSensorTags(QString sensorId, QList<QString> tagStrings) = 0;
     // `path` is the "url" of a sensor's technology information, used unchanged.
     virtual QCoro::Task<dto::SensorExtendedTechnologyInfo> getSensorExtendedTechnologyInfo(
         QString path, QSet<int> codesIgnoredByMonitoring)

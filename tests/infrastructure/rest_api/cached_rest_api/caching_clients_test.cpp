@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CachingWritesTest,
             {} },
         WriteCase { "sensor_tags",
             [](CachingClientsTest& t) {
-                return t.devices->setSensorTags(s1, { dto::Tag { "UserDescription", "Hall", "=" } });
+                return t.devices->setSensorTags(s1, { QStringLiteral("UserDescription=Hall") });
             },
             { "sensor s1" } },
         WriteCase { "delete_light",

@@ -77,10 +77,8 @@ TEST_F(LightManagementClientsTest, RequestsAreSentByteForByte)
         { "light_level_unclamped", [&] { return deviceApi->putLightBrightness(QStringLiteral("l1"), 300); },
             "PUT", "rest/devices/lights/l1/levelcontrol", R"({"level":300})" },
         { "sensor_tags",
-            [&] {
-                return deviceApi->setSensorTags(s1, { dto::Tag { "UserDescription", "Door", "=" } });
-            },
-            "POST", "rest/devices/controls/sensors/s1", R"({"tags":["UserDescription=Door"]})" },
+            [&] { return deviceApi->setSensorTags(s1, { QStringLiteral("UserDescription=Door") }); }, "POST",
+            "rest/devices/controls/sensors/s1", R"({"tags":["UserDescription=Door"]})" },
         { "light_delete", [&] { return deviceApi->deleteLight(QStringLiteral("l1")); }, "DELETE",
             "rest/devices/lights?deviceId=l1", "" },
         { "sensor_group_add_sensor",

@@ -4,9 +4,17 @@ namespace dto {
 
 Json TagsExtensions::toMap(const foundation::OrderedSet<Tag>& tags)
 {
-    Json strings = Json::array();
+    QList<QString> strings;
     for (const Tag& tag : tags)
-        strings.push_back(tag.toTagString().toStdString());
+        strings.append(tag.toTagString());
+    return toMap(strings);
+}
+
+Json TagsExtensions::toMap(const QList<QString>& tagStrings)
+{
+    Json strings = Json::array();
+    for (const QString& tag : tagStrings)
+        strings.push_back(tag.toStdString());
     return Json { { "tags", strings } };
 }
 
