@@ -73,6 +73,14 @@ QCoro::Task<> CallerMapping::createSwitchCaller(domain::BasicSwitch basicSwitch)
 
 QCoro::Task<QList<dto::SwitchCaller>> CallerMapping::getSwitchCallersFromInput(QString switchId)
 {
+    auto self = shared_from_this();
+    auto read = self->getSwitchCallers();
+    const QList<dto::SwitchCaller> callers = co_await std::move(read);
+    co_return callersOfSwitch(callers, switchId);
+}
+
+QCoro::Task<QList<dto::SwitchCaller>> CallerMapping::getSwitchCallers()
+{
     auto api = m_sceneApi;
     auto listed = api->getSceneCallerList();
     const dto::SceneCallerList list = co_await std::move(listed);
@@ -83,11 +91,20 @@ QCoro::Task<QList<dto::SwitchCaller>> CallerMapping::getSwitchCallersFromInput(Q
         auto read = api->getSceneCaller(idOf(entry));
         const dto::SceneCaller caller = co_await std::move(read);
         // Another kind here is a type error, as for any unexpected answer shape.
-        const auto& switchCaller = std::get<dto::SwitchCaller>(caller);
-        if (isTriggeredBy(switchCaller, switchId))
-            callers.append(switchCaller);
+        callers.append(std::get<dto::SwitchCaller>(caller));
     }
     co_return callers;
+}
+
+QList<dto::SwitchCaller> CallerMapping::callersOfSwitch(
+    const QList<dto::SwitchCaller>& callers, const QString& switchId)
+{
+    QList<dto::SwitchCaller> found;
+    for (const dto::SwitchCaller& caller : callers) {
+        if (isTriggeredBy(caller, switchId))
+            found.append(caller);
+    }
+    return found;
 }
 
 QCoro::Task<> CallerMapping::removeSwitchRelatedCallers(domain::BasicSwitch basicSwitch)

@@ -25,6 +25,10 @@ public:
     QCoro::Task<> createSwitchCaller(domain::BasicSwitch basicSwitch);
     // The switch callers that the switch `switchId` triggers, in list order.
     QCoro::Task<QList<dto::SwitchCaller>> getSwitchCallersFromInput(QString switchId);
+    // Every switch caller, in list order; for callers that look up many switches at once.
+    QCoro::Task<QList<dto::SwitchCaller>> getSwitchCallers();
+    static QList<dto::SwitchCaller> callersOfSwitch(
+        const QList<dto::SwitchCaller>& callers, const QString& switchId);
     QCoro::Task<> removeSwitchRelatedCallers(domain::BasicSwitch basicSwitch);
     // One after the other.
     QCoro::Task<> deleteCallers(QList<QString> callerIds);

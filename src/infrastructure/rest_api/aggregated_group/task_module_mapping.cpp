@@ -78,12 +78,23 @@ QCoro::Task<QList<dto::TaskModule>> TaskModuleMapping::getTaskModulesBySwitchId(
     auto self = shared_from_this();
     auto read = self->getTaskModuleList();
     const QList<dto::TaskModule> modules = co_await std::move(read);
+    co_return touchDimsOfSwitch(modules, switchId);
+}
+
+QList<dto::TaskModule> TaskModuleMapping::touchDimsOfSwitch(
+    const QList<dto::TaskModule>& modules, const QString& switchId)
+{
     QList<dto::TaskModule> found;
     for (const dto::TaskModule& module : modules) {
         if (isTouchDimOfSwitch(module, switchId) && !found.contains(module))
             found.append(module);
     }
-    co_return found;
+    return found;
+}
+
+QString TaskModuleMapping::broadcastSwitchId()
+{
+    return broadcastSwitch;
 }
 
 QCoro::Task<std::optional<dto::TaskModule>> TaskModuleMapping::getBroadcastSwitchTaskModule()
@@ -131,6 +142,11 @@ QCoro::Task<> TaskModuleMapping::createSwitchRelatedTaskModule(domain::BasicSwit
     }
     auto input = api->setTaskModuleInputSwitch(moduleId, basicSwitch.id());
     co_await std::move(input);
+}
+
+void TaskModuleMapping::invalidateTaskModuleCaches()
+{
+    m_taskModuleApi->invalidateAll();
 }
 
 } // namespace infra

@@ -31,12 +31,19 @@ public:
     // The touch-dim modules whose input is the switch `switchId`; "broadcast" finds the broadcast switch's.
     QCoro::Task<QList<dto::TaskModule>> getTaskModulesBySwitchId(QString switchId);
     QCoro::Task<std::optional<dto::TaskModule>> getBroadcastSwitchTaskModule();
+    // The touch-dim modules among `modules` whose input is the switch `switchId`, as the lookups above
+    // choose them; for callers that read the module list once for many switches.
+    static QList<dto::TaskModule> touchDimsOfSwitch(
+        const QList<dto::TaskModule>& modules, const QString& switchId);
+    static QString broadcastSwitchId();
     // Every sensor group of the controller, read by its id, in list order.
     QCoro::Task<QList<dto::SensorGroup>> getSensorGroupList();
     // One after the other; the first failure ends it.
     QCoro::Task<> deleteTaskModules(QList<QString> moduleIds);
     // The touch-dim module a push-button in a group function drives, with the switch as its input.
     QCoro::Task<> createSwitchRelatedTaskModule(domain::BasicSwitch basicSwitch);
+    // Drops every cached module, for a caller that no longer knows what a failed write left behind.
+    void invalidateTaskModuleCaches();
 
 private:
     std::shared_ptr<ITaskModuleRestApi> m_taskModuleApi;
