@@ -1,0 +1,193 @@
+#include "infrastructure/light_management/logical_device/rest_logical_device_repository.h"
+
+#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "foundation/async/attempt.h"
+#include "misc/za_vorovo.h"
+
+#include <stdexcept>
+
+namespace infra {
+namespace {
+
+const QString repositorySection = QStringLiteral("repository");
+
+template <typename T>
+domain::LogicalDeviceRepository::DeviceSet asDevices(const foundation::OrderedSet<T>& devices)
+{
+    domain::LogicalDeviceRepository::DeviceSet values;
+    for (const T& device : devices)
+        values.insert(domain::LogicalDeviceValue(device));
+    return values;
+}
+
+void appendAll(domain::LogicalDeviceRepository::DeviceSet& target,
+    const domain::LogicalDeviceRepository::DeviceSet& more)
+{
+    for (const domain::LogicalDeviceValue& device : more)
+        target.insert(device);
+}
+
+void removeIdsOf(
+    foundation::OrderedSet<QString>& ids, const domain::LogicalDeviceRepository::DeviceSet& found)
+{
+    for (const domain::LogicalDeviceValue& device : found)
+        ids.remove(device->id());
+}
+
+void logTypeRead(const char* typeName)
+{
+    foundation::ZaVorovo::instance().logData(
+        QStringLiteral("LogicalDeviceRepo try getting device of type ") + QLatin1String(typeName),
+        foundation::LogLevel::verbose, repositorySection);
+}
+
+domain::LogicalDeviceRepository::DeviceSet single(const domain::LogicalDeviceValue& device)
+{
+    domain::LogicalDeviceRepository::DeviceSet devices;
+    devices.insert(device);
+    return devices;
+}
+
+foundation::OrderedSet<QString> onlyId(const QString& id)
+{
+    foundation::OrderedSet<QString> ids;
+    ids.insert(id);
+    return ids;
+}
+
+} // namespace
+
+RestLogicalDeviceRepository::RestLogicalDeviceRepository(std::shared_ptr<RestLightRepository> lightRepository,
+    std::shared_ptr<RestBasicSensorRepository> sensorRepository,
+    std::shared_ptr<RestBasicSwitchRepository> switchRepository)
+    : m_lightRepository(std::move(lightRepository))
+    , m_sensorRepository(std::move(sensorRepository))
+    , m_switchRepository(std::move(switchRepository))
+{
+}
+
+QCoro::Task<RestLogicalDeviceRepository::DeviceSet> RestLogicalDeviceRepository::findAll()
+{
+    auto self = shared_from_this();
+    auto lightsRead = self->m_lightRepository->findAll();
+    const auto lights = co_await std::move(lightsRead);
+    auto sensorsRead = self->m_sensorRepository->findAll();
+    const auto sensors = co_await std::move(sensorsRead);
+    auto switchesRead = self->m_switchRepository->findAll();
+    const auto switches = co_await std::move(switchesRead);
+    DeviceSet devices = asDevices(lights);
+    appendAll(devices, sensors);
+    appendAll(devices, asDevices(switches));
+    self->replace(devices);
+    co_return devices;
+}
+
+QCoro::Task<RestLogicalDeviceRepository::DeviceSet> RestLogicalDeviceRepository::findByIds(
+    foundation::OrderedSet<QString> ids)
+{
+    auto self = shared_from_this();
+    auto lightsRead = self->m_lightRepository->findByIds(ids);
+    const DeviceSet lights = asDevices(co_await std::move(lightsRead));
+    removeIdsOf(ids, lights);
+    auto sensorsRead = self->m_sensorRepository->findByIds(ids);
+    const DeviceSet sensors = co_await std::move(sensorsRead);
+    removeIdsOf(ids, sensors);
+    auto switchesRead = self->m_switchRepository->findByIds(ids);
+    const DeviceSet switches = asDevices(co_await std::move(switchesRead));
+    DeviceSet found = lights;
+    appendAll(found, sensors);
+    appendAll(found, switches);
+    self->merge(found);
+    co_return found;
+}
+
+QCoro::Task<domain::LogicalDeviceValue> RestLogicalDeviceRepository::update(domain::LogicalDeviceValue device)
+{
+    auto self = shared_from_this();
+    const QString id = device->id();
+    auto reading = self->findByIds(onlyId(id));
+    const DeviceSet found = co_await std::move(reading);
+    if (found.isEmpty())
+        throw domain::DomainErrorException(domain::DomainError::wrongConfiguration,
+            QStringLiteral("The controller no longer reports device ") + id);
+    const domain::LogicalDeviceValue stored = *found.begin();
+    const bool isSwitch = device.is<domain::BasicSwitch>();
+    if (stored == device && !isSwitch) {
+        self->merge(single(device));
+        co_return device;
+    }
+    auto writing = foundation::attempt(self->applyChangedAttributes(stored, device));
+    const foundation::Attempt<domain::LogicalDeviceValue> written = co_await std::move(writing);
+    if (written.failed()) {
+        if (isSwitch) {
+            auto rereading = foundation::attempt(self->findByIds(onlyId(id)));
+            co_await std::move(rereading);
+        }
+        std::rethrow_exception(written.error);
+    }
+    self->merge(single(*written.value));
+    co_return *written.value;
+}
+
+QCoro::Task<domain::LogicalDeviceValue> RestLogicalDeviceRepository::applyChangedAttributes(
+    domain::LogicalDeviceValue stored, domain::LogicalDeviceValue changed)
+{
+    auto self = shared_from_this();
+    foundation::ZaVorovo::instance().logData(
+        QStringLiteral("LogicalDeviceRepo updating device ") + changed->id(), foundation::LogLevel::verbose,
+        repositorySection);
+    const auto* storedSwitch = stored.as<domain::BasicSwitch>();
+    const auto* changedSwitch = changed.as<domain::BasicSwitch>();
+    if (storedSwitch && changedSwitch) {
+        auto written = self->m_switchRepository->applyChangedAttributes(*storedSwitch, *changedSwitch);
+        co_return domain::LogicalDeviceValue(co_await std::move(written));
+    }
+    if (stored.is<domain::BasicSensor>() && changed.is<domain::BasicSensor>()) {
+        auto written = self->m_sensorRepository->applyChangedAttributes(stored, changed);
+        co_return co_await std::move(written);
+    }
+    throw std::logic_error("The device type is not supported.");
+}
+
+QCoro::Task<RestLogicalDeviceRepository::DeviceSet> RestLogicalDeviceRepository::findLights()
+{
+    auto self = shared_from_this();
+    logTypeRead("Light");
+    auto read = self->m_lightRepository->findAll();
+    const DeviceSet lights = asDevices(co_await std::move(read));
+    self->merge(lights);
+    co_return lights;
+}
+
+QCoro::Task<RestLogicalDeviceRepository::DeviceSet> RestLogicalDeviceRepository::findBasicSensors()
+{
+    auto self = shared_from_this();
+    logTypeRead("BasicSensor");
+    auto read = self->m_sensorRepository->findAll();
+    const DeviceSet sensors = co_await std::move(read);
+    self->merge(sensors);
+    co_return sensors;
+}
+
+QCoro::Task<RestLogicalDeviceRepository::DeviceSet> RestLogicalDeviceRepository::findBasicSwitches()
+{
+    auto self = shared_from_this();
+    logTypeRead("BasicSwitch");
+    auto read = self->m_switchRepository->findAll();
+    const DeviceSet switches = asDevices(co_await std::move(read));
+    self->merge(switches);
+    co_return switches;
+}
+
+void RestLogicalDeviceRepository::merge(const DeviceSet& devices)
+{
+    replace(mergeState(QList<domain::LogicalDeviceValue>(devices.begin(), devices.end())));
+}
+
+void RestLogicalDeviceRepository::replace(DeviceSet devices)
+{
+    if (!isDisposed())
+        setState(std::move(devices));
+}
+
+} // namespace infra
