@@ -9,6 +9,7 @@
 #include "infrastructure/platform_adapters/shared_prefs.h"
 #include "init/aggregated_group_module.h"
 #include "init/connection_module.h"
+#include "init/device_repositories_module.h"
 #include "init/event_bus_module.h"
 #include "init/event_management_module.h"
 #include "init/floor_plan_module.h"
@@ -44,6 +45,7 @@ QCoro::Task<> initGetIt(
     registerSystemClients(registry);
     registerConnectionServices(registry);
     registerFloorPlan(registry);
+    registerBasicSwitchService(registry);
     registry.registerFactory<app::ScopeService>(
         [locator] { return std::make_shared<app::ScopeService>(*locator, initLoggedInScope); });
 }
@@ -55,6 +57,7 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInRestClients(registry);
     registerLoggedInStructureClient(registry);
     registerLoggedInAggregatedGroups(registry);
+    registerLoggedInDeviceRepositories(registry);
     auto* locator = &registry;
     registry.registerLazySingleton<ui::OmConnectionErrorDialogs>(
         [locator] { return std::make_shared<ui::OmConnectionErrorDialogs>(locator->get<ui::OmDialogs>()); });

@@ -21,7 +21,8 @@ public:
 
     // The devices of findAll() that carry at least one of the logical ids.
     virtual QCoro::Task<PhysicalDeviceSet> findByLogicalDeviceIds(foundation::OrderedSet<QString> ids) = 0;
-    // The logical ids of the cached physical sensor that carries `logicalId`; empty when none does.
+    // The logical ids of the cached physical sensor that carries `logicalId`; `logicalId` alone when none
+    // does.
     virtual foundation::OrderedSet<QString> getAllLogicalIdsFromPhysicalSensorByLogicalIds(
         const QString& logicalId) const = 0;
     virtual QCoro::Task<PhysicalDeviceCount> count() = 0;

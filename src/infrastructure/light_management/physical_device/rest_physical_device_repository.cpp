@@ -1,0 +1,363 @@
+#include "infrastructure/light_management/physical_device/rest_physical_device_repository.h"
+
+#include "infrastructure/light_management/logical_device/rest_light_repository.h"
+#include "infrastructure/light_management/physical_device/or_empty_on_domain_error.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace infra {
+namespace {
+
+using domain::PhysicalDevice;
+using domain::PhysicalDeviceSet;
+using Information = dto::DaliDeviceInformationList;
+
+// What building a physical device takes from one logical device record of any kind.
+struct LogicalRecord
+{
+    QString id {};
+    QString name {};
+    // The physical device's id; empty for a record that belongs to none.
+    QString key {};
+    std::optional<QString> interfaceId {};
+    QString location {};
+    QString technologyUrl {};
+    std::optional<QString> gtin {};
+    std::optional<QString> manufacturer {};
+    std::optional<QString> productName {};
+    std::optional<QString> userDescription {};
+};
+
+LogicalRecord recordOf(const dto::Light& light)
+{
+    LogicalRecord record { .id = light.id, .name = light.name.value_or(QString()) };
+    if (light.technologyInfo) {
+        record.key = light.technologyInfo->url;
+        record.interfaceId = light.technologyInfo->interfaceId;
+        record.location = light.technologyInfo->location;
+        record.technologyUrl = light.technologyInfo->url;
+    }
+    return record;
+}
+
+std::optional<QString> nonEmpty(const std::optional<QString>& text)
+{
+    return text && !text->isEmpty() ? text : std::nullopt;
+}
+
+LogicalRecord recordOf(const dto::Sensor& sensor)
+{
+    LogicalRecord record { .id = sensor.id, .name = sensor.name.value_or(QString()) };
+    if (sensor.technologyInfo) {
+        const dto::SensorTechnologyInfo& info = *sensor.technologyInfo;
+        record.key = nonEmpty(info.extendedDeviceId).value_or(info.url.value_or(QString()));
+        record.interfaceId = info.interfaceId;
+        record.location = info.location.value_or(QString());
+        record.technologyUrl = info.url.value_or(QString());
+    }
+    if (sensor.deviceInformation) {
+        record.gtin = sensor.deviceInformation->gtin;
+        record.manufacturer = sensor.deviceInformation->manufacturerName;
+        record.productName = sensor.deviceInformation->productName;
+    }
+    record.userDescription = sensor.userDescription();
+    return record;
+}
+
+// A push-button without a technology URL is hardware of its own: unrelated push-buttons never merge.
+LogicalRecord recordOf(const dto::Switch& pushButton)
+{
+    LogicalRecord record {
+        .id = pushButton.id, .name = pushButton.name.value_or(QString()), .key = pushButton.id
+    };
+    if (pushButton.technologyInfo) {
+        const dto::SwitchTechnologyInfo& info = *pushButton.technologyInfo;
+        if (!info.url.isEmpty())
+            record.key = info.url;
+        record.interfaceId = info.interfaceId;
+        record.location = info.location;
+        record.technologyUrl = info.url;
+    }
+    if (pushButton.deviceInformation) {
+        record.gtin = pushButton.deviceInformation->gtin;
+        record.manufacturer = pushButton.deviceInformation->manufacturerName;
+        record.productName = pushButton.deviceInformation->productName;
+    }
+    return record;
+}
+
+domain::DeviceLocation locationOf(const QString& location)
+{
+    if (location == u"Internal")
+        return domain::DeviceLocation::internal;
+    if (location == u"External")
+        return domain::DeviceLocation::external;
+    return domain::DeviceLocation::unknown;
+}
+
+// The controller's own button names no line; its URL ends in the line's id followed by "button".
+QString interfaceIdOf(const LogicalRecord& first, domain::DeviceType type)
+{
+    if (first.interfaceId)
+        return *first.interfaceId;
+    if (type == domain::DeviceType::basicSwitch && first.name == u"button" && first.location == u"Internal"
+        && !first.technologyUrl.isEmpty())
+        return first.technologyUrl.section(u'/', -2, -2);
+    return QString();
+}
+
+void applyStatus(PhysicalDevice::Fields& fields, const Information& information, const QString& firstId)
+{
+    const std::optional<dto::DaliDeviceInformation> found = information.deviceInformations().value(firstId);
+    if (!found)
+        return;
+    if (!found->deviceIsReachable)
+        fields.status = domain::DeviceStatus::unreachable;
+    else if (found->lampFailure.value_or(false))
+        fields.status = domain::DeviceStatus::lampFailure;
+    fields.daliAddress = QString::number(found->daliAddress.address);
+}
+
+domain::PhysicalDeviceValue buildDevice(
+    QString key, QList<LogicalRecord> records, domain::DeviceType type, const Information& information)
+{
+    std::ranges::sort(records, [](const LogicalRecord& a, const LogicalRecord& b) { return a.id < b.id; });
+    const LogicalRecord& first = records.first();
+    PhysicalDevice::Fields fields;
+    fields.id = std::move(key);
+    fields.deviceName = first.name.trimmed();
+    fields.deviceType = type;
+    for (const LogicalRecord& record : records)
+        fields.logicalDeviceIds.insert(record.id);
+    fields.deviceInterfaceId = interfaceIdOf(first, type);
+    fields.location = locationOf(first.location);
+    if (type != domain::DeviceType::light) {
+        fields.productId = first.gtin;
+        fields.manufacturer = first.manufacturer;
+        fields.productName = first.productName;
+    }
+    if (type == domain::DeviceType::basicSensor)
+        fields.userDescription = first.userDescription;
+    applyStatus(fields, information, first.id);
+    return PhysicalDevice(std::move(fields));
+}
+
+// One device per physical key, in the order the keys first occur.
+PhysicalDeviceSet buildDevices(
+    const QList<LogicalRecord>& records, domain::DeviceType type, const Information& information)
+{
+    foundation::OrderedMap<QString, QList<LogicalRecord>> byKey;
+    for (const LogicalRecord& record : records) {
+        if (record.key.isEmpty())
+            continue;
+        QList<LogicalRecord> group = byKey.value(record.key).value_or(QList<LogicalRecord> {});
+        group.append(record);
+        byKey.insert(record.key, std::move(group));
+    }
+    PhysicalDeviceSet devices;
+    for (const auto& [key, group] : byKey)
+        devices.insert(buildDevice(key, group, type, information));
+    return devices;
+}
+
+bool isWanted(const std::optional<foundation::OrderedSet<QString>>& ids, const QString& id)
+{
+    return !ids || ids->contains(id);
+}
+
+void appendAll(PhysicalDeviceSet& target, const PhysicalDeviceSet& more)
+{
+    for (const domain::PhysicalDeviceValue& device : more)
+        target.insert(device);
+}
+
+template <typename Record> QList<LogicalRecord> recordsOf(const QList<Record>& records)
+{
+    QList<LogicalRecord> converted;
+    for (const Record& record : records)
+        converted.append(recordOf(record));
+    return converted;
+}
+
+// How many different texts there are.
+int distinctUrls(const QList<QString>& urls)
+{
+    return int(QSet<QString>(urls.begin(), urls.end()).size());
+}
+
+QString firstSorted(const foundation::OrderedSet<QString>& ids)
+{
+    return *std::ranges::min_element(ids);
+}
+
+} // namespace
+
+RestPhysicalDeviceRepository::RestPhysicalDeviceRepository(std::shared_ptr<IDeviceRestApi> deviceApi)
+    : m_deviceApi(std::move(deviceApi))
+{
+}
+
+QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::findAll()
+{
+    auto self = shared_from_this();
+    auto reading = self->readInformationOrNone();
+    Information information = co_await std::move(reading);
+    auto building = self->build(std::move(information), std::nullopt);
+    PhysicalDeviceSet devices = co_await std::move(building);
+    co_return devices;
+}
+
+QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::findByIds(foundation::OrderedSet<QString> ids)
+{
+    auto self = shared_from_this();
+    auto reading = self->m_deviceApi->getDaliDeviceInformationList();
+    Information information = co_await std::move(reading);
+    auto building = self->build(std::move(information), std::move(ids));
+    PhysicalDeviceSet devices = co_await std::move(building);
+    co_return devices;
+}
+
+QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::findByLogicalDeviceIds(
+    foundation::OrderedSet<QString> ids)
+{
+    auto self = shared_from_this();
+    auto reading = self->findAll();
+    const PhysicalDeviceSet all = co_await std::move(reading);
+    PhysicalDeviceSet found;
+    for (const domain::PhysicalDeviceValue& device : all) {
+        if (std::ranges::any_of(
+                device->logicalDeviceIds(), [&ids](const QString& id) { return ids.contains(id); }))
+            found.insert(device);
+    }
+    co_return found;
+}
+
+foundation::OrderedSet<QString> RestPhysicalDeviceRepository::getAllLogicalIdsFromPhysicalSensorByLogicalIds(
+    const QString& logicalId) const
+{
+    for (const domain::PhysicalDeviceValue& sensor : m_knownSensors) {
+        if (sensor->logicalDeviceIds().contains(logicalId))
+            return sensor->logicalDeviceIds();
+    }
+    foundation::OrderedSet<QString> alone;
+    alone.insert(logicalId);
+    return alone;
+}
+
+QCoro::Task<domain::PhysicalDeviceCount> RestPhysicalDeviceRepository::count()
+{
+    auto api = m_deviceApi;
+    auto lightsRead = api->getLightList();
+    const dto::LightList lights = co_await std::move(lightsRead);
+    auto sensorsRead = api->getSensorList();
+    const dto::SensorList sensors = co_await std::move(sensorsRead);
+    auto switchesRead = api->getSwitchList();
+    const dto::SwitchList switches = co_await std::move(switchesRead);
+    domain::PhysicalDeviceCount count;
+    count.lights = int(std::ranges::count_if(
+        lights.devices, [](const dto::Light& light) { return !RestLightRepository::isClusterLight(light); }));
+    QList<QString> sensorUrls;
+    for (const dto::Sensor& sensor : sensors.devices()) {
+        const auto& info = sensor.technologyInfo;
+        if (!info || info->type != u"ClusterDevice")
+            sensorUrls.append(info ? info->url.value_or(QString()) : QString());
+    }
+    count.sensors = distinctUrls(sensorUrls);
+    QList<QString> switchKeys;
+    for (const dto::Switch& pushButton : switches.devices)
+        switchKeys.append(recordOf(pushButton).key);
+    count.switches = distinctUrls(switchKeys);
+    co_return count;
+}
+
+QCoro::Task<> RestPhysicalDeviceRepository::reload()
+{
+    auto self = shared_from_this();
+    self->m_deviceApi->invalidateAll();
+    auto reading = self->findAll();
+    co_await std::move(reading);
+}
+
+QCoro::Task<> RestPhysicalDeviceRepository::deleteDevice(domain::PhysicalDeviceValue device)
+{
+    auto api = m_deviceApi;
+    const foundation::OrderedSet<QString> ids = device->logicalDeviceIds();
+    if (ids.isEmpty())
+        co_return;
+    const QString firstId = firstSorted(ids);
+    switch (device->deviceType()) {
+    case domain::DeviceType::light: {
+        auto deleted = api->deleteLight(firstId);
+        co_await std::move(deleted);
+        for (const QString& id : ids)
+            api->invalidateLight(id);
+        break;
+    }
+    case domain::DeviceType::basicSensor: {
+        auto deleted = api->deleteSensor(firstId);
+        co_await std::move(deleted);
+        for (const QString& id : ids)
+            api->invalidateSensor(id);
+        break;
+    }
+    case domain::DeviceType::basicSwitch: {
+        auto deleted = api->deleteSwitch(firstId);
+        co_await std::move(deleted);
+        for (const QString& id : ids)
+            api->invalidateSwitch(id);
+        break;
+    }
+    }
+}
+
+QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::build(
+    Information information, std::optional<foundation::OrderedSet<QString>> ids)
+{
+    auto self = shared_from_this();
+    auto api = self->m_deviceApi;
+    auto lightsRead = api->getLightList();
+    const dto::LightList lightList = co_await std::move(lightsRead);
+    QList<dto::Light> lights;
+    for (const dto::Light& light : lightList.devices) {
+        if (!RestLightRepository::isClusterLight(light) && isWanted(ids, light.id))
+            lights.append(light);
+    }
+    PhysicalDeviceSet devices = buildDevices(recordsOf(lights), domain::DeviceType::light, information);
+
+    auto sensorsRead = api->getSensorList();
+    const dto::SensorList sensorList = co_await std::move(sensorsRead);
+    QList<dto::Sensor> sensors;
+    for (const dto::Sensor& sensor : sensorList.devices()) {
+        if (!isWanted(ids, sensor.id))
+            continue;
+        auto read = api->getSensorDetails(sensor.id);
+        sensors.append(co_await std::move(read));
+    }
+    const PhysicalDeviceSet physicalSensors
+        = buildDevices(recordsOf(sensors), domain::DeviceType::basicSensor, information);
+    if (!ids)
+        self->m_knownSensors = physicalSensors;
+    appendAll(devices, physicalSensors);
+
+    auto switchesRead = api->getSwitchList();
+    const dto::SwitchList switchList = co_await std::move(switchesRead);
+    QList<dto::Switch> switches;
+    for (const dto::Switch& pushButton : switchList.devices) {
+        if (!isWanted(ids, pushButton.id))
+            continue;
+        auto read = api->getSwitchDetails(pushButton.id);
+        switches.append(co_await std::move(read));
+    }
+    appendAll(devices, buildDevices(recordsOf(switches), domain::DeviceType::basicSwitch, information));
+    co_return devices;
+}
+
+QCoro::Task<Information> RestPhysicalDeviceRepository::readInformationOrNone()
+{
+    return orEmptyOnDomainError(m_deviceApi->getDaliDeviceInformationList(QSet<int> { 401 }),
+        QStringLiteral("RestPhysicalDeviceRepository"));
+}
+
+} // namespace infra

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "domain/light_management/physical_device/physical_device_repository.h"
+#include "infrastructure/rest_api/dto/device_information/dali_device_information_list.h"
+#include "infrastructure/rest_api/rest_api/i_device_rest_api.h"
+
+#include <memory>
+
+namespace infra {
+
+// The hardware on the DALI lines, built by grouping the controller's logical device records by the piece of
+// hardware they belong to, with DALI status and address. Remembers the physical sensors of the last full
+// read, so a sensor's sibling inputs can be found without a request.
+class RestPhysicalDeviceRepository : public domain::PhysicalDeviceRepository,
+                                     public std::enable_shared_from_this<RestPhysicalDeviceRepository>
+{
+public:
+    explicit RestPhysicalDeviceRepository(std::shared_ptr<IDeviceRestApi> deviceApi);
+
+    // A failed DALI information read is logged and the devices are built without status and address.
+    QCoro::Task<domain::PhysicalDeviceSet> findAll() override;
+    QCoro::Task<domain::PhysicalDeviceSet> findByIds(foundation::OrderedSet<QString> ids) override;
+    QCoro::Task<domain::PhysicalDeviceSet> findByLogicalDeviceIds(
+        foundation::OrderedSet<QString> ids) override;
+    foundation::OrderedSet<QString> getAllLogicalIdsFromPhysicalSensorByLogicalIds(
+        const QString& logicalId) const override;
+    QCoro::Task<domain::PhysicalDeviceCount> count() override;
+    QCoro::Task<> reload() override;
+    QCoro::Task<> deleteDevice(domain::PhysicalDeviceValue device) override;
+
+private:
+    // Without `ids`, every device; with them, the devices built from just those logical devices.
+    QCoro::Task<domain::PhysicalDeviceSet> build(
+        dto::DaliDeviceInformationList information, std::optional<foundation::OrderedSet<QString>> ids);
+    QCoro::Task<dto::DaliDeviceInformationList> readInformationOrNone();
+
+    std::shared_ptr<IDeviceRestApi> m_deviceApi;
+    domain::PhysicalDeviceSet m_knownSensors;
+};
+
+} // namespace infra

@@ -1,0 +1,288 @@
+#include "device_repositories_fixture.h"
+
+#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using domain::DeviceLocation;
+using domain::DeviceStatus;
+using domain::DeviceType;
+using domain::PhysicalDevice;
+using test::DeviceRepositoriesFixture;
+
+const QString lineA = QStringLiteral("uart__dev_ttyAPP0");
+const QString lineB = QStringLiteral("eth_0a1b2c_9001");
+
+QString lineDevice(const QString& line, const char* rest)
+{
+    return QStringLiteral("rest/mods/dali/interfaces/") + line + u'/' + QLatin1String(rest);
+}
+
+class PhysicalDeviceRepositoryTest : public DeviceRepositoriesFixture
+{
+protected:
+    // The text form does not show the device name as the controller reports it; this does.
+    static QStringList described(const domain::PhysicalDeviceSet& devices)
+    {
+        QStringList lines;
+        for (const domain::PhysicalDeviceValue& device : devices)
+            lines.append(device->deviceName().text() + QStringLiteral(" ") + device->toString());
+        lines.sort();
+        return lines;
+    }
+
+    // The fields of an expected device; what a row leaves out takes the value of a device without it.
+    struct Expected
+    {
+        QString id {};
+        QString deviceName {};
+        DeviceType deviceType = DeviceType::light;
+        std::optional<QString> productId {};
+        std::optional<QString> manufacturer {};
+        std::optional<QString> productName {};
+        foundation::OrderedSet<QString> logicalDeviceIds {};
+        QString deviceInterfaceId {};
+        DeviceLocation location = DeviceLocation::unknown;
+        std::optional<QString> userDescription {};
+        DeviceStatus status = DeviceStatus::ok;
+        std::optional<QString> daliAddress {};
+    };
+
+    static domain::PhysicalDeviceValue device(Expected expected)
+    {
+        PhysicalDevice::Fields fields;
+        fields.id = expected.id;
+        fields.deviceName = expected.deviceName;
+        fields.deviceType = expected.deviceType;
+        fields.productId = expected.productId;
+        fields.manufacturer = expected.manufacturer;
+        fields.productName = expected.productName;
+        fields.logicalDeviceIds = expected.logicalDeviceIds;
+        fields.deviceInterfaceId = expected.deviceInterfaceId;
+        fields.location = expected.location;
+        fields.userDescription = expected.userDescription;
+        fields.status = expected.status;
+        fields.daliAddress = expected.daliAddress;
+        return PhysicalDevice(std::move(fields));
+    }
+
+    static std::optional<QString> text(const char* value) { return QString::fromUtf8(value); }
+};
+
+TEST_F(PhysicalDeviceRepositoryTest, TheWholeInstallationReadsAsItsHardware)
+{
+    const auto found = valueOf(physicalDevices->findAll());
+
+    const std::optional<QString> ombrix = text("Ombrix");
+    const domain::PhysicalDeviceSet expected {
+        device({ .id = lineDevice(lineA, "devices/1"),
+            .deviceName = QStringLiteral("Desk"),
+            .logicalDeviceIds = ids({ "l1" }),
+            .deviceInterfaceId = lineA,
+            .location = DeviceLocation::external,
+            .daliAddress = text("1") }),
+        // Unreachable wins over the lamp failure the device also reports.
+        device({ .id = lineDevice(lineA, "devices/2"),
+            .deviceName = QStringLiteral("Corridor"),
+            .logicalDeviceIds = ids({ "l2" }),
+            .deviceInterfaceId = lineA,
+            .location = DeviceLocation::external,
+            .status = DeviceStatus::unreachable,
+            .daliAddress = text("2") }),
+        device({ .id = lineDevice(lineB, "devices/3"),
+            .deviceName = QStringLiteral("Exit"),
+            .logicalDeviceIds = ids({ "l3" }),
+            .deviceInterfaceId = lineB,
+            .location = DeviceLocation::external,
+            .status = DeviceStatus::lampFailure,
+            .daliAddress = text("3") }),
+        // The tunable-white luminaire: two lights, one device named after the light whose id sorts first.
+        device({ .id = lineDevice(lineB, "devices/4"),
+            .deviceName = QStringLiteral("Meeting"),
+            .logicalDeviceIds = ids({ "l4", "l5" }),
+            .deviceInterfaceId = lineB,
+            .location = DeviceLocation::external,
+            .daliAddress = text("4") }),
+        device({ .id = lineDevice(lineB, "devices/6"),
+            .deviceName = QStringLiteral("Lounge cold"),
+            .logicalDeviceIds = ids({ "l6" }),
+            .deviceInterfaceId = lineB,
+            .location = DeviceLocation::external,
+            .daliAddress = text("6") }),
+        device({ .id = lineDevice(lineB, "devices/7"),
+            .deviceName = QStringLiteral("Lounge warm"),
+            .logicalDeviceIds = ids({ "l7" }),
+            .deviceInterfaceId = lineB,
+            .location = DeviceLocation::external,
+            .daliAddress = text("7") }),
+        // The multi-sensor, keyed by its extended device id.
+        device({ .id = lineDevice(lineB, "devices/10"),
+            .deviceName = QStringLiteral("Multi-sensor light"),
+            .deviceType = DeviceType::basicSensor,
+            .productId = text("4052899000010"),
+            .manufacturer = ombrix,
+            .productName = text("Multi-sensor 360"),
+            .logicalDeviceIds = ids({ "ms1", "ms2" }),
+            .deviceInterfaceId = lineB,
+            .location = DeviceLocation::external,
+            .daliAddress = text("10") }),
+        device({ .id = lineDevice(lineA, "devices/12"),
+            .deviceName = QStringLiteral("Window diffuse"),
+            .deviceType = DeviceType::basicSensor,
+            .productId = text("4052899000012"),
+            .manufacturer = ombrix,
+            .productName = text("Daylight sensor"),
+            .logicalDeviceIds = ids({ "ls1", "ls12" }),
+            .deviceInterfaceId = lineA,
+            .location = DeviceLocation::external,
+            .daliAddress = text("12") }),
+        device({ .id = lineDevice(lineA, "devices/13"),
+            .deviceName = QStringLiteral("Removed sensor"),
+            .deviceType = DeviceType::basicSensor,
+            .logicalDeviceIds = ids({ "ls13" }),
+            .deviceInterfaceId = lineA,
+            .location = DeviceLocation::external }),
+        device({ .id = lineDevice(lineA, "devices/14"),
+            .deviceName = QStringLiteral("Locked sensor"),
+            .deviceType = DeviceType::basicSensor,
+            .logicalDeviceIds = ids({ "ls14" }),
+            .deviceInterfaceId = lineA,
+            .location = DeviceLocation::external }),
+        device({ .id = lineDevice(lineB, "devices/20"),
+            .deviceName = QStringLiteral("LMS Quorvane DALI Key 4; Instance 0"),
+            .deviceType = DeviceType::basicSwitch,
+            .productId = text("4052899000020"),
+            .manufacturer = ombrix,
+            .productName = text("LMS Quorvane DALI Key 4"),
+            .logicalDeviceIds = ids({ "s1", "s11", "s12", "s13" }),
+            .deviceInterfaceId = lineB,
+            .location = DeviceLocation::external,
+            .daliAddress = text("20") }),
+        // The controller's own button names its line only in its URL.
+        device({ .id = lineDevice(lineA, "button"),
+            .deviceName = QStringLiteral("button"),
+            .deviceType = DeviceType::basicSwitch,
+            .logicalDeviceIds = ids({ "button" }),
+            .deviceInterfaceId = lineA,
+            .location = DeviceLocation::internal }),
+        device({ .id = lineDevice(lineA, "devices/21"),
+            .deviceName = QStringLiteral("Entrance"),
+            .deviceType = DeviceType::basicSwitch,
+            .productId = text("4052899000021"),
+            .manufacturer = ombrix,
+            .productName = text("Push-button coupler 1"),
+            .logicalDeviceIds = ids({ "bpb" }),
+            .deviceInterfaceId = lineA,
+            .location = DeviceLocation::external,
+            .daliAddress = text("21") }),
+        // Push-buttons without a technology URL stay apart, each under its own id.
+        device({ .id = QStringLiteral("s20"),
+            .deviceName = QStringLiteral("Radio left"),
+            .deviceType = DeviceType::basicSwitch,
+            .logicalDeviceIds = ids({ "s20" }),
+            .deviceInterfaceId = lineA,
+            .location = DeviceLocation::external }),
+        device({ .id = QStringLiteral("s21"),
+            .deviceName = QStringLiteral("Radio right"),
+            .deviceType = DeviceType::basicSwitch,
+            .logicalDeviceIds = ids({ "s21" }) }),
+    };
+    EXPECT_EQ(described(found), described(expected));
+
+    const domain::PhysicalDeviceCount count = valueOf(physicalDevices->count());
+    EXPECT_EQ(count, (domain::PhysicalDeviceCount { .lights = 8, .sensors = 6, .switches = 5 }));
+}
+
+TEST_F(PhysicalDeviceRepositoryTest, SiblingInputsOfASensorAreKnownAfterAFullRead)
+{
+    EXPECT_EQ(physicalDevices->getAllLogicalIdsFromPhysicalSensorByLogicalIds(QStringLiteral("ms2")),
+        ids({ "ms2" }));
+    valueOf(physicalDevices->findAll());
+    EXPECT_EQ(physicalDevices->getAllLogicalIdsFromPhysicalSensorByLogicalIds(QStringLiteral("ms2")),
+        ids({ "ms1", "ms2" }));
+
+    // A physical device found by logical ids is built from just those.
+    const auto some = valueOf(physicalDevices->findByIds(ids({ "l5", "ms2" })));
+    QStringList built;
+    for (const domain::PhysicalDeviceValue& each : some)
+        built.append(each->id() + u' '
+            + QStringList(each->logicalDeviceIds().begin(), each->logicalDeviceIds().end()).join(u','));
+    EXPECT_EQ(built,
+        QStringList({ lineDevice(lineB, "devices/4") + QStringLiteral(" l5"),
+            lineDevice(lineB, "devices/10") + QStringLiteral(" ms2") }));
+    const auto containing = valueOf(physicalDevices->findByLogicalDeviceIds(ids({ "l5" })));
+    ASSERT_EQ(containing.size(), 1);
+    EXPECT_EQ((*containing.begin())->logicalDeviceIds(), ids({ "l4", "l5" }));
+}
+
+TEST_F(PhysicalDeviceRepositoryTest, DaliInformationAnswered401LeavesEveryDeviceOk)
+{
+    controller->failFirst("GET", QStringLiteral("rest/mods/dali/interfaces\\?showChildren"), 401);
+    test::LogCapture log;
+
+    const auto found = valueOf(physicalDevices->findAll());
+
+    for (const domain::PhysicalDeviceValue& each : found) {
+        EXPECT_EQ(each->status(), DeviceStatus::ok) << qPrintable(each->id());
+        EXPECT_EQ(each->daliAddress(), std::nullopt) << qPrintable(each->id());
+    }
+    EXPECT_EQ(log.lines.filter(QStringLiteral("thrown in RestPhysicalDeviceRepository")).size(), 1);
+
+    devices->invalidateAll();
+    controller->failFirst("GET", QStringLiteral("rest/mods/dali/interfaces\\?showChildren"), 401);
+    EXPECT_THROW(
+        test::runTask(physicalDevices->findByIds(ids({ "l1" }))).rethrow(), domain::DomainErrorException);
+}
+
+TEST_F(PhysicalDeviceRepositoryTest, DeletingALuminaireSendsOneDeleteForTheIdThatSortsFirst)
+{
+    const auto found = valueOf(physicalDevices->findAll());
+    const auto luminaire = std::ranges::find_if(found, [](const domain::PhysicalDeviceValue& each) {
+        return each->logicalDeviceIds().size() == 2 && each->deviceType() == DeviceType::light;
+    });
+    ASSERT_NE(luminaire, found.end());
+
+    const qsizetype before = requestCount();
+    valueOf(physicalDevices->deleteDevice(*luminaire));
+    EXPECT_EQ(requestsSince(before), QStringList({ "DELETE rest/devices/lights?deviceId=l4" }));
+
+    const auto after = valueOf(physicalDevices->findAll());
+    EXPECT_EQ(after.size(), found.size() - 1);
+    const auto lights = valueOf(logicalDevices->findByIds(ids({ "l4", "l5" })));
+    EXPECT_TRUE(lights.isEmpty());
+
+    // A failed delete leaves the caches as they were: nothing is read again.
+    const auto desk = std::ranges::find_if(
+        after, [](const domain::PhysicalDeviceValue& each) { return each->id().endsWith(u"devices/1"); });
+    controller->failFirst("DELETE", QStringLiteral("rest/devices/lights\\?deviceId=l1"), 500);
+    EXPECT_THROW(test::runTask(physicalDevices->deleteDevice(*desk)).rethrow(), domain::DomainErrorException);
+    const qsizetype afterFailure = requestCount();
+    valueOf(physicalDevices->findAll());
+    EXPECT_EQ(requestsSince(afterFailure), QStringList());
+}
+
+TEST_F(PhysicalDeviceRepositoryTest, VirtualLightsCarryTheirTwoChannels)
+{
+    const auto all = valueOf(virtualLights->findAll());
+    ASSERT_EQ(all.size(), 1);
+    const domain::VirtualLight& lounge = *all.begin();
+    EXPECT_EQ(lounge.id(), QStringLiteral("v1"));
+    EXPECT_EQ(lounge.deviceName().text(), QStringLiteral("Lounge"));
+    EXPECT_EQ(lounge.deviceInterfaceId(), lineB);
+    EXPECT_EQ(lounge.channels().value(domain::LightChannel::coldWhite)->id(), QStringLiteral("l6"));
+    EXPECT_EQ(lounge.channels().value(domain::LightChannel::warmWhite)->deviceName().text(),
+        QStringLiteral("Lounge warm"));
+    EXPECT_EQ(valueOf(virtualLights->findByIds(ids({ "l6" }))).size(), 0);
+    EXPECT_EQ(valueOf(virtualLights->findByIds(ids({ "v1" }))).size(), 1);
+    EXPECT_EQ(valueOf(virtualLights->findByDeviceInterfaceId(lineB)).size(), 1);
+    EXPECT_EQ(valueOf(virtualLights->findByDeviceInterfaceId(lineA)).size(), 0);
+
+    valueOf(virtualLights->reload());
+    controller->failFirst("GET", QStringLiteral("rest/devices/lights"), 401);
+    test::LogCapture log;
+    EXPECT_EQ(valueOf(virtualLights->findAll()).size(), 0);
+    EXPECT_EQ(log.lines.filter(QStringLiteral("thrown in RestVirtualLightsRepository")).size(), 1);
+}
+
+} // namespace
