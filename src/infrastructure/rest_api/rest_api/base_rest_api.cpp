@@ -41,9 +41,9 @@ QCoro::Task<> BaseRestApi::sendTags(QString path, foundation::OrderedSet<dto::Ta
     co_await std::move(sent);
 }
 
-QCoro::Task<> BaseRestApi::sendTags(QString path, QList<QString> tagStrings)
+QCoro::Task<> BaseRestApi::sendTagStrings(QString path, QList<QString> tagStrings)
 {
-    auto sent = send(std::move(path), dto::TagsExtensions::toMap(tagStrings), RequestType::post);
+    auto sent = send(std::move(path), dto::TagsExtensions::toMapOfStrings(tagStrings), RequestType::post);
     co_await std::move(sent);
 }
 

@@ -44,7 +44,7 @@ public:
     QCoro::Task<> delete_(QString path);
     // POST of {"tags": [tag strings]} to the object's own path.
     QCoro::Task<> sendTags(QString path, foundation::OrderedSet<dto::Tag> tags);
-    QCoro::Task<> sendTags(QString path, QList<QString> tagStrings);
+    QCoro::Task<> sendTagStrings(QString path, QList<QString> tagStrings);
     // One POST "rest" carrying the operations in order; the single answers as they come.
     QCoro::Task<QList<BatchedResponse>> requestBatch(QList<BatchedRequest> requests);
 

@@ -100,7 +100,7 @@ QCoro::Task<> DeviceRestApi::putBasicSensorIdentify(QString sensorId, bool ident
 
 QCoro::Task<> DeviceRestApi::setSensorTags(QString sensorId, QList<QString> tagStrings)
 {
-    auto sent = sendTags(rest_uri::sensorDetailsUri(sensorId), std::move(tagStrings));
+    auto sent = sendTagStrings(rest_uri::sensorDetailsUri(sensorId), std::move(tagStrings));
     co_await std::move(sent);
 }
 

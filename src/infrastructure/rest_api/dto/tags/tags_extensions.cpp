@@ -7,10 +7,10 @@ Json TagsExtensions::toMap(const foundation::OrderedSet<Tag>& tags)
     QList<QString> strings;
     for (const Tag& tag : tags)
         strings.append(tag.toTagString());
-    return toMap(strings);
+    return toMapOfStrings(strings);
 }
 
-Json TagsExtensions::toMap(const QList<QString>& tagStrings)
+Json TagsExtensions::toMapOfStrings(const QList<QString>& tagStrings)
 {
     Json strings = Json::array();
     for (const QString& tag : tagStrings)

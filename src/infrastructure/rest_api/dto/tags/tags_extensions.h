@@ -16,7 +16,7 @@ class TagsExtensions
 public:
     static Json toMap(const foundation::OrderedSet<Tag>& tags);
     // Strings that are no tag are written as they are, so foreign data survives a write.
-    static Json toMap(const QList<QString>& tagStrings);
+    static Json toMapOfStrings(const QList<QString>& tagStrings);
     static QString toJsonString(const foundation::OrderedSet<Tag>& tags);
 };
 
