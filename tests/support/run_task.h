@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <variant>
 
@@ -77,6 +78,16 @@ TaskOutcome<T> runTask(QCoro::Task<T> task, std::chrono::milliseconds watchdog =
             ADD_FAILURE() << "coroutine did not finish within " << watchdog.count() << " ms";
     }
     return std::move(state->outcome);
+}
+
+// The value of a task run to its end; what it threw is thrown again, and a task that never finished fails.
+template <typename T> T valueOf(QCoro::Task<T> task)
+{
+    auto outcome = runTask(std::move(task));
+    outcome.rethrow();
+    if (!outcome.value)
+        throw std::runtime_error("the coroutine did not finish");
+    return std::move(*outcome.value);
 }
 
 // Runs the event loop for a while, so posted calls and timers get their turn.
