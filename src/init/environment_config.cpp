@@ -8,6 +8,7 @@
 #include "infrastructure/platform_adapters/host_platform_info.h"
 #include "infrastructure/platform_adapters/shared_prefs.h"
 #include "init/aggregated_group_module.h"
+#include "init/cloud_module.h"
 #include "init/connection_module.h"
 #include "init/device_repositories_module.h"
 #include "init/event_bus_module.h"
@@ -44,6 +45,7 @@ QCoro::Task<> initGetIt(
     registerStoredCredentials(registry);
     registerSystemClients(registry);
     registerConnectionServices(registry);
+    registerCloud(registry);
     registerFloorPlan(registry);
     registerBasicSwitchService(registry);
     registry.registerFactory<app::ScopeService>(

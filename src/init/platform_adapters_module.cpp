@@ -11,6 +11,7 @@
 #include "domain/platform/wifi_connection_repository.h"
 #include "domain/quorvane_system/quorvane_discovery/quorvane_discovery_adapter.h"
 #include "foundation/registry/service_locator.h"
+#include "infrastructure/ombrix_solo/cloud_settings.h"
 #include "infrastructure/platform_adapters/app_links_helper.h"
 #include "infrastructure/platform_adapters/asset_changelog_adapter.h"
 #include "infrastructure/platform_adapters/connectivity/host_connectivity.h"
@@ -40,7 +41,10 @@ namespace init {
 namespace {
 
 // The URL scheme the desktop entry registers; the cloud login's redirect comes back on it.
-const QString appLinkScheme = QStringLiteral("quorvane");
+QString appLinkScheme()
+{
+    return infra::CloudSettings::fromBuild().appScheme;
+}
 
 std::shared_ptr<infra::AppLinksHelper>& claimedAppLinks()
 {
@@ -54,7 +58,7 @@ std::shared_ptr<infra::AppLinksHelper> appLinks()
     // Without a claim (tests build the root scope in-process) links simply never arrive.
     if (!helper)
         helper = std::make_shared<infra::AppLinksHelper>(
-            appLinkScheme, infra::AppLinksHelper::defaultServerName());
+            appLinkScheme(), infra::AppLinksHelper::defaultServerName());
     return helper;
 }
 
@@ -139,8 +143,8 @@ void registerAssets(foundation::ServiceLocator& registry)
 
 bool handOverToRunningInstance(const QStringList& arguments)
 {
-    auto helper
-        = std::make_shared<infra::AppLinksHelper>(appLinkScheme, infra::AppLinksHelper::defaultServerName());
+    auto helper = std::make_shared<infra::AppLinksHelper>(
+        appLinkScheme(), infra::AppLinksHelper::defaultServerName());
     if (helper->claim(arguments) == infra::AppLinksHelper::Role::handedOver)
         return true;
     claimedAppLinks() = helper;

@@ -1,0 +1,47 @@
+#include "init/cloud_module.h"
+
+#include "domain/monitoring_cloud/monitoring_cloud_access_adapter.h"
+#include "foundation/async/system_clock.h"
+#include "foundation/registry/service_locator.h"
+#include "infrastructure/monitoring_cloud/rest_monitoring_cloud_access_adapter.h"
+#include "infrastructure/ombrix_solo/oauth2_rest_caller.h"
+#include "infrastructure/ombrix_solo/rest_om_solo_connection_adapter.h"
+#include "infrastructure/ombrix_solo/rest_ombrix_solo_api.h"
+
+namespace init {
+namespace {
+
+std::shared_ptr<infra::OAuth2RestCaller> newCaller(foundation::ServiceLocator& registry)
+{
+    return std::make_shared<infra::OAuth2RestCaller>(*registry.get<infra::CloudSettings>(),
+        registry.get<infra::SecureStorage>(), std::make_shared<foundation::SystemClock>());
+}
+
+} // namespace
+
+void registerCloud(foundation::ServiceLocator& registry)
+{
+    auto* locator = &registry;
+    registry.registerSingleton<infra::CloudSettings>(
+        [] { return std::make_shared<infra::CloudSettings>(infra::CloudSettings::fromBuild()); });
+    registry.registerLazySingleton<infra::OAuth2Caller>([locator] { return newCaller(*locator); });
+    registry.registerSingleton<infra::OmbrixSoloApi>([locator] {
+        return std::make_shared<infra::RestOmbrixSoloApi>(
+            locator->get<infra::OAuth2Caller>(), *locator->get<infra::CloudSettings>());
+    });
+    registry.registerLazySingleton<infra::OmSoloConnectionAdapter>([locator] {
+        return std::make_shared<infra::RestOmSoloConnectionAdapter>(
+            locator->get<infra::OmbrixSoloApi>(), locator->get<infra::SecureStorage>());
+    });
+    registry.registerFactory<infra::TokenHandler>(
+        [locator] { return std::make_shared<infra::TokenHandler>(locator->get<infra::SecureStorage>()); });
+    // A client of its own: a registration leaves it holding the exchanged token, and the portal's shared
+    // client must keep the account's tokens.
+    registry.registerSingleton<domain::MonitoringCloudAccessAdapter>([locator] {
+        return std::make_shared<infra::RestMonitoringCloudAccessAdapter>(newCaller(*locator),
+            locator->get<infra::IRestCaller>(), locator->get<infra::TokenHandler>(),
+            *locator->get<infra::CloudSettings>());
+    });
+}
+
+} // namespace init
