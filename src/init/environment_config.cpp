@@ -9,11 +9,13 @@
 #include "infrastructure/platform_adapters/shared_prefs.h"
 #include "init/aggregated_group_module.h"
 #include "init/cloud_module.h"
+#include "init/configuration_migration_module.h"
 #include "init/connection_module.h"
 #include "init/device_repositories_module.h"
 #include "init/event_bus_module.h"
 #include "init/event_management_module.h"
 #include "init/floor_plan_module.h"
+#include "init/group_and_scene_module.h"
 #include "init/light_management_rest_module.h"
 #include "init/platform_adapters_module.h"
 #include "init/system_rest_module.h"
@@ -48,6 +50,8 @@ QCoro::Task<> initGetIt(
     registerCloud(registry);
     registerFloorPlan(registry);
     registerBasicSwitchService(registry);
+    registerRootMigrations(registry);
+    registerRootGroupAdapter(registry);
     registry.registerFactory<app::ScopeService>(
         [locator] { return std::make_shared<app::ScopeService>(*locator, initLoggedInScope); });
 }
@@ -58,8 +62,10 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerEventManagement(registry);
     registerLoggedInRestClients(registry);
     registerLoggedInStructureClient(registry);
+    registerLoggedInMigrationAdapter(registry);
     registerLoggedInAggregatedGroups(registry);
     registerLoggedInDeviceRepositories(registry);
+    registerLoggedInScenes(registry);
     auto* locator = &registry;
     registry.registerLazySingleton<ui::OmConnectionErrorDialogs>(
         [locator] { return std::make_shared<ui::OmConnectionErrorDialogs>(locator->get<ui::OmDialogs>()); });

@@ -42,9 +42,24 @@ const MemberList memberLists[] = {
     { "sceneUrl", "scenes", nullptr, "sceneId" },
 };
 
+// The memory a task module starts a scene with: not taking part, with its kind's settings.
+constexpr const char* sceneMemoryDefaults = R"({
+"automaticlightcontrol": {"active": false, "nominalValue": {"value": 500}, "onLevel": {"value": 254},
+  "outputLevelRatio": [], "shutOffDelay": 0, "type": "automaticLightControlSceneMemory"},
+"motionsensorcontrol": {"active": false, "generalParameters": {"shutOffDelay": 900, "switchMode": "SwitchBoth"},
+  "type": "motionSensorControlSceneMemory"},
+"colorsequencer": {"active": false, "type": "colorSequencerSceneMemory"}
+})";
+
 SimulatedReply status(int code)
 {
     return { code, {} };
+}
+
+Json newSceneMemory(const std::string& moduleType)
+{
+    static const Json defaults = Json::parse(sceneMemoryDefaults);
+    return defaults.contains(moduleType) ? defaults.at(moduleType) : Json { { "active", false } };
 }
 
 class AutomationState
@@ -93,6 +108,9 @@ private:
             entry["type"] = member->value("type", "");
         entry["name"] = member->value("name", "");
         entry["url"] = memberPath.toStdString();
+        if (std::string(members->listKey) == "scenes"
+            && request.path.startsWith(u"rest/devices/taskmodules/"))
+            entry["sceneMemory"] = newSceneMemory(owner->value("type", ""));
         Json& list = (*owner)[members->listKey];
         if (!list.is_array())
             list = Json::array();

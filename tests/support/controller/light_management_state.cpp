@@ -1,6 +1,7 @@
 #include "support/controller/light_management_state.h"
 
 #include "support/controller/automation_state.h"
+#include "support/controller/scene_memory_state.h"
 #include "support/whole_configuration.h"
 
 #include <QStringList>
@@ -81,6 +82,7 @@ public:
         m_controller.route("GET", QStringLiteral("(.+)\\?showChildren"),
             [this](const SimulatedRequest& request) { return subtree(request.path.section(u'?', 0, 0)); });
         installAutomationState(m_controller);
+        installSceneMemoryState(m_controller);
         installCollections();
         installDevices();
         installGroupMembers();
@@ -260,7 +262,8 @@ private:
         } else if (fields->contains("sceneUrl")) {
             const QString id
                 = QString::fromStdString(fields->at("sceneUrl").get<std::string>()).section(u'/', -1);
-            (*group)["scenes"].push_back(Json { { "id", id.toStdString() }, { "name", id.toStdString() } });
+            (*group)["scenes"].push_back(Json { { "id", id.toStdString() }, { "name", id.toStdString() },
+                { "url", "rest/devices/scenes/" + id.toStdString() }, { "sceneMemory", Json::object() } });
         } else {
             group->merge_patch(*fields);
         }

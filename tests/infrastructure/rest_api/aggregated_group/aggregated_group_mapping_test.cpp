@@ -1,4 +1,4 @@
-#include "aggregated_group_fixture.h"
+#include "support/controller/aggregated_group_fixture.h"
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "support/controller/automation_state.h"

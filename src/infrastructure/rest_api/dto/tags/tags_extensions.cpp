@@ -23,6 +23,14 @@ QString TagsExtensions::toJsonString(const foundation::OrderedSet<Tag>& tags)
     return QString::fromStdString(toMap(tags).dump());
 }
 
+foundation::OrderedSet<Tag> TagsExtensions::fromTagStrings(const QList<QString>& tagStrings)
+{
+    foundation::OrderedSet<Tag> tags;
+    for (const QString& text : tagStrings)
+        tags.insert(Tag::parseTag(text).value_or(Tag { .key = text }));
+    return tags;
+}
+
 QList<QString> TagMapExtensions::toList(const foundation::OrderedMap<QString, Tag>& tags)
 {
     QList<QString> strings;

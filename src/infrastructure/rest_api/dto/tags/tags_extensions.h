@@ -18,6 +18,9 @@ public:
     // Strings that are no tag are written as they are, so foreign data survives a write.
     static Json toMapOfStrings(const QList<QString>& tagStrings);
     static QString toJsonString(const foundation::OrderedSet<Tag>& tags);
+    // Each string as it is written back: its tag where it parses, else a tag that writes the string
+    // unchanged, so that foreign entries survive a write of the whole list.
+    static foundation::OrderedSet<Tag> fromTagStrings(const QList<QString>& tagStrings);
 };
 
 class TagMapExtensions

@@ -1,4 +1,4 @@
-#include "aggregated_group_fixture.h"
+#include "support/controller/aggregated_group_fixture.h"
 
 #include <QRegularExpression>
 
