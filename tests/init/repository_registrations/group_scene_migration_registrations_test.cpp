@@ -3,6 +3,7 @@
 #include "domain/light_management/light_scene/light_scene_adapter.h"
 #include "domain/light_management/light_scene/light_scene_create_service.h"
 #include "domain/quorvane_system/migration/configuration_migration_adapter.h"
+#include "domain/quorvane_system/quorvane_connection/quorvane.h"
 #include "infrastructure/configuration_migration/hcl_migration.h"
 #include "infrastructure/light_management/light_scene/rest_light_scene_repository.h"
 #include "support/initialized_registry.h"
