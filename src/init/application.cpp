@@ -66,7 +66,7 @@ ui::SetupView* Application::rootView() const
 
 void Application::showRootView()
 {
-    m_rootView = std::make_unique<ui::SetupView>();
+    m_rootView = std::make_unique<ui::SetupView>(foundation::getIt());
     if (!foundation::getIt().get<domain::PlatformInfo>()->isDesktop()) {
         m_rootView->show();
         return;

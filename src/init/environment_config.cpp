@@ -19,6 +19,7 @@
 #include "init/light_management_rest_module.h"
 #include "init/platform_adapters_module.h"
 #include "init/system_rest_module.h"
+#include "init/system_state_module.h"
 #include "init/transport_module.h"
 #include "misc/uuid_service.h"
 #include "presentation/utils/om_widgets/dialogs/om_connection_error_dialogs.h"
@@ -54,6 +55,7 @@ QCoro::Task<> initGetIt(
     registerRootGroupAdapter(registry);
     registry.registerFactory<app::ScopeService>(
         [locator] { return std::make_shared<app::ScopeService>(*locator, initLoggedInScope); });
+    registerSystemStateHolders(registry);
 }
 
 void initLoggedInScope(foundation::ServiceLocator& registry)

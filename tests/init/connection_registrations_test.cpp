@@ -1,3 +1,7 @@
+#include "application/quorvane_system/permission_rationale_cubit.h"
+#include "application/quorvane_system/quorvane_connection_cubit.h"
+#include "application/quorvane_system/quorvane_discovery_cubit.h"
+#include "application/quorvane_system/wifi_connection_cubit.h"
 #include "domain/quorvane_system/quorvane_connection/quorvane_connection_service.h"
 #include "infrastructure/network_settings/rest_network_settings_adapter.h"
 #include "infrastructure/quorvane_connection/certificate_pin_store.h"
@@ -56,4 +60,16 @@ TEST_F(ConnectionRegistrations, sessionServicesAreSingleInstancesOverTheRestImpl
         nullptr);
     EXPECT_EQ(
         registry.get<domain::QuorvaneConnectionService>(), registry.get<domain::QuorvaneConnectionService>());
+}
+
+TEST_F(ConnectionRegistrations, loginRoadHoldersAreNewOnEveryRequestOverTheSharedServices)
+{
+    const auto connection = registry.get<app::QuorvaneConnectionCubit>();
+    EXPECT_NE(connection, registry.get<app::QuorvaneConnectionCubit>());
+    EXPECT_TRUE(connection->state().is<app::QuorvaneConnectionState::Unauthorized>());
+    EXPECT_NE(registry.get<app::QuorvaneDiscoveryCubit>(), registry.get<app::QuorvaneDiscoveryCubit>());
+    EXPECT_NE(registry.get<app::WifiConnectionCubit>(), registry.get<app::WifiConnectionCubit>());
+    EXPECT_NE(registry.get<app::PermissionRationaleCubit>(), registry.get<app::PermissionRationaleCubit>());
+    EXPECT_EQ(registry.get<domain::CertificatePins>(),
+        std::static_pointer_cast<domain::CertificatePins>(registry.get<infra::CertificatePinStore>()));
 }

@@ -11,7 +11,7 @@ namespace infra {
 namespace {
 
 const char* const refusedFingerprintProperty = "quorvaneRefusedFingerprint";
-const char* const refusedPinnedProperty = "quorvaneRefusedPinned";
+const char* const refusedPinProperty = "quorvaneRefusedPin";
 
 } // namespace
 
@@ -50,8 +50,9 @@ std::optional<HttpClient::Refusal> HttpClient::refusal(const QNetworkReply& repl
     const QVariant fingerprint = reply.property(refusedFingerprintProperty);
     if (!fingerprint.isValid())
         return std::nullopt;
+    const QVariant pinned = reply.property(refusedPinProperty);
     return Refusal { reply.url().host(), fingerprint.toString(),
-        reply.property(refusedPinnedProperty).toBool() };
+        pinned.isValid() ? std::optional<QString>(pinned.toString()) : std::nullopt };
 }
 
 void HttpClient::checkCertificate(
@@ -63,7 +64,8 @@ void HttpClient::checkCertificate(
         return;
     }
     reply->setProperty(refusedFingerprintProperty, certificateFingerprint(certificate));
-    reply->setProperty(refusedPinnedProperty, pins.pinnedFingerprint(reply->url().host()).has_value());
+    if (const auto pinned = pins.pinnedFingerprint(reply->url().host()))
+        reply->setProperty(refusedPinProperty, *pinned);
 }
 
 } // namespace infra

@@ -39,12 +39,12 @@ public:
     QNetworkReply* send(
         const QByteArray& method, const QUrl& url, const QByteArray& body, const Headers& headers);
 
-    // The fingerprint the pin check refused for `reply`, and whether a pin existed for its host.
+    // The fingerprint the pin check refused for `reply`, and the pin of its host if it has one.
     struct Refusal
     {
         QString host;
         QString fingerprint;
-        bool pinned = false;
+        std::optional<QString> pinnedFingerprint;
     };
     static std::optional<Refusal> refusal(const QNetworkReply& reply);
 

@@ -3,12 +3,14 @@
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "domain/quorvane_system/quorvane_connection/connection_error_exception.h"
 #include "domain/quorvane_system/quorvane_connection/credentials/input_error.h"
+#include "domain/quorvane_system/quorvane_connection/untrusted_certificate_exception.h"
 #include "foundation/async/attempt.h"
 #include "foundation/async/exception_text.h"
 #include "foundation/registry/service_locator.h"
 #include "foundation/streams/stream_controller.h"
 #include "foundation/streams/stream_subscription.h"
 #include "infrastructure/firmware_update/firmware_version_parser.h"
+#include "infrastructure/quorvane_connection/untrusted_certificate_error.h"
 #include "infrastructure/rest_api/dto/zero_confs/zero_conf_advertisement.h"
 #include "misc/za_vorovo.h"
 
@@ -74,6 +76,8 @@ void log(const QString& message)
         log(QStringLiteral("Unhandled ConnectionError (") + QString::fromUtf8(e.what())
             + QStringLiteral(" thrown in connection adapter. Please check"));
         throw;
+    } catch (const UntrustedCertificateError& e) {
+        throw domain::UntrustedCertificateException(e.host(), e.fingerprint(), e.pinnedFingerprint());
     }
 }
 

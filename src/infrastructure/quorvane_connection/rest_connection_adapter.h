@@ -23,8 +23,8 @@ struct RestConnectionState;
 
 // Logs in to one controller over the REST transport and keeps the record of the connected controller.
 // A login either ends with the connected record or leaves neither a record nor an error subscription.
-// A controller whose certificate is not pinned yet fails the login with UntrustedCertificateError before
-// any signed request reaches it.
+// A controller whose certificate is not pinned yet, or differs from the pinned one, fails the login at its
+// first handshake with UntrustedCertificateException before any signed request reaches it.
 class RestConnectionAdapter : public domain::QuorvaneConnectionAdapter
 {
 public:

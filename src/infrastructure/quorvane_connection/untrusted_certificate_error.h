@@ -2,32 +2,35 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <stdexcept>
 
 namespace infra {
 
-// A controller presented a certificate that no pin vouches for. `pinned` tells a changed certificate
-// (refused) from a first connection (the user may confirm `fingerprint` and pin it).
+// A controller presented a certificate that no pin vouches for. A pinned fingerprint tells a changed
+// certificate (refused) from a first connection (the user may confirm `fingerprint` and pin it).
 class UntrustedCertificateError : public std::runtime_error
 {
 public:
-    UntrustedCertificateError(QString host, QString fingerprint, bool pinned)
-        : std::runtime_error(pinned ? "the controller's certificate differs from the pinned one"
-                                    : "the controller's certificate is not pinned yet")
+    UntrustedCertificateError(QString host, QString fingerprint, std::optional<QString> pinnedFingerprint)
+        : std::runtime_error(pinnedFingerprint ? "the controller's certificate differs from the pinned one"
+                                               : "the controller's certificate is not pinned yet")
         , m_host(std::move(host))
         , m_fingerprint(std::move(fingerprint))
-        , m_pinned(pinned)
+        , m_pinnedFingerprint(std::move(pinnedFingerprint))
     {
     }
 
     const QString& host() const { return m_host; }
     const QString& fingerprint() const { return m_fingerprint; }
-    bool pinned() const { return m_pinned; }
+    const std::optional<QString>& pinnedFingerprint() const { return m_pinnedFingerprint; }
+    bool pinned() const { return m_pinnedFingerprint.has_value(); }
 
 private:
     QString m_host;
     QString m_fingerprint;
-    bool m_pinned;
+    std::optional<QString> m_pinnedFingerprint;
 };
 
 } // namespace infra

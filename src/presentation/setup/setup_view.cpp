@@ -1,14 +1,50 @@
 #include "presentation/setup/setup_view.h"
 
+#include "application/quorvane_system/permission_rationale_cubit.h"
+#include "application/quorvane_system/quorvane_connection_cubit.h"
+#include "application/quorvane_system/quorvane_discovery_cubit.h"
+#include "application/quorvane_system/wifi_connection_cubit.h"
+#include "foundation/registry/service_locator.h"
+#include "presentation/splash_page/splash_page.h"
+#include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/routes/app_router.h"
+#include "presentation/utils/routes/app_routes.h"
+#include "presentation/utils/routes/router_view.h"
+
 #include <QCoreApplication>
+#include <QVBoxLayout>
 
 namespace ui {
+namespace {
 
-SetupView::SetupView(QWidget* parent)
+template <typename Holder> void provideFromRegistry(QWidget& view, foundation::ServiceLocator& registry)
+{
+    HolderProvider::provideLazily<Holder>(view, [&registry] { return registry.get<Holder>(); });
+}
+
+} // namespace
+
+SetupView::SetupView(foundation::ServiceLocator& registry, QWidget* parent)
     : QWidget(parent)
+    , m_router(new AppRouter(registry, this))
 {
     setObjectName(QStringLiteral("SetupView"));
     setWindowTitle(QCoreApplication::applicationName());
+    provideStateHolders(registry);
+    m_router->setPageBuilder(
+        routes::splash, [](const PageRouteInfo&, const RouteNode&) { return new SplashPage; });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_rootRouter = m_router->createRootView(this);
+    layout->addWidget(m_rootRouter);
+}
+
+void SetupView::provideStateHolders(foundation::ServiceLocator& registry)
+{
+    provideFromRegistry<app::PermissionRationaleCubit>(*this, registry);
+    provideFromRegistry<app::WifiConnectionCubit>(*this, registry);
+    provideFromRegistry<app::QuorvaneConnectionCubit>(*this, registry);
+    provideFromRegistry<app::QuorvaneDiscoveryCubit>(*this, registry);
 }
 
 } // namespace ui

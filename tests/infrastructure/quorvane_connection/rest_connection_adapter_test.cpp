@@ -2,8 +2,7 @@
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "domain/quorvane_system/quorvane_connection/credentials/input_error.h"
-#include "foundation/async/time_source.h"
-#include "infrastructure/quorvane_connection/untrusted_certificate_error.h"
+#include "domain/quorvane_system/quorvane_connection/untrusted_certificate_exception.h"
 #include "support/log_capture.h"
 #include "support/run_task.h"
 
@@ -344,10 +343,10 @@ TEST_F(RestConnectionAdapterTest, unpinnedCertificateYieldsItsFingerprintAndNoth
     try {
         outcome.rethrow();
         ADD_FAILURE() << "logged in";
-    } catch (const infra::UntrustedCertificateError& error) {
-        EXPECT_EQ(error.fingerprint(), test::TestCertificate::primary().fingerprint);
+    } catch (const domain::UntrustedCertificateException& error) {
+        EXPECT_EQ(error.presentedFingerprint(), test::TestCertificate::primary().fingerprint);
         EXPECT_EQ(error.host(), controller->host());
-        EXPECT_FALSE(error.pinned());
+        EXPECT_EQ(error.pinnedFingerprint(), std::nullopt);
     }
     EXPECT_TRUE(controller->requests().isEmpty());
     EXPECT_EQ(adapter->connectedQuorvane(), nullptr);
@@ -368,13 +367,20 @@ protected:
     }
 };
 
-TEST_F(ChangedCertificateTest, controllerPresentingAnotherCertificateIsRefused)
+TEST_F(ChangedCertificateTest, loginEndsAtTheFirstHandshakeWithBothFingerprints)
 {
-    const foundation::TimeSource::ScopedScale fast(0.01);
     present(Persona::wifiSuperuser());
     const auto outcome = runTask(connectAs(Persona::wifiSuperuser()));
-    EXPECT_THROW(outcome.rethrow(), domain::InputError);
+    try {
+        outcome.rethrow();
+        ADD_FAILURE() << "logged in";
+    } catch (const domain::UntrustedCertificateException& error) {
+        EXPECT_EQ(error.presentedFingerprint(), test::TestCertificate::other().fingerprint);
+        EXPECT_EQ(error.pinnedFingerprint(), test::TestCertificate::primary().fingerprint);
+        EXPECT_EQ(error.host(), controller->host());
+    }
     EXPECT_TRUE(controller->requests().isEmpty());
+    EXPECT_EQ(controller->connectionCount(), 1);
     EXPECT_EQ(adapter->connectedQuorvane(), nullptr);
 }
 

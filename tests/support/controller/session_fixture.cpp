@@ -43,6 +43,32 @@ Json zeroConfOf(const Persona& persona, const QString& host)
 
 } // namespace
 
+void presentPersona(SimulatedController& controller, const Persona& persona)
+{
+    ResourceStore& store = controller.resources();
+    controller.addUser(persona.user, persona.password);
+    store.set(QStringLiteral("rest/system/users/") + persona.user,
+        { { "username", utf8(persona.user) }, { "superUser", persona.superUser },
+            { "accessList", Json::array() } });
+    store.set(QStringLiteral("rest/system"),
+        { { "Hardware",
+              { { "baseBoardRev", utf8(persona.baseBoardRev) },
+                  { "serialNumber", utf8(persona.serialNumber) } } },
+            { "OperatingSystem", { { "version", "3.1.2-rc4_1187" } } } });
+    store.set(QStringLiteral("rest/system/network/zeroconf"), zeroConfOf(persona, controller.host()));
+    store.remove(QStringLiteral("rest/system/network/hotspot"));
+    if (persona.hotspotName) {
+        store.set(QStringLiteral("rest/system/network/hotspot"),
+            { { "channel", 6 }, { "clientCount", 0 }, { "clients", Json::array() }, { "hidden", false },
+                { "isLocked", false }, { "name", utf8(*persona.hotspotName) },
+                { "shutOffDelayActive", false }, { "shutOffDelayMinutes", 10 },
+                { "subnet", "192.168.193.0/24" }, { "usingAlternativeSubnet", false } });
+    }
+    store.remove(QStringLiteral("rest/system/network/ethernet"));
+    if (persona.hasEthernet)
+        store.set(QStringLiteral("rest/system/network/ethernet"), { { "mode", "dhcp" } });
+}
+
 Persona Persona::ethernetOnlyUser()
 {
     Persona persona;
@@ -66,8 +92,8 @@ Persona Persona::apexSuperuser()
     return persona;
 }
 
-SessionFixture::SessionFixture(const TestCertificate& presented)
-    : TransportFixture(presented)
+SessionFixture::SessionFixture(const TestCertificate& presented, quint16 port)
+    : TransportFixture(presented, port)
     , apiUtils(std::make_shared<infra::ApiUtils>(monitor))
     , systemApi(std::make_shared<infra::SystemRestApi>(caller, apiUtils))
     , networkApi(std::make_shared<infra::NetworkRestApi>(caller, apiUtils))
@@ -81,28 +107,7 @@ void SessionFixture::present(const Persona& persona)
     if (!m_resourcesInstalled)
         installSystemResources(*controller);
     m_resourcesInstalled = true;
-    ResourceStore& store = controller->resources();
-    controller->addUser(persona.user, persona.password);
-    store.set(QStringLiteral("rest/system/users/") + persona.user,
-        { { "username", utf8(persona.user) }, { "superUser", persona.superUser },
-            { "accessList", Json::array() } });
-    store.set(QStringLiteral("rest/system"),
-        { { "Hardware",
-              { { "baseBoardRev", utf8(persona.baseBoardRev) },
-                  { "serialNumber", utf8(persona.serialNumber) } } },
-            { "OperatingSystem", { { "version", "3.1.2-rc4_1187" } } } });
-    store.set(QStringLiteral("rest/system/network/zeroconf"), zeroConfOf(persona, controller->host()));
-    store.remove(QStringLiteral("rest/system/network/hotspot"));
-    if (persona.hotspotName) {
-        store.set(QStringLiteral("rest/system/network/hotspot"),
-            { { "channel", 6 }, { "clientCount", 0 }, { "clients", Json::array() }, { "hidden", false },
-                { "isLocked", false }, { "name", utf8(*persona.hotspotName) },
-                { "shutOffDelayActive", false }, { "shutOffDelayMinutes", 10 },
-                { "subnet", "192.168.193.0/24" }, { "usingAlternativeSubnet", false } });
-    }
-    store.remove(QStringLiteral("rest/system/network/ethernet"));
-    if (persona.hasEthernet)
-        store.set(QStringLiteral("rest/system/network/ethernet"), { { "mode", "dhcp" } });
+    presentPersona(*controller, persona);
 }
 
 QCoro::Task<std::shared_ptr<const domain::Quorvane>> SessionFixture::connectAs(const Persona& persona)

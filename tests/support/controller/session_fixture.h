@@ -42,11 +42,15 @@ struct Persona
     static Persona apexSuperuser();
 };
 
+// Sets the controller's user, system record, zero-configuration data and network resources up as
+// `persona` presents itself (the system resources must be installed).
+void presentPersona(SimulatedController& controller, const Persona& persona);
+
 // The connection adapter over the real system and network clients, logging in to a simulated controller.
 class SessionFixture : public TransportFixture
 {
 protected:
-    explicit SessionFixture(const TestCertificate& presented = TestCertificate::primary());
+    explicit SessionFixture(const TestCertificate& presented = TestCertificate::primary(), quint16 port = 0);
 
     // Sets the controller up as `persona` presents itself. Routes a test adds before the first call take
     // precedence over the system resources.

@@ -38,12 +38,13 @@ bool isWrite(const QByteArray& method)
 
 } // namespace
 
-SimulatedController::SimulatedController(const QHostAddress& address, const TestCertificate& certificate)
+SimulatedController::SimulatedController(
+    const QHostAddress& address, const TestCertificate& certificate, quint16 port)
     : m_certificate(certificate.certificate)
     , m_key(certificate.key)
 {
     addUser(QStringLiteral("administrator"), QStringLiteral("pandoret"));
-    if (!listen(address, 0))
+    if (!listen(address, port))
         throw std::runtime_error("the simulated controller cannot listen on its address");
 }
 
@@ -196,6 +197,7 @@ void SimulatedController::handle(HttpConnection& connection, const SimulatedRequ
             countChange(request.user);
     }
     const auto headers = changeHeaders();
+    Q_EMIT requestAnswered(request, reply.status);
     if (m_answerDelay.count() <= 0) {
         connection.answer(reply.status, reply.contentType, reply.body, headers);
         return;

@@ -29,9 +29,10 @@ class SimulatedController : public QTcpServer
 public:
     using Handler = std::function<SimulatedReply(const SimulatedRequest&)>;
 
-    // Listens on `address` at a free port; the controller knows the user "administrator" with "pandoret".
-    explicit SimulatedController(
-        const QHostAddress& address, const TestCertificate& certificate = TestCertificate::primary());
+    // Listens on `address` at `port` (0: a free one); the controller knows the user "administrator" with
+    // "pandoret".
+    explicit SimulatedController(const QHostAddress& address,
+        const TestCertificate& certificate = TestCertificate::primary(), quint16 port = 0);
     ~SimulatedController() override;
 
     QString host() const { return serverAddress().toString(); }
@@ -61,6 +62,12 @@ public:
     void failFirst(const QByteArray& method, const QString& pathPattern, int status);
     // Accepts connections but never starts TLS on them.
     void setStallHandshake(bool stall) { m_stallHandshake = stall; }
+    // Connections from now on present `certificate`.
+    void presentCertificate(const TestCertificate& certificate)
+    {
+        m_certificate = certificate.certificate;
+        m_key = certificate.key;
+    }
     void setAnswerDelay(std::chrono::milliseconds delay) { m_answerDelay = delay; }
     int connectionCount() const { return m_connectionCount; }
 
@@ -71,6 +78,8 @@ public:
 
 Q_SIGNALS:
     void requestReceived();
+    // An answer with `status` goes out for `request`.
+    void requestAnswered(const test::SimulatedRequest& request, int status);
 
 protected:
     void incomingConnection(qintptr descriptor) override;

@@ -2,13 +2,16 @@
 
 #include "support/run_task.h"
 
+#include <QCoreApplication>
+
 namespace test {
 
-TransportFixture::TransportFixture(const TestCertificate& presented)
+TransportFixture::TransportFixture(const TestCertificate& presented, quint16 port)
     : preferences(std::make_shared<infra::SharedPrefs>(std::make_shared<infra::MemorySharedPreferences>()))
     , pins(std::make_shared<infra::CertificatePinStore>(preferences))
     , monitor(std::make_shared<infra::CommunicationMonitor>())
-    , controller(std::make_unique<SimulatedController>(nextLoopbackAddress(), presented))
+    , controller(std::make_unique<SimulatedController>(
+          port == 0 ? nextLoopbackAddress() : nextProcessLoopbackAddress(), presented, port))
     , caller(std::make_shared<infra::RestCaller>(std::make_shared<infra::HttpClientProvider>(pins), monitor))
 {
     m_errorSubscription = monitor->communicationError().listen(
@@ -36,6 +39,15 @@ QHostAddress TransportFixture::nextLoopbackAddress()
     static int next = 1;
     const int n = next++;
     return QHostAddress(QStringLiteral("127.0.%1.%2").arg(10 + n / 250).arg(1 + n % 250));
+}
+
+QHostAddress TransportFixture::nextProcessLoopbackAddress()
+{
+    static int next = 1;
+    const int n = next++;
+    const qint64 process = QCoreApplication::applicationPid();
+    return QHostAddress(
+        QStringLiteral("127.%1.%2.%3").arg(100 + process % 150).arg(process / 150 % 250).arg(1 + n % 250));
 }
 
 } // namespace test

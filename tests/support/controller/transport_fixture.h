@@ -19,8 +19,14 @@ namespace test {
 // controller's certificate pinned, and the monitor's publications collected.
 class TransportFixture : public ::testing::Test
 {
+public:
+    // A loopback address that no other test process uses, for a controller at a fixed port.
+    static QHostAddress nextProcessLoopbackAddress();
+
 protected:
-    explicit TransportFixture(const TestCertificate& presented = TestCertificate::primary());
+    // A controller at `port` (0: a free one) gets a loopback address that no other test process uses.
+    explicit TransportFixture(
+        const TestCertificate& presented = TestCertificate::primary(), quint16 port = 0);
 
     void logIn(const QString& password = QStringLiteral("pandoret"));
     // Runs the event loop until the monitor's posted publications have arrived.

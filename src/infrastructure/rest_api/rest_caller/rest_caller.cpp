@@ -59,13 +59,14 @@ std::string text(const QString& message)
 TryFailure failureOf(const QNetworkReply& reply, bool requestSent)
 {
     if (const auto refusal = HttpClient::refusal(reply)) {
-        if (!refusal->pinned)
-            return { std::nullopt, UntrustedCertificateError(refusal->host, refusal->fingerprint, false) };
+        UntrustedCertificateError untrusted(refusal->host, refusal->fingerprint, refusal->pinnedFingerprint);
+        if (!refusal->pinnedFingerprint)
+            return { std::nullopt, std::move(untrusted) };
         return {
             TransportError(TransportError::Kind::tlsHandshake,
                 text(QStringLiteral("the certificate of %1 differs from the pinned one").arg(refusal->host)),
                 false),
-            std::nullopt
+            std::move(untrusted)
         };
     }
     const auto kind = reply.error() == QNetworkReply::SslHandshakeFailedError
@@ -244,6 +245,7 @@ void RestCaller::updateConnectionParameters(const domain::QuorvaneAddress& addre
     const domain::Password& password, const domain::Username& userName)
 {
     m_macItem.clear();
+    m_controllerAnswered = false;
     m_address = address;
     const QString baseUrl = address.toUrl();
     resetClient();
@@ -275,7 +277,7 @@ RestCaller::Exchange RestCaller::makeExchange(
     const QString logSuffix = body.isEmpty() || options.hideBodyInLog
         ? QString()
         : QStringLiteral(" body: ") + log_redaction::redactBody(options.body) + u' ';
-    return Exchange { type, url, body, logSuffix };
+    return Exchange { type, url, body, logSuffix, !m_controllerAnswered };
 }
 
 QCoro::Task<std::optional<RestCaller::Answer>> RestCaller::runTries(Exchange exchange, RequestOptions options)
@@ -316,6 +318,8 @@ QCoro::Task<std::optional<RestCaller::Answer>> RestCaller::runTries(Exchange exc
             std::nullopt, communicationSection);
         co_return std::nullopt;
     }
+    if (!alive.expired())
+        m_controllerAnswered = true;
     if (client != startClient && !alive.expired() && m_client == startClient)
         m_client = client;
     checkAnswer(*monitor, exchange, *answered, options.codesIgnoredByMonitoring);
@@ -324,7 +328,7 @@ QCoro::Task<std::optional<RestCaller::Answer>> RestCaller::runTries(Exchange exc
 
 RestCaller::TryVerdict RestCaller::judgeTry(const Exchange& exchange, const Answer& answer, int tryNumber)
 {
-    if (answer.failed.untrusted) {
+    if (answer.failed.untrusted && (!answer.failed.failure || exchange.beforeFirstAnswer)) {
         logFailedTry(
             exchange.type, exchange.url, exchange.logSuffix, tryNumber, *answer.failed.untrusted, true);
         return TryVerdict::untrusted;

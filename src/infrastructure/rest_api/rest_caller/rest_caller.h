@@ -59,6 +59,8 @@ private:
         QUrl url;
         QByteArray body;
         QString logSuffix;
+        // No request to this controller has been answered yet: a changed certificate ends it at once.
+        bool beforeFirstAnswer;
     };
 
     enum class TryVerdict { answered, tryAgain, stop, untrusted };
@@ -83,6 +85,9 @@ private:
     std::optional<Connection> m_connection;
     domain::QuorvaneAddress m_address;
     QString m_macItem;
+    // Since the last connection parameters. Until then a certificate other than the pinned one ends a
+    // request at its first handshake (the login learns of it); later it is a failed request like others.
+    bool m_controllerAnswered = false;
     std::shared_ptr<HttpClientProvider> m_clientProvider;
     std::shared_ptr<HttpClient> m_client;
     std::shared_ptr<CommunicationMonitor> m_monitor;

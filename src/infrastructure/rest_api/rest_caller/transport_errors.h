@@ -30,7 +30,8 @@ private:
 };
 
 // How a try that got no answer ended: a failure to try again after, or a certificate without any pin, which
-// is reported to the caller at once (trying again cannot help; the fingerprint lets the user decide).
+// is reported to the caller at once (trying again cannot help; the fingerprint lets the user decide). A
+// certificate other than the pinned one carries both: the caller decides which one counts.
 struct TryFailure
 {
     std::optional<TransportError> failure;

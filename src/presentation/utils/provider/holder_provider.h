@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,14 @@ public:
     template <typename Holder> static void provide(QWidget& widget, std::shared_ptr<Holder> holder)
     {
         new detail::ProvidedHolder<Holder>(widget, std::move(holder), true);
+    }
+
+    // The holder is built by `build` when a descendant first reads it, kept for the widget's life and
+    // closed with it.
+    template <typename Holder>
+    static void provideLazily(QWidget& widget, std::function<std::shared_ptr<Holder>()> build)
+    {
+        new detail::ProvidedHolder<Holder>(widget, std::move(build));
     }
 
     // The holder belongs to someone else (an enclosing view or the registry) and outlives the widget.

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace ui::detail {
@@ -18,16 +19,29 @@ public:
         , m_closeWithWidget(closeWithWidget)
     {
     }
+    // The holder is built by `build` when it is first read, and closed with the widget.
+    ProvidedHolder(QWidget& widget, std::function<std::shared_ptr<Holder>()> build)
+        : QObject(&widget)
+        , m_build(std::move(build))
+        , m_closeWithWidget(true)
+    {
+    }
     ~ProvidedHolder() override
     {
-        if (m_closeWithWidget)
+        if (m_closeWithWidget && m_holder)
             m_holder->close();
     }
 
-    const std::shared_ptr<Holder>& holder() const { return m_holder; }
+    const std::shared_ptr<Holder>& holder() const
+    {
+        if (!m_holder)
+            m_holder = m_build();
+        return m_holder;
+    }
 
 private:
-    std::shared_ptr<Holder> m_holder;
+    mutable std::shared_ptr<Holder> m_holder;
+    std::function<std::shared_ptr<Holder>()> m_build;
     bool m_closeWithWidget;
 };
 

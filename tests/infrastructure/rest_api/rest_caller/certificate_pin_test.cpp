@@ -19,10 +19,37 @@ protected:
     }
 };
 
-TEST_F(ImpostorControllerTest, CertificateOtherThanThePinnedOneIsRefusedBeforeAnythingSignedIsSent)
+TEST_F(ImpostorControllerTest, ChangedCertificateEndsTheFirstRequestAtItsFirstHandshake)
+{
+    logIn();
+
+    const auto outcome = test::runTask(caller->request(RequestType::get, QStringLiteral("rest")));
+
+    try {
+        outcome.rethrow();
+        ADD_FAILURE() << "answered";
+    } catch (const infra::UntrustedCertificateError& error) {
+        EXPECT_EQ(error.fingerprint(), test::TestCertificate::other().fingerprint);
+        EXPECT_EQ(error.pinnedFingerprint(), test::TestCertificate::primary().fingerprint);
+    }
+    EXPECT_TRUE(controller->requests().empty());
+    EXPECT_EQ(controller->connectionCount(), 1);
+}
+
+class SessionCertificateTest : public test::TransportFixture
+{
+};
+
+TEST_F(SessionCertificateTest, CertificateChangedDuringASessionFailsTheRequestBeforeAnythingSignedIsSent)
 {
     const foundation::TimeSource::ScopedScale fast(0.05);
     logIn();
+    ASSERT_EQ(
+        test::runTask(caller->request(RequestType::get, QStringLiteral("rest"))).value->statusCode, 404);
+    const qsizetype received = controller->requests().size();
+    const int connections = controller->connectionCount();
+    controller->presentCertificate(test::TestCertificate::other());
+    caller->resetClient();
     infra::RequestOptions rename;
     rename.body = QStringLiteral("{\"hostname\":\"x\"}");
 
@@ -31,8 +58,8 @@ TEST_F(ImpostorControllerTest, CertificateOtherThanThePinnedOneIsRefusedBeforeAn
 
     ASSERT_TRUE(outcome.value.has_value());
     EXPECT_EQ(outcome.value->statusCode, 408);
-    EXPECT_TRUE(controller->requests().empty());
-    EXPECT_EQ(controller->connectionCount(), 3);
+    EXPECT_EQ(controller->requests().size(), received);
+    EXPECT_EQ(controller->connectionCount(), connections + 3);
 }
 
 TEST_F(ImpostorControllerTest, BackupTransfersAreRefusedToo)

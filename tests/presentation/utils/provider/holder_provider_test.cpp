@@ -90,3 +90,23 @@ TEST(HolderProviderTest, AWatchingViewRendersAtOnceAndOnEachNewStateWhileItLives
     test::spinEventLoop();
     EXPECT_EQ(rendered, (std::vector<int> { 0, 1, 2 }));
 }
+
+TEST(HolderProviderTest, ALazilyProvidedHolderIsBuiltAtItsFirstReadOnceAndClosedWithTheWidget)
+{
+    int built = 0;
+    std::shared_ptr<Counter> kept;
+    {
+        QWidget page;
+        HolderProvider::provideLazily<Counter>(page, [&built] {
+            ++built;
+            return std::make_shared<Counter>();
+        });
+        auto* first = new QWidget(&page);
+        auto* second = new QWidget(&page);
+        EXPECT_EQ(built, 0);
+        kept = HolderProvider::read<Counter>(*first);
+        EXPECT_EQ(HolderProvider::read<Counter>(*second), kept);
+        EXPECT_EQ(built, 1);
+    }
+    EXPECT_TRUE(kept->isClosed());
+}

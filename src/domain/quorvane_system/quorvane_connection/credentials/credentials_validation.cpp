@@ -16,6 +16,14 @@ CredentialsValidation::CredentialsValidation(
 {
 }
 
+CredentialsValidation::CredentialsValidation(
+    InputErrorReason addressError, InputErrorReason usernameError, InputErrorReason passwordError)
+    : m_addressError(addressError)
+    , m_usernameError(usernameError)
+    , m_passwordError(passwordError)
+{
+}
+
 bool CredentialsValidation::isValid() const
 {
     return m_addressError == InputErrorReason::none && m_usernameError == InputErrorReason::none

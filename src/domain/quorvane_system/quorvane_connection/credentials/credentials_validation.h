@@ -13,6 +13,9 @@ class CredentialsValidation
 {
 public:
     CredentialsValidation(const QuorvaneAddress& address, const QString& username, const QString& password);
+    // Reasons found elsewhere: a refused address before the login, or the controller's answer.
+    CredentialsValidation(
+        InputErrorReason addressError, InputErrorReason usernameError, InputErrorReason passwordError);
 
     InputErrorReason addressError() const { return m_addressError; }
     InputErrorReason usernameError() const { return m_usernameError; }

@@ -1,0 +1,142 @@
+#include "presentation/utils/routes/app_router.h"
+
+#include "misc/za_vorovo.h"
+#include "presentation/utils/routes/app_routes.h"
+#include "presentation/utils/routes/devices_page_guard.h"
+#include "presentation/utils/routes/placeholder_page.h"
+#include "presentation/utils/routes/router_view.h"
+
+#include <QEvent>
+
+namespace ui {
+namespace {
+
+const QString anyPath = QStringLiteral("*");
+
+// A tab of the session: a router named after the tab whose only page route is the stack of its pages.
+RouteNode tabRouter(const QString& name, const QString& path, QList<RouteNode> pages)
+{
+    pages.append(RouteNode::redirect(anyPath, QString()));
+    return RouteNode::router(name, path,
+        { RouteNode::router(routes::empty, QString(), std::move(pages)),
+            RouteNode::redirect(anyPath, QString()) });
+}
+
+RouteNode sessionRootNode(const DevicesPageGuard& devicesGuard)
+{
+    using namespace routes;
+    const RouteGuard guard = [devicesGuard](RouterView& router, const PageRouteInfo& route) {
+        return devicesGuard.onNavigation(router, route);
+    };
+    RouteNode root = RouteNode::router(sessionRoot, QStringLiteral("main"),
+        {
+            RouteNode::redirect(QString(), QStringLiteral("dashboard")),
+            tabRouter(dashboardTab, QStringLiteral("dashboard"),
+                { RouteNode::page(dashboard, QString()),
+                    RouteNode::page(userManagementOverview, QStringLiteral("user_management")),
+                    RouteNode::page(userManagementDetails, QStringLiteral("user_management_details")),
+                    RouteNode::page(acceptanceProtocol, QStringLiteral("acceptance_protocol")),
+                    RouteNode::page(networkSettings, QStringLiteral("network_settings")),
+                    RouteNode::page(backups, QStringLiteral("backups")) }),
+            tabRouter(structuresTab, QStringLiteral("structures"),
+                { RouteNode::page(structureOverview, QString()),
+                    RouteNode::page(structureImport, QStringLiteral("structure_import")),
+                    RouteNode::page(groupDetails, QStringLiteral("group_details")),
+                    RouteNode::page(deviceAssignments, QStringLiteral("device_assignments")) }),
+            tabRouter(devicesTab, QStringLiteral("devices"),
+                { RouteNode::page(deviceInterfaceOverview, QString(), guard),
+                    RouteNode::page(deviceInterfaceDetails, QString()),
+                    RouteNode::page(deviceAssignments, QStringLiteral("device_assignments")) }),
+            tabRouter(inputsTab, QStringLiteral("inputs"),
+                { RouteNode::page(inputOverview, QString()),
+                    RouteNode::page(groupDetails, QStringLiteral("group_details")),
+                    RouteNode::page(floorPlanGroupDetails, QStringLiteral("floor_plan_group_details")),
+                    RouteNode::page(inputDetails, QStringLiteral("input_details")),
+                    RouteNode::page(inputSettings, QStringLiteral("input_settings")) }),
+            tabRouter(scenesTab, QStringLiteral("scenes"),
+                { RouteNode::page(sceneOverview, QString()),
+                    RouteNode::page(sceneDetails, QStringLiteral("scene_details")),
+                    RouteNode::page(scheduleDetails, QStringLiteral("schedule_details")),
+                    RouteNode::page(eventConfiguration, QStringLiteral("event_configuration")),
+                    RouteNode::page(sceneConfiguration, QStringLiteral("scene_configuration")) }),
+            tabRouter(moreTab, QStringLiteral("more"), { RouteNode::page(more, QString()) }),
+        });
+    root.hasTabs = true;
+    return root;
+}
+
+RouteNode buildRouteTree(const DevicesPageGuard& devicesGuard)
+{
+    using namespace routes;
+    return RouteNode::router(QString(), QString(),
+        {
+            RouteNode::page(splash, QStringLiteral("splash")),
+            RouteNode::page(connection, QStringLiteral("connection")),
+            RouteNode::page(imprint, QStringLiteral("imprint")),
+            RouteNode::page(importPreview, QStringLiteral("import_preview")),
+            sessionRootNode(devicesGuard),
+        });
+}
+
+// Tells the pages on top when the window is hidden or shown again.
+class WindowWatcher : public QObject
+{
+public:
+    WindowWatcher(RouterView& root)
+        : QObject(&root)
+        , m_root(root)
+    {
+        root.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_root.pageFocusLost();
+        else if (event->type() == QEvent::Show)
+            m_root.pageFocusGained();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    RouterView& m_root;
+};
+
+} // namespace
+
+AppRouter::AppRouter(foundation::ServiceLocator& registry, QObject* parent)
+    : QObject(parent)
+    , m_tree(buildRouteTree(DevicesPageGuard(registry)))
+{
+}
+
+AppRouter::~AppRouter() = default;
+
+void AppRouter::setPageBuilder(const QString& name, PageBuilder builder)
+{
+    m_builders.insert(name, std::move(builder));
+}
+
+RouterView* AppRouter::createRootView(QWidget* parent)
+{
+    auto* root = new RouterView(*this, m_tree, parent);
+    new WindowWatcher(*root);
+    root->push(PageRouteInfo(routes::splash));
+    return root;
+}
+
+QWidget* AppRouter::buildPage(const RouteNode& node, const PageRouteInfo& route)
+{
+    const auto builder = m_builders.constFind(node.name);
+    if (builder == m_builders.constEnd())
+        return new PlaceholderPage(*this, node);
+    return (*builder)(route, node);
+}
+
+void AppRouter::logNavigation(const QString& name) const
+{
+    foundation::ZaVorovo::instance().logData(name);
+}
+
+} // namespace ui

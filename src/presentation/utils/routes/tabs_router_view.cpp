@@ -1,0 +1,74 @@
+#include "presentation/utils/routes/tabs_router_view.h"
+
+#include "presentation/utils/routes/router_view.h"
+
+namespace ui {
+
+TabsRouterView::TabsRouterView(AppRouter& router, const RouteNode& node, QWidget* parent)
+    : QStackedWidget(parent)
+    , m_node(node)
+    , m_router(router)
+{
+    setObjectName(node.name + QStringLiteral("Tabs"));
+    for (const RouteNode& child : node.children) {
+        if (child.isRouter()) {
+            m_tabNodes.append(&child);
+            m_tabs.append(nullptr);
+        }
+    }
+}
+
+void TabsRouterView::setActiveIndex(int index)
+{
+    if (index == m_activeIndex || index < 0 || index >= m_tabs.size())
+        return;
+    if (m_activeIndex >= 0)
+        m_tabs[m_activeIndex]->pageFocusLost();
+    m_activeIndex = index;
+    RouterView* shown = tab(index);
+    setCurrentWidget(shown);
+    shown->pageFocusGained();
+    Q_EMIT activeIndexChanged(index);
+}
+
+void TabsRouterView::navigatePath(const QStringList& segments)
+{
+    const auto found = RouterView::match(m_node, segments);
+    if (!found)
+        return;
+    const int index = int(m_tabNodes.indexOf(found->node));
+    const bool isNew = m_tabs.value(index) == nullptr;
+    ensureTab(index, found->rest);
+    setActiveIndex(index);
+    if (!isNew && !found->rest.isEmpty())
+        m_tabs[index]->navigatePath(found->rest);
+}
+
+RouterView* TabsRouterView::tab(int index)
+{
+    return ensureTab(index, {});
+}
+
+RouterView* TabsRouterView::ensureTab(int index, const QStringList& segments)
+{
+    if (!m_tabs[index]) {
+        m_tabs[index] = new RouterView(m_router, *m_tabNodes[index]);
+        addWidget(m_tabs[index]);
+        m_tabs[index]->navigatePath(segments);
+    }
+    return m_tabs[index];
+}
+
+void TabsRouterView::pageFocusGained()
+{
+    if (m_activeIndex >= 0)
+        m_tabs[m_activeIndex]->pageFocusGained();
+}
+
+void TabsRouterView::pageFocusLost()
+{
+    if (m_activeIndex >= 0)
+        m_tabs[m_activeIndex]->pageFocusLost();
+}
+
+} // namespace ui

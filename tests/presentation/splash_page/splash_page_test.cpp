@@ -1,0 +1,50 @@
+#include "infrastructure/platform_adapters/connectivity/connectivity_kind.h"
+#include "support/log_capture.h"
+#include "support/ui/screen/screen_fixture.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The splash page's timing is what is tested: real time.
+class SplashPageTest : public test::ScreenFixture
+{
+protected:
+    SplashPageTest()
+        : ScreenFixture(1.0)
+    {
+    }
+
+    QStringList connectionOnly() const { return { QStringLiteral("ConnectionRoute") }; }
+};
+
+TEST_F(SplashPageTest, firstConnectivityStatusHandsOverAtOnceAndTheTimerStaysQuiet)
+{
+    const test::LogCapture log;
+    QElapsedTimer clock;
+    clock.start();
+    startApplication();
+    QTimer::singleShot(100ms, [this] { connectivity->report({ infra::ConnectivityKind::ethernet }); });
+    ASSERT_TRUE(waitUntil([this] { return rootStack() == connectionOnly(); }));
+    EXPECT_GE(clock.elapsed(), 90);
+    EXPECT_LT(clock.elapsed(), 450);
+    QTest::qWait(600);
+    EXPECT_EQ(rootStack(), connectionOnly());
+    EXPECT_EQ(log.lines.count(QStringLiteral("ConnectionRoute")), 1);
+}
+
+TEST_F(SplashPageTest, withoutStatusTheConnectionPageComesAfterHalfASecond)
+{
+    QElapsedTimer clock;
+    clock.start();
+    startApplication();
+    shoot(QStringLiteral("splash_page"));
+    ASSERT_TRUE(waitUntil([this] { return rootStack() == connectionOnly(); }));
+    EXPECT_GE(clock.elapsed(), 480);
+}
+
+} // namespace

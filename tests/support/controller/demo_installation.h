@@ -1,0 +1,11 @@
+#pragma once
+
+#include "support/controller/session_fixture.h"
+
+namespace test {
+
+// The controller a user meets in the demo: the system resources, `persona` as its user and identity, and
+// the light-management configuration (lights, sensors, groups, scenes).
+void installDemoInstallation(SimulatedController& controller, const Persona& persona);
+
+} // namespace test

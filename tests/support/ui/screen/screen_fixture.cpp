@@ -1,0 +1,119 @@
+#include "support/ui/screen/screen_fixture.h"
+
+#include "domain/platform/wifi_connection_repository.h"
+#include "infrastructure/platform_adapters/connectivity/host_network_info.h"
+#include "infrastructure/platform_adapters/connectivity/wifi_connection_repository.h"
+#include "infrastructure/platform_adapters/permission_invoker.h"
+#include "infrastructure/quorvane_connection/certificate_pin_store.h"
+#include "init/environment_config.h"
+#include "presentation/setup/setup_view.h"
+#include "presentation/utils/routes/app_routes.h"
+#include "presentation/utils/routes/router_view.h"
+#include "presentation/utils/styles/theme_manager.h"
+#include "support/controller/demo_installation.h"
+#include "support/controller/transport_fixture.h"
+#include "support/run_task.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace test {
+
+QCoro::Task<infra::ConnectivityKinds> StandInConnectivity::checkConnectivity()
+{
+    co_return m_kinds.value_or(infra::ConnectivityKinds {});
+}
+
+foundation::Stream<infra::ConnectivityKinds> StandInConnectivity::onConnectivityChanged()
+{
+    return m_changes.stream();
+}
+
+void StandInConnectivity::report(infra::ConnectivityKinds kinds)
+{
+    m_kinds = kinds;
+    m_changes.add(std::move(kinds));
+}
+
+ScreenFixture::ScreenFixture(double timeScale)
+    : timeScale(timeScale)
+{
+}
+
+ScreenFixture::~ScreenFixture()
+{
+    m_root.reset();
+    // Views torn down answer their waiters in the next step.
+    QTest::qWait(10);
+}
+
+void ScreenFixture::SetUp()
+{
+    const auto filled = runTask(init::initGetIt(
+        registry, init::RegisterSharedPreferencesModule(dir.filePath(QStringLiteral("prefs.ini")))));
+    ASSERT_TRUE(filled.finished && !filled.threw());
+    auto* locator = &registry;
+    registry.unregister<domain::IWifiConnectionRepository>();
+    registry.registerLazySingleton<domain::IWifiConnectionRepository>([locator, connectivity = connectivity] {
+        return std::make_shared<infra::WifiConnectionRepository>(connectivity,
+            std::make_shared<infra::HostNetworkInfo>(), locator->get<infra::LocationPermissionInvoker>());
+    });
+    controller = std::make_unique<SimulatedController>(
+        TransportFixture::nextProcessLoopbackAddress(), TestCertificate::primary(), 8443);
+    installDemoInstallation(*controller, persona);
+}
+
+void ScreenFixture::startApplication()
+{
+    m_root = std::make_unique<ui::SetupView>(registry);
+    m_root->resize(1280, 900);
+    m_root->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_root.get()));
+}
+
+bool ScreenFixture::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition() && std::chrono::steady_clock::now() < end)
+        QTest::qWait(5);
+    return condition();
+}
+
+QStringList ScreenFixture::rootStack() const
+{
+    return m_root->rootRouter().stackNames();
+}
+
+void ScreenFixture::coverTopPage()
+{
+    m_root->rootRouter().push(ui::PageRouteInfo(ui::routes::imprint));
+}
+
+void ScreenFixture::uncoverTopPage()
+{
+    m_root->rootRouter().pop();
+}
+
+void ScreenFixture::shoot(const QString& name)
+{
+    auto& themes = ui::ThemeManager::instance();
+    const ui::ThemeMode before = themes.themeMode();
+    for (const auto& [mode, suffix] :
+        { std::pair { ui::ThemeMode::light, "light" }, std::pair { ui::ThemeMode::dark, "dark" } }) {
+        themes.setThemeMode(mode);
+        themes.finishAnimation();
+        QTest::qWait(20);
+        const QString path = QDir::current().absoluteFilePath(
+            name + u'_' + QString::fromLatin1(suffix) + QStringLiteral(".png"));
+        EXPECT_TRUE(m_root->grab().toImage().save(path)) << path.toStdString();
+    }
+    themes.setThemeMode(before);
+    themes.finishAnimation();
+}
+
+void ScreenFixture::pinControllerCertificate()
+{
+    registry.get<infra::CertificatePinStore>()->pin(controllerIp(), TestCertificate::primary().fingerprint);
+}
+
+} // namespace test

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "foundation/async/time_source.h"
+#include "foundation/registry/service_locator.h"
+#include "foundation/streams/stream_controller.h"
+#include "infrastructure/platform_adapters/connectivity/connectivity.h"
+#include "presentation/setup/setup_view.h"
+#include "support/controller/session_fixture.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+namespace test {
+
+// The platform's network connectivity as the test sets it; nothing is reported until the test says so.
+class StandInConnectivity : public infra::Connectivity
+{
+public:
+    QCoro::Task<infra::ConnectivityKinds> checkConnectivity() override;
+    foundation::Stream<infra::ConnectivityKinds> onConnectivityChanged() override;
+
+    // Reported at once and answered to every later check.
+    void report(infra::ConnectivityKinds kinds);
+
+private:
+    std::optional<infra::ConnectivityKinds> m_kinds;
+    foundation::StreamController<infra::ConnectivityKinds> m_changes;
+};
+
+// A screen under test as the user meets it: the application's own registrations in a registry of the
+// test (preferences in a throw-away folder), the root view with its router and state holders, a simulated
+// controller with the demo installation at port 8443 of a loopback address of this process, the network
+// connectivity in the test's hand and time scaled down.
+class ScreenFixture : public ::testing::Test
+{
+protected:
+    explicit ScreenFixture(double timeScale = 0.05);
+    ~ScreenFixture() override;
+
+    void SetUp() override;
+
+    // Builds and shows the root view; pages start as they do for a user.
+    void startApplication();
+    ui::SetupView& root() const { return *m_root; }
+
+    // The visible widget of that objectName and type, or null.
+    template <typename T = QWidget> T* find(const QString& objectName) const
+    {
+        for (T* widget : m_root->findChildren<T*>(objectName)) {
+            if (widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    }
+    // Runs the event loop until `condition` holds or `limit` (real time) has passed.
+    bool waitUntil(
+        const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5));
+    // The names of the root stack's pages, bottom first.
+    QStringList rootStack() const;
+    // Another page is pushed over the one on top, then popped again.
+    void coverTopPage();
+    void uncoverTopPage();
+
+    // Writes the window in the light and the dark theme as <name>_light.png and <name>_dark.png into the
+    // build folder.
+    void shoot(const QString& name);
+
+    QString controllerIp() const { return controller->host(); }
+    void pinControllerCertificate();
+
+    const foundation::TimeSource::ScopedScale timeScale;
+    QTemporaryDir dir;
+    foundation::ServiceLocator registry;
+    std::shared_ptr<StandInConnectivity> connectivity = std::make_shared<StandInConnectivity>();
+    std::unique_ptr<SimulatedController> controller;
+    Persona persona;
+
+private:
+    std::unique_ptr<ui::SetupView> m_root;
+};
+
+} // namespace test
