@@ -20,6 +20,7 @@ QString User::toString() const
 {
     return foundation::TextForm(QStringLiteral("User"))
         .field(QStringLiteral("username"), m_username.text())
+        .field(QStringLiteral("password"), m_password ? QStringLiteral("***") : QStringLiteral("null"))
         .field(QStringLiteral("role"), m_role)
         .toString();
 }

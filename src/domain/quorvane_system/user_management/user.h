@@ -20,7 +20,7 @@ public:
 
     User copyWith(std::optional<Password> password) const;
 
-    // Leaves the password out.
+    // A password shows as "***".
     QString toString() const;
 
     friend bool operator==(const User&, const User&) = default;
