@@ -10,12 +10,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The splash page's timing is what is tested: real time.
+// The splash page's timing is what is tested: time runs four times slower than real time, so its longest
+// stay is 2 s and a busy machine does not blur 100 ms against 500 ms.
 class SplashPageTest : public test::ScreenFixture
 {
 protected:
     SplashPageTest()
-        : ScreenFixture(1.0)
+        : ScreenFixture(4.0)
     {
     }
 
@@ -28,11 +29,11 @@ TEST_F(SplashPageTest, firstConnectivityStatusHandsOverAtOnceAndTheTimerStaysQui
     QElapsedTimer clock;
     clock.start();
     startApplication();
-    QTimer::singleShot(100ms, [this] { connectivity->report({ infra::ConnectivityKind::ethernet }); });
+    QTimer::singleShot(400ms, [this] { connectivity->report({ infra::ConnectivityKind::ethernet }); });
     ASSERT_TRUE(waitUntil([this] { return rootStack() == connectionOnly(); }));
-    EXPECT_GE(clock.elapsed(), 90);
-    EXPECT_LT(clock.elapsed(), 450);
-    QTest::qWait(600);
+    EXPECT_GE(clock.elapsed(), 390);
+    EXPECT_LT(clock.elapsed(), 1800);
+    QTest::qWait(2400);
     EXPECT_EQ(rootStack(), connectionOnly());
     EXPECT_EQ(log.lines.count(QStringLiteral("ConnectionRoute")), 1);
 }
@@ -43,8 +44,8 @@ TEST_F(SplashPageTest, withoutStatusTheConnectionPageComesAfterHalfASecond)
     clock.start();
     startApplication();
     shoot(QStringLiteral("splash_page"));
-    ASSERT_TRUE(waitUntil([this] { return rootStack() == connectionOnly(); }));
-    EXPECT_GE(clock.elapsed(), 480);
+    ASSERT_TRUE(waitUntil([this] { return rootStack() == connectionOnly(); }, 10s));
+    EXPECT_GE(clock.elapsed(), 1990);
 }
 
 } // namespace

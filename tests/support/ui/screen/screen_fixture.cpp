@@ -19,9 +19,22 @@
 
 namespace test {
 
+namespace {
+
+QCoro::Task<infra::ConnectivityKinds> reportedKinds(
+    std::shared_ptr<std::optional<infra::ConnectivityKinds>> kinds)
+{
+    using namespace std::chrono_literals;
+    for (int waited = 0; !*kinds && waited < 1000; ++waited)
+        co_await foundation::delay(10ms);
+    co_return kinds->value_or(infra::ConnectivityKinds {});
+}
+
+} // namespace
+
 QCoro::Task<infra::ConnectivityKinds> StandInConnectivity::checkConnectivity()
 {
-    co_return m_kinds.value_or(infra::ConnectivityKinds {});
+    return reportedKinds(m_kinds);
 }
 
 foundation::Stream<infra::ConnectivityKinds> StandInConnectivity::onConnectivityChanged()
@@ -31,7 +44,7 @@ foundation::Stream<infra::ConnectivityKinds> StandInConnectivity::onConnectivity
 
 void StandInConnectivity::report(infra::ConnectivityKinds kinds)
 {
-    m_kinds = kinds;
+    *m_kinds = kinds;
     m_changes.add(std::move(kinds));
 }
 

@@ -18,7 +18,8 @@
 
 namespace test {
 
-// The platform's network connectivity as the test sets it; nothing is reported until the test says so.
+// The platform's network connectivity as the test sets it; nothing is reported until the test says so, and a
+// check made before waits for the test's report (at most 10 s).
 class StandInConnectivity : public infra::Connectivity
 {
 public:
@@ -29,7 +30,8 @@ public:
     void report(infra::ConnectivityKinds kinds);
 
 private:
-    std::optional<infra::ConnectivityKinds> m_kinds;
+    std::shared_ptr<std::optional<infra::ConnectivityKinds>> m_kinds
+        = std::make_shared<std::optional<infra::ConnectivityKinds>>();
     foundation::StreamController<infra::ConnectivityKinds> m_changes;
 };
 
