@@ -45,7 +45,8 @@ TEST_F(SplashPageTest, withoutStatusTheConnectionPageComesAfterHalfASecond)
     startApplication();
     shoot(QStringLiteral("splash_page"));
     ASSERT_TRUE(waitUntil([this] { return rootStack() == connectionOnly(); }, 10s));
-    EXPECT_GE(clock.elapsed(), 1990);
+    // Qt's coarse timers may fire up to 5 % early.
+    EXPECT_GE(clock.elapsed(), 1900);
 }
 
 } // namespace
