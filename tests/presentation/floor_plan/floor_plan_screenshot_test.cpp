@@ -2,6 +2,7 @@
 #include "presentation/floor_plan/floor_plan_renderer.h"
 #include "support/floor_plan/floor_plan_fixture.h"
 #include "support/floor_plan/renderer_registry.h"
+#include "support/ui/screenshot_path.h"
 
 #include "presentation/utils/styles/font_loader.h"
 #include "presentation/utils/styles/theme_manager.h"
@@ -61,8 +62,8 @@ TEST_P(FloorPlanScreenshot, FixtureFloor)
     ASSERT_TRUE(QTest::qWaitFor([&] { return renderer->cubit()->state().selectedIds.size() == 2u; }, 2000));
 
     const QImage image = window.grab().toImage();
-    const QString path = QDir::current().absoluteFilePath(
-        QStringLiteral("floor_plan_%1.png").arg(QString::fromLatin1(GetParam().name)));
+    const QString path
+        = test::screenshotPath(QStringLiteral("floor_plan_%1.png").arg(QString::fromLatin1(GetParam().name)));
     EXPECT_TRUE(image.save(path)) << path.toStdString();
 
     EXPECT_EQ(image.pixel(at(QPointF(2, 4))), QColor(0xFF1E88E5u).rgb()) << "p1's pie in group A's colour";

@@ -13,6 +13,7 @@
 #include "support/controller/demo_installation.h"
 #include "support/controller/transport_fixture.h"
 #include "support/run_task.h"
+#include "support/ui/screenshot_path.h"
 
 #include <QDir>
 #include <QTest>
@@ -116,8 +117,8 @@ void ScreenFixture::shoot(const QString& name)
         themes.setThemeMode(mode);
         themes.finishAnimation();
         QTest::qWait(20);
-        const QString path = QDir::current().absoluteFilePath(
-            name + u'_' + QString::fromLatin1(suffix) + QStringLiteral(".png"));
+        const QString path
+            = test::screenshotPath(name + u'_' + QString::fromLatin1(suffix) + QStringLiteral(".png"));
         EXPECT_TRUE(m_root->grab().toImage().save(path)) << path.toStdString();
     }
     themes.setThemeMode(before);
