@@ -10,8 +10,10 @@
 #include "presentation/utils/routes/app_router.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/router_view.h"
+#include "presentation/utils/styles/theme_manager.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -37,6 +39,12 @@ SetupView::SetupView(foundation::ServiceLocator& registry, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_rootRouter = m_router->createRootView(this);
     layout->addWidget(m_rootRouter);
+    connect(&ThemeManager::instance(), &ThemeManager::themeChanged, this, [this] { update(); });
+}
+
+void SetupView::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), currentTheme().scheme(SchemeColor::scaffoldBackground));
 }
 
 void SetupView::provideStateHolders(foundation::ServiceLocator& registry)

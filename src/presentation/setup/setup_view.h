@@ -13,7 +13,8 @@ class RouterView;
 
 // The application's root view: the one top-level window that every page lives in. It provides the
 // application-wide state holders (each built from the registry when a page first reads it, kept for the
-// run and closed at its end) and shows the router's root stack, which starts at the splash page.
+// run and closed at its end) and shows the router's root stack, which starts at the splash page. Where no
+// page paints, the theme's page background shows.
 class SetupView : public QWidget
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
 
     AppRouter& router() const { return *m_router; }
     RouterView& rootRouter() const { return *m_rootRouter; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void provideStateHolders(foundation::ServiceLocator& registry);

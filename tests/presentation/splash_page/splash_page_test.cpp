@@ -1,4 +1,5 @@
 #include "infrastructure/platform_adapters/connectivity/connectivity_kind.h"
+#include "presentation/utils/styles/om_theme.h"
 #include "support/log_capture.h"
 #include "support/ui/screen/screen_fixture.h"
 
@@ -43,7 +44,8 @@ TEST_F(SplashPageTest, withoutStatusTheConnectionPageComesAfterHalfASecond)
     QElapsedTimer clock;
     clock.start();
     startApplication();
-    shoot(QStringLiteral("splash_page"));
+    // The light theme's primary colour in both themes, over the page background a missing paint would leave.
+    shoot(QStringLiteral("splash_page"), ui::OmThemes::lightTheme().scheme(ui::SchemeColor::primary));
     ASSERT_TRUE(waitUntil([this] { return rootStack() == connectionOnly(); }, 10s));
     // Qt's coarse timers may fire up to 5 % early.
     EXPECT_GE(clock.elapsed(), 1900);

@@ -16,7 +16,10 @@
 #include "support/ui/screenshot_path.h"
 
 #include <QDir>
+#include <QImage>
 #include <QTest>
+
+#include <algorithm>
 
 namespace test {
 
@@ -29,6 +32,31 @@ QCoro::Task<infra::ConnectivityKinds> reportedKinds(
     for (int waited = 0; !*kinds && waited < 1000; ++waited)
         co_await foundation::delay(10ms);
     co_return kinds->value_or(infra::ConnectivityKinds {});
+}
+
+// The one colour of every pixel as "#aarrggbb", or empty when the image shows more than one.
+std::string singleColour(const QImage& image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    if (pixels.isNull())
+        return {};
+    const QRgb first = pixels.pixel(0, 0);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        if (std::any_of(line, line + pixels.width(), [first](QRgb pixel) { return pixel != first; }))
+            return {};
+    }
+    return QColor::fromRgba(first).name(QColor::HexArgb).toStdString();
+}
+
+// Pending layouts, deferred deletions and repaints run before the window is grabbed.
+void settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(20);
 }
 
 } // namespace
@@ -108,7 +136,7 @@ void ScreenFixture::uncoverTopPage()
     m_root->rootRouter().pop();
 }
 
-void ScreenFixture::shoot(const QString& name)
+void ScreenFixture::shoot(const QString& name, std::optional<QColor> solid)
 {
     auto& themes = ui::ThemeManager::instance();
     const ui::ThemeMode before = themes.themeMode();
@@ -116,10 +144,16 @@ void ScreenFixture::shoot(const QString& name)
         { std::pair { ui::ThemeMode::light, "light" }, std::pair { ui::ThemeMode::dark, "dark" } }) {
         themes.setThemeMode(mode);
         themes.finishAnimation();
-        QTest::qWait(20);
+        settle();
         const QString path
             = test::screenshotPath(name + u'_' + QString::fromLatin1(suffix) + QStringLiteral(".png"));
-        EXPECT_TRUE(m_root->grab().toImage().save(path)) << path.toStdString();
+        const QImage image = m_root->window()->grab().toImage();
+        EXPECT_TRUE(image.save(path)) << path.toStdString();
+        const std::string only = singleColour(image);
+        if (solid)
+            EXPECT_EQ(only, solid->name(QColor::HexArgb).toStdString()) << path.toStdString();
+        else
+            EXPECT_EQ(only, "") << "nothing painted: " << path.toStdString();
     }
     themes.setThemeMode(before);
     themes.finishAnimation();

@@ -8,6 +8,7 @@
 #include "support/controller/session_fixture.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace test {
 
@@ -70,8 +72,9 @@ protected:
     void uncoverTopPage();
 
     // Writes the window in the light and the dark theme as <name>_light.png and <name>_dark.png into the
-    // build folder.
-    void shoot(const QString& name);
+    // build folder, once every pending layout and paint has run. A grab of one single colour fails the test
+    // (nothing was painted), unless `solid` names the one colour the screen must show.
+    void shoot(const QString& name, std::optional<QColor> solid = std::nullopt);
 
     QString controllerIp() const { return controller->host(); }
     void pinControllerCertificate();
