@@ -2,15 +2,23 @@
 
 #include "infrastructure/rest_api/cached_rest_api/cached_write.h"
 #include "infrastructure/rest_api/cached_rest_api/configuration_map.h"
+#include "infrastructure/rest_api/rest_api/rest_uri.h"
 
 namespace infra {
 namespace {
 
 const QString groupsPath = QStringLiteral("rest/devices/lights/groups");
 
-QString groupPath(const QString& groupId, const char* suffix = "")
+// The members of the whole-configuration answer carry the controller's own paths, ids unescaped.
+QString configurationPath(const QString& groupId, const char* suffix)
 {
     return groupsPath + u'/' + groupId + QLatin1String(suffix);
+}
+
+// The read-backs of a batch are keyed by the paths sent, ids escaped.
+QString requestPath(const QString& groupId, const char* suffix)
+{
+    return rest_uri::lightGroupUri(groupId) + QLatin1String(suffix);
 }
 
 template <typename T>
@@ -52,13 +60,26 @@ void CachedGroupRestApi::Caches::dropInformationAndList(const QString& groupId)
     groupList.invalidate();
 }
 
-void CachedGroupRestApi::Caches::update(const QList<QString>& groupIds, const dto::Json& answers)
+void CachedGroupRestApi::Caches::dropWrittenStates(const foundation::OrderedSet<domain::Group>& groups)
+{
+    for (const domain::Group& group : groups) {
+        if (group.lightParameter().onState())
+            groupOnOff.invalidateById(group.id());
+        if (group.lightParameter().brightness())
+            groupLevelControl.invalidateById(group.id());
+        if (group.lightParameter().colorTemperature())
+            groupColorControl.invalidateById(group.id());
+    }
+}
+
+void CachedGroupRestApi::Caches::update(
+    const QList<QString>& groupIds, const dto::Json& answers, PathOf pathOf)
 {
     for (const QString& groupId : groupIds) {
-        updateEntry(groupInformation, groupId, answers, groupPath(groupId));
-        updateEntry(groupLevelControl, groupId, answers, groupPath(groupId, "/levelcontrol"));
-        updateEntry(groupOnOff, groupId, answers, groupPath(groupId, "/onoff"));
-        updateEntry(groupColorControl, groupId, answers, groupPath(groupId, "/colorcontrol"));
+        updateEntry(groupInformation, groupId, answers, pathOf(groupId, ""));
+        updateEntry(groupLevelControl, groupId, answers, pathOf(groupId, "/levelcontrol"));
+        updateEntry(groupOnOff, groupId, answers, pathOf(groupId, "/onoff"));
+        updateEntry(groupColorControl, groupId, answers, pathOf(groupId, "/colorcontrol"));
     }
 }
 
@@ -70,7 +91,7 @@ void CachedGroupRestApi::Caches::fill(const dto::Json& configuration)
     QList<QString> groupIds;
     for (const dto::Group& group : list.groups)
         groupIds.append(group.id);
-    update(groupIds, configuration);
+    update(groupIds, configuration, &configurationPath);
 }
 
 QCoro::Task<dto::GroupList> CachedGroupRestApi::getGroupList()
@@ -178,11 +199,11 @@ QCoro::Task<> CachedGroupRestApi::setGroupTags(QString groupId, foundation::Orde
 
 QCoro::Task<> CachedGroupRestApi::addDevicesToGroup(QString groupId, foundation::OrderedSet<QString> lightIds)
 {
-    // Dropped before sending: a batch that fails part-way has still changed the group.
-    m_caches->dropStates(groupId);
-    m_caches->dropInformationAndList(groupId);
-    auto written = m_restApi->addDevicesToGroup(groupId, std::move(lightIds));
-    co_await std::move(written);
+    return cached_write::thenDrop<Caches>(
+        m_caches, m_restApi->addDevicesToGroup(groupId, std::move(lightIds)), [groupId](Caches& caches) {
+            caches.dropStates(groupId);
+            caches.dropInformationAndList(groupId);
+        });
 }
 
 QCoro::Task<> CachedGroupRestApi::removeDevicesFromGroup(
@@ -198,14 +219,7 @@ QCoro::Task<QHash<QString, dto::Json>> CachedGroupRestApi::updateLightParameters
 {
     // The states written are dropped first and refilled only from the read-back answers: after a failure
     // none of them is shown as current.
-    for (const domain::Group& group : groups) {
-        if (group.lightParameter().onState())
-            m_caches->groupOnOff.invalidateById(group.id());
-        if (group.lightParameter().brightness())
-            m_caches->groupLevelControl.invalidateById(group.id());
-        if (group.lightParameter().colorTemperature())
-            m_caches->groupColorControl.invalidateById(group.id());
-    }
+    m_caches->dropWrittenStates(groups);
     return updateAndRefill(m_caches, m_restApi, std::move(groups));
 }
 
@@ -215,9 +229,16 @@ QCoro::Task<QHash<QString, dto::Json>> CachedGroupRestApi::updateAndRefill(std::
     QList<QString> groupIds;
     for (const domain::Group& group : groups)
         groupIds.append(group.id());
-    auto written = restApi->updateLightParameters(std::move(groups));
-    const QHash<QString, dto::Json> answers = co_await std::move(written);
-    caches->update(groupIds, toObject(answers));
+    auto written = restApi->updateLightParameters(groups);
+    QHash<QString, dto::Json> answers;
+    try {
+        answers = co_await std::move(written);
+    } catch (...) {
+        // A read that ran while the batch was out may have stored a state from before it.
+        caches->dropWrittenStates(groups);
+        throw;
+    }
+    caches->update(groupIds, toObject(answers), &requestPath);
     co_return QHash<QString, dto::Json>();
 }
 

@@ -54,10 +54,14 @@ private:
         MultipleDtoCache<dto::LightParameterLevelControl> groupLevelControl;
         MultipleDtoCache<dto::LightParameterColorControl> groupColorControl;
 
+        // The path of a group's object (suffix "") or of one of its states ("/onoff", ...).
+        using PathOf = QString (*)(const QString& groupId, const char* suffix);
+
         void dropStates(const QString& groupId);
         void dropInformationAndList(const QString& groupId);
+        void dropWrittenStates(const foundation::OrderedSet<domain::Group>& groups);
         // Replaces the entries of each group whose object `answers` holds (path -> JSON object).
-        void update(const QList<QString>& groupIds, const dto::Json& answers);
+        void update(const QList<QString>& groupIds, const dto::Json& answers, PathOf pathOf);
         void fill(const dto::Json& configuration);
     };
 

@@ -1,5 +1,6 @@
 #include "infrastructure/rest_api/rest_api/group_rest_api.h"
 
+#include "domain/light_management/domain_error/domain_error_exception.h"
 #include "infrastructure/rest_api/rest_api/json_body.h"
 #include "infrastructure/rest_api/rest_api/rest_uri.h"
 
@@ -21,6 +22,39 @@ void checkEveryAnswer(const QList<BatchedResponse>& answers)
 {
     for (const BatchedResponse& answer : answers)
         ApiUtils::checkResponseWithoutData({ answer.body, int(answer.errorCode) });
+}
+
+// An operation as a failure names it: action, path and query items.
+QString describe(const BatchedRequest& request)
+{
+    QString text = QString::fromStdString(dto::Codec<RequestType>::write(request.action).get<std::string>())
+        + u' ' + request.url;
+    if (request.parameters)
+        text += u'?' + request.parameters->join(u'&');
+    return text;
+}
+
+// The controller answers every operation in the order sent. An operation without its own answer has an
+// unknown outcome, which is no success.
+void checkEveryOperationAnswered(const QList<BatchedRequest>& requests, const QList<BatchedResponse>& answers)
+{
+    QStringList unanswered;
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        if (i >= answers.size() || answers[i].action != requests[i].action
+            || answers[i].url != requests[i].url)
+            unanswered.append(describe(requests[i]));
+    }
+    if (!unanswered.isEmpty()) {
+        throw domain::DomainErrorException(domain::DomainError::wrongObjectType,
+            QStringLiteral("The batch answer lacks the answers to: ")
+                + unanswered.join(QStringLiteral(", ")));
+    }
+    if (answers.size() > requests.size()) {
+        throw domain::DomainErrorException(domain::DomainError::wrongObjectType,
+            QStringLiteral("The batch answer holds %1 answers to %2 operations")
+                .arg(answers.size())
+                .arg(requests.size()));
+    }
 }
 
 // All writes first, then all reads, each half in group order and on, level, colour within a group.
@@ -47,8 +81,10 @@ QList<BatchedRequest> lightParameterBatch(const foundation::OrderedSet<domain::G
     return writes + reads;
 }
 
-QHash<QString, dto::Json> readBacks(const ApiUtils& utils, const QList<BatchedResponse>& answers)
+QHash<QString, dto::Json> readBacks(
+    const ApiUtils& utils, const QList<BatchedRequest>& requests, const QList<BatchedResponse>& answers)
 {
+    checkEveryOperationAnswered(requests, answers);
     checkEveryAnswer(answers);
     QHash<QString, dto::Json> values;
     for (const BatchedResponse& answer : answers) {
@@ -170,15 +206,19 @@ QCoro::Task<> GroupRestApi::setGroupTags(QString groupId, foundation::OrderedSet
 
 QCoro::Task<> GroupRestApi::addDevicesToGroup(QString groupId, foundation::OrderedSet<QString> lightIds)
 {
-    auto sent = requestBatch(membershipBatch(groupId, lightIds, true));
+    const QList<BatchedRequest> batch = membershipBatch(groupId, lightIds, true);
+    auto sent = requestBatch(batch);
     const QList<BatchedResponse> answers = co_await std::move(sent);
+    checkEveryOperationAnswered(batch, answers);
     checkEveryAnswer(answers);
 }
 
 QCoro::Task<> GroupRestApi::removeDevicesFromGroup(QString groupId, foundation::OrderedSet<QString> lightIds)
 {
-    auto sent = requestBatch(membershipBatch(groupId, lightIds, false));
+    const QList<BatchedRequest> batch = membershipBatch(groupId, lightIds, false);
+    auto sent = requestBatch(batch);
     const QList<BatchedResponse> answers = co_await std::move(sent);
+    checkEveryOperationAnswered(batch, answers);
     checkEveryAnswer(answers);
 }
 
@@ -186,9 +226,10 @@ QCoro::Task<QHash<QString, dto::Json>> GroupRestApi::updateLightParameters(
     foundation::OrderedSet<domain::Group> groups)
 {
     const auto utils = m_apiUtils;
-    auto sent = requestBatch(lightParameterBatch(groups));
+    const QList<BatchedRequest> batch = lightParameterBatch(groups);
+    auto sent = requestBatch(batch);
     const QList<BatchedResponse> answers = co_await std::move(sent);
-    co_return readBacks(*utils, answers);
+    co_return readBacks(*utils, batch, answers);
 }
 
 QCoro::Task<> GroupRestApi::reload()

@@ -1,6 +1,9 @@
 #include "infrastructure/rest_api/rest_api/rest_uri.h"
 
+#include <QRegularExpression>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace infra::rest_uri {
 namespace {
@@ -12,9 +15,20 @@ QString encoded(const QString& id, const QByteArray& keep = {})
     return QString::fromLatin1(QUrl::toPercentEncoding(id, keep));
 }
 
-// One path segment: nothing of the id may act as "/", "?" or "&".
+// Servers may decode "%2F" and "%5C" before they resolve "." and ".." segments.
+bool holdsDotSegment(const QString& id)
+{
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    const QStringList parts = id.split(separators);
+    return std::any_of(
+        parts.cbegin(), parts.cend(), [](const QString& part) { return part == u"." || part == u".."; });
+}
+
+// One path segment: nothing of the id may act as "/", "?" or "&", nor as a dot segment.
 QString segment(const QString& id)
 {
+    if (holdsDotSegment(id))
+        throw DotSegmentIdError();
     return encoded(id);
 }
 

@@ -16,9 +16,19 @@ public:
     }
 };
 
+// An id that a server normalising the path would read as "." or ".." and so address another object.
+class DotSegmentIdError : public std::invalid_argument
+{
+public:
+    DotSegmentIdError()
+        : std::invalid_argument("an object path cannot take the id \".\" or \"..\" or hold such a segment")
+    {
+    }
+};
+
 // Paths of the controller's resources that carry an id, relative to the base URL. Every id is
 // percent-encoded as one path segment or query value, so what it holds cannot change the path; an empty id
-// throws EmptyIdError.
+// throws EmptyIdError, an id in a path segment that is or holds a dot segment throws DotSegmentIdError.
 namespace rest_uri {
 
 QString lightGroupUri(const QString& group);

@@ -10,8 +10,10 @@
 #include "support/run_task.h"
 #include "support/whole_configuration.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -205,8 +207,10 @@ const QString c1 = QStringLiteral("c1");
 const QString msg1 = QStringLiteral("msg1");
 const QString tm1 = QStringLiteral("tm1");
 
-INSTANTIATE_TEST_SUITE_P(Table, CachingWritesTest,
-    ::testing::Values(
+// Every write and drop of the five clients with the entries it makes stale.
+const std::vector<WriteCase>& writeCases()
+{
+    static const std::vector<WriteCase> cases {
         WriteCase { "add_group",
             [](CachingClientsTest& t) { return ignoringResult(t.groups->addGroup(QStringLiteral("Hall"))); },
             { "group list" } },
@@ -356,13 +360,17 @@ INSTANTIATE_TEST_SUITE_P(Table, CachingWritesTest,
             { "sensor group list", "sensor group msg1" } },
         WriteCase { "create_task_module",
             [](CachingClientsTest& t) {
-                return ignoringResult(t.taskModules->createTaskModule(QStringLiteral("unknown"), QStringLiteral("New")));
+                return ignoringResult(
+                    t.taskModules->createTaskModule(QStringLiteral("unknown"), QStringLiteral("New")));
             },
             { "task module list" } },
-        WriteCase { "delete_task_module", [](CachingClientsTest& t) { return t.taskModules->deleteTaskModule(tm1); },
+        WriteCase { "delete_task_module",
+            [](CachingClientsTest& t) { return t.taskModules->deleteTaskModule(tm1); },
             { "task module list", "task module tm1" } },
         WriteCase { "task_module_input_switch",
-            [](CachingClientsTest& t) { return t.taskModules->setTaskModuleInputSwitch(tm1, QStringLiteral("sw1")); },
+            [](CachingClientsTest& t) {
+                return t.taskModules->setTaskModuleInputSwitch(tm1, QStringLiteral("sw1"));
+            },
             { "task module list", "task module tm1" } },
         WriteCase { "task_module_input_sensor_group",
             [](CachingClientsTest& t) { return t.taskModules->setTaskModuleInputSensorGroup(tm1, msg1); },
@@ -374,7 +382,9 @@ INSTANTIATE_TEST_SUITE_P(Table, CachingWritesTest,
             [](CachingClientsTest& t) { return t.taskModules->linkTaskModules(tm1, QStringLiteral("tm2")); },
             { "task module tm1", "task module tm2" } },
         WriteCase { "task_module_unlink",
-            [](CachingClientsTest& t) { return t.taskModules->removeLinkFromTaskModule(tm1, QStringLiteral("tm2")); },
+            [](CachingClientsTest& t) {
+                return t.taskModules->removeLinkFromTaskModule(tm1, QStringLiteral("tm2"));
+            },
             { "task module tm1", "task module tm2" } },
         WriteCase { "task_module_invalidate",
             [](CachingClientsTest& t) {
@@ -394,7 +404,12 @@ INSTANTIATE_TEST_SUITE_P(Table, CachingWritesTest,
             { "sensor group msg1" } },
         WriteCase { "delete_sensor_group",
             [](CachingClientsTest& t) { return t.sensorGroups->deleteSensorGroup(msg1); },
-            { "sensor group list", "sensor group msg1" } }),
+            { "sensor group list", "sensor group msg1" } },
+    };
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CachingWritesTest, ::testing::ValuesIn(writeCases()),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The states a batch wrote are answered from its read-back, never from before it.
@@ -434,21 +449,92 @@ TEST_F(CachingClientsTest, FailedLightParameterUpdateLeavesTheStatesDropped)
     EXPECT_EQ(requestCount(), before + 1);
 }
 
-// Entries of addDevicesToGroup are gone before the request, so also when it fails.
-TEST_F(CachingClientsTest, FailedWritesDropNothingExceptAddingLights)
+class CachingFailedWritesTest : public CachingWritesTest
+{
+};
+
+// A write that failed may still have changed the controller (a batch part-way, an answer lost): the entries
+// it touched are gone before its failure reaches the caller, so the next read asks.
+TEST_P(CachingFailedWritesTest, DropsItsEntriesBeforeTheFailurePassesOn)
 {
     buildCachingClients();
     fillFromController();
-    controller->injectStatus(500);
+    readsThatCostARequest();
     controller->injectStatus(500);
 
-    EXPECT_TRUE(test::runTask(groups->renameGroup(QStringLiteral("g1"), QStringLiteral("Hall"))).threw());
-    EXPECT_EQ(readsThatCostARequest(), std::set<std::string> {});
-    EXPECT_TRUE(
-        test::runTask(groups->addDevicesToGroup(QStringLiteral("g1"), { QStringLiteral("v1") })).threw());
-    EXPECT_EQ(readsThatCostARequest(),
-        (std::set<std::string> {
-            "group list", "group g1", "group g1 onoff", "group g1 level", "group g1 colour" }));
+    const auto written = test::runTask(GetParam().write(*this));
+
+    EXPECT_TRUE(written.threw());
+    EXPECT_EQ(readsThatCostARequest(), GetParam().dropped);
+}
+
+// Writes of each client, failing: they drop what they drop when they succeed. Only the light-parameter
+// batch, which refills from its read-back when it succeeds, leaves its written states dropped instead.
+std::vector<WriteCase> failedWriteCases()
+{
+    const std::set<std::string> names { "add_group", "rename_group", "group_add_lights",
+        "group_remove_lights", "rename_scene", "delete_light", "create_sensor_group", "delete_task_module" };
+    std::vector<WriteCase> cases;
+    std::ranges::copy_if(writeCases(), std::back_inserter(cases),
+        [&names](const WriteCase& row) { return names.contains(row.name); });
+    cases.push_back(WriteCase { "group_light_parameters",
+        [](CachingClientsTest& t) {
+            return ignoringResult(
+                t.groups->updateLightParameters({ test::lightParameters(g1, true, 90, std::nullopt) }));
+        },
+        { "group g1 onoff", "group g1 level" } });
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CachingFailedWritesTest, ::testing::ValuesIn(failedWriteCases()),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The controller removed the first and the third light and refused the second: the next read shows that,
+// not the three members from before.
+TEST_F(CachingClientsTest, PartlyFailedRemovalShowsTheControllersMembers)
+{
+    const QString group = QStringLiteral("rest/devices/lights/groups/g1");
+    auto information = *controller->resources().get(group);
+    information["devices"] = dto::Json::parse(
+        R"([{"id": "l1", "type": "light"}, {"id": "l2", "type": "light"}, {"id": "l3", "type": "light"}])");
+    controller->resources().set(group, information);
+    buildCachingClients();
+    ASSERT_EQ(test::runTask(groups->getGroupInformation(QStringLiteral("g1"))).value->devices->size(), 3);
+    information["devices"] = dto::Json::parse(R"([{"id": "l2", "type": "light"}])");
+    controller->resources().set(group, information);
+    const auto answer = [](int status) {
+        return dto::Json { { "action", "DELETE" }, { "url", "rest/devices/lights/groups/g1" },
+            { "errorCode", status }, { "body", "" }, { "contentType", "application/json" } };
+    };
+    const dto::Json messages = dto::Json::array({ answer(200), answer(500), answer(200) });
+    controller->injectReply(
+        { 200, QByteArray::fromStdString(dto::Json { { "messages", messages } }.dump()) });
+
+    const auto removed = test::runTask(groups->removeDevicesFromGroup(
+        QStringLiteral("g1"), { QStringLiteral("l1"), QStringLiteral("l2"), QStringLiteral("l3") }));
+
+    EXPECT_TRUE(removed.threw());
+    const auto read = test::runTask(groups->getGroupInformation(QStringLiteral("g1")));
+    ASSERT_TRUE(read.value.has_value());
+    ASSERT_EQ(read.value->devices->size(), 1);
+    EXPECT_EQ(read.value->devices->front().id, QStringLiteral("l2"));
+}
+
+// The read-backs are keyed by the escaped paths sent; the refill finds them under the same keys.
+TEST_F(CachingClientsTest, LightParameterUpdateRefillsAnIdThatNeedsEscaping)
+{
+    const QString id = QStringLiteral("g 1");
+    controller->resources().set(QStringLiteral("rest/devices/lights/groups/g%201/levelcontrol"),
+        { { "level", 100 }, { "maxLevel", 254 }, { "minLevel", 85 }, { "perceivedBrightness", 10 } });
+    buildCachingClients();
+
+    const auto written
+        = test::runTask(groups->updateLightParameters({ test::lightParameters(id, std::nullopt, 120) }));
+    ASSERT_FALSE(written.threw());
+    const qsizetype afterWrite = requestCount();
+
+    EXPECT_EQ(test::runTask(groups->getGroupLevelControl(id)).value->level, 120);
+    EXPECT_EQ(requestCount(), afterWrite);
 }
 
 // Sensors of the interface go once their reads have finished; lists and states go at once.

@@ -242,6 +242,51 @@ TEST_F(LightManagementClientsTest, BatchWithAFailedOperationFails)
     EXPECT_EQ(group.value->devices->front().id, QStringLiteral("v1"));
 }
 
+struct IncompleteBatchCase
+{
+    const char* name;
+    const char* messages;
+    const char* named;
+};
+
+// A 200 batch answer that does not answer every operation sent leaves their outcome unknown: a failure
+// that names them, never a success.
+TEST_F(LightManagementClientsTest, BatchAnswerMissingAnOperationFailsNamingIt)
+{
+    const char* const g1Delete
+        = R"({"action": "DELETE", "url": "rest/devices/lights/groups/g1", "errorCode": 200,)"
+          R"( "body": "", "contentType": "application/json"})";
+    const IncompleteBatchCase rows[] = {
+        { "last_missing", "[%1, %1]", "DELETE rest/devices/lights/groups/g1?deviceId=l3" },
+        { "none", "[]", "DELETE rest/devices/lights/groups/g1?deviceId=l1" },
+        { "other_url",
+            R"([%1, {"action": "DELETE", "url": "rest/devices/lights/groups/g2", "errorCode": 200, "body": "",)"
+            R"( "contentType": "application/json"}, %1])",
+            "DELETE rest/devices/lights/groups/g1?deviceId=l2" },
+        { "other_action",
+            R"([%1, %1, {"action": "GET", "url": "rest/devices/lights/groups/g1", "errorCode": 200, "body": "{}",)"
+            R"( "contentType": "application/json"}])",
+            "DELETE rest/devices/lights/groups/g1?deviceId=l3" },
+    };
+    for (const IncompleteBatchCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString messages = QString::fromLatin1(row.messages).arg(QString::fromLatin1(g1Delete));
+        controller->injectReply({ 200, (QStringLiteral(R"({"messages": )") + messages + u'}').toUtf8() });
+
+        const auto outcome = test::runTask(groupApi->removeDevicesFromGroup(
+            QStringLiteral("g1"), { QStringLiteral("l1"), QStringLiteral("l2"), QStringLiteral("l3") }));
+
+        ASSERT_TRUE(outcome.threw());
+        try {
+            outcome.rethrow();
+        } catch (const domain::DomainErrorException& error) {
+            EXPECT_EQ(error.error(), DomainError::wrongObjectType);
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromLatin1(row.named)))
+                << error.what();
+        }
+    }
+}
+
 // The physical-device repository handles a refused DALI read itself: the monitor must not report it.
 TEST_F(LightManagementClientsTest, IgnoredStatusFailsTheReadWithoutAReport)
 {
@@ -263,6 +308,28 @@ TEST_F(LightManagementClientsTest, EmptyCallerIdIsRefusedBeforeAnyRequest)
         outcome.rethrow();
     } catch (const domain::CommunicationErrorException& error) {
         EXPECT_EQ(error.error(), domain::CommunicationError::badRequest);
+    }
+    EXPECT_EQ(requestCount(), 0);
+}
+
+// Sent, these would reach the group collection or the lights' parent instead of the object meant.
+TEST_F(LightManagementClientsTest, DotSegmentIdsAreRefusedBeforeAnyRequest)
+{
+    for (const char* id : { ".", "..", "a/.." }) {
+        SCOPED_TRACE(id);
+        const QString dotted = QString::fromLatin1(id);
+        const std::function<QCoro::Task<>()> operations[] = {
+            [&] { return groupApi->deleteGroup(dotted); },
+            [&] { return ignoringResult(groupApi->getGroupInformation(dotted)); },
+            [&] { return groupApi->putGroupOnState(dotted, true); },
+            [&] { return groupApi->addDevicesToGroup(QStringLiteral("g1"), { dotted }); },
+            [&] { return ignoringResult(deviceApi->getSwitchDetails(dotted)); },
+        };
+        for (const auto& operation : operations) {
+            const auto outcome = test::runTask(operation());
+            ASSERT_TRUE(outcome.threw());
+            EXPECT_THROW(outcome.rethrow(), infra::DotSegmentIdError);
+        }
     }
     EXPECT_EQ(requestCount(), 0);
 }

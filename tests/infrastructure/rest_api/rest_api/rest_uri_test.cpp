@@ -48,8 +48,12 @@ INSTANTIATE_TEST_SUITE_P(Table, RestUriTest,
         PathCase { "backup_archive", [] { return uri::backupArchiveName(QStringLiteral("b1.tar.gz")); },
             QStringLiteral("rest/system/backup/archive?backupName=b1.tar.gz") },
         PathCase { "id_cannot_leave_its_segment",
-            [] { return uri::lightGroupOnOffUri(QStringLiteral("../../system/users?x=1&y")); },
-            QStringLiteral("rest/devices/lights/groups/..%2F..%2Fsystem%2Fusers%3Fx%3D1%26y/onoff") },
+            [] { return uri::lightGroupOnOffUri(QStringLiteral("g1/system/users?x=1&y")); },
+            QStringLiteral("rest/devices/lights/groups/g1%2Fsystem%2Fusers%3Fx%3D1%26y/onoff") },
+        PathCase { "dots_inside_a_segment_stay", [] { return uri::lightUri(QStringLiteral("a..b/.c")); },
+            QStringLiteral("rest/devices/lights/a..b%2F.c") },
+        PathCase { "dot_ids_as_query_values_stay", [] { return uri::lightDeleteUri(QStringLiteral("..")); },
+            QStringLiteral("rest/devices/lights?deviceId=..") },
         PathCase { "query_value_cannot_add_items",
             [] { return uri::sensorGroupUriForDevice(QStringLiteral("sg 1"), QStringLiteral("s&hmac=0")); },
             QStringLiteral("rest/devices/controls/sensors/groups/sg%201?deviceId=s%26hmac%3D0") }),
@@ -60,6 +64,21 @@ TEST(RestUriEmptyId, IsRefusedForEveryPartOfAPath)
     EXPECT_THROW(uri::lightGroupUri(QString()), infra::EmptyIdError);
     EXPECT_THROW(uri::lightDeleteUri(QString()), infra::EmptyIdError);
     EXPECT_THROW(uri::roomUri(QStringLiteral("p"), QString(), QStringLiteral("r")), infra::EmptyIdError);
+}
+
+// A server that decodes "%2F" and then resolves dot segments would send these to another object.
+TEST(RestUriDotSegmentId, IsRefusedInEveryPathSegment)
+{
+    for (const char* id : { ".", "..", "a/..", "../a", "a/./b", "a\\..", "./" }) {
+        SCOPED_TRACE(id);
+        const QString dotted = QString::fromLatin1(id);
+        EXPECT_THROW(uri::lightGroupUri(dotted), infra::DotSegmentIdError);
+        EXPECT_THROW(
+            uri::roomUri(QStringLiteral("p"), dotted, QStringLiteral("r")), infra::DotSegmentIdError);
+        EXPECT_THROW(
+            uri::devicePositionUri(dotted, QStringLiteral("f"), QStringLiteral("r"), QStringLiteral("d")),
+            infra::DotSegmentIdError);
+    }
 }
 
 } // namespace
