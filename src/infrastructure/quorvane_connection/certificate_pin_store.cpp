@@ -1,5 +1,9 @@
 #include "infrastructure/quorvane_connection/certificate_pin_store.h"
 
+#include <QRegularExpression>
+
+#include <stdexcept>
+
 namespace infra {
 namespace {
 
@@ -29,7 +33,14 @@ std::optional<QString> CertificatePinStore::pinnedFingerprint(const QString& hos
 
 void CertificatePinStore::pin(const QString& host, const QString& fingerprint)
 {
-    Q_ASSERT(!host.contains(u' ') && !fingerprint.contains(u' '));
+    // Checked in every build: a malformed pin could never match, and a blank would corrupt the entries.
+    if (host.isEmpty() || host.contains(u' '))
+        throw std::invalid_argument("a certificate pin needs a host without blanks");
+    static const QRegularExpression sha256(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{2}(:[0-9A-Fa-f]{2}){31}")));
+    if (!sha256.match(fingerprint).hasMatch())
+        throw std::invalid_argument(
+            "a certificate pin needs a SHA-256 fingerprint as 32 hex pairs joined by \":\"");
     forget(host);
     QStringList all = entries();
     all.append(host + u' ' + fingerprint.toUpper());

@@ -54,6 +54,22 @@ bool isRegularFile(archive_entry* entry)
     return archive_entry_filetype(entry) == AE_IFREG && archive_entry_hardlink(entry) == nullptr;
 }
 
+// The size of the current entry's content as unpacked, read up to one byte beyond `cap`.
+qint64 unpackedSize(archive* handle, qint64 cap)
+{
+    std::array<char, 64 * 1024> buffer {};
+    qint64 size = 0;
+    while (size <= cap) {
+        const la_ssize_t read = archive_read_data(handle, buffer.data(), buffer.size());
+        if (read < 0)
+            throwNotReadable(handle);
+        if (read == 0)
+            break;
+        size += read;
+    }
+    return size;
+}
+
 QString pathOf(archive_entry* entry)
 {
     if (const char* utf8 = archive_entry_pathname_utf8(entry))
@@ -70,14 +86,25 @@ ArchiveReader::ArchiveReader(QByteArray archive, ArchiveFormat format)
 {
 }
 
-std::vector<ArchiveEntry> ArchiveReader::regularFiles() const
+std::vector<ArchiveEntry> ArchiveReader::regularFiles(const QString& name, const ArchiveLimits& limits) const
 {
     const ArchiveHandle handle = open(m_archive, m_format);
     std::vector<ArchiveEntry> entries;
+    qint64 total = 0;
     int index = 0;
     for (archive_entry* entry = nextEntry(handle.get()); entry; entry = nextEntry(handle.get()), ++index) {
-        if (isRegularFile(entry))
-            entries.push_back({ pathOf(entry), index });
+        if (index >= limits.maxEntries)
+            throw DxfImportException(DxfImportError::tooLarge,
+                QStringLiteral("the archive %1 holds more than %2 entries").arg(name).arg(limits.maxEntries));
+        if (!isRegularFile(entry))
+            continue;
+        total += unpackedSize(handle.get(), limits.maxTotalBytes - total);
+        if (total > limits.maxTotalBytes)
+            throw DxfImportException(DxfImportError::tooLarge,
+                QStringLiteral("the archive %1 unpacks to more than %2 bytes")
+                    .arg(name)
+                    .arg(limits.maxTotalBytes));
+        entries.push_back({ pathOf(entry), index });
     }
     return entries;
 }

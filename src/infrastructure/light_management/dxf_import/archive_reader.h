@@ -1,6 +1,7 @@
 #pragma once
 
 #include "infrastructure/light_management/dxf_import/archive_format.h"
+#include "infrastructure/light_management/dxf_import/archive_limits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,9 +27,11 @@ class ArchiveReader
 public:
     ArchiveReader(QByteArray archive, ArchiveFormat format);
 
-    // The regular files in archive order; folders, links and other special entries are left out.
-    // Throws DxfImportException(archiveNotReadable).
-    std::vector<ArchiveEntry> regularFiles() const;
+    // The regular files in archive order; folders, links and other special entries are left out. Every
+    // entry's content is read through once (and dropped), so the caps hold whatever the headers declare.
+    // Throws DxfImportException: archiveNotReadable, or tooLarge naming `name` when the archive holds more
+    // than `limits.maxEntries` entries or its files unpack to more than `limits.maxTotalBytes` together.
+    std::vector<ArchiveEntry> regularFiles(const QString& name, const ArchiveLimits& limits) const;
 
     // Writes the content of the entry at `index` to `target`. Throws DxfImportException: archiveNotReadable,
     // tooLarge when the content grows beyond `maxBytes` whatever the archive declares, or

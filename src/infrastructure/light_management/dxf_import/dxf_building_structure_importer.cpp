@@ -74,7 +74,7 @@ ArchiveContents readArchive(QString path, ArchiveFormat format, ArchiveLimits li
     if (bytes.size() > limits.maxArchiveBytes)
         throw DxfImportException(DxfImportError::tooLarge,
             QStringLiteral("the archive %1 is larger than %2 bytes").arg(path).arg(limits.maxArchiveBytes));
-    std::vector<ArchiveEntry> entries = ArchiveReader(bytes, format).regularFiles();
+    std::vector<ArchiveEntry> entries = ArchiveReader(bytes, format).regularFiles(path, limits);
     return { std::move(bytes), std::move(entries) };
 }
 

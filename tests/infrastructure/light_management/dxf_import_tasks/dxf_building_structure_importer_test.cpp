@@ -119,6 +119,59 @@ TEST_F(DxfImportTasks, ArchiveFailures)
     EXPECT_EQ(errorOf(run.error), DxfImportError::tooLarge);
 }
 
+struct ArchiveCapCase
+{
+    const char* name;
+    test::TestArchive kind;
+    int entries;
+    int entryBytes;
+    const char* says;
+};
+
+// Each entry is under the entry cap; together they are not. The listing stops before any task exists,
+// so nothing is unpacked, and the error names the archive.
+TEST_F(DxfImportTasks, ArchiveOverItsTotalCapsIsRefusedWhenListed)
+{
+    const infra::ArchiveLimits limits { 1024 * 1024, 64 * 1024, 100 * 1024, 4 };
+    const ArchiveCapCase rows[] = {
+        { "total.zip", test::TestArchive::zip, 3, 40 * 1024, "unpacks to more than 102400 bytes" },
+        { "total.tar", test::TestArchive::tar, 3, 40 * 1024, "unpacks to more than 102400 bytes" },
+        { "many.zip", test::TestArchive::zip, 5, 10, "holds more than 4 entries" },
+        { "many.tar", test::TestArchive::tar, 5, 10, "holds more than 4 entries" },
+    };
+    const QString temporary = path(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const QByteArray previousTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    for (const ArchiveCapCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<test::ArchiveItem> items;
+        for (int i = 0; i < row.entries; ++i)
+            items.push_back({ QStringLiteral("plan%1.dxf").arg(i), QByteArray(row.entryBytes, ' ') });
+        const QString archive = path(QString::fromLatin1(row.name));
+        test::writeArchive(archive, row.kind, items);
+        auto scanner = importer(limits);
+
+        const auto outcome = identify(scanner, { archive });
+
+        ASSERT_TRUE(outcome.threw());
+        try {
+            std::rethrow_exception(outcome.error);
+        } catch (const DxfImportException& e) {
+            EXPECT_EQ(e.error(), DxfImportError::tooLarge);
+            EXPECT_EQ(QString::fromStdString(e.what()),
+                QStringLiteral("the archive %1 %2").arg(archive, QString::fromLatin1(row.says)));
+        }
+    }
+    qputenv("TMPDIR", previousTemporary);
+    EXPECT_EQ(QDir(temporary).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {});
+
+    auto atTheCaps = importer({ 1024 * 1024, 64 * 1024, 120 * 1024, 3 });
+    const auto accepted = identify(atTheCaps, { path(QStringLiteral("total.zip")) });
+    ASSERT_FALSE(accepted.threw());
+    EXPECT_EQ(accepted.value->size(), 3u);
+}
+
 TEST_F(DxfImportTasks, RunConvertsToMetresWithNewIds)
 {
     test::writeFile(path(QStringLiteral("mm.dxf")), test::fixturePlan(QStringLiteral("millimetres.dxf")));

@@ -104,23 +104,58 @@ TEST_F(ImpostorControllerTest, ControllerWithoutPinIsReportedWithItsFingerprint)
         404);
 }
 
+// A well-formed SHA-256 fingerprint: 32 times the pair `pair`.
+QString fingerprintOf(const char* pair)
+{
+    QStringList pairs;
+    for (int i = 0; i < 32; ++i)
+        pairs.append(QString::fromLatin1(pair));
+    return pairs.join(u':');
+}
+
 TEST(CertificatePinStoreTest, PinsAreKeptPerHostAndSurviveANewStoreOnTheSamePreferences)
 {
     auto preferences
         = std::make_shared<infra::SharedPrefs>(std::make_shared<infra::MemorySharedPreferences>());
     infra::CertificatePinStore pins(preferences);
-    pins.pin(QStringLiteral("10.0.0.5"), QStringLiteral("aa:bb"));
-    pins.pin(QStringLiteral("10.0.0.6"), QStringLiteral("CC:DD"));
-    pins.pin(QStringLiteral("10.0.0.5"), QStringLiteral("EE:FF"));
+    pins.pin(QStringLiteral("10.0.0.5"), fingerprintOf("aa"));
+    pins.pin(QStringLiteral("10.0.0.6"), fingerprintOf("CC"));
+    pins.pin(QStringLiteral("10.0.0.5"), fingerprintOf("EE"));
 
     const infra::CertificatePinStore reopened(preferences);
-    EXPECT_EQ(reopened.pinnedFingerprint(QStringLiteral("10.0.0.5")), QStringLiteral("EE:FF"));
-    EXPECT_EQ(reopened.pinnedFingerprint(QStringLiteral("10.0.0.6")), QStringLiteral("CC:DD"));
+    EXPECT_EQ(reopened.pinnedFingerprint(QStringLiteral("10.0.0.5")), fingerprintOf("EE"));
+    EXPECT_EQ(reopened.pinnedFingerprint(QStringLiteral("10.0.0.6")), fingerprintOf("CC"));
     EXPECT_EQ(reopened.pinnedFingerprint(QStringLiteral("10.0.0.50")), std::nullopt);
 
     pins.forget(QStringLiteral("10.0.0.5"));
     EXPECT_EQ(reopened.pinnedFingerprint(QStringLiteral("10.0.0.5")), std::nullopt);
-    EXPECT_EQ(reopened.pinnedFingerprint(QStringLiteral("10.0.0.6")), QStringLiteral("CC:DD"));
+    EXPECT_EQ(reopened.pinnedFingerprint(QStringLiteral("10.0.0.6")), fingerprintOf("CC"));
+}
+
+// Release builds check too: a pin that could never match, or that would corrupt the stored entries, is
+// refused and the pin held before stays.
+TEST(CertificatePinStoreTest, RefusesAMalformedPinAndKeepsTheOneHeld)
+{
+    infra::CertificatePinStore pins(
+        std::make_shared<infra::SharedPrefs>(std::make_shared<infra::MemorySharedPreferences>()));
+    const QString host = QStringLiteral("10.0.0.5");
+    pins.pin(host, fingerprintOf("AB"));
+    const QString shortByOne = fingerprintOf("AB").left(92);
+    const std::pair<QString, QString> refused[] = {
+        { host, QString() },
+        { host, QStringLiteral("aa:bb") },
+        { host, shortByOne },
+        { host, fingerprintOf("AB") + QStringLiteral(":AB") },
+        { host, fingerprintOf("AB").replace(0, 2, QStringLiteral("G0")) },
+        { host, fingerprintOf("AB").replace(2, 1, u' ') },
+        { QString(), fingerprintOf("CD") },
+        { QStringLiteral("10.0.0.5 x"), fingerprintOf("CD") },
+    };
+    for (const auto& [pinnedHost, fingerprint] : refused) {
+        SCOPED_TRACE(testing::PrintToString(fingerprint));
+        EXPECT_THROW(pins.pin(pinnedHost, fingerprint), std::invalid_argument);
+    }
+    EXPECT_EQ(pins.pinnedFingerprint(host), fingerprintOf("AB"));
 }
 
 } // namespace
