@@ -7,7 +7,15 @@ export CCACHE_MAXSIZE ?= 8G
 # Debug info names the build folder; without this, two checkouts of the tree would never share a cache entry.
 export CCACHE_NOHASHDIR := true
 
-.PHONY: deps configure build run test sanitize fuzz
+# The test programs `make sanitize-suites` runs: the coroutine machinery of the foundation layer, which
+# builds without the layers above it. A CI machine with two cores and a cold cache cannot afford more
+# within its time budget; `make sanitize` runs every test.
+SANITIZE_SUITES ?= foundation_async_tests foundation_streams_tests foundation_state_tests \
+  foundation_events_tests foundation_registry_tests foundation_containers_tests foundation_text_tests \
+  support_selftest
+space := $(subst ,, )
+
+.PHONY: deps configure build run test sanitize sanitize-suites fuzz
 
 deps:
 	bash scripts/install-deps.sh
@@ -28,6 +36,13 @@ test: build
 # The tests under AddressSanitizer and UndefinedBehaviorSanitizer (g++), in their own build folder.
 sanitize:
 	$(MAKE) test BUILD_DIR=build-asan BUILD_TYPE=Debug CMAKE_EXTRA=-DQUORVANE_SANITIZE=ON
+
+# SANITIZE_SUITES only, under the same sanitizers and in the same build folder as `make sanitize`.
+sanitize-suites: deps
+	@if [ ! -f build-asan/build.ninja ]; then \
+	  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON; fi
+	cmake --build build-asan -j $(JOBS) --target $(SANITIZE_SUITES)
+	ctest --test-dir build-asan --output-on-failure -j $(JOBS) -R '^($(subst $(space),|,$(strip $(SANITIZE_SUITES))))$$'
 
 # The parsers' fuzz targets under clang's libFuzzer, each run for a bounded time, in their own build folder.
 fuzz: deps

@@ -27,11 +27,16 @@ timeout 10 "$binary" "quorvane://app/authorized?code=secret-code" >"$work/second
 status=$?
 [ "$status" -eq 0 ] || fail "the second start did not end at once (status $status): $(cat "$work/second.log")"
 
-for _ in $(seq 50); do
-  grep -q 'Link received: quorvane://app/authorized' "$work/first.log" && break
+# A third start hands over a sentinel link; once the running application logged it, every link handed
+# over before it has been handled, so the count below is final.
+timeout 10 "$binary" "quorvane://app/sentinel" >"$work/third.log" 2>&1 \
+  || fail "the third start did not end at once: $(cat "$work/third.log")"
+for _ in $(seq 100); do
+  grep -q 'Link received: quorvane://app/sentinel' "$work/first.log" && break
   sleep 0.1
 done
-sleep 0.5
+grep -q 'Link received: quorvane://app/sentinel' "$work/first.log" \
+  || fail "the sentinel link never arrived: $(cat "$work/first.log")"
 count=$(grep -c 'Link received: quorvane://app/authorized' "$work/first.log")
 [ "$count" -eq 1 ] || fail "the running application received the link $count times: $(cat "$work/first.log")"
 grep -q 'secret-code' "$work/first.log" && fail "the link's query reached the log"

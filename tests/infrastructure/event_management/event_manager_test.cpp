@@ -103,14 +103,20 @@ protected:
         return lines;
     }
 
-    // Pushes frames and waits until they went through the manager's posted publication.
+    // Pushes frames, then a ping that the manager's socket answers only after handling them, and returns
+    // what was published up to then (the publication is posted, so one more turn of the loop).
     std::vector<IEventManager::Event> push(const QStringList& frames)
     {
-        test::spinEventLoop(20ms);
         received.clear();
         for (const QString& frame : frames)
             events.pushText(frame);
-        test::spinEventLoop(150ms);
+        const int pongs = events.pongCount() + events.openConnections();
+        events.ping();
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (events.pongCount() < pongs && std::chrono::steady_clock::now() < end)
+            test::spinEventLoop(5ms);
+        EXPECT_EQ(events.pongCount(), pongs) << "the manager's socket never answered the ping";
+        test::spinEventLoop();
         return std::exchange(received, {});
     }
 

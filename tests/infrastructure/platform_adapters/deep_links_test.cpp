@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 using infra::AppLinksHelper;
@@ -33,8 +34,25 @@ protected:
                 } };
     }
 
-    // Lets the link travel over the socket and through the listener's posted steps.
-    void settle() { test::spinEventLoop(100ms); }
+    // A subscriber for the link that ends each hand-over below: once it arrived, every link sent before it
+    // in the same hand-over has gone through the socket and the listener's posted steps.
+    domain::DeepLinkSubscriber sentinelRecorder() { return recorder(sentinel, QStringLiteral("sentinel")); }
+
+    // Waits (bounded) until `arrived` holds the sentinel; returns what arrived before it.
+    static QStringList before(const QStringList& arrived)
+    {
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        const auto sentinelAt = [&arrived] {
+            return std::find_if(arrived.cbegin(), arrived.cend(),
+                [](const QString& entry) { return entry.endsWith(sentinel); });
+        };
+        while (sentinelAt() == arrived.cend() && std::chrono::steady_clock::now() < end)
+            test::spinEventLoop(5ms);
+        EXPECT_NE(sentinelAt(), arrived.cend()) << "the sentinel link never arrived";
+        return QStringList(arrived.cbegin(), sentinelAt());
+    }
+
+    static inline const QString sentinel = QStringLiteral("quorvane://app/sentinel");
 
     QStringList received;
 
@@ -49,13 +67,13 @@ TEST_F(DeepLinkTest, SecondStartHandsItsLinkToTheRunningInstanceExactlyOnce)
     infra::HostDeepLinkListener listener(running);
     const auto first = listener.subscribe(recorder(QStringLiteral("quorvane://app/authorized"), "cloud"));
     const auto second = listener.subscribe(recorder(QStringLiteral("quorvane://app/authorized"), "again"));
+    const auto last = listener.subscribe(sentinelRecorder());
 
     AppLinksHelper secondStart(scheme, serverName());
     EXPECT_EQ(secondStart.claim({ QStringLiteral("/usr/bin/quorvane"), QStringLiteral("--x"),
-                  QStringLiteral("quorvane://app/authorized?code=abc") }),
+                  QStringLiteral("quorvane://app/authorized?code=abc"), sentinel }),
         AppLinksHelper::Role::handedOver);
-    settle();
-    EXPECT_EQ(received,
+    EXPECT_EQ(before(received),
         (QStringList {
             "cloud quorvane://app/authorized?code=abc", "again quorvane://app/authorized?code=abc" }));
 }
@@ -69,9 +87,8 @@ TEST_F(DeepLinkTest, RunningInstanceAcceptsOnlyLinksOfItsScheme)
         = running.uriLinkStream().listen([&links](const QUrl& url) { links.append(url.toString()); });
     AppLinksHelper(scheme, serverName())
         .claim({ QStringLiteral("https://evil.example/app/authorized"), QStringLiteral("file:///etc/passwd"),
-            QStringLiteral("QUORVANE://app/x") });
-    settle();
-    EXPECT_EQ(links, QStringList { "quorvane://app/x" });
+            QStringLiteral("QUORVANE://app/x"), sentinel });
+    EXPECT_EQ(before(links), QStringList { "quorvane://app/x" });
 }
 
 TEST_F(DeepLinkTest, StaleSocketOfACrashedInstanceIsTakenOver)
@@ -95,13 +112,13 @@ TEST_F(DeepLinkTest, MatchesSchemeHostAndPathIgnoringCaseAndPassesTheWholeLink)
     infra::HostDeepLinkListener listener(helper);
     const auto cloud = listener.subscribe(recorder(QStringLiteral("quorvane://app/authorized"), "cloud"));
     const auto other = listener.subscribe(recorder(QStringLiteral("quorvane://app/other"), "other"));
+    const auto last = listener.subscribe(sentinelRecorder());
 
     const QStringList links { "QUORVANE://APP/Authorized?code=1#f", "quorvane://app/authorized/extra?code=2",
-        "quorvane://elsewhere/authorized?code=3", "quorvane://app/other" };
+        "quorvane://elsewhere/authorized?code=3", "quorvane://app/other", sentinel };
     AppLinksHelper(scheme, serverName()).claim(links);
-    settle();
-    EXPECT_EQ(
-        received, (QStringList { "cloud quorvane://app/Authorized?code=1#f", "other quorvane://app/other" }));
+    EXPECT_EQ(before(received),
+        (QStringList { "cloud quorvane://app/Authorized?code=1#f", "other quorvane://app/other" }));
 }
 
 TEST_F(DeepLinkTest, FailingSubscriberStopsThatLinkOnlyAndDisposedSubscribersGetNothing)
@@ -113,20 +130,19 @@ TEST_F(DeepLinkTest, FailingSubscriberStopsThatLinkOnlyAndDisposedSubscribersGet
     const auto failing = listener.subscribe(recorder(uri, "failing", true));
     const auto after = listener.subscribe(recorder(uri, "after"));
     const auto disposed = listener.subscribe(recorder(uri, "disposed"));
+    const auto last = listener.subscribe(sentinelRecorder());
     disposed();
 
     test::LogCapture log;
-    AppLinksHelper(scheme, serverName()).claim({ uri + QStringLiteral("?n=1") });
-    settle();
-    EXPECT_EQ(received, QStringList { "failing quorvane://app/authorized?n=1" });
+    AppLinksHelper(scheme, serverName()).claim({ uri + QStringLiteral("?n=1"), sentinel });
+    EXPECT_EQ(before(received), QStringList { "failing quorvane://app/authorized?n=1" });
     EXPECT_EQ(log.lines.filter(QStringLiteral("Failed")),
         QStringList { "Failed to handle subscriber: subscriber broke" });
 
     failing();
-    AppLinksHelper(scheme, serverName()).claim({ uri + QStringLiteral("?n=2") });
-    settle();
-    EXPECT_EQ(received.last(), QStringLiteral("after quorvane://app/authorized?n=2"));
-    EXPECT_EQ(received.size(), 2);
+    received.clear();
+    AppLinksHelper(scheme, serverName()).claim({ uri + QStringLiteral("?n=2"), sentinel });
+    EXPECT_EQ(before(received), QStringList { "after quorvane://app/authorized?n=2" });
 }
 
 } // namespace

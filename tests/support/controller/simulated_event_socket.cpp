@@ -40,6 +40,12 @@ void SimulatedEventSocket::pushBinary(const QByteArray& frame)
         client->sendBinaryMessage(frame);
 }
 
+void SimulatedEventSocket::ping()
+{
+    for (QWebSocket* client : std::as_const(m_clients))
+        client->ping();
+}
+
 void SimulatedEventSocket::onConnection()
 {
     while (QWebSocket* client = m_server->nextPendingConnection()) {
@@ -50,6 +56,7 @@ void SimulatedEventSocket::onConnection()
             m_received.append(text);
             Q_EMIT textReceived();
         });
+        connect(client, &QWebSocket::pong, this, [this] { ++m_pongCount; });
         connect(client, &QWebSocket::disconnected, this, [this, client] {
             m_clients.removeAll(client);
             client->deleteLater();

@@ -32,6 +32,11 @@ public:
 
     void pushText(const QString& frame);
     void pushBinary(const QByteArray& frame);
+    // Pings every client. A client answers only once it has handled each frame pushed before the ping, so
+    // the answers tell that those frames went through: no fixed wait is needed for frames that must have
+    // no effect.
+    void ping();
+    int pongCount() const { return m_pongCount; }
 
 Q_SIGNALS:
     void textReceived();
@@ -43,6 +48,7 @@ private:
     QList<QWebSocket*> m_clients;
     QStringList m_received;
     int m_connectionCount = 0;
+    int m_pongCount = 0;
 };
 
 } // namespace test

@@ -38,6 +38,32 @@ private:
     QProcess m_process;
 };
 
+// The Avahi browse, noting the name of every service it hands to the adapter: a service that must not be
+// listed is checked once the adapter has had it.
+class WatchedBrowse : public infra::MdnsBrowse
+{
+public:
+    explicit WatchedBrowse(std::shared_ptr<QStringList> handedOver)
+        : m_handedOver(std::move(handedOver))
+    {
+    }
+
+    void start(const QString& serviceType, Listener listener) override
+    {
+        m_browse.start(serviceType,
+            [handedOver = m_handedOver, listener](const infra::MdnsService& service, bool found) {
+                listener(service, found);
+                if (found && service.name)
+                    handedOver->append(*service.name);
+            });
+    }
+    QCoro::Task<> stop() override { return m_browse.stop(); }
+
+private:
+    infra::AvahiBrowse m_browse;
+    std::shared_ptr<QStringList> m_handedOver;
+};
+
 class AvahiDiscoveryTest : public ::testing::Test
 {
 protected:
@@ -57,7 +83,8 @@ protected:
         return done();
     }
 
-    infra::NsdDiscoveryAdapter adapter { [] { return std::make_unique<infra::AvahiBrowse>(); } };
+    std::shared_ptr<QStringList> handedOver = std::make_shared<QStringList>();
+    infra::NsdDiscoveryAdapter adapter { [this] { return std::make_unique<WatchedBrowse>(handedOver); } };
     std::vector<DiscoveryStatus> statuses;
 
 private:
@@ -73,8 +100,7 @@ TEST_F(AvahiDiscoveryTest, ListsPublishedControllersIgnoresOtherServicesAndDrops
     ASSERT_FALSE(test::runTask(adapter.start()).threw());
 
     ASSERT_TRUE(waitFor([this] { return !adapter.discoveredQuorvanes().isEmpty(); }));
-    // The printer was announced first; give it time to be (not) listed as well.
-    test::spinEventLoop(1500ms);
+    ASSERT_TRUE(waitFor([this] { return handedOver->contains(QStringLiteral("printer")); }));
     ASSERT_EQ(adapter.discoveredQuorvanes().size(), 1);
     const auto& found = adapter.discoveredQuorvanes().first();
     EXPECT_EQ(found.ip(), QStringLiteral("127.0.0.1"));

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Starts a private network namespace with only loopback (multicast on), a private system D-Bus on a tmpfs
 # over /run/dbus and an Avahi daemon limited to lo, then runs the given test program inside. Everything
-# started here dies with the namespace's first process. Needs root; otherwise the program skips itself.
+# started here dies with the namespace's first process. Needs root; otherwise it exits with the code that
+# CTest reports as skipped (the test's SKIP_RETURN_CODE).
 set -euo pipefail
 binary=$1
+skipped=77
 
 if [ "${2:-}" != "--inside" ]; then
   if [ "$(id -u)" -ne 0 ]; then
     echo "discovery against Avahi needs root (network and mount namespaces): skipped"
-    exec "$binary"
+    exit "$skipped"
   fi
   exec unshare --net --mount --pid --fork --mount-proc bash "$0" "$binary" --inside
 fi
