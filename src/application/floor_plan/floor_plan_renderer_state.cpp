@@ -404,7 +404,8 @@ FloorPlanRendererState FloorPlanRendererState::endGesture() const
     if (mode == FloorPlanGestureMode::selecting) {
         FloorPlanRenderEvent event;
         event.structureType = domain::StructureType::devicePosition;
-        event.ids = currentSelectedIds;
+        // The rectangle as released: the last move's answer may not have seen its last growth yet.
+        event.ids = findSelectedDevicePositions();
         event.selectedIds = selectedIds;
         event.gesture = FloorPlanGesture::end;
         added = ask(event).value_or(FloorPlanIds {});

@@ -21,6 +21,15 @@ constexpr double ringWidth = 0.1;
 constexpr double discRadius = 0.21;
 constexpr double outlineWidth = 0.01;
 
+// Below this many pixels across, a glyph's slices, rings and outline blur into one spot.
+constexpr double detailPixels = 4;
+
+double pixelsPerUnit(const QPainter& painter)
+{
+    const QTransform transform = painter.deviceTransform();
+    return std::hypot(transform.m11(), transform.m12());
+}
+
 QColor withAlpha(QColor color, int alpha)
 {
     color.setAlpha(alpha);
@@ -96,6 +105,10 @@ void FloorPlanPainter::paintDevicePosition(QPainter& painter, const app::FloorPl
     const QPointF centre = origin + position.position;
     const int alpha = static_cast<int>(std::lround(255 * app::opacityOf(position.opacity)));
     const QList<QColor> slices = getColors(position.devices, colors.noGroup);
+    if (2 * glyphRadius * pixelsPerUnit(painter) < detailPixels) {
+        paintSpot(painter, position, slices, colors, highlight, centre, alpha);
+        return;
+    }
 
     if (position.isFilled && !slices.isEmpty()) {
         const QRectF box(
@@ -128,6 +141,22 @@ void FloorPlanPainter::paintDevicePosition(QPainter& painter, const app::FloorPl
         fillCircle(painter, centre, discRadius, withAlpha(colors.foreground, alpha));
     }
     strokeCircle(painter, centre, glyphRadius, outlineWidth, withAlpha(colors.foreground, alpha));
+}
+
+void FloorPlanPainter::paintSpot(QPainter& painter, const app::FloorPlanDevicePosition& position,
+    const QList<QColor>& slices, const FloorPlanColors& colors, std::optional<QColor> highlight,
+    QPointF centre, int alpha)
+{
+    if (highlight)
+        fillCircle(
+            painter, centre, highlightRadius + highlightWidth / 2, withAlpha(*highlight, highlightAlpha));
+    QColor spot = colors.foreground;
+    if (position.plannedType == domain::DeviceType::light) {
+        spot = slices.isEmpty()                       ? colors.empty
+            : position.isFilled || slices.size() == 1 ? slices.first()
+                                                      : colors.foreground;
+    }
+    fillCircle(painter, centre, glyphRadius, withAlpha(spot, alpha));
 }
 
 QList<QColor> FloorPlanPainter::getColors(

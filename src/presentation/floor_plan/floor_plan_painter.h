@@ -26,13 +26,19 @@ public:
     // One room outline, filled and then stroked.
     static void paintRoom(
         QPainter& painter, const QPainterPath& path, const QColor& border, const QColor& fill);
-    // One glyph centred on origin + the position.
+    // One glyph centred on origin + the position. A glyph only a few pixels across is one spot in the
+    // colour that dominates it (over the highlight's spot when selected): finer detail would not show.
     static void paintDevicePosition(QPainter& painter, const app::FloorPlanDevicePosition& position,
         const FloorPlanColors& colors, std::optional<QColor> highlight, QPointF origin);
     // The slice colours of a glyph: every group colour of every device (duplicates kept), or the no-group
     // colour when no device has a group; ascending by ARGB value.
     static QList<QColor> getColors(
         const foundation::OrderedSet<app::FloorPlanDevice>& devices, const QColor& noGroup);
+
+private:
+    static void paintSpot(QPainter& painter, const app::FloorPlanDevicePosition& position,
+        const QList<QColor>& slices, const FloorPlanColors& colors, std::optional<QColor> highlight,
+        QPointF centre, int alpha);
 };
 
 } // namespace ui

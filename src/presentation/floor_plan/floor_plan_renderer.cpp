@@ -35,6 +35,25 @@ constexpr double labelRadius = 4;
 constexpr double labelMargin = 0.1;
 constexpr int selectionFillAlpha = 10;
 constexpr double selectionBorder = 2;
+// Rooms and glyphs whose selection changed are drawn again one by one up to this many; beyond that the
+// whole picture is drawn again.
+constexpr qsizetype maxRefreshedParts = 200;
+// How far a glyph with its highlight ring reaches from its centre, in plan units.
+constexpr double glyphReach = 0.5;
+
+QRectF glyphBox(QPointF centre)
+{
+    return QRectF(centre - QPointF(glyphReach, glyphReach), QSizeF(2 * glyphReach, 2 * glyphReach));
+}
+
+// What is drawn as selected: the selection and what the rectangle being drawn holds.
+app::FloorPlanIds shownSelected(const app::FloorPlanRendererState& state)
+{
+    app::FloorPlanIds shown = state.selectedIds;
+    for (const QString& id : state.currentSelectedIds)
+        shown.insert(id);
+    return shown;
+}
 
 app::PointerDeviceKind kindOf(const QMouseEvent* event)
 {
@@ -394,20 +413,107 @@ void FloorPlanRenderer::paintEvent(QPaintEvent*)
 void FloorPlanRenderer::paintAtRest(
     QPainter& painter, const FloorPlanRendererState& state, const FloorPlanColors& colors)
 {
-    const QList<QPainterPath>& paths = roomPaths();
-    const QRectF visible = visibleDisplayRect();
-    painter.save();
+    const app::FloorPlanIds shown = shownSelected(state);
+    if (!restCacheFits(state, colors))
+        renderRestCache(state, colors, shown);
+    else if (m_restCache->shown != shown && !refreshRestCache(state, shown))
+        renderRestCache(state, colors, shown);
+    painter.drawImage(QRectF(rect()), m_restCache->image, QRectF(m_restCache->image.rect()));
+}
+
+bool FloorPlanRenderer::restCacheFits(
+    const FloorPlanRendererState& state, const FloorPlanColors& colors) const
+{
+    return m_restCache && m_restCache->scale == state.scale
+        && foundation::samePoint(m_restCache->offset, state.offset) && m_restCache->rotation == state.rotation
+        && m_restCache->size == size() && m_restCache->dpr == devicePixelRatioF()
+        && m_restCache->rooms.constData() == state.rooms.constData()
+        && m_restCache->rooms.size() == state.rooms.size() && m_restCache->colors == colors;
+}
+
+QTransform FloorPlanRenderer::restTransform(const FloorPlanRendererState& state) const
+{
+    // The picture has no device pixel ratio of its own: its pixels are the screen's.
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&probe);
+    painter.scale(devicePixelRatioF(), devicePixelRatioF());
     applyTransform(painter, state);
+    return painter.transform();
+}
+
+void FloorPlanRenderer::renderRestCache(
+    const FloorPlanRendererState& state, const FloorPlanColors& colors, const app::FloorPlanIds& shown)
+{
+    const double dpr = devicePixelRatioF();
+    QImage image(static_cast<int>(std::ceil(width() * dpr)), static_cast<int>(std::ceil(height() * dpr)),
+        QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(restTransform(state));
+        paintRooms(painter, state, colors, shown, visibleDisplayRect());
+    }
+    m_restCache = RestCache { std::move(image), state.scale, state.offset, state.rotation, size(), dpr,
+        state.rooms, colors, shown };
+}
+
+bool FloorPlanRenderer::refreshRestCache(const FloorPlanRendererState& state, const app::FloorPlanIds& shown)
+{
+    RestCache& cache = *m_restCache;
+    const auto changed = [&](const QString& id) { return shown.contains(id) != cache.shown.contains(id); };
+    // A room's selection changes its fill and the inner half of its border; a glyph's its highlight ring.
+    QList<QRectF> parts;
+    for (const app::FloorPlanRoom& room : state.rooms) {
+        if (!room.corners.isEmpty() && changed(room.id))
+            parts.append(foundation::toBoundingRect(room.corners).translated(room.offset));
+        for (const app::FloorPlanDevicePosition& position : room.devicePositions) {
+            if (changed(position.id))
+                parts.append(glyphBox(room.offset + position.position));
+        }
+        if (parts.size() > maxRefreshedParts)
+            return false;
+    }
+    const QTransform toPixels = restTransform(state);
+    const QRect bounds = cache.image.rect();
+    QPainter painter(&cache.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const QRectF& part : parts) {
+        // Whole pixels, cleared and drawn again by the same rules: they end up as a full drawing leaves them.
+        const QRect pixels
+            = toPixels.mapRect(part).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(bounds);
+        if (pixels.isEmpty())
+            continue;
+        painter.save();
+        painter.resetTransform();
+        painter.setClipRect(pixels);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(pixels, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setTransform(toPixels);
+        paintRooms(painter, state, cache.colors, shown, toPixels.inverted().mapRect(QRectF(pixels)));
+        painter.restore();
+    }
+    cache.shown = shown;
+    return true;
+}
+
+void FloorPlanRenderer::paintRooms(QPainter& painter, const FloorPlanRendererState& state,
+    const FloorPlanColors& colors, const app::FloorPlanIds& shown, const QRectF& within)
+{
+    const QList<QPainterPath>& paths = roomPaths();
+    // The antialiased edge: two pixels in plan units.
+    const double fringe = state.scale > 0 ? 2 / state.scale : 0;
     for (qsizetype i = 0; i < state.rooms.size(); ++i) {
         const app::FloorPlanRoom& room = state.rooms[i];
         const QPainterPath& path = paths[i];
         if (!room.corners.isEmpty()
-            && !path.boundingRect().translated(room.offset).adjusted(-1, -1, 1, 1).intersects(visible))
+            && !path.boundingRect().translated(room.offset).adjusted(-1, -1, 1, 1).intersects(within))
             continue;
         painter.save();
         painter.translate(room.offset);
         if (!room.corners.isEmpty()) {
-            const bool selected = state.isSelected(room.id);
+            const bool selected = shown.contains(room.id);
             painter.save();
             // The border is clipped to the outline, as the room's paint is.
             painter.setClipPath(path, Qt::IntersectClip);
@@ -416,17 +522,19 @@ void FloorPlanRenderer::paintAtRest(
             painter.restore();
         }
         for (const app::FloorPlanDevicePosition& position : room.devicePositions) {
-            if (position.opacity == app::OmOpacity::invisible)
+            if (position.opacity == app::OmOpacity::invisible
+                || !glyphBox(room.offset + position.position)
+                        .adjusted(-fringe, -fringe, fringe, fringe)
+                        .intersects(within))
                 continue;
             const auto highlight
-                = state.isSelected(position.id) ? std::optional<QColor>(colors.highlight) : std::nullopt;
+                = shown.contains(position.id) ? std::optional<QColor>(colors.highlight) : std::nullopt;
             FloorPlanPainter::paintDevicePosition(painter, position, colors, highlight, QPointF());
             if (position.plannedType != domain::DeviceType::light)
                 paintIcon(painter, position, position.position, state.scale, colors);
         }
         painter.restore();
     }
-    painter.restore();
 }
 
 void FloorPlanRenderer::paintIcon(QPainter& painter, const app::FloorPlanDevicePosition& position,

@@ -62,6 +62,20 @@ private:
         app::FloorPlanIds selectedIds;
         FloorPlanColors colors;
     };
+    // The plan at rest as last drawn: a new view draws it again, a new selection only where it changed.
+    struct RestCache
+    {
+        QImage image;
+        double scale = 0;
+        QPointF offset;
+        int rotation = 0;
+        QSize size;
+        double dpr = 0;
+        QList<app::FloorPlanRoom> rooms;
+        FloorPlanColors colors;
+        // The ids drawn as selected: the selection and the rectangle's pending ids.
+        app::FloorPlanIds shown;
+    };
     struct Label
     {
         double width = -1;
@@ -88,6 +102,17 @@ private:
     void applyTransform(QPainter& painter, const app::FloorPlanRendererState& state) const;
     void paintAtRest(
         QPainter& painter, const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
+    bool restCacheFits(const app::FloorPlanRendererState& state, const FloorPlanColors& colors) const;
+    // The painter's transform from plan units to the cached picture's pixels.
+    QTransform restTransform(const app::FloorPlanRendererState& state) const;
+    void renderRestCache(const app::FloorPlanRendererState& state, const FloorPlanColors& colors,
+        const app::FloorPlanIds& shown);
+    // Draws again, in the cached picture, only the rooms and glyphs whose selection changed; false when so
+    // much changed that drawing everything is cheaper.
+    bool refreshRestCache(const app::FloorPlanRendererState& state, const app::FloorPlanIds& shown);
+    // The rooms and glyphs that reach into `within` (plan units), as they look at rest.
+    void paintRooms(QPainter& painter, const app::FloorPlanRendererState& state,
+        const FloorPlanColors& colors, const app::FloorPlanIds& shown, const QRectF& within);
     void paintMoving(
         QPainter& painter, const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
     // The floor's box as drawn now, in area coordinates.
@@ -110,6 +135,7 @@ private:
     QList<app::FloorPlanRoom> m_pathRooms;
     QList<QPainterPath> m_roomPaths;
     std::optional<MovingCache> m_movingCache;
+    std::optional<RestCache> m_restCache;
     QHash<QString, Label> m_labels;
     QHash<QString, QPixmap> m_icons;
 

@@ -510,7 +510,7 @@ TEST(FloorPlanRendererState, SelectionRectangleAddsWhatTheScreenAccepts)
     screen.answer = ids({ "a" });
     state = state.endGesture();
     EXPECT_EQ(screen.events.last().gesture, FloorPlanGesture::end);
-    EXPECT_EQ(screen.events.last().ids, ids({ "a", "x" }));
+    EXPECT_EQ(screen.events.last().ids, ids({ "a" })) << "what lies inside the rectangle as released";
     EXPECT_EQ(state.selectedIds, ids({ "a" }));
     EXPECT_TRUE(state.currentSelectedIds.isEmpty());
     EXPECT_EQ(state.mode, FloorPlanGestureMode::idle);

@@ -102,6 +102,23 @@ TEST_F(RendererTest, MultiSelectDragDrawsTheRectangleAndReportsWhatIsInside)
     EXPECT_TRUE(taps().isEmpty()) << "a drag is no tap";
 }
 
+// A quick drag: the only move's update still saw the empty rectangle it started from; the release hands
+// over what the rectangle holds.
+TEST_F(RendererTest, ReleaseRightAfterOneMoveHandsOverEveryIdInside)
+{
+    make(FloorPlanRenderMode::multiSelect);
+    QTest::mousePress(renderer.get(), Qt::LeftButton, {}, at(QPointF(1, 1)));
+    QTest::mouseMove(renderer.get(), at(QPointF(9, 9)));
+    QTest::mouseRelease(renderer.get(), Qt::LeftButton, {}, at(QPointF(9, 9)));
+
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_EQ(events.last().gesture, FloorPlanGesture::end);
+    EXPECT_EQ(
+        events.last().ids, (FloorPlanIds { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }));
+    EXPECT_EQ(state().selectedIds,
+        (FloorPlanIds { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }));
+}
+
 TEST_F(RendererTest, WheelStepZoomsByATenthAndOnlyOverThePlan)
 {
     make(FloorPlanRenderMode::normal);

@@ -43,14 +43,17 @@ double paintOnce(FloorPlanRenderer& renderer, QImage& target)
 }
 
 // 10,000 positions in 400 rooms of 10 x 10 units (a 200 x 200 floor) in a 1280 x 900 renderer. Figures go to
-// the test log; the bounds are loose enough for a busy machine and still far from a frame budget of 16 ms.
+// the test log; each kind of frame stays within a frame budget of 16 ms. The first frame at rest after the
+// view changed and the first frame of a drag draw the whole picture and are printed, not judged.
 class FloorPlanPerformance : public testing::Test
 {
 protected:
     void SetUp() override
     {
         test::floor_plan::registerRenderer()->setValue(test::floor_plan::generatedFloor(10000));
-        renderer = std::make_unique<FloorPlanRenderer>();
+        // A screen that accepts every tap, so that the selection can change.
+        renderer = std::make_unique<FloorPlanRenderer>(
+            [](const FloorPlanRenderEvent& event) { return std::optional<FloorPlanIds>(event.ids); });
         renderer->resize(1280, 900);
         renderer->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(renderer.get()));
@@ -71,12 +74,33 @@ protected:
         return frames;
     }
 
+    Frames atRest(int count)
+    {
+        Frames frames;
+        for (int i = 0; i < count; ++i)
+            frames.ms.push_back(paintOnce(*renderer, image));
+        return frames;
+    }
+
+    // Taps position after position, one frame each.
+    Frames selecting(int count)
+    {
+        Frames frames;
+        for (int i = 0; i < count; ++i) {
+            FloorPlanRenderEvent tap;
+            tap.ids = { QStringLiteral("p%1").arg(i * 97) };
+            renderer->cubit()->select(tap);
+            frames.ms.push_back(paintOnce(*renderer, image));
+        }
+        return frames;
+    }
+
     void report(const char* what, Frames frames)
     {
         const double first = frames.ms.front();
         frames.ms.erase(frames.ms.begin());
         const double median = frames.median();
-        std::cout << what << ": first frame (draws the cached picture) " << first << " ms, then median "
+        std::cout << what << ": first frame (draws the whole picture) " << first << " ms, then median "
                   << median << " ms, max " << frames.max() << " ms per frame" << std::endl;
         EXPECT_LT(median, 16.0) << what;
     }
@@ -87,12 +111,9 @@ protected:
 
 TEST_F(FloorPlanPerformance, PanningAndRestFrames)
 {
-    const double scale = renderer->cubit()->state().scale;
-    Frames rest;
-    for (int i = 0; i < 5; ++i)
-        rest.ms.push_back(paintOnce(*renderer, image));
-    std::cout << "whole floor at rest (scale " << scale << "): median " << rest.median() << " ms per frame"
-              << std::endl;
+    std::cout << "scale " << renderer->cubit()->state().scale << std::endl;
+    report("whole floor at rest", atRest(10));
+    report("whole floor at rest, selection changing", selecting(20));
     report("panning the whole floor", pan(40));
 
     for (int i = 0; i < 20; ++i) {
@@ -100,11 +121,8 @@ TEST_F(FloorPlanPerformance, PanningAndRestFrames)
             QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(renderer.get(), &wheel);
     }
-    Frames zoomedRest;
-    for (int i = 0; i < 5; ++i)
-        zoomedRest.ms.push_back(paintOnce(*renderer, image));
-    std::cout << "zoomed in at rest (scale " << renderer->cubit()->state().scale << "): median "
-              << zoomedRest.median() << " ms per frame" << std::endl;
+    std::cout << "scale " << renderer->cubit()->state().scale << std::endl;
+    report("zoomed in at rest", atRest(10));
     report("panning zoomed in", pan(40));
 }
 
