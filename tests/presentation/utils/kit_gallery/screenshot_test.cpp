@@ -10,9 +10,9 @@
 #include "presentation/utils/styles/font_loader.h"
 #include "presentation/utils/styles/om_responsive_widget.h"
 #include "presentation/utils/styles/theme_manager.h"
+#include "support/ui/screenshot_path.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFontInfo>
 #include <QImage>
 #include <QTest>
@@ -63,7 +63,7 @@ protected:
         if (QWidget* focused = QApplication::focusWidget())
             focused->clearFocus();
         const QImage image = window->grab().toImage();
-        const QString path = QDir::current().absoluteFilePath(
+        const QString path = test::screenshotPath(
             name + QLatin1Char('_') + QString::fromLatin1(GetParam().name) + QStringLiteral(".png"));
         EXPECT_TRUE(image.save(path)) << path.toStdString();
         return image;
@@ -142,7 +142,7 @@ TEST_P(ControlsGallery, FieldsSlidersAutoplayAndToggleWithTheSuggestionListOpen)
     ASSERT_TRUE(address->panel()->isVisible());
     EXPECT_TRUE(window->findChild<OmLightParameterSlider*>(QStringLiteral("GalleryBusySlider"))->isBusy());
     const QImage image = window->grab().toImage();
-    const QString path = QDir::current().absoluteFilePath(
+    const QString path = test::screenshotPath(
         QStringLiteral("kit_controls_") + QString::fromLatin1(GetParam().name) + QStringLiteral(".png"));
     EXPECT_TRUE(image.save(path));
     EXPECT_EQ(image.pixelColor(2, image.height() - 2), argb(GetParam().page));
