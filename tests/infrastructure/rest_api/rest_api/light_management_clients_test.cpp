@@ -1,5 +1,6 @@
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "domain/quorvane_system/communication/communication_error_exception.h"
+#include "infrastructure/rest_api/rest_api/rest_uri.h"
 #include "support/controller/light_management_fixture.h"
 #include "support/log_capture.h"
 #include "support/run_task.h"
