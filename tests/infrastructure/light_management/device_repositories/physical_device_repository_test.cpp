@@ -252,14 +252,16 @@ TEST_F(PhysicalDeviceRepositoryTest, DeletingALuminaireSendsOneDeleteForTheIdTha
     const auto lights = valueOf(logicalDevices->findByIds(ids({ "l4", "l5" })));
     EXPECT_TRUE(lights.isEmpty());
 
-    // A failed delete leaves the caches as they were: nothing is read again.
+    // A failed delete may still have reached the controller: the next read asks it again and shows what it
+    // holds.
     const auto desk = std::ranges::find_if(
         after, [](const domain::PhysicalDeviceValue& each) { return each->id().endsWith(u"devices/1"); });
     controller->failFirst("DELETE", QStringLiteral("rest/devices/lights\\?deviceId=l1"), 500);
     EXPECT_THROW(test::runTask(physicalDevices->deleteDevice(*desk)).rethrow(), domain::DomainErrorException);
     const qsizetype afterFailure = requestCount();
-    valueOf(physicalDevices->findAll());
-    EXPECT_EQ(requestsSince(afterFailure), QStringList());
+    const auto afterFailedDelete = valueOf(physicalDevices->findAll());
+    EXPECT_EQ(requestsSince(afterFailure), QStringList({ "GET rest/devices/lights" }));
+    EXPECT_EQ(afterFailedDelete.size(), after.size());
 }
 
 TEST_F(PhysicalDeviceRepositoryTest, VirtualLightsCarryTheirTwoChannels)
