@@ -15,6 +15,7 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPointingDevice>
+#include <QRegion>
 #include <QTouchEvent>
 #include <QWheelEvent>
 
@@ -38,6 +39,8 @@ constexpr double selectionBorder = 2;
 // Rooms and glyphs whose selection changed are drawn again one by one up to this many; beyond that the
 // whole picture is drawn again.
 constexpr qsizetype maxRefreshedParts = 200;
+// How far from a whole number of pixels a shift of the picture at rest may be and still keep its pixels.
+constexpr double wholePixel = 1e-6;
 // How far a glyph with its highlight ring reaches from its centre, in plan units.
 constexpr double glyphReach = 0.5;
 
@@ -179,7 +182,6 @@ void FloorPlanRenderer::beginPress(QPointF local, bool tapCandidate)
 {
     m_pressed = true;
     m_pressPos = local;
-    m_pressOffset = m_cubit->state().offset;
     m_lastPos = local;
     m_tapCandidate = tapCandidate;
     if (m_tapCandidate)
@@ -397,10 +399,8 @@ void FloorPlanRenderer::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(rect());
     const FloorPlanColors colors = FloorPlanColors::of(currentTheme());
-    // A drag that pans keeps the mode idle outside multi-select, but it moves the plan all the same.
-    const bool dragging = m_pressed && state.mode != FloorPlanGestureMode::selecting
-        && !foundation::samePoint(state.offset, m_pressOffset);
-    if (state.mode == FloorPlanGestureMode::moving || dragging) {
+    // A drag that pans keeps the mode idle: its frames shift the picture at rest.
+    if (state.mode == FloorPlanGestureMode::moving) {
         paintMoving(painter, state, colors);
     } else {
         m_movingCache.reset();
@@ -414,18 +414,17 @@ void FloorPlanRenderer::paintAtRest(
     QPainter& painter, const FloorPlanRendererState& state, const FloorPlanColors& colors)
 {
     const app::FloorPlanIds shown = shownSelected(state);
-    if (!restCacheFits(state, colors))
+    if (!restCacheMatches(state, colors) || !shiftRestCache(state))
         renderRestCache(state, colors, shown);
     else if (m_restCache->shown != shown && !refreshRestCache(state, shown))
         renderRestCache(state, colors, shown);
     painter.drawImage(QRectF(rect()), m_restCache->image, QRectF(m_restCache->image.rect()));
 }
 
-bool FloorPlanRenderer::restCacheFits(
+bool FloorPlanRenderer::restCacheMatches(
     const FloorPlanRendererState& state, const FloorPlanColors& colors) const
 {
-    return m_restCache && m_restCache->scale == state.scale
-        && foundation::samePoint(m_restCache->offset, state.offset) && m_restCache->rotation == state.rotation
+    return m_restCache && m_restCache->scale == state.scale && m_restCache->rotation == state.rotation
         && m_restCache->size == size() && m_restCache->dpr == devicePixelRatioF()
         && m_restCache->rooms.constData() == state.rooms.constData()
         && m_restCache->rooms.size() == state.rooms.size() && m_restCache->colors == colors;
@@ -454,8 +453,48 @@ void FloorPlanRenderer::renderRestCache(
         painter.setTransform(restTransform(state));
         paintRooms(painter, state, colors, shown, visibleDisplayRect());
     }
+    // The memory a drag's first shift draws into is taken now, with the whole drawing, not on that frame.
+    QImage spare = m_restCache ? std::move(m_restCache->spare) : QImage();
+    if (spare.size() != image.size())
+        spare = QImage(image.size(), image.format());
+    spare.fill(Qt::transparent);
     m_restCache = RestCache { std::move(image), state.scale, state.offset, state.rotation, size(), dpr,
-        state.rooms, colors, shown };
+        state.rooms, colors, shown, std::move(spare) };
+}
+
+bool FloorPlanRenderer::shiftRestCache(const FloorPlanRendererState& state)
+{
+    RestCache& cache = *m_restCache;
+    if (foundation::samePoint(cache.offset, state.offset))
+        return true;
+    const QPointF exact = (state.offset - cache.offset) * cache.dpr;
+    const QPoint shift(static_cast<int>(std::lround(exact.x())), static_cast<int>(std::lround(exact.y())));
+    const QRect bounds = cache.image.rect();
+    const QRect kept = bounds.intersected(bounds.translated(shift));
+    // A shift by part of a pixel would blur what is kept.
+    if (std::abs(exact.x() - shift.x()) > wholePixel || std::abs(exact.y() - shift.y()) > wholePixel
+        || kept.isEmpty())
+        return false;
+    // The last picture's memory is drawn into again: a new image on every frame of a drag costs more than
+    // drawing it.
+    cache.spare.fill(Qt::transparent);
+    QPainter painter(&cache.spare);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(kept.topLeft(), cache.image, kept.translated(-shift));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QTransform toPixels = restTransform(state);
+    // What came into view is drawn by the same rules as the whole picture.
+    for (const QRect& strip : QRegion(bounds).subtracted(kept)) {
+        painter.resetTransform();
+        painter.setClipRect(strip);
+        painter.setTransform(toPixels);
+        paintRooms(painter, state, cache.colors, cache.shown, toPixels.inverted().mapRect(QRectF(strip)));
+    }
+    painter.end();
+    std::swap(cache.image, cache.spare);
+    cache.offset = state.offset;
+    return true;
 }
 
 bool FloorPlanRenderer::refreshRestCache(const FloorPlanRendererState& state, const app::FloorPlanIds& shown)
@@ -558,23 +597,9 @@ void FloorPlanRenderer::paintIcon(QPainter& painter, const app::FloorPlanDeviceP
 void FloorPlanRenderer::paintMoving(
     QPainter& painter, const FloorPlanRendererState& state, const FloorPlanColors& colors)
 {
-    const QPointF now = areaCentre() + state.offset;
-    const auto covers = [&] {
-        const MovingCache& cache = *m_movingCache;
-        const double k = state.scale / cache.scale;
-        const QPointF then = areaCentre() + cache.offset;
-        // Only what of the plan is in view has to be in the picture.
-        const QRectF inView = QRectF(rect()).intersected(planOnScreen(state));
-        if (inView.isEmpty())
-            return true;
-        const QRectF needed(then + (inView.topLeft() - now) / k, then + (inView.bottomRight() - now) / k);
-        return cache.rect.contains(needed.normalized());
-    };
-    const bool stale = !m_movingCache || m_movingCache->rotation != state.rotation
-        || m_movingCache->rooms.constData() != state.rooms.constData()
-        || m_movingCache->selectedIds != state.selectedIds || !(m_movingCache->colors == colors) || !covers();
-    if (stale)
+    if (!movingCacheFits(state, colors))
         renderMovingCache(state, colors);
+    const QPointF now = areaCentre() + state.offset;
     const MovingCache& cache = *m_movingCache;
     painter.save();
     painter.translate(now);
@@ -582,6 +607,25 @@ void FloorPlanRenderer::paintMoving(
     painter.translate(-(areaCentre() + cache.offset));
     painter.drawImage(cache.rect, cache.image);
     painter.restore();
+}
+
+bool FloorPlanRenderer::movingCacheFits(
+    const FloorPlanRendererState& state, const FloorPlanColors& colors) const
+{
+    if (!m_movingCache || m_movingCache->rotation != state.rotation
+        || m_movingCache->rooms.constData() != state.rooms.constData()
+        || m_movingCache->selectedIds != state.selectedIds || !(m_movingCache->colors == colors))
+        return false;
+    // Only what of the plan is in view has to be in the picture.
+    const QRectF inView = QRectF(rect()).intersected(planOnScreen(state));
+    if (inView.isEmpty())
+        return true;
+    const MovingCache& cache = *m_movingCache;
+    const double k = state.scale / cache.scale;
+    const QPointF now = areaCentre() + state.offset;
+    const QPointF then = areaCentre() + cache.offset;
+    const QRectF needed(then + (inView.topLeft() - now) / k, then + (inView.bottomRight() - now) / k);
+    return cache.rect.contains(needed.normalized());
 }
 
 QRectF FloorPlanRenderer::planOnScreen(const FloorPlanRendererState& state) const

@@ -21,8 +21,9 @@ namespace ui {
 class FloorPlanButtonBar;
 
 // The floor plan as one custom-painted widget: rooms with their names, device-position glyphs, the selection
-// rectangle and a small button bar, with pan, zoom and quarter turns. While the plan moves, the floor is one
-// cached picture under the view transform; at rest rooms and glyphs are drawn by their own rules and hit
+// rectangle and a small button bar, with pan, zoom and quarter turns. While the plan moves (a pan-zoom or
+// touch gesture), the floor is one cached picture under the view transform; otherwise rooms and glyphs are
+// drawn by their own rules into a picture that a drag shifts and a selection redraws in part, and hit
 // testing is done here. Taps and long presses go to `onSelection` as render events.
 class FloorPlanRenderer : public QWidget
 {
@@ -75,6 +76,8 @@ private:
         FloorPlanColors colors;
         // The ids drawn as selected: the selection and the rectangle's pending ids.
         app::FloorPlanIds shown;
+        // The picture before the last shift, whose memory the next shift draws into.
+        QImage spare;
     };
     struct Label
     {
@@ -102,7 +105,11 @@ private:
     void applyTransform(QPainter& painter, const app::FloorPlanRendererState& state) const;
     void paintAtRest(
         QPainter& painter, const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
-    bool restCacheFits(const app::FloorPlanRendererState& state, const FloorPlanColors& colors) const;
+    // The picture at rest was drawn for this view, perhaps at another offset.
+    bool restCacheMatches(const app::FloorPlanRendererState& state, const FloorPlanColors& colors) const;
+    // Moves the picture at rest to the state's offset and draws what came into view; false when it cannot
+    // move by whole pixels.
+    bool shiftRestCache(const app::FloorPlanRendererState& state);
     // The painter's transform from plan units to the cached picture's pixels.
     QTransform restTransform(const app::FloorPlanRendererState& state) const;
     void renderRestCache(const app::FloorPlanRendererState& state, const FloorPlanColors& colors,
@@ -117,6 +124,7 @@ private:
         QPainter& painter, const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
     // The floor's box as drawn now, in area coordinates.
     QRectF planOnScreen(const app::FloorPlanRendererState& state) const;
+    bool movingCacheFits(const app::FloorPlanRendererState& state, const FloorPlanColors& colors) const;
     void renderMovingCache(const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
     void paintIcon(QPainter& painter, const app::FloorPlanDevicePosition& position, QPointF centre,
         double scale, const FloorPlanColors& colors);
@@ -142,7 +150,6 @@ private:
     bool m_pressed = false;
     bool m_tapCandidate = false;
     QPointF m_pressPos;
-    QPointF m_pressOffset;
     QPointF m_lastPos;
     QTimer m_longPress;
     bool m_pointerInput = true;

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+
 namespace {
 
 using namespace app;
@@ -280,6 +283,117 @@ TEST_F(RendererTest, TouchGesturesOnATouchDevice)
     QTest::touchEvent(renderer.get(), screen).release(0, at(QPointF(8, 8)));
     ASSERT_EQ(taps().size(), 1);
     EXPECT_EQ(taps()[0].id(), QStringLiteral("c"));
+}
+
+// 100 positions in four rooms in a 400 x 300 renderer, zoomed in so that a pan moves the plan without
+// snapping back. The picture at rest is kept by parts: a selection draws again what it changed, a pan shifts
+// the picture and draws what came into view. Each such frame must be the picture drawn whole.
+class KeptPictureTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerRenderer()->setValue(generatedFloor(100));
+        renderer = std::make_unique<FloorPlanRenderer>(
+            [](const FloorPlanRenderEvent& event) { return std::optional<FloorPlanIds>(event.ids); });
+        renderer->resize(400, 300);
+        renderer->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(renderer.get()));
+        for (int step = 0; step < 8; ++step) {
+            QWheelEvent wheel(QPointF(200, 150), renderer->mapToGlobal(QPointF(200, 150)), QPoint(),
+                QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(renderer.get(), &wheel);
+        }
+    }
+
+    QImage frame()
+    {
+        QImage image(renderer->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        renderer->render(&image);
+        return image;
+    }
+
+    // The same view drawn whole: a theme there and back draws the picture at rest anew.
+    QImage wholeFrame()
+    {
+        auto& themes = ui::ThemeManager::instance();
+        const ui::ThemeMode before = themes.themeMode();
+        themes.setThemeMode(before == ui::ThemeMode::dark ? ui::ThemeMode::light : ui::ThemeMode::dark);
+        themes.finishAnimation();
+        frame();
+        themes.setThemeMode(before);
+        themes.finishAnimation();
+        return frame();
+    }
+
+    void select(const FloorPlanIds& ids)
+    {
+        FloorPlanRenderEvent tap;
+        tap.ids = ids;
+        renderer->cubit()->select(tap);
+    }
+
+    // A pan the plan stays at, by whole pixels.
+    void drag(QPoint by)
+    {
+        const QPointF from = renderer->cubit()->state().offset;
+        QPoint point(200, 150);
+        QTest::mousePress(renderer.get(), Qt::LeftButton, {}, point);
+        for (int step = 1; step <= 4; ++step) {
+            point = QPoint(200, 150) + by * step / 4;
+            QTest::mouseMove(renderer.get(), point);
+            frame();
+        }
+        QTest::mouseRelease(renderer.get(), Qt::LeftButton, {}, point);
+        EXPECT_EQ(renderer->cubit()->state().offset, from + QPointF(by)) << "the plan snapped back";
+    }
+
+    // Pixels that differ by more than a few levels: antialiased edges drawn under another clip round a little
+    // differently.
+    static int differingPixels(const QImage& a, const QImage& b)
+    {
+        const auto near = [](QRgb p, QRgb q) {
+            return std::abs(qRed(p) - qRed(q)) <= 4 && std::abs(qGreen(p) - qGreen(q)) <= 4
+                && std::abs(qBlue(p) - qBlue(q)) <= 4 && std::abs(qAlpha(p) - qAlpha(q)) <= 4;
+        };
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                count += near(a.pixel(x, y), b.pixel(x, y)) ? 0 : 1;
+        }
+        return count;
+    }
+
+    std::unique_ptr<FloorPlanRenderer> renderer;
+};
+
+TEST_F(KeptPictureTest, EveryFrameKeptByPartsIsThePictureDrawnWhole)
+{
+    const struct
+    {
+        const char* step;
+        std::function<void()> apply;
+    } steps[] = {
+        { "a position selected", [this] { select({ QStringLiteral("p7") }); } },
+        { "a room and another position selected",
+            [this] {
+                select({ QStringLiteral("room1"), QStringLiteral("p31") });
+            } },
+        { "panned right and up", [this] { drag(QPoint(37, -23)); } },
+        { "panned left and down", [this] { drag(QPoint(-61, 45)); } },
+        { "selection cleared", [this] { select({}); } },
+    };
+    frame();
+    for (const auto& [step, apply] : steps) {
+        const QPointF offset = renderer->cubit()->state().offset;
+        apply();
+        const QImage kept = frame();
+        const QImage whole = wholeFrame();
+        EXPECT_EQ(differingPixels(kept, whole), 0)
+            << step << " (offset from " << offset.x() << ", " << offset.y() << " to "
+            << renderer->cubit()->state().offset.x() << ", " << renderer->cubit()->state().offset.y() << ")";
+    }
 }
 
 } // namespace

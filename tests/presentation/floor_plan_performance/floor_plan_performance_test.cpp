@@ -43,8 +43,8 @@ double paintOnce(FloorPlanRenderer& renderer, QImage& target)
 }
 
 // 10,000 positions in 400 rooms of 10 x 10 units (a 200 x 200 floor) in a 1280 x 900 renderer. Figures go to
-// the test log; each kind of frame stays within a frame budget of 16 ms. The first frame at rest after the
-// view changed and the first frame of a drag draw the whole picture and are printed, not judged.
+// the test log; each kind of frame stays within a frame budget of 16 ms, the first frame of a drag as well.
+// The first frame after the view was zoomed or turned draws the whole picture and is printed, not judged.
 class FloorPlanPerformance : public testing::Test
 {
 protected:
@@ -95,13 +95,35 @@ protected:
         return frames;
     }
 
+    // The first frame of each of `count` drags that start at rest, and the first frame at rest after each.
+    std::pair<Frames, Frames> dragStarts(int count)
+    {
+        Frames starts;
+        Frames stops;
+        const QPoint centre(640, 450);
+        for (int i = 0; i < count; ++i) {
+            QTest::mousePress(renderer.get(), Qt::LeftButton, {}, centre);
+            const QPoint to = centre + (i % 2 == 0 ? QPoint(30, 20) : QPoint(-30, -20));
+            QTest::mouseMove(renderer.get(), to);
+            starts.ms.push_back(paintOnce(*renderer, image));
+            QTest::mouseRelease(renderer.get(), Qt::LeftButton, {}, to);
+            stops.ms.push_back(paintOnce(*renderer, image));
+        }
+        return { starts, stops };
+    }
+
     void report(const char* what, Frames frames)
     {
         const double first = frames.ms.front();
         frames.ms.erase(frames.ms.begin());
+        std::cout << what << ": first frame " << first << " ms, then ";
+        judge(what, std::move(frames));
+    }
+
+    static void judge(const char* what, Frames frames)
+    {
         const double median = frames.median();
-        std::cout << what << ": first frame (draws the whole picture) " << first << " ms, then median "
-                  << median << " ms, max " << frames.max() << " ms per frame" << std::endl;
+        std::cout << "median " << median << " ms, max " << frames.max() << " ms per frame" << std::endl;
         EXPECT_LT(median, 16.0) << what;
     }
 
@@ -115,6 +137,11 @@ TEST_F(FloorPlanPerformance, PanningAndRestFrames)
     report("whole floor at rest", atRest(10));
     report("whole floor at rest, selection changing", selecting(20));
     report("panning the whole floor", pan(40));
+    const auto [starts, stops] = dragStarts(10);
+    std::cout << "first frames of drags started at rest: ";
+    judge("first frame of a drag", starts);
+    std::cout << "first frames at rest after those drags: median " << Frames(stops).median() << " ms, max "
+              << stops.max() << " ms (printed, not judged)" << std::endl;
 
     for (int i = 0; i < 20; ++i) {
         QWheelEvent wheel(QPointF(640, 450), renderer->mapToGlobal(QPointF(640, 450)), QPoint(),
