@@ -101,6 +101,8 @@ TEST_F(AvahiDiscoveryTest, ListsPublishedControllersIgnoresOtherServicesAndDrops
 
     ASSERT_TRUE(waitFor([this] { return !adapter.discoveredQuorvanes().isEmpty(); }));
     ASSERT_TRUE(waitFor([this] { return handedOver->contains(QStringLiteral("printer")); }));
+    // The adapter publishes what the browse handed it in the loop's next turn.
+    test::spinEventLoop();
     ASSERT_EQ(adapter.discoveredQuorvanes().size(), 1);
     const auto& found = adapter.discoveredQuorvanes().first();
     EXPECT_EQ(found.ip(), QStringLiteral("127.0.0.1"));
