@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
+#include <vector>
 
 using foundation::Time;
 using foundation::UuidService;
@@ -54,6 +56,26 @@ TEST(UuidServiceTest, IdsAreNewTimeBasedUuidsInLowerCaseTextForm)
     const auto shortId = service.getShortId();
     EXPECT_EQ(shortId.size(), 8);
     EXPECT_FALSE(shortId.contains(QLatin1Char('-')));
+}
+
+TEST(UuidServiceTest, IdsDrawnFasterThanTheClockTicksStayUnique)
+{
+    // Many more ids than the clock has steps meanwhile, from several threads at once: each is still new.
+    const UuidService service;
+    std::vector<std::vector<QString>> drawn(4);
+    std::vector<std::thread> threads;
+    for (auto& ids : drawn) {
+        threads.emplace_back([&service, &ids] {
+            for (int i = 0; i < 50000; ++i)
+                ids.push_back(service.getId());
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    std::set<QString> seen;
+    for (const auto& ids : drawn)
+        seen.insert(ids.begin(), ids.end());
+    EXPECT_EQ(seen.size(), 200000u);
 }
 
 TEST(UuidServiceTest, ShortIdIsTheFirstGroupOfANewId)
