@@ -15,7 +15,7 @@ public:
     void push_back(T value)
     {
         if (m_size % ChunkSize == 0)
-            m_chunks.push_back(std::make_unique<std::array<T, ChunkSize>>());
+            m_chunks.push_back(std::make_unique_for_overwrite<std::array<T, ChunkSize>>());
         (*m_chunks.back())[m_size % ChunkSize] = value;
         ++m_size;
     }

@@ -44,37 +44,82 @@ DxfAttributeTag attributeTagOf(std::string_view tag)
     return DxfAttributeTag::none;
 }
 
-// Each 20 closes a vertex with the latest 10 (0 before the first one).
-std::vector<DxfPoint2D> findVertices(const GroupCodeCategories& categories, DxfIndices pairs)
+// The first pair of each group code that a record reads, found in one walk over the entity's pairs.
+struct FirstPairs
 {
-    std::vector<DxfPoint2D> vertices;
-    double x = 0;
-    for (const int index : pairs) {
-        if (categories.code(index) == 10)
-            x = categories.getValueAsDouble(index);
-        else if (categories.code(index) == 20)
-            vertices.push_back({ x, categories.getValueAsDouble(index) });
+    int handle = -1;
+    int layer = -1;
+    int owner = -1;
+    int tag = -1;
+    int value = -1;
+    int x = -1;
+    int y = -1;
+    int z = -1;
+
+    void see(int code, int index)
+    {
+        int* first = slotOf(code);
+        if (first && *first < 0)
+            *first = index;
     }
-    return vertices;
+
+private:
+    int* slotOf(int code)
+    {
+        switch (code) {
+        case 5:
+            return &handle;
+        case 8:
+            return &layer;
+        case 330:
+            return &owner;
+        case 2:
+            return &tag;
+        case 1:
+            return &value;
+        case 10:
+            return &x;
+        case 20:
+            return &y;
+        case 30:
+            return &z;
+        default:
+            return nullptr;
+        }
+    }
+};
+
+DxfValuePool::Id idAt(const GroupCodeCategories& categories, int index)
+{
+    return index < 0 ? DxfValuePool::emptyId : categories.store().valueId(index);
 }
 
 AcDbEntity create(const GroupCodeCategories& categories, DxfIndices pairs)
 {
     AcDbEntity entity;
     entity.kind = kindOf(categories, pairs.front());
-    entity.handle = categories.findValueId(5, pairs);
-    entity.layer = categories.findValueId(8, pairs);
-    entity.owner = categories.findValueId(330, pairs);
-    entity.attributeTag = attributeTagOf(categories.findValue(2, pairs));
-    if (entity.attributeTag != DxfAttributeTag::none)
-        entity.attributeValue = categories.findValueId(1, pairs);
-    if (hasPoint(entity.kind)) {
-        entity.x = categories.findValueAsDouble(10, pairs);
-        entity.y = categories.findValueAsDouble(20, pairs);
-        entity.z = categories.findValueAsDouble(30, pairs);
+    const bool isPolyline = entity.kind == AcDbEntityKind::polyline;
+    FirstPairs first;
+    double vertexX = 0; // each 20 closes a vertex with the latest 10 (0 before the first one)
+    for (const int index : pairs) {
+        const int code = categories.code(index);
+        first.see(code, index);
+        if (isPolyline && code == 10)
+            vertexX = categories.getValueAsDouble(index);
+        else if (isPolyline && code == 20)
+            entity.vertices.push_back({ vertexX, categories.getValueAsDouble(index) });
     }
-    if (entity.kind == AcDbEntityKind::polyline)
-        entity.vertices = findVertices(categories, pairs);
+    entity.handle = idAt(categories, first.handle);
+    entity.layer = idAt(categories, first.layer);
+    entity.owner = idAt(categories, first.owner);
+    entity.attributeTag = attributeTagOf(categories.text(idAt(categories, first.tag)));
+    if (entity.attributeTag != DxfAttributeTag::none)
+        entity.attributeValue = idAt(categories, first.value);
+    if (hasPoint(entity.kind)) {
+        entity.x = categories.getValueAsDouble(first.x);
+        entity.y = categories.getValueAsDouble(first.y);
+        entity.z = categories.getValueAsDouble(first.z);
+    }
     return entity;
 }
 

@@ -3,8 +3,9 @@
 #include "infrastructure/light_management/dxf_import/parser/ac_db_entity.h"
 #include "infrastructure/light_management/dxf_import/parser/group_code_categories.h"
 
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace infra {
 
@@ -20,16 +21,21 @@ public:
 
     bool operator()(const AcDbEntity& entity) const
     {
-        const auto [known, added] = m_matches.try_emplace(entity.layer, false);
-        if (added)
-            known->second = m_categories.text(entity.layer).starts_with(m_prefix);
-        return known->second;
+        // Layer names are pool ids, so the answers sit in a list indexed by them.
+        if (entity.layer >= m_matches.size())
+            m_matches.resize(entity.layer + 1, Match::unknown);
+        Match& match = m_matches[entity.layer];
+        if (match == Match::unknown)
+            match = m_categories.text(entity.layer).starts_with(m_prefix) ? Match::yes : Match::no;
+        return match == Match::yes;
     }
 
 private:
+    enum class Match : std::uint8_t { unknown, yes, no };
+
     const GroupCodeCategories& m_categories;
     std::string_view m_prefix;
-    mutable std::unordered_map<DxfValuePool::Id, bool> m_matches;
+    mutable std::vector<Match> m_matches;
 };
 
 } // namespace infra
