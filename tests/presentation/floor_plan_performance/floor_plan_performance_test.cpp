@@ -3,9 +3,9 @@
 #include "presentation/floor_plan/floor_plan_renderer.h"
 #include "support/floor_plan/floor_plan_fixture.h"
 #include "support/floor_plan/renderer_registry.h"
+#include "support/own_time_clock.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTest>
@@ -21,7 +21,8 @@ namespace {
 using namespace app;
 using ui::FloorPlanRenderer;
 
-// Milliseconds per frame: the widget painted into a software image, as the raster engine draws it.
+// Milliseconds per frame: the widget painted into a software image, as the raster engine draws it. Times
+// leave out waits for a processor that other programs hold.
 struct Frames
 {
     std::vector<double> ms;
@@ -36,10 +37,10 @@ struct Frames
 
 double paintOnce(FloorPlanRenderer& renderer, QImage& target)
 {
-    QElapsedTimer timer;
-    timer.start();
+    test::OwnTimeClock clock;
+    clock.start();
     renderer.render(&target);
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return clock.elapsedMs();
 }
 
 // 10,000 positions in 400 rooms of 10 x 10 units (a 200 x 200 floor) in a 1280 x 900 renderer. Figures go to
@@ -162,13 +163,13 @@ TEST_F(FloorPlanPerformance, HitTestAtRest)
     QRandomGenerator random(7);
     const int count = 2000;
     int hits = 0;
-    QElapsedTimer timer;
-    timer.start();
+    test::OwnTimeClock clock;
+    clock.start();
     for (int i = 0; i < count; ++i) {
         const QPointF point(random.bounded(state.size.width()), random.bounded(state.size.height()));
         hits += ui::FloorPlanHitTest::hit(state, paths, point, false).has_value() ? 1 : 0;
     }
-    const double perHit = static_cast<double>(timer.nsecsElapsed()) / 1e6 / count;
+    const double perHit = clock.elapsedMs() / count;
     std::cout << "hit test at rest: " << perHit << " ms per tap (" << hits << " of " << count << " hit)"
               << std::endl;
     EXPECT_EQ(hits, count) << "the rooms tile the floor";

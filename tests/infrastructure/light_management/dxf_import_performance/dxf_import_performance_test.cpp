@@ -1,6 +1,7 @@
 #include "large_plan_writer.h"
 
 #include "infrastructure/light_management/dxf_import/dxf_building_structure_importer.h"
+#include "support/own_time_clock.h"
 #include "support/run_task.h"
 
 #include <QElapsedTimer>
@@ -13,9 +14,12 @@
 
 #include <sys/resource.h>
 
+#include <ctime>
+
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -51,11 +55,12 @@ struct ImportFigures
     qsizetype devices = 0;
     double seconds = 0;
     long peakKb = 0;
-    qint64 longestGapMs = 0;
+    double longestGapMs = 0;
 };
 
 // Runs the plan's import task, as the import does, while a timer on this (the UI) thread ticks; measures
-// the time, the peak memory the task added and the longest pause between two ticks.
+// the time, the peak memory the task added and the longest pause between two ticks. A pause counts the
+// time this thread ran or was blocked, not the time it waited for a processor that other programs held.
 ImportFigures importWhileTicking(const QString& path)
 {
     infra::DxfBuildingStructureImporter importer(
@@ -67,12 +72,12 @@ ImportFigures importWhileTicking(const QString& path)
         return {};
     }
 
-    QElapsedTimer sinceTick;
+    test::OwnTimeClock sinceTick;
     ImportFigures figures;
     QTimer ticker;
     ticker.setInterval(5);
     QObject::connect(&ticker, &QTimer::timeout,
-        [&] { figures.longestGapMs = std::max(figures.longestGapMs, sinceTick.restart()); });
+        [&] { figures.longestGapMs = std::max(figures.longestGapMs, sinceTick.restartMs()); });
 
     resetPeakMemory();
     const long baselineKb = statusKb("VmRSS");
@@ -83,7 +88,7 @@ ImportFigures importWhileTicking(const QString& path)
     const auto parsed = test::runTask(found.value->front()->run(), std::chrono::seconds(120));
     ticker.stop();
     figures.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    figures.longestGapMs = std::max(figures.longestGapMs, sinceTick.elapsed());
+    figures.longestGapMs = std::max(figures.longestGapMs, sinceTick.elapsedMs());
     figures.peakKb = statusKb("VmHWM") - baselineKb;
 
     EXPECT_FALSE(parsed.threw());
@@ -105,6 +110,24 @@ void print(const char* plan, qint64 fileBytes, const ImportFigures& figures)
 }
 
 } // namespace
+
+// The gap checks below rest on this clock: sleeping and working must both count in full, or a stalled UI
+// thread would pass unseen.
+TEST(DxfImportPerformance, OwnTimeCountsWorkAndSleep)
+{
+    test::OwnTimeClock clock;
+    clock.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_GE(clock.restartMs(), 29.0);
+    const auto processorMs = [] {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
+    const double busyFrom = processorMs();
+    while (processorMs() - busyFrom < 30) { }
+    EXPECT_GE(clock.elapsedMs(), 29.0);
+}
 
 // Parses a generated plan of tens of MB, mostly architecture with a light plan in it, and reports the
 // throughput and the memory the parse needed at its peak. Meanwhile a timer on this (the UI) thread must
