@@ -3,7 +3,6 @@
 #include "infrastructure/light_management/dxf_import/dxf_import_exception.h"
 #include "infrastructure/light_management/dxf_import/parser/block_parser.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_parser.h"
-#include "infrastructure/light_management/dxf_import/parser/entity_parser.h"
 
 #include <QBuffer>
 
@@ -40,7 +39,7 @@ TEST(DxfEntities, InsertWithAttributesAndSequenceEnd)
                 + attrib("A3", "A1", "roomname", "ignored") + seqend("A4", "A1"))
         + endOfFile());
     // The section's closing pair is a record of its own when the end of file follows it.
-    const auto entities = infra::EntityParser::parse(categories);
+    const auto& entities = categories.entities();
     ASSERT_EQ(entities.size(), 5u);
     EXPECT_EQ(entities[0].kind, AcDbEntityKind::insert);
     EXPECT_EQ(categories.text(entities[0].handle), "A1");
@@ -63,7 +62,7 @@ TEST(DxfEntities, KindsAndEntityStarts)
         DxfPairs { { 0, "ARC" }, { 10, "1" }, { 0, "CIRCLE" }, { 0, "ELLIPSE" }, { 0, "LINE" },
             { 0, "MTEXT" }, { 0, "POINT" }, { 0, "SOLID" }, { 0, "TEXT" }, { 0, "SPLINE" }, { 10, "3" },
             { 0, "HATCH" }, { 0, "Custom" }, { 8, "swallowed" } }));
-    const auto entities = infra::EntityParser::parse(categories);
+    const auto& entities = categories.entities();
     std::vector<AcDbEntityKind> kinds;
     for (const auto& entity : entities)
         kinds.push_back(entity.kind);
@@ -82,10 +81,35 @@ TEST(DxfEntities, PolylineVerticesInFileOrder)
     const auto categories = categoriesOf(section("ENTITIES",
         DxfPairs { { 0, "LWPOLYLINE" }, { 10, "1" }, { 20, "2" }, { 10, "3" }, { 20, "4" }, { 20, "5" },
             { 10, "x" }, { 20, "6" } }));
-    const auto entities = infra::EntityParser::parse(categories);
+    const auto& entities = categories.entities();
     ASSERT_EQ(entities.size(), 1u);
     EXPECT_EQ(
         entities[0].vertices, (std::vector<infra::DxfPoint2D> { { 1, 2 }, { 3, 4 }, { 3, 5 }, { 0, 6 } }));
+}
+
+TEST(DxfEntities, RecordsAsThePairsStreamBy)
+{
+    // Pairs before the first start pair make a record of their own; the first pair of a code counts; a
+    // start pair may hold letters beyond ASCII; a tag without a value keeps the empty text.
+    const DxfPairs first = DxfPairs { { 8, "loose" }, { 0, "POINT" }, { 8, "first" }, { 8, "second" },
+        { 10, "1" }, { 10, "2" }, { 0, "\xC3\x84RC" }, { 0, "ATTRIB" }, { 2, "Label" } }
+        + insert("B1", "L", "X", 3, 4);
+    const auto categories = categoriesOf(section("ENTITIES", first) + endOfFile());
+    const auto& entities = categories.entities();
+    ASSERT_EQ(entities.size(), 6u) << "the closing pair's record included";
+    EXPECT_EQ(categories.text(entities[0].layer), "loose");
+    EXPECT_EQ(entities[0].kind, AcDbEntityKind::entity);
+    EXPECT_EQ(categories.text(entities[1].layer), "first");
+    EXPECT_EQ(entities[1].x, 1);
+    EXPECT_EQ(entities[2].kind, AcDbEntityKind::entity) << "an upper-case start of an unknown type";
+    EXPECT_EQ(attributeOf(categories, entities[3]), "Label=");
+    EXPECT_EQ(entities[4].kind, AcDbEntityKind::insert);
+
+    // A second ENTITIES section replaces what the first gave.
+    const auto twice = categoriesOf(
+        section("ENTITIES", first) + section("ENTITIES", insert("C1", "M", "Y", 5, 6)) + endOfFile());
+    ASSERT_EQ(twice.entities().size(), 2u);
+    EXPECT_EQ(twice.text(twice.entities()[0].handle), "C1");
 }
 
 TEST(DxfBlocks, FirstReferencingInsertGetsTheBlockLines)

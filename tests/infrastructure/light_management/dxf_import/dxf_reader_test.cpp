@@ -35,6 +35,18 @@ std::vector<std::string> pairsOf(const infra::GroupCodeCategories& categories, i
     return pairs;
 }
 
+// The entity records as "kind handle layer owner x,y,z" texts.
+std::vector<std::string> recordsOf(const infra::GroupCodeCategories& categories)
+{
+    std::vector<std::string> records;
+    for (const infra::AcDbEntity& entity : categories.entities())
+        records.push_back(std::to_string(static_cast<int>(entity.kind)) + " "
+            + std::string(categories.text(entity.handle)) + " " + std::string(categories.text(entity.layer))
+            + " " + std::string(categories.text(entity.owner)) + " " + std::to_string(entity.x) + ","
+            + std::to_string(entity.y) + "," + std::to_string(entity.z));
+    return records;
+}
+
 const DxfPairs authorHeader = section("HEADER", headerVariable("$AUTHOR", 1, "Ana Lux"));
 
 } // namespace
@@ -55,8 +67,11 @@ TEST(DxfReader, LineEndsAndAlignedCodesGiveTheSamePairs)
     EXPECT_EQ(pairsOf(lf, lf.header()),
         (std::vector<std::string> { "0=SECTION", "2=HEADER", "9=$AUTHOR", "1=Ana Lux", "0=ENDSEC" }));
     EXPECT_EQ(pairsOf(crlf, crlf.header()), pairsOf(lf, lf.header()));
-    EXPECT_EQ(pairsOf(crlf, crlf.entities()), pairsOf(lf, lf.entities()));
-    EXPECT_EQ(pairsOf(lf, lf.entities()).back(), "0=EOF");
+    EXPECT_EQ(recordsOf(crlf), recordsOf(lf));
+    // The insert, and the closing pair as a record of its own, which the end of file closes.
+    EXPECT_EQ(recordsOf(lf),
+        (std::vector<std::string> {
+            "2 A1 0 1F 1.000000,2.000000,0.000000", "0    0.000000,0.000000,0.000000" }));
 }
 
 TEST(DxfReader, ValueAcrossChunkBorderKeepsBlanksAndMultiByteCharacters)
@@ -82,13 +97,16 @@ TEST(DxfReader, StoresOnlyTheSectionsTheImportReads)
     const auto categories = categoriesOf(dxfText(plan));
     // The pairs of the header plus the openings and names of the dropped sections and the end of file.
     EXPECT_EQ(pairsOf(categories, categories.header()).size(), 5u);
-    // The entities keep the pairs their readers look at (the type and layer, not colour or end point).
-    EXPECT_EQ(pairsOf(categories, categories.entities()),
-        (std::vector<std::string> { "0=SECTION", "2=ENTITIES", "0=LINE", "8=Walls", "0=ENDSEC", "0=EOF" }));
-    EXPECT_LE(categories.store().size(), 5u + 3 * 2 + 6);
-    for (std::size_t i = 0; i < categories.store().size(); ++i) {
-        EXPECT_NE(categories.value(static_cast<int>(i)), "SECRET");
-        EXPECT_NE(categories.value(static_cast<int>(i)), "before any section");
+    // The entities become records of what their readers look at (the type and layer, not colour or end
+    // point); their pairs are not stored, only the section's opening and name.
+    ASSERT_EQ(categories.entities().size(), 2u);
+    EXPECT_EQ(categories.entities()[0].kind, infra::AcDbEntityKind::line);
+    EXPECT_EQ(categories.text(categories.entities()[0].layer), "Walls");
+    EXPECT_LE(categories.store().size(), 5u + 3 * 2 + 2);
+    const infra::DxfValuePool& pool = categories.store().pool();
+    for (infra::DxfValuePool::Id id = 0; id < pool.distinctCount(); ++id) {
+        EXPECT_NE(pool.value(id), "SECRET");
+        EXPECT_NE(pool.value(id), "before any section");
     }
 }
 

@@ -27,6 +27,9 @@ public:
     std::string_view value(int index) const { return m_pool.value(valueId(index)); }
     std::string_view text(DxfValuePool::Id id) const { return m_pool.value(id); }
     std::size_t size() const { return m_codes.size(); }
+    // For texts kept outside the pairs, such as those of entity records.
+    DxfValuePool& pool() { return m_pool; }
+    const DxfValuePool& pool() const { return m_pool; }
 
 private:
     DxfChunkedList<std::int16_t> m_codes;

@@ -3,7 +3,6 @@
 #include "infrastructure/light_management/dxf_import/dxf_import_exception.h"
 #include "infrastructure/light_management/dxf_import/parser/block_parser.h"
 #include "infrastructure/light_management/dxf_import/parser/device_parser.h"
-#include "infrastructure/light_management/dxf_import/parser/entity_parser.h"
 #include "infrastructure/light_management/dxf_import/parser/group_codes_sorter.h"
 #include "infrastructure/light_management/dxf_import/parser/header_parser.h"
 #include "infrastructure/light_management/dxf_import/parser/room_parser.h"
@@ -111,7 +110,7 @@ DxfProject DxfParser::parse(const GroupCodeCategories& categories)
 {
     DxfHeader header = HeaderParser::parse(categories);
     const DxfBlockMap blocks = BlockParser::parse(categories);
-    const std::vector<AcDbEntity> entities = EntityParser::parse(categories);
+    const std::vector<AcDbEntity>& entities = categories.entities();
     std::vector<DxfDevice> devices = DeviceParser::parse(categories, entities);
     return { std::move(header), RoomParser::parse(categories, blocks, entities, std::move(devices)) };
 }

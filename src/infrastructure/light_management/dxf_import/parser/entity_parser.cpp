@@ -1,5 +1,10 @@
 #include "infrastructure/light_management/dxf_import/parser/entity_parser.h"
 
+#include "infrastructure/light_management/dxf_import/parser/dxf_numbers.h"
+
+#include <QString>
+
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -21,13 +26,10 @@ constexpr std::array<std::pair<std::string_view, AcDbEntityKind>, 11> typeKinds 
     { "INSERT", AcDbEntityKind::insert },
 } };
 
-AcDbEntityKind kindOf(const GroupCodeCategories& categories, int typePair)
+AcDbEntityKind kindOf(std::string_view type)
 {
-    for (const auto& [type, kind] : typeKinds) {
-        if (categories.isOfType(typePair, type))
-            return kind;
-    }
-    return AcDbEntityKind::entity;
+    const auto found = std::ranges::find(typeKinds, type, [](const auto& entry) { return entry.first; });
+    return found == typeKinds.end() ? AcDbEntityKind::entity : found->second;
 }
 
 bool hasPoint(AcDbEntityKind kind)
@@ -44,110 +46,120 @@ DxfAttributeTag attributeTagOf(std::string_view tag)
     return DxfAttributeTag::none;
 }
 
-// The first pair of each group code that a record reads, found in one walk over the entity's pairs.
-struct FirstPairs
+bool hasNoLowerCase(std::string_view text)
 {
-    int handle = -1;
-    int layer = -1;
-    int owner = -1;
-    int tag = -1;
-    int value = -1;
-    int x = -1;
-    int y = -1;
-    int z = -1;
-
-    void see(int code, int index)
-    {
-        int* first = slotOf(code);
-        if (first && *first < 0)
-            *first = index;
-    }
-
-private:
-    int* slotOf(int code)
-    {
-        switch (code) {
-        case 5:
-            return &handle;
-        case 8:
-            return &layer;
-        case 330:
-            return &owner;
-        case 2:
-            return &tag;
-        case 1:
-            return &value;
-        case 10:
-            return &x;
-        case 20:
-            return &y;
-        case 30:
-            return &z;
-        default:
-            return nullptr;
-        }
-    }
-};
-
-DxfValuePool::Id idAt(const GroupCodeCategories& categories, int index)
-{
-    return index < 0 ? DxfValuePool::emptyId : categories.store().valueId(index);
+    const bool ascii
+        = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return std::none_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const QString decoded = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return decoded.toUpper() == decoded;
 }
 
-AcDbEntity create(const GroupCodeCategories& categories, DxfIndices pairs)
+// The bit of a group code whose first pair a record reads; 0 for the others.
+std::uint8_t firstPairBit(int code)
 {
-    AcDbEntity entity;
-    entity.kind = kindOf(categories, pairs.front());
-    const bool isPolyline = entity.kind == AcDbEntityKind::polyline;
-    FirstPairs first;
-    double vertexX = 0; // each 20 closes a vertex with the latest 10 (0 before the first one)
-    for (const int index : pairs) {
-        const int code = categories.code(index);
-        first.see(code, index);
-        if (isPolyline && code == 10)
-            vertexX = categories.getValueAsDouble(index);
-        else if (isPolyline && code == 20)
-            entity.vertices.push_back({ vertexX, categories.getValueAsDouble(index) });
+    switch (code) {
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 5:
+        return 4;
+    case 8:
+        return 8;
+    case 10:
+        return 16;
+    case 20:
+        return 32;
+    case 30:
+        return 64;
+    case 330:
+        return 128;
+    default:
+        return 0;
     }
-    entity.handle = idAt(categories, first.handle);
-    entity.layer = idAt(categories, first.layer);
-    entity.owner = idAt(categories, first.owner);
-    entity.attributeTag = attributeTagOf(categories.text(idAt(categories, first.tag)));
-    if (entity.attributeTag != DxfAttributeTag::none)
-        entity.attributeValue = idAt(categories, first.value);
-    if (hasPoint(entity.kind)) {
-        entity.x = categories.getValueAsDouble(first.x);
-        entity.y = categories.getValueAsDouble(first.y);
-        entity.z = categories.getValueAsDouble(first.z);
-    }
-    return entity;
 }
 
 } // namespace
 
-std::vector<AcDbEntity> EntityParser::parse(const GroupCodeCategories& categories)
+bool EntityParser::isEntityStart(int code, std::string_view value)
 {
-    // An entity is the run of pairs from its start pair up to the next start pair; the walk begins after the
-    // pairs that open and name the section. The run still open at the end has no end pair and is dropped.
-    const DxfIndices section = categories.entities();
-    if (section.size() <= 2)
-        return {};
-    const int first = section.front() + 2;
-    const int end = section.back() + 1;
-    std::size_t count = 0;
-    for (int i = first; i < end; ++i)
-        count += categories.isEntity(i) ? 1 : 0;
-    std::vector<AcDbEntity> entities;
-    entities.reserve(count);
-    int start = first;
-    for (int i = first; i < end; ++i) {
-        if (!categories.isEntity(i))
-            continue;
-        if (i > start)
-            entities.push_back(create(categories, indexRange(start, i)));
-        start = i;
+    return code == 0 && hasNoLowerCase(value);
+}
+
+void EntityParser::restart()
+{
+    m_entities.clear();
+    m_open = false;
+}
+
+void EntityParser::read(int code, std::string_view value, DxfValuePool& pool)
+{
+    const bool starts = isEntityStart(code, value);
+    if (starts || !m_open) {
+        if (m_open)
+            finish(pool);
+        m_open = true;
+        m_entity = AcDbEntity();
+        m_entity.kind = starts ? kindOf(value) : AcDbEntityKind::entity;
+        m_seen = 0;
+        m_vertexX = 0;
     }
-    return entities;
+    if (m_entity.isPolyline() && code == 10)
+        m_vertexX = dxf_numbers::toDouble(value);
+    else if (m_entity.isPolyline() && code == 20)
+        m_entity.vertices.push_back({ m_vertexX, dxf_numbers::toDouble(value) });
+    const std::uint8_t bit = firstPairBit(code);
+    if (bit != 0 && (m_seen & bit) == 0) {
+        m_seen |= bit;
+        readFirst(code, value, pool);
+    }
+}
+
+void EntityParser::readFirst(int code, std::string_view value, DxfValuePool& pool)
+{
+    const bool point = hasPoint(m_entity.kind);
+    switch (code) {
+    case 1:
+        m_value.assign(value);
+        break;
+    case 2:
+        m_entity.attributeTag = attributeTagOf(value);
+        break;
+    case 5:
+        m_entity.handle = pool.intern(value);
+        break;
+    case 8:
+        m_entity.layer = pool.intern(value);
+        break;
+    case 330:
+        m_entity.owner = pool.intern(value);
+        break;
+    case 10:
+        m_entity.x = point ? dxf_numbers::toDouble(value) : 0.0;
+        break;
+    case 20:
+        m_entity.y = point ? dxf_numbers::toDouble(value) : 0.0;
+        break;
+    case 30:
+        m_entity.z = point ? dxf_numbers::toDouble(value) : 0.0;
+        break;
+    default:
+        break;
+    }
+}
+
+void EntityParser::finish(DxfValuePool& pool)
+{
+    if (m_entity.attributeTag != DxfAttributeTag::none && (m_seen & firstPairBit(1)) != 0)
+        m_entity.attributeValue = pool.intern(m_value);
+    m_entities.push_back(std::move(m_entity));
+}
+
+std::vector<AcDbEntity> EntityParser::takeEntities() &&
+{
+    return std::move(m_entities);
 }
 
 } // namespace infra

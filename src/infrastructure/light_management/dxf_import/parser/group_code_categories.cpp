@@ -2,28 +2,10 @@
 
 #include "infrastructure/light_management/dxf_import/parser/dxf_numbers.h"
 
-#include <QString>
-
-#include <algorithm>
-
 namespace infra {
 
-namespace {
-
-bool hasNoLowerCase(std::string_view text)
-{
-    const bool ascii
-        = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii)
-        return std::none_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    const QString decoded = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return decoded.toUpper() == decoded;
-}
-
-} // namespace
-
 GroupCodeCategories::GroupCodeCategories(DxfPairStore store, DxfIndices header,
-    std::map<std::string, DxfIndices> tables, DxfIndices blocks, DxfIndices entities)
+    std::map<std::string, DxfIndices> tables, DxfIndices blocks, std::vector<AcDbEntity> entities)
     : m_store(std::move(store))
     , m_header(std::move(header))
     , m_tables(std::move(tables))
@@ -60,11 +42,6 @@ double GroupCodeCategories::findValueAsDouble(int code, DxfIndices indices) cons
 double GroupCodeCategories::getValueAsDouble(int index) const
 {
     return index < 0 ? 0.0 : dxf_numbers::toDouble(m_store.value(index));
-}
-
-bool GroupCodeCategories::isEntity(int index) const
-{
-    return m_store.code(index) == 0 && hasNoLowerCase(m_store.value(index));
 }
 
 bool GroupCodeCategories::isOfType(int index, std::string_view type) const

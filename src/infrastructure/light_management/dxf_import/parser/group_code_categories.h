@@ -1,20 +1,22 @@
 #pragma once
 
+#include "infrastructure/light_management/dxf_import/parser/ac_db_entity.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_pair_store.h"
 
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace infra {
 
-// What one read of a plan hands on: the pair store, the HEADER, BLOCKS and ENTITIES lists and the tables,
-// with the lookups that work on any list of pair indices.
+// What one read of a plan hands on: the pair store, the HEADER and BLOCKS lists, the tables and the records
+// of the ENTITIES section, with the lookups that work on any list of pair indices.
 class GroupCodeCategories
 {
 public:
     GroupCodeCategories(DxfPairStore store, DxfIndices header, std::map<std::string, DxfIndices> tables,
-        DxfIndices blocks, DxfIndices entities);
+        DxfIndices blocks, std::vector<AcDbEntity> entities);
 
     int code(int index) const { return m_store.code(index); }
     std::string_view value(int index) const { return m_store.value(index); }
@@ -30,8 +32,6 @@ public:
     // The pair's value as a number; 0 for index -1 or a value that is no number.
     double getValueAsDouble(int index) const;
 
-    // A pair with group code 0 whose value has no lower-case letter starts an entity.
-    bool isEntity(int index) const;
     // A pair with group code 0 and exactly this value.
     bool isOfType(int index, std::string_view type) const;
 
@@ -40,7 +40,8 @@ public:
 
     DxfIndices header() const { return m_header; }
     DxfIndices blocks() const { return m_blocks; }
-    DxfIndices entities() const { return m_entities; }
+    // In file order; their texts are ids into the store's value pool.
+    const std::vector<AcDbEntity>& entities() const { return m_entities; }
     const DxfPairStore& store() const { return m_store; }
 
 private:
@@ -48,7 +49,7 @@ private:
     DxfIndices m_header;
     std::map<std::string, DxfIndices> m_tables;
     DxfIndices m_blocks;
-    DxfIndices m_entities;
+    std::vector<AcDbEntity> m_entities;
 };
 
 } // namespace infra

@@ -15,7 +15,7 @@ bool keepsAll(int)
     return true;
 }
 
-// Entity start and type, value and tag, handle, layer, point, owner.
+// Entity start and type, value and tag, handle, layer, point, owner: what an entity record reads.
 bool keepsEntityCode(int code)
 {
     return code == 0 || code == 1 || code == 2 || code == 5 || code == 8 || code == 10 || code == 20
@@ -77,6 +77,8 @@ void GroupCodesSorter::readValue(std::string_view value)
         m_state = State::opened;
     } else if (m_state == State::opened) {
         nameSection(value, m_store.append(m_code, value));
+    } else if (m_state == State::entities && keepsEntityCode(m_code)) {
+        m_entities.read(m_code, value, m_store.pool());
     } else if (m_state == State::inside && m_keeps(m_code)) {
         const int index = m_store.append(m_code, value);
         *m_current = indexRange(m_current->front(), index + 1);
@@ -97,8 +99,9 @@ void GroupCodesSorter::nameSection(std::string_view name, int namePair)
         m_current = &m_blocks;
         m_keeps = &keepsBlockCode;
     } else if (name == "ENTITIES") {
-        m_current = &m_entities;
-        m_keeps = &keepsEntityCode;
+        m_entities.restart();
+        m_state = State::entities;
+        return;
     }
     // CLASSES, OBJECTS and sections that nothing reads: their pairs are not kept.
     m_state = m_current ? State::inside : State::outside;
@@ -109,7 +112,8 @@ void GroupCodesSorter::nameSection(std::string_view name, int namePair)
 GroupCodeCategories GroupCodesSorter::getCategories() &&
 {
     auto tables = collectTables(m_store, m_tables);
-    return GroupCodeCategories(std::move(m_store), m_header, std::move(tables), m_blocks, m_entities);
+    return GroupCodeCategories(
+        std::move(m_store), m_header, std::move(tables), m_blocks, std::move(m_entities).takeEntities());
 }
 
 } // namespace infra

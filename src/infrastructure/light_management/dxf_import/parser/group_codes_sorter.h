@@ -1,6 +1,7 @@
 #pragma once
 
 #include "infrastructure/light_management/dxf_import/parser/dxf_pair_store.h"
+#include "infrastructure/light_management/dxf_import/parser/entity_parser.h"
 #include "infrastructure/light_management/dxf_import/parser/group_code_categories.h"
 
 #include <string_view>
@@ -9,8 +10,8 @@ namespace infra {
 
 // Sorts the trimmed lines of one plan into stored pairs and the section lists the import needs. Lines
 // alternate between group code and value; CLASSES, OBJECTS and unknown sections are not stored. In the
-// BLOCKS and ENTITIES sections, the bulk of a drawing, only the pairs of the group codes that the block and
-// entity readers look at are stored; the readers find the same values either way.
+// BLOCKS section only the pairs of the group codes that the block reader looks at are stored; the pairs of
+// the ENTITIES section, the bulk of a drawing, go straight into entity records and are not stored.
 class GroupCodesSorter
 {
 public:
@@ -23,7 +24,7 @@ public:
     GroupCodeCategories getCategories() &&;
 
 private:
-    enum class State { outside, opened, inside };
+    enum class State { outside, opened, inside, entities };
     using CodeFilter = bool (*)(int code);
 
     void readCode(std::string_view line);
@@ -40,7 +41,7 @@ private:
     DxfIndices m_header;
     DxfIndices m_tables;
     DxfIndices m_blocks;
-    DxfIndices m_entities;
+    EntityParser m_entities;
     DxfIndices* m_current = nullptr; // the list of the section being read
     CodeFilter m_keeps = nullptr;
 };
