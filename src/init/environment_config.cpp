@@ -14,6 +14,7 @@
 #include "init/device_repositories_module.h"
 #include "init/event_bus_module.h"
 #include "init/event_management_module.h"
+#include "init/firmware_module.h"
 #include "init/floor_plan_module.h"
 #include "init/group_and_scene_module.h"
 #include "init/light_management_rest_module.h"
@@ -49,6 +50,7 @@ QCoro::Task<> initGetIt(
     registerSystemClients(registry);
     registerConnectionServices(registry);
     registerCloud(registry);
+    registerFirmware(registry);
     registerFloorPlan(registry);
     registerBasicSwitchService(registry);
     registerRootMigrations(registry);

@@ -45,6 +45,11 @@ QCoro::Task<OmResponse> CloudHttpClient::send(
     return exchange(m_manager, std::move(method), std::move(url), std::move(body), std::move(headers));
 }
 
+std::shared_ptr<QNetworkReply> CloudHttpClient::openGet(QUrl url, Headers headers) const
+{
+    return held(m_manager->get(requestFor(url, headers)));
+}
+
 QCoro::Task<OmResponse> CloudHttpClient::exchange(std::shared_ptr<QNetworkAccessManager> manager,
     QByteArray method, QUrl url, QByteArray body, Headers headers)
 {

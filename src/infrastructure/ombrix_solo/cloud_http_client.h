@@ -12,6 +12,7 @@
 #include <utility>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace infra {
 
@@ -26,6 +27,8 @@ public:
 
     // Every HTTP status comes back; a failure of the transport throws OAuth2Exception.
     QCoro::Task<OmResponse> send(QByteArray method, QUrl url, QByteArray body, Headers headers) const;
+    // A GET whose answer the caller reads as it arrives; it ends when no byte came for a while.
+    std::shared_ptr<QNetworkReply> openGet(QUrl url, Headers headers) const;
 
 private:
     static QCoro::Task<OmResponse> exchange(std::shared_ptr<QNetworkAccessManager> manager, QByteArray method,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "infrastructure/ombrix_solo/download_callbacks.h"
 #include "infrastructure/rest_model/om_response.h"
 #include "infrastructure/rest_model/request_type.h"
 #include "infrastructure/stored_credentials/oauth_tokens.h"
@@ -44,6 +45,13 @@ public:
     virtual QCoro::Task<OmResponse> request(
         RequestType type, QString address, std::optional<QString> body = std::nullopt, Headers headers = {})
         = 0;
+    // Streams the answer of a GET through the current client into `filePath` (replaced when it exists).
+    // Returns once the answer's head is there and the file is open; a missing client, a failed transport, a
+    // status other than 200 or a file that cannot be created throw. What follows comes through `callbacks`.
+    virtual QCoro::Task<> downloadFromEndPoint(QString address, QString filePath, DownloadCallbacks callbacks)
+        = 0;
+    // Stops the newest download; its partial file stays and no callback runs.
+    virtual void cancelCurrentDownload() = 0;
     virtual void deleteClient() = 0;
 };
 

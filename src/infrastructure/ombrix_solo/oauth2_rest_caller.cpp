@@ -1,9 +1,15 @@
 #include "infrastructure/ombrix_solo/oauth2_rest_caller.h"
 
+#include "foundation/async/time_source.h"
 #include "infrastructure/ombrix_solo/dto/access_token_response.h"
 #include "infrastructure/ombrix_solo/oauth2_exception.h"
 #include "infrastructure/rest_api/dto/record/json_decoding.h"
+#include "infrastructure/rest_api/rest_caller/reply_watcher.h"
 #include "misc/za_vorovo.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkReply>
 
 namespace infra {
 namespace {
@@ -73,11 +79,38 @@ CloudHttpClient::Headers wireHeaders(const OAuth2Caller::Headers& headers, const
     return wire;
 }
 
+using namespace std::chrono_literals;
+
+// How long the answer's head of a download may take.
+constexpr auto downloadHeadBound = 60s;
+
+[[noreturn]] void failDownload(const QString& reason)
+{
+    log(QStringLiteral("OAuth2Client file download error: ") + reason, LogLevel::info);
+    throw OAuth2Exception(reason.toStdString());
+}
+
+// The archive file, new and empty, with its folders.
+std::unique_ptr<QFile> newDownloadFile(const QString& path)
+{
+    QFile::remove(path);
+    auto file = std::make_unique<QFile>(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())
+        || !file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        failDownload(QStringLiteral("OAuth2Client unable to create file for download"));
+    return file;
+}
+
+std::shared_ptr<CloudFileDownload> heldDownload(CloudFileDownload* download)
+{
+    return { download, [](CloudFileDownload* done) { done->deleteLater(); } };
+}
+
 } // namespace
 
 OAuth2RestCaller::OAuth2RestCaller(CloudSettings settings, std::shared_ptr<SecureStorage> storage,
     std::shared_ptr<const foundation::Clock> clock)
-    : m_shared(std::make_shared<Shared>(Shared { std::move(settings), std::move(storage), {}, {}, {} }))
+    : m_shared(std::make_shared<Shared>(Shared { std::move(settings), std::move(storage), {}, {}, {}, {} }))
     , m_clock(std::move(clock))
 {
 }
@@ -215,6 +248,51 @@ QCoro::Task<OmResponse> OAuth2RestCaller::send(std::shared_ptr<Shared> shared, R
     log(QStringLiteral("OAuth2Client Response: %1 - %2").arg(response.statusCode).arg(address),
         LogLevel::verbose);
     co_return response;
+}
+
+QCoro::Task<> OAuth2RestCaller::downloadFromEndPoint(
+    QString address, QString filePath, DownloadCallbacks callbacks)
+{
+    return download(m_shared, std::move(address), std::move(filePath), std::move(callbacks));
+}
+
+QCoro::Task<> OAuth2RestCaller::download(
+    std::shared_ptr<Shared> shared, QString address, QString filePath, DownloadCallbacks callbacks)
+{
+    if (!shared->client)
+        failDownload(QStringLiteral("OAuth2Client is not initialized."));
+    const auto reply = shared->http.openGet(QUrl(address), wireHeaders({}, *shared->client));
+    const auto watcher = std::make_shared<ReplyWatcher>(reply.get());
+    auto waiting
+        = watcher->waitFor(ReplyWatcher::Phase::headers, foundation::TimeSource::scaled(downloadHeadBound));
+    const bool answered = co_await std::move(waiting);
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!answered || !status.isValid()) {
+        reply->abort();
+        failDownload(
+            answered ? reply->errorString() : QStringLiteral("the cloud service did not answer in time"));
+    }
+    if (status.toInt() != 200) {
+        reply->abort();
+        log(QStringLiteral("OAuth2Client file download error: ") + QString::number(status.toInt()),
+            LogLevel::info);
+        throw OAuth2Exception("the download was not answered with 200");
+    }
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    const std::optional<qint64> announced
+        = length.isValid() ? std::optional<qint64>(length.toLongLong()) : std::nullopt;
+    auto download = heldDownload(
+        new CloudFileDownload(reply, newDownloadFile(filePath), announced, std::move(callbacks)));
+    if (shared->download)
+        shared->download->cancel();
+    shared->download = download;
+    download->begin();
+}
+
+void OAuth2RestCaller::cancelCurrentDownload()
+{
+    if (m_shared->download)
+        m_shared->download->cancel();
 }
 
 void OAuth2RestCaller::deleteClient()

@@ -2,6 +2,7 @@
 
 #include "foundation/async/clock.h"
 #include "infrastructure/ombrix_solo/authorization_code_grant.h"
+#include "infrastructure/ombrix_solo/cloud_file_download.h"
 #include "infrastructure/ombrix_solo/cloud_http_client.h"
 #include "infrastructure/ombrix_solo/cloud_settings.h"
 #include "infrastructure/ombrix_solo/dto/rest_token.h"
@@ -30,6 +31,9 @@ public:
     void createClientWithExchangedToken(QString accessToken) override;
     QCoro::Task<OmResponse> request(RequestType type, QString address,
         std::optional<QString> body = std::nullopt, Headers headers = {}) override;
+    QCoro::Task<> downloadFromEndPoint(
+        QString address, QString filePath, DownloadCallbacks callbacks) override;
+    void cancelCurrentDownload() override;
     void deleteClient() override;
 
 private:
@@ -41,6 +45,7 @@ private:
         CloudHttpClient http;
         std::optional<dto::OAuthTokens> client;
         std::optional<AuthorizationCodeGrant> grant;
+        std::shared_ptr<CloudFileDownload> download;
     };
 
     // The pending login, taken out once its redirect came; throws when the redirect is not its answer.
@@ -52,6 +57,9 @@ private:
     static QCoro::Task<> keepRenewed(std::shared_ptr<Shared> shared, dto::OAuthTokens renewed);
     static QCoro::Task<OmResponse> send(std::shared_ptr<Shared> shared, RequestType type, QString address,
         std::optional<QString> body, Headers headers);
+
+    static QCoro::Task<> download(
+        std::shared_ptr<Shared> shared, QString address, QString filePath, DownloadCallbacks callbacks);
 
     std::shared_ptr<Shared> m_shared;
     std::shared_ptr<const foundation::Clock> m_clock;

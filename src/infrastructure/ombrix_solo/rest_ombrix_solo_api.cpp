@@ -28,6 +28,16 @@ dto::OmSoloUserDetails detailsOf(const QString& body)
     return { status.user->firstname, status.user->lastname, status.user->email };
 }
 
+dto::RestFirmwareVersion firmwareVersionOf(const QString& body)
+{
+    const dto::Json json = dto::decodeJson(body.toStdString());
+    if (json.is_null())
+        return {};
+    if (!json.is_string())
+        throw std::runtime_error("the firmware version is not a JSON text");
+    return { QString::fromStdString(json.get<std::string>()) };
+}
+
 } // namespace
 
 RestOmbrixSoloApi::RestOmbrixSoloApi(std::shared_ptr<OAuth2Caller> caller, CloudSettings settings)
@@ -130,6 +140,47 @@ QCoro::Task<> RestOmbrixSoloApi::logoutAt(std::shared_ptr<OAuth2Caller> caller, 
     caller->deleteClient();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+QString RestOmbrixSoloApi::firmwareVersionAddress(domain::FirmwareEdition edition) const
+{
+    switch (edition) {
+    case domain::FirmwareEdition::wifi:
+        return m_settings.portalBaseAddress + QStringLiteral("/api/v1/orvo/firmware/version");
+    case domain::FirmwareEdition::apex:
+        return m_settings.portalBaseAddress + QStringLiteral("/api/v1/apex/firmware/version");
+    case domain::FirmwareEdition::unknown:
+        break;
+    }
+    throw std::invalid_argument("the portal has no firmware of an unknown line");
+}
+
+QCoro::Task<dto::RestFirmwareVersion> RestOmbrixSoloApi::getWifiFirmwareVersion(
+    domain::FirmwareEdition edition)
+{
+    return readFirmwareVersion(m_caller, firmwareVersionAddress(edition));
+}
+
+QCoro::Task<dto::RestFirmwareVersion> RestOmbrixSoloApi::readFirmwareVersion(
+    std::shared_ptr<OAuth2Caller> caller, QString address)
+{
+    auto requesting = caller->request(RequestType::get, address);
+    const OmResponse response = co_await std::move(requesting);
+    if (response.statusCode != statusOk)
+        co_return dto::RestFirmwareVersion {};
+    co_return firmwareVersionOf(response.body);
+}
+
+QCoro::Task<> RestOmbrixSoloApi::downloadFirmware(
+    domain::FirmwareEdition edition, QString archivePath, DownloadCallbacks callbacks)
+{
+    return m_caller->downloadFromEndPoint(firmwareVersionAddress(edition) + QStringLiteral("/download"),
+        std::move(archivePath), std::move(callbacks));
+}
+
+void RestOmbrixSoloApi::cancelCurrentDownload()
+{
+    m_caller->cancelCurrentDownload();
 }
 
 } // namespace infra

@@ -22,6 +22,10 @@ public:
     QCoro::Task<std::optional<dto::OmSoloUserDetails>> getUserStatus() override;
     QCoro::Task<bool> pingOmSoloPortal() override;
     QCoro::Task<> logout() override;
+    QCoro::Task<dto::RestFirmwareVersion> getWifiFirmwareVersion(domain::FirmwareEdition edition) override;
+    QCoro::Task<> downloadFirmware(
+        domain::FirmwareEdition edition, QString archivePath, DownloadCallbacks callbacks) override;
+    void cancelCurrentDownload() override;
 
 private:
     static QCoro::Task<std::optional<dto::OmSoloUserDetails>> readUserStatus(
@@ -29,7 +33,12 @@ private:
     static QCoro::Task<bool> ping(std::shared_ptr<OAuth2Caller> caller, QString address);
     static QCoro::Task<> logoutAt(std::shared_ptr<OAuth2Caller> caller, QString address);
 
+    static QCoro::Task<dto::RestFirmwareVersion> readFirmwareVersion(
+        std::shared_ptr<OAuth2Caller> caller, QString address);
+
     QString userStatusAddress() const;
+    // The line's version resource under the portal; throws for an edition without one.
+    QString firmwareVersionAddress(domain::FirmwareEdition edition) const;
 
     std::shared_ptr<OAuth2Caller> m_caller;
     CloudSettings m_settings;

@@ -1,6 +1,7 @@
 #include "infrastructure/platform_adapters/asset_changelog_adapter.h"
 #include "infrastructure/platform_adapters/data_asset_license_texts_adapter.h"
 #include "infrastructure/platform_adapters/resource_asset_bundle.h"
+#include "support/fixture_bundle.h"
 #include "support/run_task.h"
 
 #include <QFile>
@@ -15,39 +16,7 @@ using domain::LicenseContent;
 
 namespace {
 
-// An asset bundle made of the given files; its manifest lists them in the given order.
-class FixtureBundle : public infra::AssetBundle
-{
-public:
-    explicit FixtureBundle(
-        QList<std::pair<QString, QByteArray>> files, std::optional<QByteArray> manifest = {})
-        : m_files(std::move(files))
-    {
-        if (manifest) {
-            m_manifest = *manifest;
-            return;
-        }
-        QStringList keys;
-        for (const auto& [path, content] : m_files)
-            keys.append(QStringLiteral("\"%1\":[]").arg(path));
-        m_manifest = (QStringLiteral("{") + keys.join(QLatin1Char(',')) + QStringLiteral("}")).toUtf8();
-    }
-
-    QByteArray load(const QString& path) const override
-    {
-        if (path == QStringLiteral("AssetManifest.json"))
-            return m_manifest;
-        for (const auto& [file, content] : m_files) {
-            if (file == path)
-                return content;
-        }
-        throw std::runtime_error("no asset");
-    }
-
-private:
-    QList<std::pair<QString, QByteArray>> m_files;
-    QByteArray m_manifest;
-};
+using test::FixtureBundle;
 
 QList<Changelog> changelogs(QList<std::pair<QString, QByteArray>> files, const QString& locale)
 {

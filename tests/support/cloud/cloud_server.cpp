@@ -91,10 +91,13 @@ void CloudServer::answer(const QHttpServerRequest& request, QTcpSocket* socket, 
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.status));
     responder.writeHeader(QByteArrayLiteral("Content-Type"), reply.contentType);
-    responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(reply.body.size()));
+    if (reply.announcesLength)
+        responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(reply.body.size()));
     for (const auto& [name, value] : reply.headers)
         responder.writeHeader(name, value);
-    responder.writeBody(reply.body);
+    responder.writeBody(reply.sentBytes ? reply.body.left(*reply.sentBytes) : reply.body);
+    if (!reply.announcesLength || reply.sentBytes)
+        socket->disconnectFromHost();
 }
 
 } // namespace test::cloud

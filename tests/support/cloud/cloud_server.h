@@ -11,6 +11,7 @@
 #include <QUrlQuery>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace test::cloud {
@@ -38,6 +39,10 @@ public:
         QByteArray body = QByteArrayLiteral("{}");
         QByteArray contentType = QByteArrayLiteral("application/json");
         QList<std::pair<QByteArray, QByteArray>> headers;
+        // Without a length the body ends when the connection closes.
+        bool announcesLength = true;
+        // Only this many bytes of the body go out (the whole length announced), then the connection closes.
+        std::optional<qsizetype> sentBytes;
 
         static Reply with(
             int status, QByteArray body, QByteArray contentType = QByteArrayLiteral("application/json"))
@@ -77,7 +82,7 @@ private:
     };
 
     static Request recorded(const QHttpServerRequest& request);
-    static void answer(const QHttpServerRequest& request, QTcpSocket* socket, const Reply& reply);
+    void answer(const QHttpServerRequest& request, QTcpSocket* socket, const Reply& reply);
 
     quint16 m_port = 0;
     QList<Route> m_routes;

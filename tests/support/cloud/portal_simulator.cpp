@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -70,6 +71,10 @@ PortalSimulator::PortalSimulator(Client client, const TestCertificateAuthority& 
         [this](const CloudServer::Request& request) { return userStatus(request); });
     m_server.route(
         "GET", QStringLiteral("/account/logout"), [](const CloudServer::Request&) { return Reply {}; });
+    m_server.route("GET", QStringLiteral("/api/v1/(orvo|apex)/firmware/version"),
+        [this](const CloudServer::Request& request) { return firmware(request, false); });
+    m_server.route("GET", QStringLiteral("/api/v1/(orvo|apex)/firmware/version/download"),
+        [this](const CloudServer::Request& request) { return firmware(request, true); });
 }
 
 QCoro::Task<std::optional<QUrl>> PortalSimulator::openInBrowser(QUrl authorizationAddress)
@@ -176,11 +181,35 @@ Reply PortalSimulator::renew(const CloudServer::Request& request, TokenRequest& 
     return jsonReply(200, answer);
 }
 
-Reply PortalSimulator::userStatus(const CloudServer::Request& request) const
+bool PortalSimulator::authorized(const CloudServer::Request& request) const
 {
     const QByteArray authorization = request.header("authorization");
-    const QString token = QString::fromUtf8(authorization.mid(7));
-    if (!authorization.startsWith("Bearer ") || !m_accessTokens.contains(token))
+    return authorization.startsWith("Bearer ")
+        && m_accessTokens.contains(QString::fromUtf8(authorization.mid(7)));
+}
+
+Reply PortalSimulator::firmware(const CloudServer::Request& request, bool download) const
+{
+    if (!authorized(request))
+        return oauthError(401, QStringLiteral("invalid_token"));
+    const QString line = request.path.section(u'/', 3, 3);
+    if (!m_firmware.contains(line))
+        return oauthError(404, QStringLiteral("not_found"));
+    const FirmwareRelease release = m_firmware.value(line);
+    if (!download) {
+        const QJsonValue version = release.version ? QJsonValue(*release.version) : QJsonValue();
+        return Reply::with(
+            200, QJsonDocument(QJsonArray { version }).toJson(QJsonDocument::Compact).mid(1).chopped(1));
+    }
+    Reply reply = Reply::with(200, release.archive, QByteArrayLiteral("application/zip"));
+    reply.announcesLength = release.announcesLength;
+    reply.sentBytes = release.sentBytes;
+    return reply;
+}
+
+Reply PortalSimulator::userStatus(const CloudServer::Request& request) const
+{
+    if (!authorized(request))
         return oauthError(401, QStringLiteral("invalid_token"));
     if (m_requiresLoginAgain)
         return jsonReply(403, { { QStringLiteral("status"), QStringLiteral("forbidden") } });

@@ -69,6 +69,22 @@ public:
     // Renewals then also give a new refresh token, and the old one is no longer accepted.
     void setRotatesRefreshTokens(bool rotates) { m_rotatesRefreshTokens = rotates; }
 
+    // The newest firmware of a line, as the portal offers it to a token it issued.
+    struct FirmwareRelease
+    {
+        // None: the version resource answers null.
+        std::optional<QString> version;
+        QByteArray archive;
+        bool announcesLength = true;
+        // The transfer breaks off after this many bytes.
+        std::optional<qsizetype> sentBytes;
+    };
+    // `line` is the portal's name of the line: "orvo" (Wi-Fi) or "apex".
+    void setFirmware(const QString& line, FirmwareRelease release)
+    {
+        m_firmware.insert(line, std::move(release));
+    }
+
     bool issuedAccessToken(const QString& token) const { return m_accessTokens.contains(token); }
     bool acceptsRefreshToken(const QString& token) const { return m_refreshTokens.contains(token); }
     const QList<TokenRequest>& tokenRequests() const { return m_tokenRequests; }
@@ -86,6 +102,8 @@ private:
     CloudServer::Reply exchangeCode(const CloudServer::Request& request, TokenRequest& seen);
     CloudServer::Reply renew(const CloudServer::Request& request, TokenRequest& seen);
     CloudServer::Reply userStatus(const CloudServer::Request& request) const;
+    CloudServer::Reply firmware(const CloudServer::Request& request, bool download) const;
+    bool authorized(const CloudServer::Request& request) const;
     QString issueAccessToken();
     QString issueRefreshToken();
 
@@ -100,6 +118,7 @@ private:
     QSet<QString> m_accessTokens;
     QSet<QString> m_refreshTokens;
     QList<TokenRequest> m_tokenRequests;
+    QHash<QString, FirmwareRelease> m_firmware;
 };
 
 } // namespace test::cloud
