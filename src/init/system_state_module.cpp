@@ -8,12 +8,12 @@
 #include "domain/platform/permission_rationale_adapter.h"
 #include "domain/platform/platform_info.h"
 #include "domain/platform/wifi_connection_repository.h"
+#include "domain/quorvane_system/firmware_update/quorvane_firmware_update_adapter.h"
 #include "domain/quorvane_system/quorvane_connection/quorvane_connection_service.h"
 #include "domain/quorvane_system/quorvane_discovery/quorvane_discovery_adapter.h"
 #include "domain/quorvane_system/user_management/user_repository.h"
 #include "foundation/events/event_bus.h"
 #include "foundation/registry/service_locator.h"
-#include "infrastructure/firmware_update/rest_quorvane_firmware_update_adapter.h"
 #include "infrastructure/quorvane_connection/certificate_pin_store.h"
 
 namespace init {
@@ -23,10 +23,6 @@ void registerSystemStateHolders(foundation::ServiceLocator& registry)
     auto* locator = &registry;
     registry.registerFactory<domain::CertificatePins>(
         [locator] { return locator->get<infra::CertificatePinStore>(); });
-    registry.registerFactory<domain::QuorvaneFirmwareUpdateAdapter>([locator] {
-        return std::make_shared<infra::RestQuorvaneFirmwareUpdateAdapter>(
-            locator->get<infra::ISystemRestApi>());
-    });
     registry.registerFactory<app::PermissionRationaleCubit>([locator] {
         return std::make_shared<app::PermissionRationaleCubit>(
             locator->get<domain::PermissionRationaleAdapter>());

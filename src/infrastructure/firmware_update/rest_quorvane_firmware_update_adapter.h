@@ -1,28 +1,86 @@
 #pragma once
 
 #include "domain/quorvane_system/firmware_update/quorvane_firmware_update_adapter.h"
+#include "domain/quorvane_system/quorvane_management/quorvane_management_adapter.h"
+#include "foundation/streams/stream_controller.h"
+#include "infrastructure/firmware_update/file_server/update_file_server.h"
+#include "infrastructure/firmware_update/local_firmware_storage.h"
+#include "infrastructure/platform_adapters/connectivity/source_ip_address_resolver.h"
 #include "infrastructure/rest_api/rest_api/i_system_rest_api.h"
 
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace infra {
 
-// The connected controller's over-the-air update, read from "rest/system/otaupdate". Installing a package
-// needs the local firmware file server, which this build does not have: those operations throw
-// std::logic_error.
+// Installs a firmware package on the connected controller over the air. The controller pulls the package
+// itself from the local file server, which listens only on this computer's address towards the
+// controller and serves only this package to it, below a random path segment that only the update's
+// address carries. The controller's progress is polled from "rest/system/otaupdate", one read at a time,
+// for at most 30 minutes. Every failure to start publishes `error`, ends the polling and stops the server.
 class RestQuorvaneFirmwareUpdateAdapter : public domain::QuorvaneFirmwareUpdateAdapter
 {
 public:
-    explicit RestQuorvaneFirmwareUpdateAdapter(std::shared_ptr<ISystemRestApi> systemApi);
+    static constexpr quint16 fileServerPort = 9000;
+
+    struct Dependencies
+    {
+        std::shared_ptr<ISystemRestApi> systemApi;
+        std::shared_ptr<UpdateFileServer> fileServer;
+        std::shared_ptr<SourceIpAddressResolver> sourceIpAddressResolver;
+        std::shared_ptr<domain::QuorvaneManagementAdapter> managementAdapter;
+        std::shared_ptr<LocalFirmwareStorage> localFirmwareStorage;
+        // The connected controller's IP address.
+        std::function<QString()> controllerIp;
+        quint16 port = fileServerPort;
+    };
+
+    explicit RestQuorvaneFirmwareUpdateAdapter(Dependencies dependencies);
+    ~RestQuorvaneFirmwareUpdateAdapter() override;
 
     // Never fails: a state that cannot be read is `error`.
     QCoro::Task<domain::FirmwareUpdateInformation> getFirmwareUpdateInformation(
         bool increasedTimeout) override;
     QCoro::Task<> updateFirmware(domain::Firmware firmware, std::function<void()> onFileServerError) override;
     QCoro::Task<> finishFirmwareUpdate() override;
+    foundation::Stream<domain::FirmwareUpdateInformation> firmwareUpdateInformation() const override;
+    QCoro::Task<> copyFirmwareAssetsToDocuments() override;
+    // The controller's free memory; none when it cannot be read.
+    QCoro::Task<std::optional<qint64>> getFreeMemoryInKb();
 
 private:
-    std::shared_ptr<ISystemRestApi> m_systemApi;
+    // What the coroutines and the poll timer share; they may outlive the adapter.
+    struct Shared
+    {
+        Dependencies dependencies;
+        foundation::StreamController<domain::FirmwareUpdateInformation> information;
+        std::unique_ptr<QTimer> pollTimer;
+        QDeadlineTimer deadline;
+        bool polling = false;
+        bool pollInFlight = false;
+    };
+
+    static QCoro::Task<domain::FirmwareUpdateInformation> readInformation(
+        std::shared_ptr<Shared> shared, bool increasedTimeout);
+    static QCoro::Task<std::optional<qint64>> readFreeMemory(std::shared_ptr<ISystemRestApi> systemApi);
+    static QCoro::Task<> start(
+        std::shared_ptr<Shared> shared, domain::Firmware firmware, std::function<void()> onFileServerError);
+    static QCoro::Task<> upload(
+        std::shared_ptr<Shared> shared, domain::Firmware firmware, std::function<void()> onFileServerError);
+    static QCoro::Task<> failStart(std::shared_ptr<Shared> shared);
+    static QCoro::Task<> finish(std::shared_ptr<Shared> shared);
+    static void startPolling(const std::shared_ptr<Shared>& shared, std::chrono::milliseconds period);
+    static void poll(const std::shared_ptr<Shared>& shared);
+    static QCoro::Task<> pollOnce(std::shared_ptr<Shared> shared);
+    static void stopPolling(Shared& shared);
+    static void publish(Shared& shared, domain::FirmwareUpdateStateEnum state);
+
+    std::shared_ptr<Shared> m_shared;
 };
 
 } // namespace infra

@@ -5,6 +5,7 @@
 #include "foundation/async/time_source.h"
 #include "foundation/events/event_bus.h"
 #include "infrastructure/firmware_update/rest_quorvane_firmware_update_adapter.h"
+#include "infrastructure/user_management/rest_quorvane_management_adapter.h"
 #include "infrastructure/user_management/rest_user_repository.h"
 #include "support/controller/session_fixture.h"
 #include "support/log_capture.h"
@@ -69,6 +70,22 @@ public:
             { { "updateInfoUrl", "" }, { "lastUpdateMessage", message }, { "active", true } });
     }
 
+    // Only the update state is read at a login.
+    std::shared_ptr<infra::RestQuorvaneFirmwareUpdateAdapter> firmwareUpdateAdapter()
+    {
+        return std::make_shared<infra::RestQuorvaneFirmwareUpdateAdapter>(
+            infra::RestQuorvaneFirmwareUpdateAdapter::Dependencies {
+                systemApi,
+                std::make_shared<infra::UpdateFileServer>(
+                    std::make_shared<infra::DocumentsFirmwareFilesHelper>()),
+                std::make_shared<infra::SourceIpAddressResolver>(
+                    std::make_shared<infra::SocketConnectionTester>()),
+                std::make_shared<infra::RestQuorvaneManagementAdapter>(systemApi, monitor),
+                nullptr,
+                [] { return QString(); },
+            });
+    }
+
     void answerWith(const char* path, int status)
     {
         controller->route("GET", QString::fromLatin1(path), [status](const test::SimulatedRequest&) {
@@ -83,7 +100,7 @@ protected:
         , bus(std::make_shared<foundation::EventBus>())
         , cubit(QuorvaneConnectionCubit::Dependencies {
               service,
-              std::make_shared<infra::RestQuorvaneFirmwareUpdateAdapter>(systemApi),
+              firmwareUpdateAdapter(),
               std::make_shared<infra::RestUserRepository>(systemApi, adapter),
               std::make_shared<app::ScopeService>(registry,
                   [this](foundation::ServiceLocator& locator) {

@@ -129,9 +129,19 @@ public:
         m_journal->calls.append(QStringLiteral("finish"));
         co_return;
     }
+    foundation::Stream<FirmwareUpdateInformation> firmwareUpdateInformation() const override
+    {
+        return m_information.stream();
+    }
+    QCoro::Task<> copyFirmwareAssetsToDocuments() override
+    {
+        m_journal->calls.append(QStringLiteral("copy"));
+        co_return;
+    }
 
 private:
     std::shared_ptr<Journal> m_journal;
+    foundation::StreamController<FirmwareUpdateInformation> m_information;
 };
 
 class FakeManagementAdapter : public QuorvaneManagementAdapter

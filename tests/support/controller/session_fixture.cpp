@@ -41,6 +41,14 @@ Json zeroConfOf(const Persona& persona, const QString& host)
         { "txtRecords", Json::array({ txt("id", QStringLiteral("top-level")) }) } };
 }
 
+Json operatingSystemOf(const Persona& persona)
+{
+    Json memory = { { "totalKb", 1048576 } };
+    if (persona.freeKb)
+        memory["freeKb"] = *persona.freeKb;
+    return { { "version", "3.1.2-rc4_1187" }, { "memory", memory } };
+}
+
 } // namespace
 
 void presentPersona(SimulatedController& controller, const Persona& persona)
@@ -54,7 +62,7 @@ void presentPersona(SimulatedController& controller, const Persona& persona)
         { { "Hardware",
               { { "baseBoardRev", utf8(persona.baseBoardRev) },
                   { "serialNumber", utf8(persona.serialNumber) } } },
-            { "OperatingSystem", { { "version", "3.1.2-rc4_1187" } } } });
+            { "OperatingSystem", operatingSystemOf(persona) } });
     store.set(QStringLiteral("rest/system/network/zeroconf"), zeroConfOf(persona, controller.host()));
     store.remove(QStringLiteral("rest/system/network/hotspot"));
     if (persona.hotspotName) {

@@ -36,6 +36,8 @@ struct Persona
     // None: the hotspot resource is missing.
     std::optional<QString> hotspotName = QStringLiteral("QV-1");
     bool hasEthernet = false;
+    // The free memory that "rest/system" reports; none: the record has no "freeKb".
+    std::optional<qint64> freeKb = 500000;
 
     static Persona wifiSuperuser() { return {}; }
     static Persona ethernetOnlyUser();

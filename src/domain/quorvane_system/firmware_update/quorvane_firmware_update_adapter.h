@@ -2,6 +2,7 @@
 
 #include "domain/quorvane_system/firmware_update/firmware.h"
 #include "domain/quorvane_system/firmware_update/firmware_update_information.h"
+#include "foundation/streams/stream.h"
 
 #include <QCoro/QCoroTask>
 
@@ -21,8 +22,14 @@ public:
     // Serves `firmware` to the controller and starts its update; `onFileServerError` is called when the
     // local file server fails.
     virtual QCoro::Task<> updateFirmware(Firmware firmware, std::function<void()> onFileServerError) = 0;
-    // Stops the state polling and the file server; failures are logged, not passed on.
+    // Stops the state polling and the file server and ends the information stream; failures are logged,
+    // not passed on.
     virtual QCoro::Task<> finishFirmwareUpdate() = 0;
+    // What the update publishes from the moment of listening: `started` or `rebootForMemory`, then each
+    // polled state.
+    virtual foundation::Stream<FirmwareUpdateInformation> firmwareUpdateInformation() const = 0;
+    // Refreshes the documents folder's copy of the firmware shipped with the application.
+    virtual QCoro::Task<> copyFirmwareAssetsToDocuments() = 0;
 };
 
 } // namespace domain

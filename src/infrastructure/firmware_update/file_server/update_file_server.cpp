@@ -1,0 +1,108 @@
+#include "infrastructure/firmware_update/file_server/update_file_server.h"
+
+#include "foundation/async/time_source.h"
+#include "infrastructure/firmware_update/file_server/file_server_worker.h"
+
+#include <QThread>
+
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroThread>
+
+#include <stdexcept>
+
+namespace infra {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Starting and stopping a server on the computer's own address takes far less.
+constexpr auto workerBound = 10s;
+
+} // namespace
+
+UpdateFileServer::UpdateFileServer(std::shared_ptr<DocumentsFirmwareFilesHelper> files)
+    : m_files(std::move(files))
+{
+}
+
+UpdateFileServer::~UpdateFileServer()
+{
+    if (m_worker)
+        QMetaObject::invokeMethod(m_worker.data(), &FileServerWorker::stop, Qt::QueuedConnection);
+    releaseThread();
+}
+
+QCoro::Task<> UpdateFileServer::startServerInIsolate(
+    FileServerSettings settings, std::function<void()> onError)
+{
+    if (m_thread)
+        throw std::logic_error("the firmware file server was started already");
+    m_onError = std::move(onError);
+    m_thread = new QThread;
+    auto* worker = new FileServerWorker(*m_files, std::move(settings));
+    m_worker = worker;
+    worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &FileServerWorker::startDecided, this, &UpdateFileServer::decide);
+    connect(worker, &FileServerWorker::served, this, &UpdateFileServer::countServed);
+    connect(worker, &FileServerWorker::requestFailed, this, &UpdateFileServer::reportFailure);
+    m_thread->start();
+    QMetaObject::invokeMethod(worker, &FileServerWorker::start, Qt::QueuedConnection);
+    return awaitStart(QPointer<UpdateFileServer>(this));
+}
+
+QCoro::Task<> UpdateFileServer::awaitStart(QPointer<UpdateFileServer> self)
+{
+    if (!self->m_listening)
+        co_await qCoro(
+            self.data(), &UpdateFileServer::startDecided, foundation::TimeSource::scaled(workerBound));
+    if (!self)
+        throw std::runtime_error("the firmware file server is gone");
+    if (!self->m_listening.value_or(false))
+        throw std::runtime_error("the firmware file server cannot listen");
+}
+
+QCoro::Task<> UpdateFileServer::stopServerInIsolate()
+{
+    if (!m_thread)
+        co_return;
+    QThread* thread = m_thread;
+    if (m_worker)
+        QMetaObject::invokeMethod(m_worker.data(), &FileServerWorker::stop, Qt::QueuedConnection);
+    QPointer<UpdateFileServer> self(this);
+    if (!thread->isFinished())
+        co_await qCoro(thread).waitForFinished(foundation::TimeSource::scaled(workerBound));
+    if (self)
+        self->releaseThread();
+}
+
+void UpdateFileServer::decide(bool listening)
+{
+    m_listening = listening;
+    Q_EMIT startDecided();
+}
+
+void UpdateFileServer::countServed(qint64 kilobytes)
+{
+    m_servedKilobytes += kilobytes;
+}
+
+void UpdateFileServer::reportFailure()
+{
+    if (m_onError)
+        m_onError();
+}
+
+void UpdateFileServer::releaseThread()
+{
+    if (!m_thread)
+        return;
+    QThread* thread = std::exchange(m_thread, nullptr);
+    if (thread->isFinished()) {
+        delete thread;
+        return;
+    }
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+}
+
+} // namespace infra
