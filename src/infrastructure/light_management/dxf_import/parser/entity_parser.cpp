@@ -32,6 +32,12 @@ AcDbEntityKind kindOf(std::string_view type)
     return found == typeKinds.end() ? AcDbEntityKind::entity : found->second;
 }
 
+// Fewer bytes than the shortest entity the import reads takes in a file: type, handle, owner, subclass,
+// layer, block name and point, each with its group code, one per line.
+constexpr std::size_t smallestEntityBytes = 96;
+// Beyond this many records the list grows as usual rather than holding room for a guess.
+constexpr std::size_t mostReservedEntities = std::size_t(1) << 22;
+
 bool hasPoint(AcDbEntityKind kind)
 {
     return kind != AcDbEntityKind::entity && kind != AcDbEntityKind::spline;
@@ -86,6 +92,11 @@ std::uint8_t firstPairBit(int code)
 bool EntityParser::isEntityStart(int code, std::string_view value)
 {
     return code == 0 && hasNoLowerCase(value);
+}
+
+void EntityParser::expectBytes(std::size_t bytes)
+{
+    m_entities.reserve(std::min(bytes / smallestEntityBytes, mostReservedEntities));
 }
 
 void EntityParser::restart()

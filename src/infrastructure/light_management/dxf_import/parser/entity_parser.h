@@ -18,6 +18,9 @@ public:
     // A pair with group code 0 whose value has no lower-case letter starts an entity.
     static bool isEntityStart(int code, std::string_view value);
 
+    // Reserves room for as many records as a plan of this size can hold, so that the list never moves while
+    // it grows; the pages that no record reaches are never touched and cost no memory.
+    void expectBytes(std::size_t bytes);
     // A new ENTITIES section begins: the records of an earlier one are dropped.
     void restart();
     // The next pair of the section after its opening and name pairs; only the group codes that a record

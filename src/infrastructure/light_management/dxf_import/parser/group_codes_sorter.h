@@ -16,7 +16,11 @@ class GroupCodesSorter
 {
 public:
     // Reserves room for a plan of this size, so that its texts are never copied while the store grows.
-    void expectBytes(std::size_t bytes) { m_store.expectBytes(bytes); }
+    void expectBytes(std::size_t bytes)
+    {
+        m_store.expectBytes(bytes);
+        m_entities.expectBytes(bytes);
+    }
     // Throws DxfImportException(invalidGroupCode) when a line that must be a group code is no integer.
     void parse(std::string_view line);
     // After the pair 0/"EOF" every further line is ignored.
