@@ -10,7 +10,7 @@
 
 namespace init {
 
-void registerLoggedInDeviceRepositories(foundation::ServiceLocator& registry)
+void registerLoggedInDeviceTypeInfos(foundation::ServiceLocator& registry)
 {
     auto* locator = &registry;
     registry.registerLazySingleton<domain::DeviceTypeInfoRepository>(
@@ -19,6 +19,11 @@ void registerLoggedInDeviceRepositories(foundation::ServiceLocator& registry)
                 locator->get<infra::IDeviceTypeInfoRestApi>());
         },
         {}, [](std::shared_ptr<domain::DeviceTypeInfoRepository> repository) { repository->dispose(); });
+}
+
+void registerLoggedInDeviceRepositories(foundation::ServiceLocator& registry)
+{
+    auto* locator = &registry;
     registry.registerLazySingleton<domain::PhysicalDeviceRepository>([locator] {
         return std::make_shared<infra::RestPhysicalDeviceRepository>(locator->get<infra::IDeviceRestApi>());
     });

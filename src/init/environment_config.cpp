@@ -8,6 +8,7 @@
 #include "infrastructure/platform_adapters/host_platform_info.h"
 #include "infrastructure/platform_adapters/shared_prefs.h"
 #include "init/aggregated_group_module.h"
+#include "init/building_structure_module.h"
 #include "init/cloud_module.h"
 #include "init/configuration_migration_module.h"
 #include "init/connection_module.h"
@@ -52,6 +53,7 @@ QCoro::Task<> initGetIt(
     registerCloud(registry);
     registerFirmware(registry);
     registerFloorPlan(registry);
+    registerBuildingStructure(registry);
     registerBasicSwitchService(registry);
     registerRootMigrations(registry);
     registerRootGroupAdapter(registry);
@@ -68,6 +70,10 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInStructureClient(registry);
     registerLoggedInMigrationAdapter(registry);
     registerLoggedInAggregatedGroups(registry);
+    // The order of the disposed notifiers' registrations is the reverse of their disposal at logout.
+    registerLoggedInStructureNotifierAndLocation(registry);
+    registerLoggedInDeviceTypeInfos(registry);
+    registerLoggedInBuildingsAndSchedules(registry);
     registerLoggedInDeviceRepositories(registry);
     registerLoggedInScenes(registry);
     auto* locator = &registry;

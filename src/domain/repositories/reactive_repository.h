@@ -76,8 +76,9 @@ public:
     bool has(const QString& id) const { return containsId(state(), id); }
 
     // Writes what changed against the stored entity of the same id; nothing when the two are equal.
-    // Throws std::out_of_range when no entity of that id is held.
-    QCoro::Task<T> update(T entity)
+    // Throws std::out_of_range when no entity of that id is held. Virtual: a repository may serialise its
+    // writes.
+    virtual QCoro::Task<T> update(T entity)
     {
         const std::optional<T> stored = getById(entity_detail::idOf(entity));
         if (!stored)
@@ -88,7 +89,7 @@ public:
     }
 
     // Applies `change` to the stored entity of that id and updates it; nothing when no entity has the id.
-    QCoro::Task<> handleUpdate(QString id, std::function<T(const T&)> change)
+    virtual QCoro::Task<> handleUpdate(QString id, std::function<T(const T&)> change)
     {
         const std::optional<T> stored = getById(id);
         if (!stored)
@@ -99,12 +100,13 @@ public:
     // Writes only what differs between the two to the controller and returns the stored result.
     virtual QCoro::Task<T> applyChangedAttributes(T stored, T updated) = 0;
 
-private:
+protected:
     [[noreturn]] static void throwNotHeld(const QString& id)
     {
         throw std::out_of_range("update of an entity the repository does not hold: " + id.toStdString());
     }
 
+private:
     static EntitySet withoutId(const EntitySet& entities, const QString& id)
     {
         EntitySet kept = entities;

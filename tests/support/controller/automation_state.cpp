@@ -24,7 +24,10 @@ constexpr const char* taskModuleDefaults = R"({
   "generalParameters": {"shutOffDelay": 900}},
 "colortouchdim": {"colorMode": "ColorTemperature", "isLinkable": true},
 "touchdim": {"isLinkable": true, "dimMode": "DimBoth"},
-"colorsequencer": {"isLinkable": true}
+"colorsequencer": {"isLinkable": true},
+"scenesequencer": {"isLinkable": false, "sceneSequenceCount": 0, "callSceneOnStart": false, "ignoreSelfSceneCall": false,
+  "sceneCallCategories": [], "generalParameters": {"eventing": {"events": [], "relative": false}}, "sceneCount": 0,
+  "sceneSequence": []}
 })";
 
 struct MemberList
@@ -93,6 +96,8 @@ private:
         const MemberList* members = memberListOf(body);
         if (!members) {
             owner->merge_patch(body);
+            if (body.contains("sceneSequence"))
+                numberSceneSteps(*owner);
             store().set(request.path, *owner);
             return status(200);
         }
@@ -137,6 +142,20 @@ private:
         }
         store().set(path, *owner);
         return status(200);
+    }
+
+    // A scene sequencer's steps are written as scene paths; the controller numbers them and names the scenes.
+    void numberSceneSteps(Json& sequencer)
+    {
+        Json& steps = sequencer["sceneSequence"];
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            Json& step = steps[index];
+            const QString path = QString::fromStdString(step.value("url", ""));
+            const auto scene = store().get(path);
+            step = Json { { "index", index }, { "id", path.section(u'/', -1).toStdString() },
+                { "name", scene ? scene->value("name", "") : std::string() }, { "url", path.toStdString() } };
+        }
+        sequencer["sceneSequenceCount"] = steps.size();
     }
 
     static const MemberList* memberListOf(const Json& body)

@@ -5,7 +5,8 @@
 namespace test {
 
 // The controller a user meets in the demo: the system resources, `persona` as its user and identity, and
-// the light-management configuration (lights, sensors, groups, scenes).
+// the light-management configuration (lights, sensors, groups, scenes), a one-floor office building with
+// the devices placed in it, and a workday schedule.
 void installDemoInstallation(SimulatedController& controller, const Persona& persona);
 
 } // namespace test

@@ -2,6 +2,7 @@
 
 #include "support/controller/automation_state.h"
 #include "support/controller/scene_memory_state.h"
+#include "support/controller/structure_state.h"
 #include "support/whole_configuration.h"
 
 #include <QStringList>
@@ -83,6 +84,7 @@ public:
             [this](const SimulatedRequest& request) { return subtree(request.path.section(u'?', 0, 0)); });
         installAutomationState(m_controller);
         installSceneMemoryState(m_controller);
+        installStructureState(m_controller);
         installCollections();
         installDevices();
         installGroupMembers();

@@ -13,7 +13,7 @@ namespace {
 using Json = ResourceStore::Json;
 
 // Later parts of the installation add their file here.
-const char* const installationFiles[] = { "devices.json", "automation.json" };
+const char* const installationFiles[] = { "devices.json", "automation.json", "structure.json" };
 
 Json readInstallationFile(const char* name)
 {

@@ -19,6 +19,13 @@ namespace test {
 // Automation: "s1" calls the scenes "sc1" and "sc2" through the switch caller "c1"; "s11" touch-dims "g1"
 // and "g2" ("td11"), "s12" colour-touch-dims "g2" ("ctd12"), "s13" switches "g1" ("td13", no dimming); the
 // broadcast touch-dim module "tmb" drives "g1"; the sensor groups "msg1" (ms2) and "lsg1" (ls12).
+// Schedules: "ss1" "Workdays" (active; 07:05 Monday to Friday calls "sc1", sunset +15 min every day "sc2"),
+// "ss2" "  Weekend  " (inactive; 09:30 Saturday "sc1" and Sunday "sc3", an event on a day of the year only,
+// sunrise every day "sc1"), and the relative sequencer "ss3", which is no schedule.
+// Structure: the device types 0 to 2 and the building "b1" "Head office": floor "f1" " Ground floor " with
+// the rooms "r1" Office (positions "dp1": l1 and ms2; "dp2": s11 of the unknown type 7) and "r2" Meeting
+// room ("dp3": l2; "dp4": ls12), floor "f2" First floor with "r3" Corridor ("dp5": l4); floors and rooms
+// are stored in the reverse of their sort order.
 void installRealisticInstallation(SimulatedController& controller);
 
 } // namespace test

@@ -152,11 +152,17 @@ QString ApiUtils::extract(const QString& body, const char* key)
 
 void ApiUtils::throwUndecodable(const QString& body, bool hideBodyInLog) const
 {
+    reportUndecodable(m_monitor, body, hideBodyInLog);
+}
+
+void ApiUtils::reportUndecodable(
+    const std::shared_ptr<CommunicationMonitor>& monitor, const QString& body, bool hideBodyInLog)
+{
     const QString shown = hideBodyInLog ? QStringLiteral("<%1 characters>").arg(body.size())
                                         : log_redaction::redactBody(body);
     foundation::ZaVorovo::instance().logData(QStringLiteral("Rest Api could not read the answer: ") + shown,
         foundation::LogLevel::exception, restApiSection);
-    m_monitor->addParsingError();
+    monitor->addParsingError();
     throw domain::DomainErrorException(domain::DomainError::wrongObjectType);
 }
 

@@ -3,10 +3,15 @@
 #include "domain/light_management/domain_error/domain_error.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "domain/quorvane_system/communication/communication_error.h"
+#include "foundation/async/attempt.h"
+#include "infrastructure/light_management/dxf_import/worker_outcome.h"
 #include "infrastructure/rest_api/dto/record/json.h"
 #include "infrastructure/rest_api/dto/record/read_errors.h"
 #include "infrastructure/rest_model/om_response.h"
 
+#include <QCoro/QCoroTask>
+
+#include <functional>
 #include <memory>
 
 namespace infra {
@@ -58,6 +63,28 @@ public:
     // DomainErrorException(wrongObjectType).
     QString handleCreationResponse(const OmResponse& response) const;
 
+    // The reader's record of a successful answer, decoded and read in a worker thread, so a large answer
+    // never holds up the UI thread; an answer it cannot read is reported as by handleJsonResponse.
+    template <typename T>
+    QCoro::Task<T> handleJsonResponseInWorker(
+        std::function<T(const dto::Json&)> reader, OmResponse response) const
+    {
+        checkResponseWithoutData(response);
+        const std::shared_ptr<CommunicationMonitor> monitor = m_monitor;
+        auto reading = foundation::attempt(
+            awaitWorker(runInWorker(&ApiUtils::decodeAndRead<T>, reader, response.body)));
+        foundation::Attempt<T> outcome = co_await std::move(reading);
+        if (!outcome.failed())
+            co_return std::move(*outcome.value);
+        try {
+            std::rethrow_exception(outcome.error);
+        } catch (const dto::JsonTypeError&) {
+        } catch (const dto::JsonFormatError&) {
+        } catch (const dto::EnumArgumentError&) {
+        }
+        reportUndecodable(monitor, response.body, false);
+    }
+
     // `function` applied to the body of a successful answer; what it throws passes through.
     template <typename Function> auto handleResponse(Function function, const OmResponse& response) const
     {
@@ -66,7 +93,13 @@ public:
     }
 
 private:
+    template <typename T> static T decodeAndRead(std::function<T(const dto::Json&)> reader, QString body)
+    {
+        return reader(decodeObject(body));
+    }
     static dto::Json decodeObject(const QString& body);
+    [[noreturn]] static void reportUndecodable(
+        const std::shared_ptr<CommunicationMonitor>& monitor, const QString& body, bool hideBodyInLog);
     static QString extract(const QString& body, const char* key);
     [[noreturn]] void throwUndecodable(const QString& body, bool hideBodyInLog) const;
 

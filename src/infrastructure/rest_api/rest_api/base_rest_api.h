@@ -36,6 +36,17 @@ public:
         co_return utils->handleJsonResponse(reader, response);
     }
 
+    // As get, with the answer decoded and read in a worker thread: for answers that can be large.
+    template <typename T> QCoro::Task<T> getInWorker(QString path, std::function<T(const dto::Json&)> reader)
+    {
+        const auto caller = m_restCaller;
+        const auto utils = m_apiUtils;
+        auto request = caller->request(RequestType::get, path);
+        const OmResponse response = co_await std::move(request);
+        auto reading = utils->handleJsonResponseInWorker(std::move(reader), response);
+        co_return co_await std::move(reading);
+    }
+
     // The map's JSON text (or no body) with `requestType`; fails unless the answer is a success.
     QCoro::Task<> send(
         QString path, std::optional<dto::Json> map, RequestType requestType = RequestType::put);

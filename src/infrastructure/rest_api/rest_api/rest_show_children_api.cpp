@@ -19,7 +19,10 @@ QCoro::Task<dto::Json> RestShowChildrenApi::getShowChildren()
     const auto utils = m_apiUtils;
     auto requested = caller->request(RequestType::get, QStringLiteral("rest?showChildren"));
     const OmResponse response = co_await std::move(requested);
-    co_return utils->handleJsonMapResponse(response);
+    // The whole configuration: decoded in a worker.
+    auto decoding = utils->handleJsonResponseInWorker<dto::Json>(
+        [](const dto::Json& object) { return object; }, response);
+    co_return co_await std::move(decoding);
 }
 
 } // namespace infra

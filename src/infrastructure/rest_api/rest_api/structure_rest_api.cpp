@@ -20,8 +20,10 @@ QCoro::Task<QString> writtenId(QCoro::Task<> write, QString id)
 
 QCoro::Task<QList<dto::Project>> StructureRestApi::getAllProjects()
 {
+    // Every floor, room and position of every building: read in a worker.
     return client_requests::field(
-        get<dto::ProjectList>(structuresPath, &dto::fromJson<dto::ProjectList>), &dto::ProjectList::projects);
+        getInWorker<dto::ProjectList>(structuresPath, &dto::fromJson<dto::ProjectList>),
+        &dto::ProjectList::projects);
 }
 
 QCoro::Task<dto::Project> StructureRestApi::getProject(QString projectId)

@@ -1,0 +1,125 @@
+#include "infrastructure/light_management/building_structure/building_write_plan.h"
+
+#include "domain/light_management/entity/entity_extensions.h"
+
+namespace infra {
+namespace {
+
+// Drops the result: the writes are read back as a whole afterwards.
+QCoro::Task<> discarding(QCoro::Task<QString> write)
+{
+    co_await std::move(write);
+}
+
+} // namespace
+
+BuildingWritePlan::BuildingWritePlan(std::shared_ptr<IStructureRestApi> restApi,
+    std::shared_ptr<const BuildingProjectConverter> converter,
+    BuildingProjectConverter::DevicePaths readPaths)
+    : m_restApi(std::move(restApi))
+    , m_converter(std::move(converter))
+    , m_readPaths(std::move(readPaths))
+{
+}
+
+QList<BuildingWritePlan::Write> BuildingWritePlan::writes(
+    const domain::Building& stored, const domain::Building& updated) const
+{
+    Plan plan;
+    const QString projectId = updated.id();
+    if (!stored.isShallowEqualTo(updated)) {
+        Write put
+            = [api = m_restApi, projectId, project = m_converter->buildingToProject(updated, m_readPaths)] {
+                  return discarding(api->updateProject(projectId, project));
+              };
+        plan.changes.append(std::move(put));
+    }
+    planFloors(projectId, stored.floors(), updated.floors(), plan);
+    return plan.changes + plan.positionDeletions + plan.roomDeletions + plan.floorDeletions;
+}
+
+void BuildingWritePlan::planFloors(const QString& projectId, const QList<domain::Floor>& oldFloors,
+    const QList<domain::Floor>& newFloors, Plan& plan) const
+{
+    for (qsizetype i = 0; i < newFloors.size(); ++i) {
+        const domain::Floor& floor = newFloors.at(i);
+        const qsizetype oldIndex = domain::indexOfId(oldFloors, floor.id());
+        if (oldIndex < 0) {
+            Write post
+                = [api = m_restApi, projectId, record = m_converter->floorToDto(i, floor, m_readPaths)] {
+                      return discarding(api->createFloor(projectId, record));
+                  };
+            plan.changes.append(std::move(post));
+            continue;
+        }
+        const domain::Floor& oldFloor = oldFloors.at(oldIndex);
+        if (!oldFloor.isShallowEqualTo(floor) || oldIndex != i) {
+            Write put
+                = [api = m_restApi, projectId, record = m_converter->floorToDto(i, floor, m_readPaths)] {
+                      return discarding(api->updateFloor(projectId, record));
+                  };
+            plan.changes.append(std::move(put));
+        }
+        planRooms(projectId, floor.id(), oldFloor.rooms(), floor.rooms(), plan);
+    }
+    for (const domain::Floor& oldFloor : oldFloors) {
+        if (domain::indexOfId(newFloors, oldFloor.id()) >= 0)
+            continue;
+        Write remove = [api = m_restApi, projectId, floorId = oldFloor.id()] {
+            return api->deleteFloor(projectId, floorId);
+        };
+        plan.floorDeletions.append(std::move(remove));
+    }
+}
+
+void BuildingWritePlan::planRooms(const QString& projectId, const QString& floorId,
+    const QList<domain::Room>& oldRooms, const QList<domain::Room>& newRooms, Plan& plan) const
+{
+    for (qsizetype j = 0; j < newRooms.size(); ++j) {
+        const domain::Room& room = newRooms.at(j);
+        const qsizetype oldIndex = domain::indexOfId(oldRooms, room.id());
+        if (oldIndex < 0) {
+            Write post = [api = m_restApi, projectId, floorId,
+                             record = m_converter->roomToDto(j, room, m_readPaths)] {
+                return discarding(api->createRoom(projectId, floorId, record));
+            };
+            plan.changes.append(std::move(post));
+            continue;
+        }
+        const domain::Room& oldRoom = oldRooms.at(oldIndex);
+        if (!(oldRoom == room) || oldIndex != j) {
+            Write put = [api = m_restApi, projectId, floorId,
+                            record = m_converter->roomToDto(j, room, m_readPaths)] {
+                return discarding(api->updateRoom(projectId, floorId, record));
+            };
+            plan.changes.append(std::move(put));
+        }
+        planPositionDeletions(projectId, floorId, oldRoom, room, plan);
+    }
+    for (const domain::Room& oldRoom : oldRooms) {
+        if (domain::indexOfId(newRooms, oldRoom.id()) >= 0)
+            continue;
+        Write remove = [api = m_restApi, projectId, floorId, roomId = oldRoom.id()] {
+            return api->deleteRoom(projectId, floorId, roomId);
+        };
+        plan.roomDeletions.append(std::move(remove));
+    }
+}
+
+void BuildingWritePlan::planPositionDeletions(const QString& projectId, const QString& floorId,
+    const domain::Room& oldRoom, const domain::Room& newRoom, Plan& plan) const
+{
+    for (const domain::DevicePosition& position : oldRoom.devicePositions()) {
+        const bool kept = std::ranges::any_of(newRoom.devicePositions(),
+            [&position](const domain::DevicePosition& each) { return each.id() == position.id(); });
+        if (kept)
+            continue;
+        Write remove
+            = [api = m_restApi, projectId, floorId, roomId = oldRoom.id(), positionId = position.id()] {
+                  return api->deleteDevicePosition(projectId, floorId, roomId, positionId);
+              };
+        plan.positionDeletions.append(std::move(remove));
+    }
+}
+
+} // namespace infra

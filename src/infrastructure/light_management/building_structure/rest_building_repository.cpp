@@ -1,0 +1,195 @@
+#include "infrastructure/light_management/building_structure/rest_building_repository.h"
+
+#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "foundation/async/attempt.h"
+#include "infrastructure/light_management/building_structure/building_write_plan.h"
+
+namespace infra {
+namespace {
+
+[[noreturn]] void throwUnknown()
+{
+    throw domain::DomainErrorException(domain::DomainError::unknown);
+}
+
+foundation::OrderedSet<domain::DeviceTypeInfo> deviceTypeInfosOf(const domain::Building& building)
+{
+    foundation::OrderedSet<domain::DeviceTypeInfo> infos;
+    for (const domain::Floor& floor : building.floors()) {
+        for (const domain::Room& room : floor.rooms()) {
+            for (const domain::DevicePosition& position : room.devicePositions())
+                infos.insert(position.info());
+        }
+    }
+    return infos;
+}
+
+} // namespace
+
+RestBuildingRepository::RestBuildingRepository(std::shared_ptr<IStructureRestApi> restApi,
+    std::shared_ptr<domain::DeviceTypeInfoRepository> deviceTypeInfos,
+    std::shared_ptr<BuildingProjectConverter> converter)
+    : m_restApi(std::move(restApi))
+    , m_deviceTypeInfos(std::move(deviceTypeInfos))
+    , m_converter(std::move(converter))
+{
+}
+
+QCoro::Task<> RestBuildingRepository::reload()
+{
+    auto self = shared_from_this();
+    auto locking = self->m_operations.lock();
+    const foundation::AsyncLockGuard guard = co_await std::move(locking);
+    auto reading = foundation::attempt(self->readAll());
+    const foundation::Attempt<std::monostate> outcome = co_await std::move(reading);
+    if (outcome.failed())
+        throwUnknown();
+}
+
+QCoro::Task<domain::Building> RestBuildingRepository::create(domain::Building building)
+{
+    auto self = shared_from_this();
+    auto locking = self->m_operations.lock();
+    const foundation::AsyncLockGuard guard = co_await std::move(locking);
+    co_return co_await self->createUnlocked(std::move(building));
+}
+
+QCoro::Task<> RestBuildingRepository::deleteById(QString id)
+{
+    auto self = shared_from_this();
+    auto locking = self->m_operations.lock();
+    const foundation::AsyncLockGuard guard = co_await std::move(locking);
+    auto deleting = foundation::attempt(self->m_restApi->deleteProject(id));
+    const foundation::Attempt<std::monostate> outcome = co_await std::move(deleting);
+    if (outcome.failed())
+        throwUnknown();
+    if (!self->isDisposed())
+        self->remove(id);
+}
+
+QCoro::Task<domain::Building> RestBuildingRepository::update(domain::Building building)
+{
+    auto self = shared_from_this();
+    auto locking = self->m_operations.lock();
+    const foundation::AsyncLockGuard guard = co_await std::move(locking);
+    co_return co_await self->updateUnlocked(std::move(building));
+}
+
+QCoro::Task<> RestBuildingRepository::handleUpdate(
+    QString id, std::function<domain::Building(const domain::Building&)> change)
+{
+    auto self = shared_from_this();
+    auto locking = self->m_operations.lock();
+    const foundation::AsyncLockGuard guard = co_await std::move(locking);
+    // The change applies to the building as it is when this update's turn comes.
+    const std::optional<domain::Building> stored = self->getById(id);
+    if (!stored)
+        co_return;
+    co_await self->updateUnlocked(change(*stored));
+}
+
+QCoro::Task<domain::Building> RestBuildingRepository::applyChangedAttributes(
+    domain::Building stored, domain::Building updated)
+{
+    auto self = shared_from_this();
+    auto locking = self->m_operations.lock();
+    const foundation::AsyncLockGuard guard = co_await std::move(locking);
+    co_return co_await self->writeDifference(std::move(stored), std::move(updated));
+}
+
+QCoro::Task<> RestBuildingRepository::readAll()
+{
+    auto self = shared_from_this();
+    auto reading = self->m_restApi->getAllProjects();
+    const QList<dto::Project> projects = co_await std::move(reading);
+    self->m_readPaths.insert(BuildingProjectConverter::devicePathsOf(projects));
+    auto buildings = self->m_converter->projectsToBuildings(projects);
+    if (!self->isDisposed())
+        self->setState(std::move(buildings));
+}
+
+QCoro::Task<domain::Building> RestBuildingRepository::readBack(QString projectId)
+{
+    auto self = shared_from_this();
+    auto reading = self->m_restApi->getProject(projectId);
+    const dto::Project project = co_await std::move(reading);
+    self->m_readPaths.insert(BuildingProjectConverter::devicePathsOf({ project }));
+    domain::Building building = self->m_converter->projectToBuilding(project);
+    if (!self->isDisposed())
+        self->add(building);
+    co_return building;
+}
+
+QCoro::Task<domain::Building> RestBuildingRepository::createUnlocked(domain::Building building)
+{
+    auto self = shared_from_this();
+    auto ensuring = foundation::attempt(self->ensureDeviceTypeInfos(building));
+    if ((co_await std::move(ensuring)).failed())
+        throwUnknown();
+    std::optional<dto::Project> project;
+    try {
+        project = self->m_converter->buildingToProject(building, self->m_readPaths);
+    } catch (...) {
+        throwUnknown();
+    }
+    auto posting = foundation::attempt(self->m_restApi->createProject(*project));
+    const foundation::Attempt<QString> created = co_await std::move(posting);
+    if (created.failed())
+        throwUnknown();
+    auto reading = foundation::attempt(self->readBack(*created.value));
+    foundation::Attempt<domain::Building> stored = co_await std::move(reading);
+    if (stored.failed()) {
+        co_await self->resynchronise();
+        throwUnknown();
+    }
+    co_return std::move(*stored.value);
+}
+
+QCoro::Task<domain::Building> RestBuildingRepository::updateUnlocked(domain::Building building)
+{
+    auto self = shared_from_this();
+    const std::optional<domain::Building> stored = self->getById(building.id());
+    if (!stored)
+        throwNotHeld(building.id());
+    if (*stored == building)
+        co_return building;
+    co_return co_await self->writeDifference(*stored, std::move(building));
+}
+
+QCoro::Task<domain::Building> RestBuildingRepository::writeDifference(
+    domain::Building stored, domain::Building updated)
+{
+    auto self = shared_from_this();
+    auto writing = foundation::attempt(self->writeAndReadBack(std::move(stored), std::move(updated)));
+    foundation::Attempt<domain::Building> written = co_await std::move(writing);
+    if (!written.failed())
+        co_return std::move(*written.value);
+    co_await self->resynchronise();
+    throwUnknown();
+}
+
+QCoro::Task<domain::Building> RestBuildingRepository::writeAndReadBack(
+    domain::Building stored, domain::Building updated)
+{
+    auto self = shared_from_this();
+    co_await self->ensureDeviceTypeInfos(updated);
+    const BuildingWritePlan plan(self->m_restApi, self->m_converter, self->m_readPaths);
+    for (const BuildingWritePlan::Write& write : plan.writes(stored, updated))
+        co_await write();
+    co_return co_await self->readBack(updated.id());
+}
+
+QCoro::Task<> RestBuildingRepository::ensureDeviceTypeInfos(domain::Building building)
+{
+    auto self = shared_from_this();
+    co_await self->m_deviceTypeInfos->addAll(deviceTypeInfosOf(building));
+}
+
+QCoro::Task<> RestBuildingRepository::resynchronise()
+{
+    auto self = shared_from_this();
+    // The controller holds what was written so far; a failing read leaves the set as it was.
+    co_await foundation::attempt(self->readAll());
+}
+
+} // namespace infra
