@@ -96,7 +96,7 @@ void CloudServer::answer(const QHttpServerRequest& request, QTcpSocket* socket, 
     for (const auto& [name, value] : reply.headers)
         responder.writeHeader(name, value);
     responder.writeBody(reply.sentBytes ? reply.body.left(*reply.sentBytes) : reply.body);
-    if (!reply.announcesLength || reply.sentBytes)
+    if (!reply.announcesLength || (reply.sentBytes && !reply.stalls))
         socket->disconnectFromHost();
 }
 

@@ -41,8 +41,10 @@ public:
         QList<std::pair<QByteArray, QByteArray>> headers;
         // Without a length the body ends when the connection closes.
         bool announcesLength = true;
-        // Only this many bytes of the body go out (the whole length announced), then the connection closes.
+        // Only this many bytes of the body go out (the whole length announced), then the connection closes,
+        // or stays open without sending more when `stalls`.
         std::optional<qsizetype> sentBytes;
+        bool stalls = false;
 
         static Reply with(
             int status, QByteArray body, QByteArray contentType = QByteArrayLiteral("application/json"))

@@ -204,6 +204,7 @@ Reply PortalSimulator::firmware(const CloudServer::Request& request, bool downlo
     Reply reply = Reply::with(200, release.archive, QByteArrayLiteral("application/zip"));
     reply.announcesLength = release.announcesLength;
     reply.sentBytes = release.sentBytes;
+    reply.stalls = release.stalls;
     return reply;
 }
 

@@ -76,8 +76,9 @@ public:
         std::optional<QString> version;
         QByteArray archive;
         bool announcesLength = true;
-        // The transfer breaks off after this many bytes.
+        // The transfer breaks off after this many bytes, or hangs there when `stalls`.
         std::optional<qsizetype> sentBytes;
+        bool stalls = false;
     };
     // `line` is the portal's name of the line: "orvo" (Wi-Fi) or "apex".
     void setFirmware(const QString& line, FirmwareRelease release)

@@ -86,7 +86,8 @@ TEST_F(FirmwareDownloadTest, ThePortalsPackageReplacesTheDownloadedOne)
         progress.clear();
         FirmwarePackage::generate("1.16.0-rc1").writeInto(downloads(FirmwareEdition::wifi).path());
         const auto package = FirmwarePackage::generate("1.16.0-rc4", { 400000, 300000 });
-        account.portal.setFirmware("orvo", { "1.16.0-rc4", package.zip().build(), announcesLength, {} });
+        account.portal.setFirmware(
+            "orvo", { "1.16.0-rc4", package.zip().build(), announcesLength, {}, false });
 
         EXPECT_EQ(valueOf(adapter.getRemoteVersion(FirmwareEdition::wifi)).toString(), "1.16.0-rc4");
         EXPECT_FALSE(start(FirmwareEdition::wifi));
@@ -126,18 +127,18 @@ TEST_F(FirmwareDownloadTest, EveryFailureReachesTheCallerOnceAndKeepsTheOldPacka
     const QByteArray archive = fresh.zip().build();
     const std::vector<FailureCase> cases {
         { "no firmware on the portal (404)", std::nullopt, true },
-        { "truncated transfer", PortalSimulator::FirmwareRelease { "1.16.0-rc4", archive, true, 100000 },
-            false },
-        { "no zip", PortalSimulator::FirmwareRelease { "1.16.0-rc4", QByteArray(5000, 'z'), true, {} },
+        { "truncated transfer",
+            PortalSimulator::FirmwareRelease { "1.16.0-rc4", archive, true, 100000, false }, false },
+        { "no zip", PortalSimulator::FirmwareRelease { "1.16.0-rc4", QByteArray(5000, 'z'), true, {}, false },
             false },
         { "entry leaving the folder",
             PortalSimulator::FirmwareRelease {
-                "1.16.0-rc4", fresh.zip().file("../quorvane.raucb.part-zz", "x").build(), false, {} },
+                "1.16.0-rc4", fresh.zip().file("../quorvane.raucb.part-zz", "x").build(), false, {}, false },
             false },
         { "oversized entry",
             PortalSimulator::FirmwareRelease { "1.16.0-rc4",
                 fresh.zip().file("quorvane.raucb.part-zz", QByteArray(1024 * 1024 + 1, 'o')).build(), true,
-                {} },
+                {}, false },
             false },
     };
     const auto old = FirmwarePackage::generate("1.16.0-rc1");
@@ -160,6 +161,28 @@ TEST_F(FirmwareDownloadTest, EveryFailureReachesTheCallerOnceAndKeepsTheOldPacka
         EXPECT_FALSE(QFile::exists(root.filePath("quorvane.raucb.part-zz")));
         EXPECT_FALSE(QFile::exists(root.filePath("firmware/staging/quorvane.raucb.part-zz")));
     }
+}
+
+TEST_F(FirmwareDownloadTest, ACancelledTransferReportsNothingAndTheNextStartsAfresh)
+{
+    const auto package = FirmwarePackage::generate("1.16.0-rc4", { 200000 });
+    const QByteArray archive = package.zip().build();
+    account.portal.setFirmware("apex", { "1.16.0-rc4", archive, true, 60000, true });
+    EXPECT_FALSE(start(FirmwareEdition::apex));
+    ASSERT_TRUE(test::waitUntil([this] { return !progress.isEmpty(); }));
+    EXPECT_FALSE(test::runTask(adapter.cancelDownload()).threw());
+    test::spinEventLoop(std::chrono::milliseconds(200));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_FALSE(progress.contains(100));
+    EXPECT_TRUE(downloads(FirmwareEdition::apex).entryList(QDir::Files).isEmpty());
+
+    progress.clear();
+    account.portal.setFirmware("apex", { "1.16.0-rc4", archive, true, {}, false });
+    EXPECT_FALSE(start(FirmwareEdition::apex));
+    ASSERT_TRUE(test::waitUntil([this] { return finished(); }));
+    EXPECT_TRUE(errors.isEmpty());
+    for (const auto& [name, bytes] : package.files)
+        EXPECT_EQ(readAll(downloads(FirmwareEdition::apex).filePath(name)), bytes);
 }
 
 struct VersionCase
