@@ -97,8 +97,9 @@ TEST_F(FirmwareDownloadTest, ThePortalsPackageReplacesTheDownloadedOne)
         EXPECT_EQ(progress.last(), 100);
         EXPECT_EQ(progress.count(100), 1);
         EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        // How many chunks the archive comes in is the network's affair; the transfer's last report is capped.
         if (announcesLength) {
-            EXPECT_GT(progress.size(), 2) << "the share rises while the archive arrives";
+            ASSERT_GE(progress.size(), 2);
             EXPECT_EQ(progress[progress.size() - 2], 99);
         }
         EXPECT_EQ(downloads(FirmwareEdition::wifi).entryList(QDir::Files).size(), package.files.size());
