@@ -4,6 +4,7 @@
 #include "support/firmware/firmware_package.h"
 #include "support/firmware/firmware_printers.h"
 #include "support/run_task.h"
+#include "support/wait_until.h"
 
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -78,9 +79,10 @@ TEST_F(UpdateFileServerTest, TheControllerGetsEveryFileOfThePackageAndTheServedK
         = ask(controller, "GET", path(package.descriptionName()) + "?name=/../quorvane.raucb.part-aa");
     ASSERT_TRUE(withQuery);
     EXPECT_EQ(withQuery->body, package.files.first().second) << "the query does not change the file served";
+    const qint64 served = package.servedKilobytes() + package.files.first().second.size() / 1024;
+    EXPECT_TRUE(test::waitUntil([&] { return server.servedKilobytes() >= served; }));
     settle();
-    EXPECT_EQ(
-        server.servedKilobytes(), package.servedKilobytes() + package.files.first().second.size() / 1024);
+    EXPECT_EQ(server.servedKilobytes(), served);
     EXPECT_EQ(errors, 0);
 }
 
@@ -120,6 +122,9 @@ TEST_F(UpdateFileServerTest, RequestsOutsideThePackageOrFromOthersAreRefused)
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->status, row.status);
         EXPECT_TRUE(answer->body.isEmpty());
+        if (row.failsTheUpdate) {
+            EXPECT_TRUE(test::waitUntil([this] { return errors > 0; }));
+        }
         settle();
         EXPECT_EQ(errors, row.failsTheUpdate ? 1 : 0);
     }

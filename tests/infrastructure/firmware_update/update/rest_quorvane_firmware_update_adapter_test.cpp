@@ -184,10 +184,12 @@ TEST_F(FirmwareUpdateTest, TheFreeMemoryDecidesBetweenInstallingAndRestarting)
         const int restartsBefore = requestsTo("POST rest/system/power?reboot");
         const domain::Firmware current = firmware();
         update(domain::Firmware(current.version(), 20000, current.jsonFileUri()));
-        test::spinEventLoop(std::chrono::milliseconds(100));
-        ASSERT_FALSE(stages().isEmpty());
+        const auto restarts = [&] { return requestsTo("POST rest/system/power?reboot") - restartsBefore; };
+        EXPECT_TRUE(test::waitUntil(
+            [&] { return stages().size() >= row.stages.size() && restarts() >= row.restarts; }));
         EXPECT_EQ(stages().mid(0, row.stages.size()), row.stages);
-        EXPECT_EQ(requestsTo("POST rest/system/power?reboot") - restartsBefore, row.restarts);
+        test::spinEventLoop(std::chrono::milliseconds(100));
+        EXPECT_EQ(restarts(), row.restarts);
         test::runTask(adapter->finishFirmwareUpdate());
     }
 }
