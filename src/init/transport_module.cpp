@@ -39,8 +39,8 @@ void registerStoredCredentials(foundation::ServiceLocator& registry)
         return std::make_shared<infra::OmStoredCredentials>(std::make_shared<infra::KeychainStore>());
     });
     registry.registerFactory<infra::ConnectionPreferences>([locator] {
-        return std::make_shared<infra::ConnectionPreferences>(
-            locator->get<domain::Preferences>(), locator->get<infra::SecureStorage>());
+        return std::make_shared<infra::ConnectionPreferences>(locator->get<domain::Preferences>(),
+            locator->get<infra::SecureStorage>(), locator->get<domain::CertificatePins>());
     });
 }
 

@@ -3,17 +3,19 @@
 namespace infra {
 namespace {
 
-domain::UserCredentials credentialsOf(const QString& username, const QString& password)
+domain::UserCredentials credentialsOf(
+    const QString& username, const QString& password, std::optional<QString> fingerprint = std::nullopt)
 {
-    return domain::UserCredentials { username, password };
+    return domain::UserCredentials { username, password, std::move(fingerprint) };
 }
 
 } // namespace
 
-ConnectionPreferences::ConnectionPreferences(
-    std::shared_ptr<domain::Preferences> preferences, std::shared_ptr<SecureStorage> storage)
+ConnectionPreferences::ConnectionPreferences(std::shared_ptr<domain::Preferences> preferences,
+    std::shared_ptr<SecureStorage> storage, std::shared_ptr<domain::CertificatePins> pins)
     : m_preferences(std::move(preferences))
     , m_storage(std::move(storage))
+    , m_pins(std::move(pins))
 {
 }
 
@@ -56,6 +58,11 @@ QCoro::Task<> ConnectionPreferences::deleteCredentialsForIpAddress(QString ip)
     return m_storage->deleteCredentialsForKey(ip);
 }
 
+QCoro::Task<bool> ConnectionPreferences::canRememberCredentials()
+{
+    return m_storage->isAvailable();
+}
+
 bool ConnectionPreferences::hasOwnSerialNumber(const domain::QuorvaneAdvertisement& advertisement)
 {
     return !advertisement.serialNumber().isEmpty() && advertisement.serialNumber() != kMissingSerialNumber;
@@ -67,7 +74,12 @@ QCoro::Task<std::optional<domain::UserCredentials>> ConnectionPreferences::getCr
     if (!hasOwnSerialNumber(advertisement))
         co_return std::nullopt;
     auto reading = m_storage->getCredentialsForKey(advertisement.serialNumber());
-    co_return co_await std::move(reading);
+    std::optional<domain::UserCredentials> stored = co_await std::move(reading);
+    if (stored
+        && (!stored->certificateFingerprint
+            || stored->certificateFingerprint != m_pins->pinnedFingerprint(advertisement.ip())))
+        stored->password.clear();
+    co_return stored;
 }
 
 QCoro::Task<> ConnectionPreferences::saveCredentialsForAdvertisement(
@@ -75,8 +87,9 @@ QCoro::Task<> ConnectionPreferences::saveCredentialsForAdvertisement(
 {
     if (!hasOwnSerialNumber(advertisement))
         co_return;
-    auto storing
-        = m_storage->storeCredentialsForKey(credentialsOf(username, password), advertisement.serialNumber());
+    auto storing = m_storage->storeCredentialsForKey(
+        credentialsOf(username, password, m_pins->pinnedFingerprint(advertisement.ip())),
+        advertisement.serialNumber());
     co_await std::move(storing);
 }
 

@@ -31,7 +31,8 @@ template <typename Record> QString encoded(const Record& record)
 
 QString encodedCredentials(const domain::UserCredentials& credentials)
 {
-    return encoded(dto::StoredUserCredentials { credentials.username, credentials.password });
+    return encoded(dto::StoredUserCredentials {
+        credentials.username, credentials.password, credentials.certificateFingerprint });
 }
 
 std::optional<domain::UserCredentials> credentialsOf(const std::optional<QString>& text)
@@ -44,7 +45,7 @@ std::optional<domain::UserCredentials> credentialsOf(const std::optional<QString
     const auto stored = dto::fromJson<dto::StoredUserCredentials>(*json);
     if (!stored.username || !stored.password)
         return std::nullopt;
-    return domain::UserCredentials { *stored.username, *stored.password };
+    return domain::UserCredentials { *stored.username, *stored.password, stored.fingerprint };
 }
 
 template <typename Record> std::optional<Record> recordOrNone(const std::optional<QString>& text)
@@ -89,6 +90,18 @@ QCoro::Task<std::optional<domain::UserCredentials>> OmStoredCredentials::getCred
 QCoro::Task<> OmStoredCredentials::deleteCredentialsForKey(QString key)
 {
     return m_store->remove(controllerKey(key));
+}
+
+QCoro::Task<bool> OmStoredCredentials::isAvailable()
+{
+    try {
+        auto reading = m_store->read(kProbeKey.toString());
+        co_await std::move(reading);
+        co_return true;
+    } catch (const std::exception& error) {
+        logStoreError(QString::fromUtf8(error.what()));
+        co_return false;
+    }
 }
 
 template <typename Record>

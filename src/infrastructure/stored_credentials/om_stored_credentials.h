@@ -16,12 +16,15 @@ public:
     static constexpr QStringView kOmSoloUserDetailsKey = u"om_solo_user_details";
     static constexpr QStringView kMonitoringCloudTokenKey = u"MonitoringCloudToken";
     static constexpr QStringView kControllerKeyPrefix = u"controller/";
+    // Never written: reading it tells whether the store answers at all.
+    static constexpr QStringView kProbeKey = u"availability probe";
 
     explicit OmStoredCredentials(std::shared_ptr<SecureKeyValueStore> store);
 
     QCoro::Task<> storeCredentialsForKey(domain::UserCredentials credentials, QString key) override;
     QCoro::Task<std::optional<domain::UserCredentials>> getCredentialsForKey(QString key) override;
     QCoro::Task<> deleteCredentialsForKey(QString key) override;
+    QCoro::Task<bool> isAvailable() override;
 
     QCoro::Task<> storeOAuthTokens(dto::OAuthTokens tokens) override;
     QCoro::Task<std::optional<dto::OAuthTokens>> getOAuthTokens() override;

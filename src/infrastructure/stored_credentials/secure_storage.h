@@ -23,6 +23,8 @@ public:
     // None when nothing usable is stored; a failing store reaches the caller.
     virtual QCoro::Task<std::optional<domain::UserCredentials>> getCredentialsForKey(QString key) = 0;
     virtual QCoro::Task<> deleteCredentialsForKey(QString key) = 0;
+    // Whether the platform's store answers (false, for example, without a Secret Service).
+    virtual QCoro::Task<bool> isAvailable() = 0;
 
     virtual QCoro::Task<> storeOAuthTokens(dto::OAuthTokens tokens) = 0;
     // None also when the store fails (logged).

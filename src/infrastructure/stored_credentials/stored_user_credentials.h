@@ -14,6 +14,7 @@ struct StoredUserCredentials
 {
     std::optional<QString> username {};
     std::optional<QString> password {};
+    std::optional<QString> fingerprint {};
 
     static constexpr std::string_view recordName = "StoredUserCredentials";
     static auto fields()
@@ -21,6 +22,7 @@ struct StoredUserCredentials
         return std::tuple {
             nullable("username", &StoredUserCredentials::username),
             nullable("password", &StoredUserCredentials::password).secret(),
+            nullable("fingerprint", &StoredUserCredentials::fingerprint).whenSet(),
         };
     }
 };

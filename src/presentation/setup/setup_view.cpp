@@ -5,6 +5,7 @@
 #include "application/quorvane_system/quorvane_discovery_cubit.h"
 #include "application/quorvane_system/wifi_connection_cubit.h"
 #include "foundation/registry/service_locator.h"
+#include "presentation/connection_page/connection_page.h"
 #include "presentation/splash_page/splash_page.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/routes/app_router.h"
@@ -35,6 +36,8 @@ SetupView::SetupView(foundation::ServiceLocator& registry, QWidget* parent)
     provideStateHolders(registry);
     m_router->setPageBuilder(
         routes::splash, [](const PageRouteInfo&, const RouteNode&) { return new SplashPage; });
+    m_router->setPageBuilder(routes::connection,
+        [&registry](const PageRouteInfo&, const RouteNode&) { return new ConnectionPage(registry); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_rootRouter = m_router->createRootView(this);

@@ -204,7 +204,7 @@ TEST_P(AddressHistoryTest, keepsTheDefaultsAndTheAddressSavedLast)
 {
     auto preferences
         = std::make_shared<infra::SharedPrefs>(std::make_shared<infra::MemorySharedPreferences>());
-    auto connection = std::make_shared<infra::ConnectionPreferences>(preferences, nullptr);
+    auto connection = std::make_shared<infra::ConnectionPreferences>(preferences, nullptr, nullptr);
     if (GetParam().stored)
         preferences->set(QStringLiteral("AutoCompleteOptions"), *GetParam().stored);
     app::StoredAutocompletePreferences history(connection);

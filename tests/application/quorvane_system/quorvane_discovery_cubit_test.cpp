@@ -1,13 +1,10 @@
 #include "application/quorvane_system/quorvane_discovery_cubit.h"
 
-#include "domain/quorvane_system/quorvane_discovery/quorvane_discovery_adapter.h"
 #include "foundation/async/time_source.h"
-#include "foundation/streams/stream_controller.h"
 #include "support/run_task.h"
+#include "support/stand_in_discovery.h"
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace {
 
@@ -17,51 +14,7 @@ using domain::QuorvaneAdvertisement;
 using State = app::QuorvaneDiscoveryState;
 using namespace std::chrono_literals;
 
-// A discovery that reports what the test tells it.
-class StandInDiscovery : public domain::QuorvaneDiscoveryAdapter
-{
-public:
-    StandInDiscovery() { m_status.add(DiscoveryStatus::idle); }
-
-    QCoro::Task<> start() override
-    {
-        ++starts;
-        if (failNextStart) {
-            failNextStart = false;
-            throw std::runtime_error("no daemon");
-        }
-        found.clear();
-        m_status.add(DiscoveryStatus::searchStarted);
-        co_return;
-    }
-    QCoro::Task<> stop() override
-    {
-        ++stops;
-        m_status.add(DiscoveryStatus::idle);
-        co_return;
-    }
-    foundation::Stream<DiscoveryStatus> status() const override { return m_status.stream(); }
-    const QList<QuorvaneAdvertisement>& discoveredQuorvanes() const override { return found; }
-
-    void announce(const QString& serial, const QString& ip)
-    {
-        found.append(QuorvaneAdvertisement({ .id = serial, .ip = ip, .serialNumber = serial }));
-        m_status.add(DiscoveryStatus::listChanged);
-    }
-    void loseAll()
-    {
-        found.clear();
-        m_status.add(DiscoveryStatus::listChanged);
-    }
-
-    int starts = 0;
-    int stops = 0;
-    bool failNextStart = false;
-    QList<QuorvaneAdvertisement> found;
-
-private:
-    foundation::StreamController<DiscoveryStatus> m_status { foundation::StreamMode::singleSubscription };
-};
+using test::StandInDiscovery;
 
 class DiscoveryCubitTest : public ::testing::Test
 {

@@ -1,6 +1,7 @@
 #include "fake_secure_store.h"
 #include "infrastructure/platform_adapters/memory_shared_preferences.h"
 #include "infrastructure/platform_adapters/shared_prefs.h"
+#include "infrastructure/quorvane_connection/certificate_pin_store.h"
 #include "infrastructure/stored_credentials/connection_preferences.h"
 #include "infrastructure/stored_credentials/om_stored_credentials.h"
 #include "support/run_task.h"
@@ -20,7 +21,10 @@ protected:
     std::shared_ptr<infra::SharedPrefs> preferences
         = std::make_shared<infra::SharedPrefs>(std::make_shared<infra::MemorySharedPreferences>());
     std::shared_ptr<test::FakeSecureStore> store = std::make_shared<test::FakeSecureStore>();
-    ConnectionPreferences connection { preferences, std::make_shared<infra::OmStoredCredentials>(store) };
+    std::shared_ptr<infra::CertificatePinStore> pins
+        = std::make_shared<infra::CertificatePinStore>(preferences);
+    ConnectionPreferences connection { preferences, std::make_shared<infra::OmStoredCredentials>(store),
+        pins };
 
     static QuorvaneAdvertisement advertised(const QString& serial)
     {
@@ -50,6 +54,7 @@ TEST_F(ConnectionPreferencesTest, remembersTheTypedAddressAndTheCompletionsInThe
 
 TEST_F(ConnectionPreferencesTest, keepsLoginsByIpAndBySerialNumber)
 {
+    pins->pin(QStringLiteral("10.0.0.9"), QStringLiteral("AA:01"));
     runTask(connection.saveCredentialsForIpAddress(
         QStringLiteral("10.0.0.7"), QStringLiteral("admin"), QStringLiteral("pw1234")));
     runTask(connection.saveCredentialsForAdvertisement(
@@ -60,11 +65,55 @@ TEST_F(ConnectionPreferencesTest, keepsLoginsByIpAndBySerialNumber)
     EXPECT_EQ(*runTask(connection.getCredentialsForIpAddress(QStringLiteral("10.0.0.7"))).value,
         UserCredentials({ QStringLiteral("admin"), QStringLiteral("pw1234") }));
     EXPECT_EQ(credentialsFor(advertised(QStringLiteral("A1B2C3"))),
-        UserCredentials({ QStringLiteral("tech"), QStringLiteral("pw5678") }));
+        UserCredentials({ QStringLiteral("tech"), QStringLiteral("pw5678"), QStringLiteral("AA:01") }));
 
     runTask(connection.deleteCredentialsForIpAddress(QStringLiteral("10.0.0.7")));
     runTask(connection.deleteCredentialsForAdvertisement(advertised(QStringLiteral("A1B2C3"))));
     EXPECT_TRUE(store->entries.isEmpty());
+}
+
+// A serial number is only a claim: the password stored under it goes only to the address pinned to the
+// certificate its login met.
+TEST_F(ConnectionPreferencesTest, passwordUnderASerialNumberOnlyWhileTheAddressKeepsTheLoginsCertificate)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<QString> pinAtLogin;
+        std::optional<QString> pinNow;
+        bool passwordGiven;
+    };
+    const QString first = QStringLiteral("AA:01");
+    const QString other = QStringLiteral("BB:02");
+    for (const Case& row : std::initializer_list<Case> {
+             { "same certificate", first, first, true },
+             { "other certificate now", first, other, false },
+             { "pin forgotten since", first, std::nullopt, false },
+             { "no pin at the login", std::nullopt, first, false },
+         }) {
+        SCOPED_TRACE(row.name);
+        const auto pinAs = [this](const std::optional<QString>& fingerprint) {
+            if (fingerprint)
+                pins->pin(QStringLiteral("10.0.0.9"), *fingerprint);
+            else
+                pins->forget(QStringLiteral("10.0.0.9"));
+        };
+        pinAs(row.pinAtLogin);
+        runTask(connection.saveCredentialsForAdvertisement(
+            advertised(QStringLiteral("A1B2C3")), QStringLiteral("tech"), QStringLiteral("pw5678")));
+        pinAs(row.pinNow);
+        const auto stored = credentialsFor(advertised(QStringLiteral("A1B2C3")));
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->username, QStringLiteral("tech"));
+        EXPECT_EQ(stored->password, row.passwordGiven ? QStringLiteral("pw5678") : QString());
+    }
+}
+
+TEST_F(ConnectionPreferencesTest, rememberingNeedsAStoreThatAnswers)
+{
+    EXPECT_TRUE(*runTask(connection.canRememberCredentials()).value);
+    store->broken = true;
+    EXPECT_FALSE(*runTask(connection.canRememberCredentials()).value);
 }
 
 // Every controller that advertises no serial number shares discovery's placeholder; one login kept for

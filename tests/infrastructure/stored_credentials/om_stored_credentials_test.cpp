@@ -42,14 +42,18 @@ TEST(OmStoredCredentials, roundTripThroughTheSecretService)
     const auto keychain = freshKeychain();
     OmStoredCredentials storage(keychain);
     const UserCredentials login { QStringLiteral("administrator"), QStringLiteral("s3cret \"pass\"") };
+    const UserCredentials bound { QStringLiteral("tech"), QStringLiteral("pw12"), QStringLiteral("AB:CD") };
 
+    EXPECT_TRUE(valueOf(storage.isAvailable()));
     done(storage.storeCredentialsForKey(login, QStringLiteral("10.0.0.7")));
+    done(storage.storeCredentialsForKey(bound, QStringLiteral("SN1")));
     done(storage.storeOAuthTokens({ QStringLiteral("access"), std::nullopt }));
     done(storage.storeOmSoloUserDetails(
         { QStringLiteral("Ada"), QStringLiteral("Lovelace"), QStringLiteral("ada@example.org") }));
     done(storage.storeMonitoringCloudToken(QStringLiteral("token-text")));
 
     EXPECT_EQ(valueOf(storage.getCredentialsForKey(QStringLiteral("10.0.0.7"))), login);
+    EXPECT_EQ(valueOf(storage.getCredentialsForKey(QStringLiteral("SN1"))), bound);
     EXPECT_EQ(valueOf(storage.getCredentialsForKey(QStringLiteral("10.0.0.8"))), std::nullopt);
     EXPECT_EQ(
         valueOf(storage.getOAuthTokens()), dto::OAuthTokens({ QStringLiteral("access"), std::nullopt }));
@@ -60,6 +64,8 @@ TEST(OmStoredCredentials, roundTripThroughTheSecretService)
     // The entries as the store holds them: compact JSON in key order, the token as its plain text.
     EXPECT_EQ(valueOf(keychain->read(QStringLiteral("controller/10.0.0.7"))),
         QStringLiteral(R"({"username":"administrator","password":"s3cret \"pass\""})"));
+    EXPECT_EQ(valueOf(keychain->read(QStringLiteral("controller/SN1"))),
+        QStringLiteral(R"({"username":"tech","password":"pw12","fingerprint":"AB:CD"})"));
     EXPECT_EQ(valueOf(keychain->read(QStringLiteral("oauth2_tokens"))),
         QStringLiteral(R"({"accessToken":"access","refreshToken":null})"));
     EXPECT_EQ(valueOf(keychain->read(QStringLiteral("MonitoringCloudToken"))), QStringLiteral("token-text"));
@@ -193,6 +199,7 @@ TEST(WithoutSecureStore, everyOperationFailsAndNothingIsWrittenToDisk)
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
     OmStoredCredentials storage(freshKeychain());
+    EXPECT_FALSE(valueOf(storage.isAvailable()));
     EXPECT_THROW(runTask(storage.storeCredentialsForKey(
                              { QStringLiteral("a"), QStringLiteral("pw-on-disk?") }, QStringLiteral("SN1")))
                      .rethrow(),

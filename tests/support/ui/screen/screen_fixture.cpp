@@ -16,6 +16,7 @@
 #include "support/ui/screenshot_path.h"
 
 #include <QDir>
+#include <QGraphicsEffect>
 #include <QImage>
 #include <QTest>
 
@@ -49,9 +50,21 @@ std::string singleColour(const QImage& image)
     return QColor::fromRgba(first).name(QColor::HexArgb).toStdString();
 }
 
-// Pending layouts, deferred deletions and repaints run before the window is grabbed.
-void settle()
+bool fading(const QWidget& window)
 {
+    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    return std::any_of(widgets.cbegin(), widgets.cend(), [](const QWidget* widget) {
+        const auto* fade = qobject_cast<const QGraphicsOpacityEffect*>(widget->graphicsEffect());
+        return widget->isVisible() && fade && fade->opacity() < 1.0;
+    });
+}
+
+// Transitions end (a fading dialog is drawn through an effect a grab does not show faithfully), then
+// pending layouts, deferred deletions and repaints run before the window is grabbed.
+void settle(const QWidget& window)
+{
+    for (int waited = 0; fading(window) && waited < 200; ++waited)
+        QTest::qWait(10);
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
@@ -113,6 +126,13 @@ void ScreenFixture::startApplication()
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_root.get()));
 }
 
+void ScreenFixture::restartApplication()
+{
+    m_root.reset();
+    QTest::qWait(10);
+    startApplication();
+}
+
 bool ScreenFixture::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -144,7 +164,7 @@ void ScreenFixture::shoot(const QString& name, std::optional<QColor> solid)
         { std::pair { ui::ThemeMode::light, "light" }, std::pair { ui::ThemeMode::dark, "dark" } }) {
         themes.setThemeMode(mode);
         themes.finishAnimation();
-        settle();
+        settle(*m_root->window());
         const QString path
             = test::screenshotPath(name + u'_' + QString::fromLatin1(suffix) + QStringLiteral(".png"));
         const QImage image = m_root->window()->grab().toImage();

@@ -51,6 +51,8 @@ protected:
 
     // Builds and shows the root view; pages start as they do for a user.
     void startApplication();
+    // The root view closes and a new one starts, over the same registrations and stores.
+    void restartApplication();
     ui::SetupView& root() const { return *m_root; }
 
     // The visible widget of that objectName and type, or null.

@@ -70,6 +70,9 @@ OmBaseDialog::OmBaseDialog(OmDialogFrame frame, QWidget* content, QWidget* paren
         scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
         scroll->viewport()->setAutoFillBackground(false);
         scroll->setWidget(m_body);
+        // The scroll area makes its widget fill with the palette it had when styled, which stays the old
+        // theme's after a switch; the dialog paints its own background.
+        m_body->setAutoFillBackground(false);
         outer->addWidget(scroll);
     }
     applyWindow();

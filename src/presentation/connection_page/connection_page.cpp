@@ -1,0 +1,226 @@
+#include "presentation/connection_page/connection_page.h"
+
+#include "application/quorvane_system/quorvane_connection_cubit.h"
+#include "application/quorvane_system/quorvane_discovery_cubit.h"
+#include "application/quorvane_system/wifi_connection_cubit.h"
+#include "foundation/async/fire_and_forget.h"
+#include "foundation/registry/service_locator.h"
+#include "infrastructure/stored_credentials/connection_preferences.h"
+#include "l10n/app_localizations.h"
+#include "presentation/connection_page/certificate_dialogs.h"
+#include "presentation/connection_page/insert_credentials_dialog.h"
+#include "presentation/connection_page/insert_password_dialog.h"
+#include "presentation/connection_page/manual_connection_page_content.h"
+#include "presentation/connection_page/quorvane_service_discovery.h"
+#include "presentation/utils/context_extensions.h"
+#include "presentation/utils/om_widgets/dialogs/show_om_dialog.h"
+#include "presentation/utils/om_widgets/om_app_bar.h"
+#include "presentation/utils/om_widgets/om_app_icon.h"
+#include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_tab.h"
+#include "presentation/utils/permission_listener.h"
+#include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/routes/app_routes.h"
+#include "presentation/utils/routes/router_view.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace ui {
+namespace {
+
+using LoginState = app::QuorvaneConnectionState;
+using NetworkState = app::WifiConnectionState;
+
+constexpr int contentIndex = 0;
+constexpr int notConnectedIndex = 1;
+
+// Whatever way the dialog closed, its failure must not show in the next one.
+QCoro::Task<> showThenReset(QPointer<QWidget> page, std::function<QWidget*()> builder, QString label,
+    std::shared_ptr<app::QuorvaneConnectionCubit> connection)
+{
+    auto showing = showOmDialog<bool>(page, std::move(builder), OmDialogOptions { true, label, false });
+    co_await std::move(showing);
+    connection->resetFailureEvent();
+}
+
+void startDiscovery(const std::shared_ptr<app::QuorvaneDiscoveryCubit>& discovery)
+{
+    foundation::fireAndForget(discovery->discoveryStartRequested(), QStringLiteral("discovery start"));
+}
+
+} // namespace
+
+ConnectionPage::ConnectionPage(foundation::ServiceLocator& registry, QWidget* parent)
+    : QWidget(parent)
+    , m_registry(registry)
+{
+    setObjectName(QStringLiteral("ConnectionPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_appBar = new OmAppBar({}, this);
+    layout->addWidget(m_appBar);
+}
+
+ConnectionPage::~ConnectionPage() = default;
+
+void ConnectionPage::pageFocusGained()
+{
+    if (!m_built)
+        build();
+    startDiscovery(m_discovery);
+}
+
+// The holders are reached through the window, so the page is built once it stands in the router.
+void ConnectionPage::build()
+{
+    m_built = true;
+    m_connection = HolderProvider::read<app::QuorvaneConnectionCubit>(*this);
+    m_discovery = HolderProvider::read<app::QuorvaneDiscoveryCubit>(*this);
+    const auto& texts = ContextExtensions::l10n(this);
+    m_body = new QStackedWidget;
+    m_body->insertWidget(contentIndex, content());
+    m_body->insertWidget(notConnectedIndex, notConnected());
+    auto* listener = new PermissionListener(domain::Rationales::wifiName,
+        texts.permission_location_rationale_location_services_title(),
+        texts.permission_location_rationale_location_services_text(), m_body, this);
+    static_cast<QVBoxLayout*>(layout())->addWidget(listener, 1);
+    listener->listen();
+    HolderProvider::watch<app::WifiConnectionCubit>(
+        *this, [this](const NetworkState& state) { renderNetwork(state); });
+    m_login = m_connection->stream().listen([this](const LoginState& state) { handleLogin(state); });
+}
+
+QWidget* ConnectionPage::content()
+{
+    const auto& texts = ContextExtensions::l10n(this);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setSpacing(16);
+    layout->addSpacing(24);
+    layout->addWidget(new OmAppIcon(AppIcons::quorvaneLogo, 50, std::nullopt, content), 0, Qt::AlignHCenter);
+    layout->addSpacing(40);
+    auto* title = new OmLabel(
+        texts.simple_text_constant_desktop_login_title(), OmTextExtension::pageHeaderText, content);
+    title->setObjectName(QStringLiteral("searchingText"));
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+    m_tabs = new OmTabBar(content);
+    m_tabs->setObjectName(QStringLiteral("ConnectionPageTabs"));
+    m_tabs->addTab(new OmTab(std::nullopt, texts.simple_text_constant_connect_mdns_tab()));
+    m_tabs->addTab(new OmTab(std::nullopt, texts.simple_text_constant_connect_manual_tab()));
+    m_tabs->setFixedWidth(650);
+    layout->addWidget(m_tabs, 0, Qt::AlignHCenter);
+    auto* views = new QStackedWidget(content);
+    views->addWidget(new QuorvaneServiceDiscovery(
+        m_discovery, [this](const domain::QuorvaneAdvertisement& found) { openPasswordDialog(found); }));
+    views->addWidget(
+        new ManualConnectionPageContent(m_connection, m_registry.get<infra::ConnectionPreferences>()));
+    views->setFixedWidth(650);
+    layout->addWidget(views, 1, Qt::AlignHCenter);
+    connect(m_tabs, &OmTabBar::currentChanged, views, [views](int index) {
+        if (QWidget* focused = QApplication::focusWidget(); focused && views->isAncestorOf(focused))
+            focused->clearFocus();
+        views->setCurrentIndex(index);
+    });
+    m_tabs->setCurrentIndex(0);
+    auto* scrolling = new QScrollArea;
+    scrolling->setObjectName(QStringLiteral("ConnectionPageScroll"));
+    scrolling->setFrameShape(QFrame::NoFrame);
+    scrolling->setWidgetResizable(true);
+    scrolling->setWidget(content);
+    return scrolling;
+}
+
+QWidget* ConnectionPage::notConnected()
+{
+    const auto& texts = ContextExtensions::l10n(this);
+    auto* hint = new QWidget;
+    hint->setObjectName(QStringLiteral("NotConnectedToWifi"));
+    auto* layout = new QVBoxLayout(hint);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addStretch(1);
+    layout->addWidget(new OmAppIcon(AppIcons::wifiWarning, 70, std::nullopt, hint), 0, Qt::AlignHCenter);
+    layout->addSpacing(32);
+    auto* title
+        = new OmLabel(texts.connection_network_not_connected_title(), OmTextExtension::pageHeaderText, hint);
+    title->setObjectName(QStringLiteral("WifiNotConnectedTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+    layout->addSpacing(24);
+    auto* text
+        = new OmLabel(texts.connection_network_not_connected_description(), OmTextExtension::bodyText, hint);
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    layout->addStretch(1);
+    return hint;
+}
+
+void ConnectionPage::renderNetwork(const NetworkState& state)
+{
+    const auto* connected = state.as<NetworkState::Connected>();
+    if (connected)
+        startDiscovery(m_discovery);
+    else if (state.is<NetworkState::NotConnected>())
+        m_discovery->stopDiscovery();
+    OmAppBar::Options options;
+    // The page's menu is not built yet; its entry "Connect manually" is what the button opens meanwhile.
+    options.actions
+        = { new OmAppBarActionButton(QString(), AppIcons::cog, [this] { openCredentialsDialog(); }) };
+    if (connected) {
+        options.trailingText = connected->networkName.isEmpty()
+            ? ContextExtensions::l10n(this).connection_discovery_network_replacement()
+            : connected->networkName;
+    }
+    auto* bar = new OmAppBar(options, this);
+    bar->setObjectName(QStringLiteral("ConnectionPageAppBar"));
+    delete layout()->replaceWidget(m_appBar, bar);
+    m_appBar->deleteLater();
+    m_appBar = bar;
+    m_body->setCurrentIndex(connected ? contentIndex : notConnectedIndex);
+}
+
+void ConnectionPage::handleLogin(const LoginState& state)
+{
+    const QPointer<QWidget> self(this);
+    if (state.is<LoginState::Authorized>()) {
+        if (auto* router = qobject_cast<RouterView*>(parentWidget()); router && router->topPage() == this)
+            router->push(PageRouteInfo(routes::sessionRoot));
+    } else if (const auto* unconfirmed = state.as<LoginState::CertificateUnconfirmed>()) {
+        foundation::fireAndForget(CertificateDialogs::confirmUnknown(
+                                      self, m_connection, unconfirmed->host, unconfirmed->fingerprint),
+            QStringLiteral("certificate"));
+    } else if (const auto* changed = state.as<LoginState::CertificateChanged>()) {
+        foundation::fireAndForget(CertificateDialogs::reportChanged(self, m_connection, changed->host,
+                                      changed->presentedFingerprint, changed->pinnedFingerprint),
+            QStringLiteral("certificate"));
+    }
+}
+
+void ConnectionPage::openPasswordDialog(const domain::QuorvaneAdvertisement& advertisement)
+{
+    std::function<QWidget*()> builder
+        = [connection = m_connection, preferences = m_registry.get<infra::ConnectionPreferences>(),
+              advertisement] { return new InsertPasswordDialog(advertisement, connection, preferences); };
+    foundation::fireAndForget(
+        showThenReset(QPointer<QWidget>(this), std::move(builder), QStringLiteral("password"), m_connection),
+        QStringLiteral("password dialog"));
+}
+
+void ConnectionPage::openCredentialsDialog()
+{
+    std::function<QWidget*()> builder
+        = [connection = m_connection, preferences = m_registry.get<infra::ConnectionPreferences>()] {
+              return new InsertCredentialsDialog(connection, preferences);
+          };
+    foundation::fireAndForget(showThenReset(QPointer<QWidget>(this), std::move(builder),
+                                  QStringLiteral("credentials"), m_connection),
+        QStringLiteral("credentials dialog"));
+}
+
+} // namespace ui

@@ -1,0 +1,179 @@
+#include "presentation/connection_page/login_form.h"
+
+#include "application/quorvane_system/quorvane_connection_cubit.h"
+#include "foundation/async/fire_and_forget.h"
+#include "infrastructure/stored_credentials/connection_preferences.h"
+#include "l10n/app_localizations.h"
+#include "presentation/connection_page/login_error_texts.h"
+#include "presentation/connection_page/stored_password_mask.h"
+#include "presentation/utils/context_extensions.h"
+#include "presentation/utils/om_widgets/inputs/input_formatters.h"
+#include "presentation/utils/om_widgets/inputs/om_password_input_field.h"
+#include "presentation/utils/om_widgets/om_check_box.h"
+#include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_tonal_button.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace ui {
+namespace {
+
+using State = app::QuorvaneConnectionState;
+
+const QString defaultUsername = QStringLiteral("administrator");
+constexpr int fieldMaxLength = 40;
+
+QCoro::Task<> showWhetherStoreAnswers(QPointer<QWidget> form,
+    std::shared_ptr<infra::ConnectionPreferences> preferences, std::function<void(bool)> show)
+{
+    auto asking = preferences->canRememberCredentials();
+    const bool available = co_await std::move(asking);
+    if (form)
+        show(available);
+}
+
+} // namespace
+
+LoginForm::LoginForm(Keys keys, OmTextInputField* addressField,
+    std::shared_ptr<app::QuorvaneConnectionCubit> connection,
+    std::shared_ptr<infra::ConnectionPreferences> preferences, QWidget* parent)
+    : QWidget(parent)
+    , m_connection(std::move(connection))
+    , m_address(addressField)
+{
+    const auto& texts = ContextExtensions::l10n(this);
+    m_username = new OmTextInputField(fieldMaxLength, texts.simple_text_constant_username(), this);
+    m_username->setObjectName(keys.username);
+    m_username->setFormatters({ usernameFormatter() });
+    m_username->setText(defaultUsername);
+    m_password = new OmPasswordInputField(fieldMaxLength, texts.simple_text_constant_password(), this);
+    m_password->setObjectName(keys.password);
+    m_mask = new StoredPasswordMask(m_password);
+    m_username->setOnSubmitted([this](const QString&) { m_password->lineEdit()->setFocus(); });
+    m_password->setOnSubmitted([this](const QString&) {
+        if (m_onConnect)
+            m_onConnect();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(m_username);
+    layout->addWidget(m_password);
+    layout->addWidget(rememberRow(keys));
+
+    render(m_connection->state());
+    m_states = m_connection->stream().listen([this](const State& state) { render(state); });
+    checkStore(std::move(preferences));
+}
+
+LoginForm::~LoginForm() = default;
+
+QWidget* LoginForm::rememberRow(const Keys& keys)
+{
+    const auto& texts = ContextExtensions::l10n(this);
+    auto* part = new QWidget(this);
+    m_checkBox = new OmCheckBox(
+        false, [this](bool remember) { m_remember = remember; }, part);
+    m_checkBox->setObjectName(keys.checkBox);
+    m_connect = new OmTonalButton(
+        texts.simple_text_constant_connect(),
+        [this] {
+            if (m_onConnect)
+                m_onConnect();
+        },
+        false, false, part);
+    m_connect->setObjectName(keys.connectButton);
+    m_unavailable = new OmLabel(texts.connection_remember_unavailable(), OmTextExtension::bodyText, part);
+    m_unavailable->setObjectName(QStringLiteral("RememberPasswordUnavailable"));
+    m_unavailable->setWordWrap(true);
+    m_unavailable->hide();
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_checkBox);
+    row->addSpacing(12);
+    row->addWidget(new OmLabel(texts.connection_modal_save_password(), OmTextExtension::bodyText, part), 1);
+    row->addWidget(m_connect);
+    auto* column = new QVBoxLayout(part);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(row);
+    column->addWidget(m_unavailable);
+    return part;
+}
+
+QString LoginForm::username() const
+{
+    return m_username->text();
+}
+
+QString LoginForm::password() const
+{
+    return m_password->text();
+}
+
+void LoginForm::setRemember(bool remember)
+{
+    if (m_checkBox->isChecked() != remember)
+        m_checkBox->toggle();
+    m_remember = remember;
+}
+
+void LoginForm::checkStore(std::shared_ptr<infra::ConnectionPreferences> preferences)
+{
+    std::function<void(bool)> show = [this](bool available) {
+        m_checkBox->setEnabled(available);
+        m_unavailable->setVisible(!available);
+        if (!available)
+            setRemember(false);
+    };
+    foundation::fireAndForget(
+        showWhetherStoreAnswers(QPointer<QWidget>(this), std::move(preferences), std::move(show)),
+        QStringLiteral("secure store check"));
+}
+
+void LoginForm::fill(const std::optional<domain::UserCredentials>& stored, bool keepUsername)
+{
+    if (stored)
+        m_username->setText(stored->username);
+    else if (!keepUsername)
+        m_username->setText(defaultUsername);
+    m_mask->fill(stored ? stored->password : QString());
+    setRemember(stored.has_value() && m_checkBox->isEnabled());
+}
+
+void LoginForm::loginStarted(Store store)
+{
+    // The keyboard leaves the fields, as a submitted form does.
+    if (QWidget* focused = QApplication::focusWidget();
+        focused && (isAncestorOf(focused) || (m_address && m_address->isAncestorOf(focused))))
+        focused->clearFocus();
+    m_pending = Pending { { username(), password() }, m_remember, std::move(store) };
+    if (!m_remember)
+        foundation::fireAndForget(m_pending->store.forget(), QStringLiteral("forget login"));
+}
+
+void LoginForm::render(const State& state)
+{
+    const LoginErrorTexts errors = LoginErrorTexts::of(state, ContextExtensions::l10n(this));
+    (m_address ? m_address : m_username)->setErrorText(errors.address);
+    m_password->setErrorText(errors.password);
+    m_connect->setLoading(m_pending && state.is<State::Checking>());
+    // States reach listeners a step after they were published: one older than the holder's current state
+    // (a failure published before this login began) says nothing about this login.
+    if (!(state == m_connection->state()) || state.is<State::Checking>()
+        || state.is<State::CertificateUnconfirmed>())
+        return;
+    const std::optional<Pending> ended = std::exchange(m_pending, std::nullopt);
+    if (!ended || !state.is<State::Authorized>())
+        return;
+    if (ended->remember)
+        foundation::fireAndForget(
+            ended->store.remember(ended->credentials), QStringLiteral("remember login"));
+    Q_EMIT authorized();
+}
+
+} // namespace ui

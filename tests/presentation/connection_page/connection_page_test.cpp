@@ -1,0 +1,418 @@
+#include "application/quorvane_system/permission_rationale_cubit.h"
+#include "application/quorvane_system/quorvane_connection_cubit.h"
+#include "application/quorvane_system/quorvane_discovery_cubit.h"
+#include "domain/platform/permission_rationale_adapter.h"
+#include "infrastructure/platform_adapters/connectivity/connectivity_kind.h"
+#include "infrastructure/quorvane_connection/certificate_pin_store.h"
+#include "infrastructure/stored_credentials/connection_preferences.h"
+#include "infrastructure/stored_credentials/keychain_store.h"
+#include "infrastructure/stored_credentials/om_stored_credentials.h"
+#include "presentation/connection_page/login_form.h"
+#include "presentation/utils/om_widgets/inputs/om_auto_complete_text_field.h"
+#include "presentation/utils/om_widgets/inputs/om_password_input_field.h"
+#include "presentation/utils/om_widgets/om_check_box.h"
+#include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_tab.h"
+#include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/routes/router_view.h"
+#include "support/controller/test_certificate.h"
+#include "support/run_task.h"
+#include "support/stand_in_discovery.h"
+#include "support/ui/screen/screen_fixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QUuid>
+
+namespace {
+
+using namespace std::chrono_literals;
+using ui::OmPasswordInputField;
+using ui::OmTextInputField;
+
+const QString session = QStringLiteral("QuorvaneSessionRootRoute");
+const QString connection = QStringLiteral("ConnectionRoute");
+
+// The connection page over the real registrations, a simulated controller and a Secret Service of the
+// test's own; the controllers found on the network are the test's.
+class ConnectionPageTest : public test::ScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        registry.unregister<domain::QuorvaneDiscoveryAdapter>();
+        registry.registerLazySingleton<domain::QuorvaneDiscoveryAdapter>(
+            [found = discovery] { return found; });
+        // Each test keeps its logins apart from every other test's.
+        registry.unregister<infra::SecureStorage>();
+        registry.registerLazySingleton<infra::SecureStorage>(
+            [service
+                = QStringLiteral("quorvane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces)] {
+                return std::make_shared<infra::OmStoredCredentials>(
+                    std::make_shared<infra::KeychainStore>(service));
+            });
+    }
+
+    void openPage(infra::ConnectivityKinds kinds = { infra::ConnectivityKind::ethernet })
+    {
+        startApplication();
+        connectivity->report(kinds);
+        ASSERT_TRUE(waitUntil([this] { return rootStack() == QStringList { connection } && page(); }));
+        if (kinds != infra::ConnectivityKinds { infra::ConnectivityKind::none }) {
+            ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ConnectionPageTabs")) != nullptr; }));
+        }
+        QTest::qWait(20);
+    }
+    QWidget* page() const { return find(QStringLiteral("ConnectionPage")); }
+    void showManualTab() const
+    {
+        find<ui::OmTabBar>(QStringLiteral("ConnectionPageTabs"))->setCurrentIndex(1);
+    }
+
+    OmTextInputField* field(const QString& name) const { return find<OmTextInputField>(name); }
+    QString errorUnder(const QString& name) const { return field(name)->errorText().value_or(QString()); }
+    static void type(OmTextInputField* into, const QString& text)
+    {
+        into->lineEdit()->selectAll();
+        QTest::keyClicks(into->lineEdit(), text);
+    }
+    // Fills the manual form and presses Enter in its password field.
+    void connectManually(const QString& address, const QString& password, bool remember = false)
+    {
+        showManualTab();
+        type(field(QStringLiteral("InsertCredentialsIpAddressInputField")), address);
+        QTest::qWait(20);
+        type(field(QStringLiteral("InsertCredentialsUsernameInputField")), persona.user);
+        type(field(QStringLiteral("InsertCredentialsPasswordInputField")), password);
+        auto* box = find<ui::OmCheckBox>(QStringLiteral("InsertCredentialsCheckBox"));
+        if (box->isChecked() != remember)
+            box->toggle();
+        QTest::keyClick(
+            field(QStringLiteral("InsertCredentialsPasswordInputField"))->lineEdit(), Qt::Key_Return);
+    }
+    std::shared_ptr<app::QuorvaneConnectionCubit> login() const
+    {
+        return ui::HolderProvider::read<app::QuorvaneConnectionCubit>(root());
+    }
+    std::shared_ptr<infra::ConnectionPreferences> preferences()
+    {
+        return registry.get<infra::ConnectionPreferences>();
+    }
+    bool authorized() const { return login()->state().is<app::QuorvaneConnectionState::Authorized>(); }
+    int signedLogins() const
+    {
+        return int(std::count_if(controller->requests().cbegin(), controller->requests().cend(),
+            [](const test::SimulatedRequest& request) {
+                return request.path.contains(QStringLiteral("login"));
+            }));
+    }
+
+    std::shared_ptr<test::StandInDiscovery> discovery = std::make_shared<test::StandInDiscovery>();
+};
+
+TEST_F(ConnectionPageTest, followsTheNetworkConnectivity)
+{
+    openPage({ infra::ConnectivityKind::none });
+    EXPECT_TRUE(find(QStringLiteral("WifiNotConnectedTitle")));
+    EXPECT_FALSE(find(QStringLiteral("searchingText")));
+    shoot(QStringLiteral("connection_page_not_connected"));
+
+    const int startsBefore = discovery->starts;
+    connectivity->report({ infra::ConnectivityKind::ethernet });
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("searchingText")) != nullptr; }));
+    EXPECT_FALSE(find(QStringLiteral("WifiNotConnectedTitle")));
+    EXPECT_GT(discovery->starts, startsBefore);
+    EXPECT_TRUE(waitUntil([this] {
+        return ui::HolderProvider::read<app::QuorvaneDiscoveryCubit>(root())
+            ->state()
+            .is<app::QuorvaneDiscoveryState::Searching>();
+    }));
+
+    connectivity->report({ infra::ConnectivityKind::none });
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("WifiNotConnectedTitle")) != nullptr; }));
+    EXPECT_TRUE(waitUntil([this] { return discovery->stops > 0; }));
+}
+
+TEST_F(ConnectionPageTest, foundControllersAreRowsTheKeyboardStartsAt)
+{
+    openPage();
+    discovery->announce(domain::QuorvaneAdvertisement({ .configStep = domain::ConfigStep::configFinished,
+        .hostname = QStringLiteral("Hall-3"),
+        .id = QStringLiteral("00:11:22:33:44:55"),
+        .ip = controllerIp(),
+        .product = QStringLiteral("Quorvane Apex"),
+        .serialNumber = persona.serialNumber }));
+    discovery->announce(domain::QuorvaneAdvertisement({ .hostname = QStringLiteral("quorvane"),
+        .id = QStringLiteral("66:77:88:99:AA:BB"),
+        .ip = QStringLiteral("127.0.0.9"),
+        .product = QStringLiteral("Quorvane"),
+        .serialNumber = QStringLiteral("SN-2") }));
+    ASSERT_TRUE(waitUntil([this] {
+        return root().findChildren<QWidget*>(QStringLiteral("QuorvaneServiceListItem")).size() == 2;
+    }));
+    const auto rows = root().findChildren<QWidget*>(QStringLiteral("QuorvaneServiceListItem"));
+    EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("QuorvaneServiceDiscoveryStatus"))->text(),
+        QStringLiteral("2 systems found..."));
+    EXPECT_TRUE(rows.at(0)->hasFocus());
+    // Named by host name, or by id while the host name is the factory's; only the first is set up.
+    EXPECT_TRUE(rows.at(0)->findChild<QWidget*>(QStringLiteral("ConfiguredMark"))->isVisible());
+    EXPECT_FALSE(rows.at(1)->findChild<QWidget*>(QStringLiteral("ConfiguredMark"))->isVisible());
+    QStringList names;
+    for (QWidget* row : rows)
+        names.append(row->findChildren<ui::OmLabel*>().at(0)->text());
+    EXPECT_EQ(names, QStringList({ QStringLiteral("Hall-3"), QStringLiteral("66:77:88:99:AA:BB") }));
+    shoot(QStringLiteral("connection_page_found"));
+
+    QTest::keyClick(rows.at(0), Qt::Key_Space);
+    ASSERT_TRUE(waitUntil(
+        [this] { return find(QStringLiteral("InsertPasswordDialogPasswordInputField")) != nullptr; }));
+    auto* password = find<OmPasswordInputField>(QStringLiteral("InsertPasswordDialogPasswordInputField"));
+    EXPECT_TRUE(waitUntil([password] { return password->lineEdit()->hasFocus(); }));
+    shoot(QStringLiteral("password_dialog"));
+}
+
+TEST_F(ConnectionPageTest, loginFailuresShowUnderTheRightField)
+{
+    pinControllerCertificate();
+    struct Case
+    {
+        const char* name;
+        QString address;
+        QString password;
+        bool addressError;
+        bool passwordError;
+    };
+    openPage();
+    for (const Case& row : std::initializer_list<Case> {
+             { "wrong password", controllerIp(), QStringLiteral("wrong-one"), false, true },
+             { "three-part address", QStringLiteral("10.0.7"), persona.password, true, false },
+         }) {
+        SCOPED_TRACE(row.name);
+        showManualTab();
+        login()->resetFailureEvent();
+        ASSERT_TRUE(waitUntil([this] {
+            return errorUnder(QStringLiteral("InsertCredentialsIpAddressInputField")).isEmpty()
+                && errorUnder(QStringLiteral("InsertCredentialsPasswordInputField")).isEmpty();
+        }));
+        connectManually(row.address, row.password);
+        ASSERT_TRUE(waitUntil([this] {
+            return login()->state().is<app::QuorvaneConnectionState::Unauthorized>()
+                && (field(QStringLiteral("InsertCredentialsIpAddressInputField"))->errorText()
+                    || field(QStringLiteral("InsertCredentialsPasswordInputField"))->errorText());
+        }));
+        EXPECT_EQ(
+            !errorUnder(QStringLiteral("InsertCredentialsIpAddressInputField")).isEmpty(), row.addressError);
+        EXPECT_EQ(
+            !errorUnder(QStringLiteral("InsertCredentialsPasswordInputField")).isEmpty(), row.passwordError);
+    }
+    shoot(QStringLiteral("connection_page_manual_error"));
+}
+
+TEST_F(ConnectionPageTest, aRememberedLoginIsStoredAfterSuccessOnlyAndComesBackMasked)
+{
+    pinControllerCertificate();
+    openPage();
+    connectManually(controllerIp(), QStringLiteral("wrong-one"), true);
+    ASSERT_TRUE(
+        waitUntil([this] { return login()->state().is<app::QuorvaneConnectionState::Unauthorized>(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(test::valueOf(preferences()->getCredentialsForIpAddress(controllerIp())), std::nullopt);
+
+    connectManually(controllerIp(), persona.password, true);
+    ASSERT_TRUE(waitUntil([this] { return rootStack() == QStringList({ connection, session }); }));
+    ASSERT_TRUE(waitUntil([this] {
+        return test::valueOf(preferences()->getCredentialsForIpAddress(controllerIp())).has_value();
+    }));
+    EXPECT_EQ(
+        test::valueOf(preferences()->getCredentialsForIpAddress(controllerIp()))->password, persona.password);
+
+    // Logged out, then the application starts again: the last address, its login, masked.
+    test::runTask(login()->disconnect());
+    restartApplication();
+    connectivity->report({ infra::ConnectivityKind::ethernet });
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ConnectionPageTabs")) != nullptr; }));
+    showManualTab();
+    auto* password = find<OmPasswordInputField>(QStringLiteral("InsertCredentialsPasswordInputField"));
+    ASSERT_TRUE(waitUntil([password, this] { return password->text() == persona.password; }));
+    EXPECT_EQ(field(QStringLiteral("InsertCredentialsIpAddressInputField"))->text(), controllerIp());
+    EXPECT_TRUE(find<ui::OmCheckBox>(QStringLiteral("InsertCredentialsCheckBox"))->isChecked());
+    EXPECT_TRUE(password->isObscured());
+    EXPECT_FALSE(password->visibilityAction()->isEnabled());
+    // Only what the user typed can be shown.
+    password->lineEdit()->selectAll();
+    QTest::keyClicks(password->lineEdit(), QStringLiteral("typed"));
+    EXPECT_TRUE(password->visibilityAction()->isEnabled());
+    shoot(QStringLiteral("connection_page_manual_restored"));
+}
+
+TEST_F(ConnectionPageTest, typedAddressesJoinTheHistory)
+{
+    pinControllerCertificate();
+    openPage();
+    connectManually(controllerIp(), persona.password);
+    ASSERT_TRUE(waitUntil([this] { return authorized(); }));
+    auto* address = find<ui::OmAutoCompleteTextField>(QStringLiteral("InsertCredentialsIpAddressInputField"));
+    if (!address) {
+        ASSERT_TRUE(waitUntil([this] { return rootStack().size() == 2; }));
+        root().rootRouter().pop();
+        showManualTab();
+        address = find<ui::OmAutoCompleteTextField>(QStringLiteral("InsertCredentialsIpAddressInputField"));
+    }
+    ASSERT_TRUE(address);
+    EXPECT_TRUE(waitUntil([address, this] {
+        return address->panel()->options()
+            == QStringList(
+                { QStringLiteral("192.168.42.10"), QStringLiteral("192.168.193.1"), controllerIp() });
+    }));
+}
+
+TEST_F(ConnectionPageTest, unknownCertificateIsConfirmedBeforeAnythingIsSigned)
+{
+    openPage();
+    connectManually(controllerIp(), persona.password);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("CertificateDialog")) != nullptr; }));
+    auto* shown = find<QLabel>(QStringLiteral("CertificateFingerprint"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(QString(shown->text()).remove(u'\n'), test::TestCertificate::primary().fingerprint);
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(shown->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_EQ(signedLogins(), 0);
+    shoot(QStringLiteral("certificate_dialog"));
+
+    // Cancel: nothing pinned, nothing sent.
+    QTest::keyClick(find(QStringLiteral("CertificateDialog")), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("CertificateDialog")) == nullptr; }));
+    EXPECT_EQ(registry.get<infra::CertificatePinStore>()->pinnedFingerprint(controllerIp()), std::nullopt);
+    EXPECT_EQ(signedLogins(), 0);
+
+    // Trust and connect (Enter): pinned, then logged in.
+    connectManually(controllerIp(), persona.password);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("CertificateDialog")) != nullptr; }));
+    QTest::keyClick(find(QStringLiteral("CertificateDialog")), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return rootStack() == QStringList({ connection, session }); }));
+    EXPECT_EQ(registry.get<infra::CertificatePinStore>()->pinnedFingerprint(controllerIp()),
+        test::TestCertificate::primary().fingerprint);
+}
+
+TEST_F(ConnectionPageTest, changedCertificateShowsBothFingerprintsAndForgetsOnlyWhenAskedTwice)
+{
+    const QString pinned = QStringLiteral("AA:BB:CC:DD");
+    registry.get<infra::CertificatePinStore>()->pin(controllerIp(), pinned);
+    openPage();
+    connectManually(controllerIp(), persona.password);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("CertificateChangedDialog")) != nullptr; }));
+    QStringList shown;
+    for (QLabel* label : root().findChildren<QLabel*>(QStringLiteral("CertificateFingerprint")))
+        shown.append(QString(label->text()).remove(u'\n'));
+    EXPECT_EQ(shown, QStringList({ test::TestCertificate::primary().fingerprint, pinned }));
+    EXPECT_EQ(signedLogins(), 0);
+    shoot(QStringLiteral("certificate_changed_dialog"));
+
+    // "Forget stored certificate", then the second question: Cancel keeps the pin.
+    QTest::keyClick(find(QStringLiteral("CertificateChangedDialog")), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ForgetCertificateDialog")) != nullptr; }));
+    shoot(QStringLiteral("forget_certificate_dialog"));
+    QTest::keyClick(find(QStringLiteral("ForgetCertificateDialog")), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ForgetCertificateDialog")) == nullptr; }));
+    EXPECT_EQ(registry.get<infra::CertificatePinStore>()->pinnedFingerprint(controllerIp()), pinned);
+
+    // Asked twice and confirmed: the pin goes and the new certificate is asked for.
+    connectManually(controllerIp(), persona.password);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("CertificateChangedDialog")) != nullptr; }));
+    QTest::keyClick(find(QStringLiteral("CertificateChangedDialog")), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ForgetCertificateDialog")) != nullptr; }));
+    QTest::keyClick(find(QStringLiteral("ForgetCertificateDialog")), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("CertificateDialog")) != nullptr; }));
+    EXPECT_EQ(registry.get<infra::CertificatePinStore>()->pinnedFingerprint(controllerIp()), std::nullopt);
+}
+
+TEST_F(ConnectionPageTest, passwordDialogLogsInRemembersUnderTheSerialAndCloses)
+{
+    pinControllerCertificate();
+    openPage();
+    const domain::QuorvaneAdvertisement found({ .hostname = QStringLiteral("Hall-3"),
+        .id = QStringLiteral("00:11:22:33:44:55"),
+        .ip = controllerIp(),
+        .serialNumber = persona.serialNumber });
+    discovery->announce(found);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("QuorvaneServiceListItem")) != nullptr; }));
+    QTest::keyClick(find(QStringLiteral("QuorvaneServiceListItem")), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil(
+        [this] { return find(QStringLiteral("InsertPasswordDialogPasswordInputField")) != nullptr; }));
+    auto* box = find<ui::OmCheckBox>(QStringLiteral("InsertPasswordDialogCheckBox"));
+    ASSERT_TRUE(waitUntil([box] { return box->isEnabled(); }));
+    box->toggle();
+    type(field(QStringLiteral("InsertPasswordDialogPasswordInputField")), persona.password);
+    QTest::keyClick(
+        field(QStringLiteral("InsertPasswordDialogPasswordInputField"))->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return rootStack() == QStringList({ connection, session }); }));
+    EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("OmDialog")) == nullptr; }));
+    ASSERT_TRUE(waitUntil([this, &found] {
+        return test::valueOf(preferences()->getCredentialsForAdvertisement(found)).has_value();
+    }));
+    const auto stored = test::valueOf(preferences()->getCredentialsForAdvertisement(found));
+    EXPECT_EQ(stored->password, persona.password);
+    EXPECT_EQ(stored->certificateFingerprint, test::TestCertificate::primary().fingerprint);
+}
+
+TEST_F(ConnectionPageTest, credentialsDialogStartsWithTheLastAddressAndShowsItsFailures)
+{
+    pinControllerCertificate();
+    test::runTask(preferences()->setLastManualConnectedAddress(controllerIp()));
+    openPage();
+    auto* button = find(QStringLiteral("AppBarActionButton"));
+    ASSERT_TRUE(button);
+    QTest::mouseClick(
+        button->findChildren<QWidget*>().isEmpty() ? button : button->findChildren<QWidget*>().at(0),
+        Qt::LeftButton);
+    ASSERT_TRUE(waitUntil(
+        [this] { return find(QStringLiteral("InsertCredentialsDialogIpAddressInputField")) != nullptr; }));
+    auto* address = field(QStringLiteral("InsertCredentialsDialogIpAddressInputField"));
+    EXPECT_EQ(address->text(), controllerIp());
+    EXPECT_EQ(address->lineEdit()->selectedText(), controllerIp());
+    EXPECT_EQ(field(QStringLiteral("InsertCredentialsDialogUsernameInputField"))->text(),
+        QStringLiteral("administrator"));
+    type(field(QStringLiteral("InsertCredentialsDialogPasswordInputField")), QStringLiteral("wrong-one"));
+    QTest::keyClick(
+        field(QStringLiteral("InsertCredentialsDialogPasswordInputField"))->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] {
+        return !errorUnder(QStringLiteral("InsertCredentialsDialogPasswordInputField")).isEmpty();
+    }));
+    EXPECT_TRUE(errorUnder(QStringLiteral("InsertCredentialsDialogIpAddressInputField")).isEmpty());
+    shoot(QStringLiteral("credentials_dialog_error"));
+}
+
+TEST_F(ConnectionPageTest, permissionRationaleIsExplainedAndDismissedHoweverClosed)
+{
+    openPage();
+    const auto adapter = registry.get<domain::PermissionRationaleAdapter>();
+    adapter->showRequest(domain::Permission::locationWhenInUse);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("PermissionRationaleDialog")) != nullptr; }));
+    shoot(QStringLiteral("permission_rationale_dialog"));
+    QTest::keyClick(find(QStringLiteral("PermissionRationaleDialog")), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("PermissionRationaleDialog")) == nullptr; }));
+    EXPECT_TRUE(waitUntil([this] {
+        return !ui::HolderProvider::read<app::PermissionRationaleCubit>(root())->state().isActive();
+    }));
+    // Asked again, explained again.
+    adapter->showRequest(domain::Permission::locationWhenInUse);
+    EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("PermissionRationaleDialog")) != nullptr; }));
+}
+
+// No Secret Service at all: nothing can be remembered, and the form says why.
+TEST_F(ConnectionPageTest, WithoutSecureStoreRememberIsDisabledWithAReason)
+{
+    openPage();
+    showManualTab();
+    auto* box = find<ui::OmCheckBox>(QStringLiteral("InsertCredentialsCheckBox"));
+    ASSERT_TRUE(
+        waitUntil([this] { return find(QStringLiteral("RememberPasswordUnavailable")) != nullptr; }, 10s));
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_FALSE(box->isChecked());
+    shoot(QStringLiteral("connection_page_no_secure_store"));
+}
+
+} // namespace
