@@ -16,6 +16,8 @@ packages=(
   clang libclang-rt-14-dev
   libgl-dev openssl ca-certificates
   poppler-utils xvfb xauth x11-utils iproute2 libarchive-tools zip
+  # The end-to-end tests type and take screenshots as a user would.
+  xdotool x11-apps netpbm
 )
 
 missing=()

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -66,9 +67,11 @@ void QuorvaneServiceDiscovery::render(const State& state)
         m_rowsLayout->addWidget(row(found[i]));
     }
     m_hint->setVisible(state.is<State::UnsuccessfulSearch>());
-    // The keyboard starts at the first found controller and stays on its row while the list grows.
+    // The keyboard starts at the first found controller and stays on its row while the list grows; only
+    // typing in a field keeps it where it is.
     const QList<QuorvaneServiceListItem*> rows = m_rows->findChildren<QuorvaneServiceListItem*>();
-    if (!rows.isEmpty() && isVisible() && (focusedRow >= 0 || !QApplication::focusWidget()))
+    if (!rows.isEmpty() && isVisible()
+        && (focusedRow >= 0 || !qobject_cast<QLineEdit*>(QApplication::focusWidget())))
         rows.at(std::clamp(focusedRow, 0, int(rows.size()) - 1))->setFocus(Qt::OtherFocusReason);
 }
 

@@ -15,6 +15,12 @@ using test::runTask;
 
 namespace {
 
+// A SHA-256 fingerprint made of one hex pair repeated.
+QString fingerprintOf(const char* pair)
+{
+    return QStringList(32, QString::fromLatin1(pair)).join(u':');
+}
+
 class ConnectionPreferencesTest : public ::testing::Test
 {
 protected:
@@ -54,7 +60,7 @@ TEST_F(ConnectionPreferencesTest, remembersTheTypedAddressAndTheCompletionsInThe
 
 TEST_F(ConnectionPreferencesTest, keepsLoginsByIpAndBySerialNumber)
 {
-    pins->pin(QStringLiteral("10.0.0.9"), QStringLiteral("AA:01"));
+    pins->pin(QStringLiteral("10.0.0.9"), fingerprintOf("A1"));
     runTask(connection.saveCredentialsForIpAddress(
         QStringLiteral("10.0.0.7"), QStringLiteral("admin"), QStringLiteral("pw1234")));
     runTask(connection.saveCredentialsForAdvertisement(
@@ -65,7 +71,7 @@ TEST_F(ConnectionPreferencesTest, keepsLoginsByIpAndBySerialNumber)
     EXPECT_EQ(*runTask(connection.getCredentialsForIpAddress(QStringLiteral("10.0.0.7"))).value,
         UserCredentials({ QStringLiteral("admin"), QStringLiteral("pw1234") }));
     EXPECT_EQ(credentialsFor(advertised(QStringLiteral("A1B2C3"))),
-        UserCredentials({ QStringLiteral("tech"), QStringLiteral("pw5678"), QStringLiteral("AA:01") }));
+        UserCredentials({ QStringLiteral("tech"), QStringLiteral("pw5678"), fingerprintOf("A1") }));
 
     runTask(connection.deleteCredentialsForIpAddress(QStringLiteral("10.0.0.7")));
     runTask(connection.deleteCredentialsForAdvertisement(advertised(QStringLiteral("A1B2C3"))));
@@ -83,8 +89,8 @@ TEST_F(ConnectionPreferencesTest, passwordUnderASerialNumberOnlyWhileTheAddressK
         std::optional<QString> pinNow;
         bool passwordGiven;
     };
-    const QString first = QStringLiteral("AA:01");
-    const QString other = QStringLiteral("BB:02");
+    const QString first = fingerprintOf("A1");
+    const QString other = fingerprintOf("B2");
     for (const Case& row : std::initializer_list<Case> {
              { "same certificate", first, first, true },
              { "other certificate now", first, other, false },

@@ -102,13 +102,8 @@ protected:
         return registry.get<infra::ConnectionPreferences>();
     }
     bool authorized() const { return login()->state().is<app::QuorvaneConnectionState::Authorized>(); }
-    int signedLogins() const
-    {
-        return int(std::count_if(controller->requests().cbegin(), controller->requests().cend(),
-            [](const test::SimulatedRequest& request) {
-                return request.path.contains(QStringLiteral("login"));
-            }));
-    }
+    // Nothing at all may reach the controller before its certificate is trusted.
+    qsizetype requestsReceived() const { return controller->requests().size(); }
 
     std::shared_ptr<test::StandInDiscovery> discovery = std::make_shared<test::StandInDiscovery>();
 };
@@ -279,14 +274,14 @@ TEST_F(ConnectionPageTest, unknownCertificateIsConfirmedBeforeAnythingIsSigned)
     EXPECT_EQ(QString(shown->text()).remove(u'\n'), test::TestCertificate::primary().fingerprint);
     EXPECT_EQ(shown->textFormat(), Qt::PlainText);
     EXPECT_TRUE(shown->textInteractionFlags() & Qt::TextSelectableByMouse);
-    EXPECT_EQ(signedLogins(), 0);
+    EXPECT_EQ(requestsReceived(), 0);
     shoot(QStringLiteral("certificate_dialog"));
 
     // Cancel: nothing pinned, nothing sent.
     QTest::keyClick(find(QStringLiteral("CertificateDialog")), Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("CertificateDialog")) == nullptr; }));
     EXPECT_EQ(registry.get<infra::CertificatePinStore>()->pinnedFingerprint(controllerIp()), std::nullopt);
-    EXPECT_EQ(signedLogins(), 0);
+    EXPECT_EQ(requestsReceived(), 0);
 
     // Trust and connect (Enter): pinned, then logged in.
     connectManually(controllerIp(), persona.password);
@@ -299,7 +294,7 @@ TEST_F(ConnectionPageTest, unknownCertificateIsConfirmedBeforeAnythingIsSigned)
 
 TEST_F(ConnectionPageTest, changedCertificateShowsBothFingerprintsAndForgetsOnlyWhenAskedTwice)
 {
-    const QString pinned = QStringLiteral("AA:BB:CC:DD");
+    const QString pinned = QStringList(32, QStringLiteral("AB")).join(u':');
     registry.get<infra::CertificatePinStore>()->pin(controllerIp(), pinned);
     openPage();
     connectManually(controllerIp(), persona.password);
@@ -308,7 +303,7 @@ TEST_F(ConnectionPageTest, changedCertificateShowsBothFingerprintsAndForgetsOnly
     for (QLabel* label : root().findChildren<QLabel*>(QStringLiteral("CertificateFingerprint")))
         shown.append(QString(label->text()).remove(u'\n'));
     EXPECT_EQ(shown, QStringList({ test::TestCertificate::primary().fingerprint, pinned }));
-    EXPECT_EQ(signedLogins(), 0);
+    EXPECT_EQ(requestsReceived(), 0);
     shoot(QStringLiteral("certificate_changed_dialog"));
 
     // "Forget stored certificate", then the second question: Cancel keeps the pin.

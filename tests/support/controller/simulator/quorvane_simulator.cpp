@@ -50,7 +50,8 @@ std::optional<Options> parse(const QCoreApplication& application)
     return options;
 }
 
-// Announced through the Avahi daemon for as long as the simulator runs; nothing when no daemon answers.
+// Announced through the Avahi daemon for as long as the simulator runs, under the instance name controllers
+// use (the application lists only those); nothing when no daemon answers.
 std::unique_ptr<QProcess> advertise(const test::Persona& persona, quint16 port, QObject* owner)
 {
     if (QProcess::execute(QStringLiteral("avahi-daemon"), { QStringLiteral("--check") }) != 0)
@@ -58,8 +59,9 @@ std::unique_ptr<QProcess> advertise(const test::Persona& persona, quint16 port, 
     auto publisher = std::make_unique<QProcess>(owner);
     publisher->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     publisher->start(QStringLiteral("avahi-publish"),
-        { QStringLiteral("-s"), QStringLiteral("Quorvane[qv-office]"), QStringLiteral("_http._tcp"),
-            QString::number(port), QStringLiteral("serialnumber=") + persona.serialNumber,
+        { QStringLiteral("-s"), QStringLiteral("quorvaneapp[") + persona.serialNumber + u']',
+            QStringLiteral("_http._tcp"), QString::number(port),
+            QStringLiteral("serialnumber=") + persona.serialNumber,
             QStringLiteral("id=") + persona.advertisedId, QStringLiteral("hostname=qv-office"),
             QStringLiteral("mode=Master"), QStringLiteral("CONFIG_STEP=config_finished") });
     return publisher;

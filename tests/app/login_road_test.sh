@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# A new user's first login, end to end and by keyboard only: the real application in a private network
+# (loopback and a veth pair with IPv4, since only a non-loopback interface counts as a network) with its
+# own Avahi daemon, X server, session bus with a Secret Service and home folder finds the simulated
+# controller, asks to confirm its certificate and logs in. Watched through the application's log, the
+# controller's request log, the stored preferences and screenshots (PNG, into the given folder).
+# Needs root for the namespaces; exits with 77 (skipped) otherwise.
+set -euo pipefail
+app=$1
+simulator=$2
+shots=$3
+
+if [ "${4:-}" != "--inside" ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "the login road needs root (network, mount and process namespaces): skipped"
+    exit 77
+  fi
+  mkdir -p "$shots"
+  exec unshare --net --mount --pid --fork --mount-proc timeout 170 bash "$0" "$app" "$simulator" "$shots" --inside
+fi
+
+work=$(mktemp -d)
+fail() {
+  echo "FAIL: $*"
+  echo "--- application log"; tail -60 "$work/app.log" 2>/dev/null || true
+  echo "--- simulator"; cat "$work/simulator.out" 2>/dev/null || true
+  echo "--- request log"; cat "$work/requests.log" 2>/dev/null || true
+  exit 1
+}
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+  local tenths=$1
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+shoot() {
+  xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$shots/login_road_$1.png"
+}
+
+# The network: loopback and a veth pair; the controller has the far end.
+ip link set lo up
+ip link add qv0 type veth peer name qv1
+ip addr add 10.77.0.1/24 dev qv0
+ip addr add 10.77.0.2/24 dev qv1
+ip link set qv0 up multicast on
+ip link set qv1 up multicast on
+
+# A system bus and an Avahi daemon that announces on the controller's end only.
+mkdir -p /run/dbus /run/avahi-daemon
+mount -t tmpfs tmpfs /run/dbus
+mount -t tmpfs tmpfs /run/avahi-daemon
+cat > "$work/avahi-daemon.conf" <<CONF
+[server]
+use-ipv4=yes
+use-ipv6=no
+allow-interfaces=qv1
+enable-dbus=yes
+[wide-area]
+enable-wide-area=no
+[publish]
+publish-hinfo=no
+publish-workstation=no
+CONF
+dbus-daemon --system --fork
+avahi-daemon -f "$work/avahi-daemon.conf" -D --no-chroot --no-rlimits
+wait_for 50 avahi-daemon --check || fail "avahi-daemon did not start"
+
+# The user's X server, home, session bus and Secret Service.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+wait_for 50 xwininfo -root || fail "the X server does not answer"
+eval "$(dbus-launch --sh-syntax)"
+printf "login-road" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+
+password="Pl4net-$RANDOM"
+"$simulator" --address 10.77.0.2 --password "$password" --request-log "$work/requests.log" >"$work/simulator.out" 2>&1 &
+wait_for 100 grep -q '^advertised yes' "$work/simulator.out" || fail "the simulator did not start or advertise"
+fingerprint=$(sed -n 's/^fingerprint //p' "$work/simulator.out")
+touch "$work/requests.log"
+
+QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+window() { xwininfo -root -tree 2>/dev/null | grep -m1 '"Quorvane"' | awk '{print $1}'; }
+has_window() { [ -n "$(window)" ]; }
+wait_for 150 has_window || fail "no application window"
+kill -0 "$app_pid" || fail "the application ended early"
+# No window manager runs: the keyboard focus is given to the window directly.
+xdotool windowfocus --sync "$(window)"
+
+# The found controller's row takes the keyboard focus: Enter opens the password dialog.
+for _ in $(seq 40); do
+  grep -q '^>>> open password' "$work/app.log" && break
+  xdotool key Return
+  sleep 0.5
+done
+grep -q '^>>> open password' "$work/app.log" || { shoot not_found; fail "the password dialog did not open"; }
+sleep 0.5
+shoot password
+xdotool type --delay 40 "$password"
+xdotool key Return
+wait_for 100 grep -q '^>>> open certificate' "$work/app.log" || { shoot no_certificate; fail "no certificate confirmation"; }
+sleep 0.5
+shoot certificate
+[ ! -s "$work/requests.log" ] || fail "requests reached the controller before the certificate was confirmed"
+# The keyboard starts on Cancel; Tab moves it to "Trust and connect".
+xdotool key Tab
+sleep 0.3
+xdotool key Return
+wait_for 150 grep -qx 'QuorvaneSessionRootRoute' "$work/app.log" || { shoot no_session; fail "the session root was not shown"; }
+sleep 0.5
+shoot session
+
+head -n1 "$work/requests.log" | grep -Eq '^GET /?rest signature=valid status=200$' \
+  || fail "the first request is not the signed login: $(head -n1 "$work/requests.log")"
+grep -rqF "10.77.0.2 $fingerprint" "$HOME" \
+  || fail "the stored pin is not $fingerprint: $(grep -rh controllerCertificatePins "$HOME" || true)"
+if grep -qF "$password" "$work/app.log"; then fail "the password reached the application's log"; fi
+if grep -Eq 'hmac=[0-9a-f]' "$work/app.log"; then fail "a request signature reached the application's log"; fi
+echo "login road: found, confirmed, logged in; pin $fingerprint"
