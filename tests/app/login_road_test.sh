@@ -20,6 +20,8 @@ if [ "${4:-}" != "--inside" ]; then
 fi
 
 work=$(mktemp -d)
+# Everything started here dies with the namespace; its files go with the run.
+trap 'rm -rf "$work"' EXIT
 fail() {
   echo "FAIL: $*"
   echo "--- application log"; tail -60 "$work/app.log" 2>/dev/null || true
