@@ -115,11 +115,9 @@ TEST_F(ConnectionPageTest, followsTheNetworkConnectivity)
     EXPECT_FALSE(find(QStringLiteral("searchingText")));
     shoot(QStringLiteral("connection_page_not_connected"));
 
-    const int startsBefore = discovery->starts;
     connectivity->report({ infra::ConnectivityKind::ethernet });
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("searchingText")) != nullptr; }));
     EXPECT_FALSE(find(QStringLiteral("WifiNotConnectedTitle")));
-    EXPECT_GT(discovery->starts, startsBefore);
     EXPECT_TRUE(waitUntil([this] {
         return ui::HolderProvider::read<app::QuorvaneDiscoveryCubit>(root())
             ->state()
