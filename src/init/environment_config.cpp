@@ -56,7 +56,7 @@ QCoro::Task<> initGetIt(
     registerBuildingStructure(registry);
     registerBasicSwitchService(registry);
     registerRootMigrations(registry);
-    registerRootGroupAdapter(registry);
+    registerRootGroupServices(registry);
     registry.registerFactory<app::ScopeService>(
         [locator] { return std::make_shared<app::ScopeService>(*locator, initLoggedInScope); });
     registerSystemStateHolders(registry);
@@ -76,6 +76,7 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInBuildingsAndSchedules(registry);
     registerLoggedInDeviceRepositories(registry);
     registerLoggedInScenes(registry);
+    registerLoggedInGroups(registry);
     auto* locator = &registry;
     registry.registerLazySingleton<ui::OmConnectionErrorDialogs>(
         [locator] { return std::make_shared<ui::OmConnectionErrorDialogs>(locator->get<ui::OmDialogs>()); });

@@ -1,10 +1,12 @@
 #include "application/quorvane_system/scope_service.h"
 #include "domain/light_management/group/group_adapter.h"
+#include "domain/light_management/group/group_service.h"
 #include "domain/light_management/light_scene/light_scene_adapter.h"
 #include "domain/light_management/light_scene/light_scene_create_service.h"
 #include "domain/quorvane_system/migration/configuration_migration_adapter.h"
 #include "domain/quorvane_system/quorvane_connection/quorvane.h"
 #include "infrastructure/configuration_migration/hcl_migration.h"
+#include "infrastructure/light_management/group/rest_group_repository.h"
 #include "infrastructure/light_management/light_scene/rest_light_scene_repository.h"
 #include "support/initialized_registry.h"
 
@@ -45,6 +47,22 @@ TEST_F(GroupSceneMigrationRegistrations, ScenesBelongToOneLogin)
     logOut();
     logIn();
     EXPECT_NE(registry.get<domain::LightSceneRepository>(), repository);
+}
+
+// The group repository lives as long as one login; the group service is built over it for every request.
+TEST_F(GroupSceneMigrationRegistrations, GroupsBelongToOneLogin)
+{
+    EXPECT_FALSE(registry.isRegistered<domain::GroupRepository>());
+    logIn();
+
+    const auto repository = registry.get<domain::GroupRepository>();
+    EXPECT_NE(std::dynamic_pointer_cast<infra::RestGroupRepository>(repository), nullptr);
+    EXPECT_EQ(registry.get<domain::GroupRepository>(), repository);
+    EXPECT_NE(registry.get<domain::GroupService>(), registry.get<domain::GroupService>());
+
+    logOut();
+    logIn();
+    EXPECT_NE(registry.get<domain::GroupRepository>(), repository);
 }
 
 // The group adapter and the migrations are built for every request, with the clients of the login.

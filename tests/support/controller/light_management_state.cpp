@@ -306,13 +306,10 @@ private:
     // Writes to a stored object change only what they name, nested objects included.
     SimulatedReply merge(const SimulatedRequest& request)
     {
-        auto object = store().get(request.path);
         const auto fields = parseObject(request.body);
-        if (!object || !fields)
-            return status(!object ? 404 : 400);
-        object->merge_patch(*fields);
-        store().set(request.path, *object);
-        return status(200);
+        if (!fields)
+            return status(store().get(request.path) ? 400 : 404);
+        return status(store().merge(request.path, *fields) ? 200 : 404);
     }
 
     SimulatedController& m_controller;

@@ -1,5 +1,6 @@
 #include "support/controller/realistic_installation.h"
 
+#include "support/controller/automation_state.h"
 #include "support/controller/light_management_state.h"
 
 #include <QFile>
@@ -26,8 +27,12 @@ Json readInstallationFile(const char* name)
 void installFile(SimulatedController& controller, const Json& content)
 {
     const Json& resources = content.at("resources");
-    for (auto it = resources.begin(); it != resources.end(); ++it)
-        controller.resources().set(QString::fromStdString(it.key()), it.value());
+    for (auto it = resources.begin(); it != resources.end(); ++it) {
+        const QString path = QString::fromStdString(it.key());
+        // Task modules are written with what sets them apart; the settings nobody looks at are filled in.
+        const bool taskModule = path.startsWith(u"rest/devices/taskmodules/");
+        controller.resources().set(path, taskModule ? withTaskModuleDefaults(it.value()) : it.value());
+    }
     if (!content.contains("statuses"))
         return;
     const Json& statuses = content.at("statuses");
@@ -47,6 +52,11 @@ void installRealisticInstallation(SimulatedController& controller)
     for (const char* name : installationFiles)
         installFile(controller, readInstallationFile(name));
     installLightManagementBehaviour(controller);
+}
+
+void installRealisticGroupsAndScenes(SimulatedController& controller)
+{
+    installFile(controller, readInstallationFile("groups.json"));
 }
 
 } // namespace test

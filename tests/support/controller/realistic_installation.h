@@ -18,7 +18,8 @@ namespace test {
 // broadcast push-button "bpb"; the push-buttons "s20" and "s21" without technology URL.
 // Automation: "s1" calls the scenes "sc1" and "sc2" through the switch caller "c1"; "s11" touch-dims "g1"
 // and "g2" ("td11"), "s12" colour-touch-dims "g2" ("ctd12"), "s13" switches "g1" ("td13", no dimming); the
-// broadcast touch-dim module "tmb" drives "g1"; the sensor groups "msg1" (ms2) and "lsg1" (ls12).
+// broadcast touch-dim module "tmb" drives "g1"; the sensor groups "msg1" (ms2) and "lsg1" (ls12,
+// "measureValue" 420). The group list is empty.
 // Schedules: "ss1" "Workdays" (active; 07:05 Monday to Friday calls "sc1", sunset +15 min every day "sc2"),
 // "ss2" "  Weekend  " (inactive; 09:30 Saturday "sc1" and Sunday "sc3", an event on a day of the year only,
 // sunrise every day "sc1"), and the relative sequencer "ss3", which is no schedule.
@@ -27,5 +28,16 @@ namespace test {
 // room ("dp3": l2; "dp4": ls12), floor "f2" First floor with "r3" Corridor ("dp5": l4); floors and rooms
 // are stored in the reverse of their sort order.
 void installRealisticInstallation(SimulatedController& controller);
+
+// On top of the installation, its groups and scenes (groups.json); "tmb" then drives "g1" and "g3".
+// Groups: the dimmable "g1" Office (l1, emergency light l3, tag "icon=desk", no colour; level 200; in the
+// scenes "sc1" and "sc2"), whose active automatic light control "alc1" reads "lsg1" and whose inactive
+// motion sensor control "msc1" reads "msg1" (its memory of "sc1" active); the colour group "g2" Meeting
+// room (l4, l5, colour 2, 4010 K; in "sc1" and, at a fixed 3000 K, "sc2") with the HCL sequencers "hcl1"
+// (inactive) and "hcl2" (active); the on/off group "g3" Corridor (l2, tags "color=5" and "zone: north"; in
+// all three scenes), driven only by the broadcast module; the colour group "g4" " Storage " without devices
+// (tag "color: blue"). The other controls and sensor groups of the groups are created by the first lookup of
+// their automation. Default scene: "sc2".
+void installRealisticGroupsAndScenes(SimulatedController& controller);
 
 } // namespace test

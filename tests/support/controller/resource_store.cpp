@@ -41,6 +41,31 @@ bool ResourceStore::remove(const QString& path)
     return m_objects.remove(path) > 0;
 }
 
+bool ResourceStore::merge(const QString& path, const Json& fields)
+{
+    const auto found = m_objects.find(path);
+    if (found == m_objects.end())
+        return false;
+    found->merge_patch(fields);
+    const auto parent = m_objects.find(path.section(u'/', 0, -2));
+    if (parent == m_objects.end() || !parent->is_object())
+        return true;
+    const std::string id = path.section(u'/', -1).toStdString();
+    for (auto& [key, entries] : parent->items()) {
+        if (!entries.is_array())
+            continue;
+        for (Json& entry : entries) {
+            if (!entry.is_object() || entry.value("id", "") != id)
+                continue;
+            for (const auto& [field, value] : fields.items()) {
+                if (entry.contains(field) && !value.is_object())
+                    entry[field] = value;
+            }
+        }
+    }
+    return true;
+}
+
 SimulatedReply ResourceStore::serve(const QByteArray& method, const QString& path, const QByteArray& body)
 {
     if (method == "GET") {

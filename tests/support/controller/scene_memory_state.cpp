@@ -23,8 +23,7 @@ SimulatedReply putSceneMemory(ResourceStore& store, const SimulatedRequest& requ
     if (!owner)
         return status(404);
     if (!isSceneMemoryWrite(body)) {
-        owner->merge_patch(body);
-        store.set(request.path, *owner);
+        store.merge(request.path, body);
         return status(200);
     }
     const Json& scene = body.at("scene");

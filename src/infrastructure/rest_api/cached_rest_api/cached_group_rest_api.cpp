@@ -248,6 +248,12 @@ void CachedGroupRestApi::invalidateIds(foundation::OrderedSet<QString> groupIds)
         m_caches->dropStates(groupId);
 }
 
+void CachedGroupRestApi::invalidateGroupRecords(QString groupId)
+{
+    m_caches->dropStates(groupId);
+    m_caches->dropInformationAndList(groupId);
+}
+
 void CachedGroupRestApi::invalidateAll()
 {
     m_caches->groupList.invalidate();

@@ -41,6 +41,7 @@ public:
         foundation::OrderedSet<domain::Group> groups) override;
 
     void invalidateIds(foundation::OrderedSet<QString> groupIds) override;
+    void invalidateGroupRecords(QString groupId) override;
     void invalidateAll() override;
     QCoro::Task<> reload() override;
     void fillWithShowChildren(const dto::Json& configuration) override;

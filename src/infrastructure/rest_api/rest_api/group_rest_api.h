@@ -32,6 +32,7 @@ public:
         foundation::OrderedSet<domain::Group> groups) override;
 
     void invalidateIds(foundation::OrderedSet<QString>) override { }
+    void invalidateGroupRecords(QString) override { }
     void invalidateAll() override { }
     QCoro::Task<> reload() override;
 };

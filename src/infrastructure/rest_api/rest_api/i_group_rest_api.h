@@ -50,6 +50,9 @@ public:
 
     // Cache operations: nothing in the plain client.
     virtual void invalidateIds(foundation::OrderedSet<QString> groupIds) = 0;
+    // Every record of the group and the group list, for a caller that no longer knows what a failed write
+    // left behind.
+    virtual void invalidateGroupRecords(QString groupId) = 0;
     virtual void invalidateAll() = 0;
     virtual QCoro::Task<> reload() = 0;
 };
