@@ -8,7 +8,7 @@
 #include "init/environment.h"
 #include "l10n/language_choice.h"
 #include "l10n/qt_translations.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 #include "presentation/setup/setup_view.h"
 #include "presentation/utils/window/desktop_window.h"
 
@@ -26,8 +26,7 @@ QCoro::Task<> runOrExit(QPointer<Application> application)
     try {
         co_await application->run();
     } catch (...) {
-        foundation::ZaVorovo::instance().logData(
-            QStringLiteral("Start-up failed: ") + foundation::currentExceptionText(),
+        foundation::log(QStringLiteral("Start-up failed: ") + foundation::currentExceptionText(),
             foundation::LogLevel::exception);
         // Posted, so it also ends a loop that has not started yet.
         QTimer::singleShot(0, [] { QCoreApplication::exit(1); });

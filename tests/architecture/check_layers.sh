@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a layer includes a header of a layer above it, or when a layer below presentation uses
 # Qt Widgets. Libraries enforce this at link time only partly (headers alone would slip through).
+# misc/ is built into the foundation library, yet foundation itself may only reach its logger.
 set -u
 src="$1/src"
 status=0
@@ -16,6 +17,10 @@ check() { # folder, forbidden include pattern
 widgets='QtWidgets/|QWidget|QApplication|QDialog|QLabel|QPushButton|QMainWindow|QLayout|QBoxLayout'
 below_ui="presentation/|init/|$widgets"
 check foundation "domain/|l10n/|infrastructure/|application/|$below_ui"
+misc_hits=$(grep -rnE '#include [<"]misc/' "$src/foundation" | grep -vE '#include "misc/(logger|log_level)\.h"')
+if [ -n "$misc_hits" ]; then
+  echo "src/foundation may include from misc/ only logger.h and log_level.h:"; echo "$misc_hits"; status=1
+fi
 check misc "domain/|l10n/|infrastructure/|application/|$below_ui"
 check l10n "domain/|infrastructure/|application/|$below_ui"
 check domain "l10n/|infrastructure/|application/|QtNetwork|QNetwork|$below_ui"

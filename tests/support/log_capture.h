@@ -1,6 +1,6 @@
 #pragma once
 
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QStringList>
 

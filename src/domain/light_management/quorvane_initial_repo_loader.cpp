@@ -1,7 +1,7 @@
 #include "domain/light_management/quorvane_initial_repo_loader.h"
 
 #include "foundation/async/exception_text.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QList>
 #include <QString>
@@ -22,7 +22,7 @@ QCoro::Task<> runInOrder(QList<NamedStep> steps)
         try {
             co_await step();
         } catch (...) {
-            foundation::ZaVorovo::instance().logData(
+            foundation::log(
                 QStringLiteral("Initial load of %1 failed: %2").arg(name, foundation::currentExceptionText()),
                 foundation::LogLevel::exception);
             if (!firstFailure)

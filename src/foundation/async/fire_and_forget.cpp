@@ -1,6 +1,6 @@
 #include "foundation/async/fire_and_forget.h"
 
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 namespace foundation::detail {
 
@@ -8,7 +8,7 @@ void logDetachedFailure(const QString& what, const QString& error)
 {
     const auto message = what.isEmpty() ? QStringLiteral("A detached task failed: %1").arg(error)
                                         : QStringLiteral("%1 failed: %2").arg(what, error);
-    ZaVorovo::instance().logData(message, LogLevel::exception);
+    log(message, LogLevel::exception);
 }
 
 } // namespace foundation::detail

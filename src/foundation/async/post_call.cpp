@@ -1,7 +1,7 @@
 #include "foundation/async/post_call.h"
 
 #include "foundation/async/exception_text.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -29,8 +29,7 @@ void runGuarded(const std::function<void()>& call)
     try {
         call();
     } catch (...) {
-        ZaVorovo::instance().logData(
-            QStringLiteral("A posted call failed: %1").arg(currentExceptionText()), LogLevel::exception);
+        log(QStringLiteral("A posted call failed: %1").arg(currentExceptionText()), LogLevel::exception);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "foundation/async/exception_text.h"
 #include "foundation/async/time_source.h"
 #include "infrastructure/rest_api/dto/switches/button_state.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,11 +29,6 @@ const QString communication = QStringLiteral("communication");
 constexpr auto closeBound = 5s;
 const QString sensorsPath = QStringLiteral("rest/devices/controls/sensors/");
 const QString switchesPath = QStringLiteral("rest/devices/controls/switches/");
-
-void log(const QString& message, foundation::LogLevel level)
-{
-    foundation::ZaVorovo::instance().logData(message, level, communication);
-}
 
 // The path segment of `url` that names the object: right after the switches or sensors prefix.
 std::optional<QString> idSegment(const QString& url)
@@ -152,12 +147,14 @@ QCoro::Task<> EventManager::openSocket()
             QJsonObject { { QStringLiteral("id"),
                 m_clientId } }).toJson(QJsonDocument::Compact);
         socket->sendTextMessage(QString::fromUtf8(greeting));
-        log(QStringLiteral("Registered Websocket with UUID: ") + m_clientId, foundation::LogLevel::info);
+        foundation::log(QStringLiteral("Registered Websocket with UUID: ") + m_clientId,
+            foundation::LogLevel::info, communication);
     } catch (...) {
         failure = foundation::currentExceptionText();
     }
     if (failure && self)
-        log(QStringLiteral("Error connecting WebSocket ") + *failure, foundation::LogLevel::exception);
+        foundation::log(QStringLiteral("Error connecting WebSocket ") + *failure,
+            foundation::LogLevel::exception, communication);
 }
 
 void EventManager::listenTo(std::shared_ptr<QWebSocket> socket)
@@ -168,12 +165,15 @@ void EventManager::listenTo(std::shared_ptr<QWebSocket> socket)
     QWebSocket* raw = m_socket.get();
     connect(raw, &QWebSocket::textMessageReceived, this, &EventManager::receivedData);
     connect(raw, &QWebSocket::binaryMessageReceived, this, [] {
-        log(QStringLiteral("Websocket received data that is not a string"), foundation::LogLevel::warning);
+        foundation::log(QStringLiteral("Websocket received data that is not a string"),
+            foundation::LogLevel::warning, communication);
     });
-    connect(raw, &QWebSocket::disconnected, this,
-        [] { log(QStringLiteral("WebSocket onDone"), foundation::LogLevel::info); });
+    connect(raw, &QWebSocket::disconnected, this, [] {
+        foundation::log(QStringLiteral("WebSocket onDone"), foundation::LogLevel::info, communication);
+    });
     connect(raw, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [raw] {
-        log(QStringLiteral("WebSocket onError... ") + raw->errorString(), foundation::LogLevel::exception);
+        foundation::log(QStringLiteral("WebSocket onError... ") + raw->errorString(),
+            foundation::LogLevel::exception, communication);
     });
 }
 
@@ -200,22 +200,25 @@ QCoro::Task<> EventManager::unsubscribeAll()
 
 void EventManager::receivedData(const QString& frame)
 {
-    log(QStringLiteral("Websocket data received: ") + frame, foundation::LogLevel::info);
+    foundation::log(
+        QStringLiteral("Websocket data received: ") + frame, foundation::LogLevel::info, communication);
     const QJsonDocument document = QJsonDocument::fromJson(frame.toUtf8());
     const QJsonObject object = document.object();
     if (!object.contains(QStringLiteral("url"))) {
-        log(QStringLiteral("Websocket data doesn't contain an url"), foundation::LogLevel::warning);
+        foundation::log(QStringLiteral("Websocket data doesn't contain an url"),
+            foundation::LogLevel::warning, communication);
         return;
     }
     if (!hasExpectedTypes(object)) {
-        log(QStringLiteral("Websocket data has members of unexpected types"), foundation::LogLevel::warning);
+        foundation::log(QStringLiteral("Websocket data has members of unexpected types"),
+            foundation::LogLevel::warning, communication);
         return;
     }
     const QString url = object.value(QStringLiteral("url")).toString();
     const std::optional<QString> id = observedIdIn(url);
     if (!id) {
-        log(QStringLiteral("Websocket url contains an id for an object that is not observed"),
-            foundation::LogLevel::warning);
+        foundation::log(QStringLiteral("Websocket url contains an id for an object that is not observed"),
+            foundation::LogLevel::warning, communication);
         return;
     }
     Event event = createEvent(*id, url, object);

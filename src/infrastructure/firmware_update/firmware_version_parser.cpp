@@ -2,7 +2,7 @@
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "infrastructure/rest_api/dto/system_info/system_firmware_edition.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QRegularExpression>
 
@@ -51,7 +51,7 @@ domain::FirmwareVersion FirmwareVersionParser::fromFirmwareStrings(
     domain::FirmwareEdition edition, const QString& text)
 {
     const domain::FirmwareVersion version = parse(edition, text);
-    foundation::ZaVorovo::instance().logData(QStringLiteral("Parsed firmware version: ") + version.toString(),
+    foundation::log(QStringLiteral("Parsed firmware version: ") + version.toString(),
         foundation::LogLevel::verbose, kSection);
     return version;
 }
@@ -63,9 +63,8 @@ domain::FirmwareVersion FirmwareVersionParser::fromSystemInformation(
         throw domain::DomainErrorException(domain::DomainError::wrongObjectType);
     const domain::FirmwareVersion version
         = parse(dto::firmwareEditionOf(information), *information.operatingSystem->version);
-    foundation::ZaVorovo::instance().logData(
-        QStringLiteral("Extracted firmware version: ") + version.toString(), foundation::LogLevel::verbose,
-        kSection);
+    foundation::log(QStringLiteral("Extracted firmware version: ") + version.toString(),
+        foundation::LogLevel::verbose, kSection);
     return version;
 }
 

@@ -1,6 +1,6 @@
 #include "infrastructure/platform_adapters/app_links_helper.h"
 
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -110,7 +110,7 @@ void AppLinksHelper::readLinks(QLocalSocket* socket)
         for (const QString& link : links) {
             const QUrl url(link);
             // Without the query: it may carry a login code.
-            foundation::ZaVorovo::instance().logData(
+            foundation::log(
                 QStringLiteral("Link received: ") + url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment));
             m_links.add(url);
         }

@@ -1,7 +1,7 @@
 #include "infrastructure/platform_adapters/file_share.h"
 
 #include "infrastructure/platform_adapters/platform_error.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 namespace infra {
 
@@ -33,8 +33,7 @@ QCoro::Task<bool> FileShare::shareFiles(QStringList paths, QRect origin)
         failure = QString::fromStdString(error.what());
     }
     if (failure) {
-        foundation::ZaVorovo::instance().logData(
-            QStringLiteral("PlatformException: ") + *failure, foundation::LogLevel::warning);
+        foundation::log(QStringLiteral("PlatformException: ") + *failure, foundation::LogLevel::warning);
         co_return false;
     }
     co_return result == ShareSheet::Result::success;

@@ -2,7 +2,7 @@
 
 #include "foundation/async/exception_text.h"
 #include "foundation/async/fire_and_forget.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 namespace infra {
 namespace {
@@ -77,8 +77,7 @@ QCoro::Task<> HostDeepLinkListener::handleFrom(QUrl link, Snapshot subscribers, 
         auto called = callSubscriber(subscriber, link);
         const std::optional<QString> failure = co_await std::move(called);
         if (failure) {
-            foundation::ZaVorovo::instance().logData(
-                QStringLiteral("Failed to handle subscriber: ") + *failure);
+            foundation::log(QStringLiteral("Failed to handle subscriber: ") + *failure);
             co_return;
         }
     }

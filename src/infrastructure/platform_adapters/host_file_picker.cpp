@@ -1,8 +1,13 @@
 #include "infrastructure/platform_adapters/host_file_picker.h"
 
-#include "infrastructure/platform_adapters/permissions_log.h"
+#include "misc/logger.h"
 
 namespace infra {
+namespace {
+
+const QString permissionsSection = QStringLiteral("permissions");
+
+} // namespace
 
 HostFilePicker::HostFilePicker(
     std::shared_ptr<FileDialogs> dialogs, std::shared_ptr<DummyStoragePermissionInvoker> storage)
@@ -29,11 +34,13 @@ QCoro::Task<QStringList> HostFilePicker::openFiles()
     const Opened opened = co_await std::move(dialog);
     if (opened.failure) {
         if (opened.failure->code() == QStringLiteral("read_external_storage_denied")) {
-            logPermissions(QStringLiteral("Storage permission denied"));
+            foundation::log(QStringLiteral("Storage permission denied"), foundation::LogLevel::verbose,
+                permissionsSection);
             m_storage->onPermissionDenied();
             co_return QStringList();
         }
-        logPermissions(QStringLiteral("Unknown error: ") + QString::fromStdString(opened.failure->what()));
+        foundation::log(QStringLiteral("Unknown error: ") + QString::fromStdString(opened.failure->what()),
+            foundation::LogLevel::verbose, permissionsSection);
         throw *opened.failure;
     }
     QStringList paths = opened.paths.value_or(QStringList());

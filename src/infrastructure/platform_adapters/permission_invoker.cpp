@@ -1,10 +1,12 @@
 #include "infrastructure/platform_adapters/permission_invoker.h"
 
 #include "foundation/async/exception_text.h"
-#include "infrastructure/platform_adapters/permissions_log.h"
+#include "misc/logger.h"
 
 namespace infra {
 namespace {
+
+const QString permissionsSection = QStringLiteral("permissions");
 
 // Runs a platform query; a failure is logged and replaced by the safe default.
 template <typename T, typename Query> T safely(const QString& what, T fallback, Query query)
@@ -12,8 +14,8 @@ template <typename T, typename Query> T safely(const QString& what, T fallback, 
     try {
         return query();
     } catch (...) {
-        logPermissions(what + QStringLiteral(" threw: ") + foundation::currentExceptionText(),
-            foundation::LogLevel::exception);
+        foundation::log(what + QStringLiteral(" threw: ") + foundation::currentExceptionText(),
+            foundation::LogLevel::exception, permissionsSection);
         return fallback;
     }
 }

@@ -12,7 +12,7 @@
 #include "infrastructure/firmware_update/firmware_version_parser.h"
 #include "infrastructure/quorvane_connection/untrusted_certificate_error.h"
 #include "infrastructure/rest_api/dto/zero_confs/zero_conf_advertisement.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QDateTime>
 
@@ -58,11 +58,6 @@ namespace {
 
 using StatePtr = std::shared_ptr<detail::RestConnectionState>;
 
-void log(const QString& message)
-{
-    foundation::ZaVorovo::instance().logData(message);
-}
-
 // The failures of the steps up to the firmware version, as the connection page understands them.
 [[noreturn]] void throwLoginFailure(const std::exception_ptr& error)
 {
@@ -73,7 +68,7 @@ void log(const QString& message)
             throw domain::InputError({ .ipError = domain::InputErrorReason::wrong });
         if (e.error() == domain::ConnectionError::wrongPassword)
             throw domain::InputError({ .passwordError = domain::InputErrorReason::wrong });
-        log(QStringLiteral("Unhandled ConnectionError (") + QString::fromUtf8(e.what())
+        foundation::log(QStringLiteral("Unhandled ConnectionError (") + QString::fromUtf8(e.what())
             + QStringLiteral(" thrown in connection adapter. Please check"));
         throw;
     } catch (const UntrustedCertificateError& e) {
@@ -153,8 +148,7 @@ QCoro::Task<> updateClock(StatePtr state)
         = foundation::attempt(state->systemApi->putSystemTime(now, state->platformInfo->getLocalTimezone()));
     const auto clock = co_await std::move(putting);
     if (clock.error) {
-        foundation::ZaVorovo::instance().logData(QStringLiteral("Error ")
-                + foundation::exceptionText(clock.error)
+        foundation::log(QStringLiteral("Error ") + foundation::exceptionText(clock.error)
                 + QStringLiteral(" while updating clock. Please check"),
             foundation::LogLevel::warning, QStringLiteral("connection"));
     }
@@ -166,7 +160,7 @@ QCoro::Task<bool> isLanReg(StatePtr state)
     auto reading = foundation::attempt(state->networkApi->getNetworkHotspot());
     const foundation::Attempt<dto::NetworkHotspot> hotspot = co_await std::move(reading);
     if (hotspot.error) {
-        log(QStringLiteral("Error ") + foundation::exceptionText(hotspot.error)
+        foundation::log(QStringLiteral("Error ") + foundation::exceptionText(hotspot.error)
             + QStringLiteral(" thrown in connection adapter: no system information available."));
         co_return false;
     }
@@ -186,7 +180,7 @@ QCoro::Task<foundation::OrderedSet<QuorvaneFeature>> readFeatures(
     auto readingEthernet = foundation::attempt(state->networkApi->getEthernetSettings());
     const foundation::Attempt<dto::EthernetSettings> ethernet = co_await std::move(readingEthernet);
     if (ethernet.error) {
-        log(QStringLiteral("Error ") + foundation::exceptionText(ethernet.error)
+        foundation::log(QStringLiteral("Error ") + foundation::exceptionText(ethernet.error)
             + QStringLiteral(
                 " thrown in connection adapter: no ethernet settings available. This is expected when "
                 "not connected to Quorvane Ethernet"));
@@ -238,7 +232,7 @@ QCoro::Task<std::shared_ptr<const Quorvane>> completeSession(StatePtr state, dom
     auto features = co_await std::move(readingFeatures);
 
     state->connected = recordOf(address, username, password, first, advertisement, std::move(features));
-    log(QStringLiteral("Quorvane isApex is ")
+    foundation::log(QStringLiteral("Quorvane isApex is ")
         + (state->connected->features().contains(QuorvaneFeature::apex) ? QStringLiteral("true")
                                                                         : QStringLiteral("false")));
 
@@ -278,7 +272,7 @@ QCoro::Task<std::shared_ptr<const Quorvane>> connectWith(
     auto completing = foundation::attempt(completeSession(state, address, username, password, first));
     const foundation::Attempt<std::shared_ptr<const Quorvane>> session = co_await std::move(completing);
     if (session.error) {
-        log(QStringLiteral("Unhandled Error (") + foundation::exceptionText(session.error)
+        foundation::log(QStringLiteral("Unhandled Error (") + foundation::exceptionText(session.error)
             + QStringLiteral(" thrown in connection adapter. Please check"));
         // A half-built session would report errors of a controller nobody is logged in to.
         forgetSession(*state);

@@ -3,14 +3,14 @@
 #include "infrastructure/rest_api/dto/record/json_decoding.h"
 #include "infrastructure/rest_api/dto/record/read_errors.h"
 #include "infrastructure/stored_credentials/stored_user_credentials.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 namespace infra {
 namespace {
 
 void logStoreError(const QString& message)
 {
-    foundation::ZaVorovo::instance().logData(QStringLiteral("E: ") + message);
+    foundation::log(QStringLiteral("E: ") + message);
 }
 
 // The entry decoded as JSON, or none (logged with a fixed text: the entry may hold a secret).

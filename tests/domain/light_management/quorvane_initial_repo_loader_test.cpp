@@ -1,7 +1,7 @@
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "domain/light_management/quorvane_initial_repo_loader.h"
 #include "foundation/async/zero_pause.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 #include "support/run_task.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "domain/light_management/logical_device/light.h"
 #include "domain/light_management/logical_device/logical_device_repository.h"
 #include "foundation/async/exception_text.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <exception>
 
@@ -80,9 +80,8 @@ QCoro::Task<> reloadTouched(Groups groups, Group::Ids touched)
         failure = std::current_exception();
     }
     if (failure) {
-        foundation::ZaVorovo::instance().logData(
-            QStringLiteral("Reloading the groups of a failed move failed: %1")
-                .arg(foundation::exceptionText(failure)),
+        foundation::log(QStringLiteral("Reloading the groups of a failed move failed: %1")
+                            .arg(foundation::exceptionText(failure)),
             foundation::LogLevel::exception);
     }
 }

@@ -1,7 +1,7 @@
 #include "infrastructure/platform_adapters/connectivity/socket_connection_tester.h"
 
 #include "foundation/async/time_source.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -42,7 +42,7 @@ QCoro::Task<bool> SocketConnectionTester::tryConnection(QString controllerIp, QS
         }
     }
     if (socket.state() != QAbstractSocket::ConnectedState) {
-        foundation::ZaVorovo::instance().logData(QStringLiteral("Failed to connect to ") + controllerIp);
+        foundation::log(QStringLiteral("Failed to connect to ") + controllerIp);
         co_return false;
     }
     socket.disconnectFromHost();

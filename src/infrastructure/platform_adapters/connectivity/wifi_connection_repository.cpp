@@ -2,10 +2,15 @@
 
 #include "foundation/async/exception_text.h"
 #include "foundation/async/fire_and_forget.h"
-#include "infrastructure/platform_adapters/permissions_log.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 namespace infra {
+namespace {
+
+const QString permissionsSection = QStringLiteral("permissions");
+
+} // namespace
+
 WifiConnectionRepository::WifiConnectionRepository(std::shared_ptr<Connectivity> connectivity,
     std::shared_ptr<NetworkInfo> networkInfo, std::shared_ptr<PermissionInvoker> locationPermission)
     : m_connectivity(std::move(connectivity))
@@ -94,7 +99,7 @@ QCoro::Task<std::optional<QString>> WifiConnectionRepository::retrieveWifiName()
         failure = foundation::currentExceptionText();
     }
     if (failure) {
-        foundation::ZaVorovo::instance().logData(QStringLiteral("networkInfo getWifiName threw: ") + *failure,
+        foundation::log(QStringLiteral("networkInfo getWifiName threw: ") + *failure,
             foundation::LogLevel::exception, QStringLiteral("connection"));
         co_return std::nullopt;
     }
@@ -117,13 +122,19 @@ bool WifiConnectionRepository::requestPermission()
     m_permissionState = PermissionState::requesting;
     PermissionInvoker::Callbacks callbacks;
     callbacks.onGranted = [this](bool serviceEnabled) {
-        logPermissions(QStringLiteral("Location permission granted, Service is ")
-            + (serviceEnabled ? QStringLiteral("enabled") : QStringLiteral("disabled")));
+        foundation::log(QStringLiteral("Location permission granted, Service is ")
+                + (serviceEnabled ? QStringLiteral("enabled") : QStringLiteral("disabled")),
+            foundation::LogLevel::verbose, permissionsSection);
         m_locationServiceEnabled = serviceEnabled;
     };
-    callbacks.onDenied = [] { logPermissions(QStringLiteral("Location permission denied")); };
-    callbacks.onPermanentlyDenied
-        = [] { logPermissions(QStringLiteral("Location permission permanently denied")); };
+    callbacks.onDenied = [] {
+        foundation::log(
+            QStringLiteral("Location permission denied"), foundation::LogLevel::verbose, permissionsSection);
+    };
+    callbacks.onPermanentlyDenied = [] {
+        foundation::log(QStringLiteral("Location permission permanently denied"),
+            foundation::LogLevel::verbose, permissionsSection);
+    };
     const bool granted = m_locationPermission->request(callbacks);
     m_permissionState = granted ? PermissionState::granted : PermissionState::denied;
     return granted;

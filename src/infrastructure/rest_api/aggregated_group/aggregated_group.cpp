@@ -4,7 +4,7 @@
 #include "infrastructure/rest_api/aggregated_group/all_results.h"
 #include "infrastructure/rest_api/dto/record/codec.h"
 #include "infrastructure/rest_api/dto/task_modules/switch_mode.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <stdexcept>
 
@@ -72,8 +72,7 @@ QList<QString> listOf(const AggregatedGroup::Ids& ids)
 
 void logLinkRemovalFailure()
 {
-    foundation::ZaVorovo::instance().logData(
-        QStringLiteral("Could not resolve Links between taskmodules or Links do not exist"),
+    foundation::log(QStringLiteral("Could not resolve Links between taskmodules or Links do not exist"),
         foundation::LogLevel::warning);
 }
 

@@ -1,7 +1,7 @@
 #include "infrastructure/rest_api/cached_rest_api/whole_configuration.h"
 
 #include "foundation/async/exception_text.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 namespace infra::whole_configuration {
 
@@ -14,8 +14,7 @@ void fillCaches(const dto::Json& answer, const QList<std::shared_ptr<ICachableAp
         try {
             client->fillWithShowChildren(*rest);
         } catch (...) {
-            foundation::ZaVorovo::instance().logData(
-                QStringLiteral("Filling a cache from the whole configuration failed: ")
+            foundation::log(QStringLiteral("Filling a cache from the whole configuration failed: ")
                     + foundation::currentExceptionText(),
                 foundation::LogLevel::warning, QStringLiteral("restApi"));
         }

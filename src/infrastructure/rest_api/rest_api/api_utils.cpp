@@ -4,7 +4,7 @@
 #include "infrastructure/rest_api/dto/responses/resource_id_response.h"
 #include "infrastructure/rest_api/rest_caller/communication_monitor.h"
 #include "infrastructure/rest_api/rest_caller/log_redaction.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 namespace infra {
 namespace {
@@ -13,9 +13,8 @@ const QString restApiSection = QStringLiteral("restApi");
 
 void logUnsuccessful(int statusCode)
 {
-    foundation::ZaVorovo::instance().logData(
-        QStringLiteral("Rest Api has unsuccessful request with status code %1").arg(statusCode), std::nullopt,
-        restApiSection);
+    foundation::log(QStringLiteral("Rest Api has unsuccessful request with status code %1").arg(statusCode),
+        std::nullopt, restApiSection);
 }
 
 domain::CommunicationError communicationErrorOf(int statusCode)
@@ -160,7 +159,7 @@ void ApiUtils::reportUndecodable(
 {
     const QString shown = hideBodyInLog ? QStringLiteral("<%1 characters>").arg(body.size())
                                         : log_redaction::redactBody(body);
-    foundation::ZaVorovo::instance().logData(QStringLiteral("Rest Api could not read the answer: ") + shown,
+    foundation::log(QStringLiteral("Rest Api could not read the answer: ") + shown,
         foundation::LogLevel::exception, restApiSection);
     monitor->addParsingError();
     throw domain::DomainErrorException(domain::DomainError::wrongObjectType);

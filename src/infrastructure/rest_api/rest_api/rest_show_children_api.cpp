@@ -1,6 +1,6 @@
 #include "infrastructure/rest_api/rest_api/rest_show_children_api.h"
 
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 namespace infra {
 
@@ -13,8 +13,8 @@ RestShowChildrenApi::RestShowChildrenApi(
 
 QCoro::Task<dto::Json> RestShowChildrenApi::getShowChildren()
 {
-    foundation::ZaVorovo::instance().logData(QStringLiteral("RestApi getting rest?ShowChildren"),
-        foundation::LogLevel::verbose, QStringLiteral("restApi"));
+    foundation::log(QStringLiteral("RestApi getting rest?ShowChildren"), foundation::LogLevel::verbose,
+        QStringLiteral("restApi"));
     const auto caller = m_restCaller;
     const auto utils = m_apiUtils;
     auto requested = caller->request(RequestType::get, QStringLiteral("rest?showChildren"));

@@ -5,8 +5,8 @@
 #include "infrastructure/rest_api/rest_api/client_requests.h"
 #include "infrastructure/rest_api/rest_api/rest_uri.h"
 #include "misc/json_map_extensions.h"
+#include "misc/logger.h"
 #include "misc/string_extensions.h"
-#include "misc/za_vorovo.h"
 
 namespace infra {
 namespace {
@@ -78,11 +78,6 @@ RequestOptions secretBody(const dto::Json& body)
     options.body = client_requests::jsonText(body);
     options.hideBodyInLog = true;
     return options;
-}
-
-void announce(const QString& message)
-{
-    foundation::ZaVorovo::instance().logData(message, foundation::LogLevel::warning);
 }
 
 } // namespace
@@ -193,14 +188,14 @@ QCoro::Task<> SystemRestApi::putPersistentSaving(bool persistentSaving)
 
 QCoro::Task<> SystemRestApi::rebootQuorvane()
 {
-    announce(QStringLiteral("Quorvane system will now be rebooted."));
+    foundation::log(QStringLiteral("Quorvane system will now be rebooted."), foundation::LogLevel::warning);
     return client_requests::withoutData(
         m_restCaller, RequestType::post, QStringLiteral("rest/system/power?reboot"));
 }
 
 QCoro::Task<> SystemRestApi::resetQuorvaneToFactorySettings()
 {
-    announce(QStringLiteral("Quorvane system will now be reset."));
+    foundation::log(QStringLiteral("Quorvane system will now be reset."), foundation::LogLevel::warning);
     return put(QStringLiteral("rest/system/reset"), { { "fullSystemReset", true } });
 }
 

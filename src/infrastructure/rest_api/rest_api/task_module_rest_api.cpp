@@ -2,7 +2,7 @@
 
 #include "infrastructure/rest_api/rest_api/json_body.h"
 #include "infrastructure/rest_api/rest_api/rest_uri.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 namespace infra {
 namespace {
@@ -10,12 +10,8 @@ namespace {
 using json_body::member;
 using json_body::text;
 
+const QString restApiSection = QStringLiteral("restApi");
 const QString taskModulesPath = QStringLiteral("rest/devices/taskmodules");
-
-void log(const QString& line)
-{
-    foundation::ZaVorovo::instance().logData(line, foundation::LogLevel::verbose, QStringLiteral("restApi"));
-}
 
 QString textOf(bool value)
 {
@@ -32,20 +28,24 @@ TaskModuleRestApi::TaskModuleRestApi(
 
 QCoro::Task<dto::TaskModuleList> TaskModuleRestApi::getTaskModuleList()
 {
-    log(QStringLiteral("RestTaskApi getting Task Module List"));
+    foundation::log(QStringLiteral("RestTaskApi getting Task Module List"), foundation::LogLevel::verbose,
+        restApiSection);
     return get<dto::TaskModuleList>(taskModulesPath, &dto::fromJson<dto::TaskModuleList>);
 }
 
 QCoro::Task<dto::TaskModule> TaskModuleRestApi::getTaskModule(QString moduleId)
 {
-    log(QStringLiteral("RestTaskApi getting Task Module ") + moduleId);
+    foundation::log(QStringLiteral("RestTaskApi getting Task Module ") + moduleId,
+        foundation::LogLevel::verbose, restApiSection);
     auto read = get<dto::TaskModule>(rest_uri::taskmoduleUri(moduleId), &dto::fromJson<dto::TaskModule>);
     co_return co_await std::move(read);
 }
 
 QCoro::Task<QString> TaskModuleRestApi::createTaskModule(QString type, QString name)
 {
-    log(QStringLiteral("RestTaskApi create Task Module ") + name + QStringLiteral(" from type ") + type);
+    foundation::log(
+        QStringLiteral("RestTaskApi create Task Module ") + name + QStringLiteral(" from type ") + type,
+        foundation::LogLevel::verbose, restApiSection);
     return sendAndReceive(taskModulesPath, json_body::nameAndType(name, type));
 }
 
@@ -57,7 +57,8 @@ QCoro::Task<> TaskModuleRestApi::renameTaskModule(QString moduleId, QString name
 
 QCoro::Task<> TaskModuleRestApi::deleteTaskModule(QString moduleId)
 {
-    log(QStringLiteral("RestTaskApi delete Task Module with id ") + moduleId);
+    foundation::log(QStringLiteral("RestTaskApi delete Task Module with id ") + moduleId,
+        foundation::LogLevel::verbose, restApiSection);
     auto sent = delete_(rest_uri::taskmoduleUri(moduleId));
     co_await std::move(sent);
 }
@@ -76,8 +77,9 @@ QCoro::Task<> TaskModuleRestApi::postTaskModuleData(QString moduleId, dto::Json 
 
 QCoro::Task<> TaskModuleRestApi::setTaskModuleActive(QString moduleId, bool active)
 {
-    log(QStringLiteral("RestTaskApi activity ") + textOf(active) + QStringLiteral(" for Task Module with id ")
-        + moduleId);
+    foundation::log(QStringLiteral("RestTaskApi activity ") + textOf(active)
+            + QStringLiteral(" for Task Module with id ") + moduleId,
+        foundation::LogLevel::verbose, restApiSection);
     auto sent = send(rest_uri::taskmoduleUri(moduleId), member("active", active));
     co_await std::move(sent);
 }
@@ -94,15 +96,17 @@ QCoro::Task<> TaskModuleRestApi::deactivateTaskModule(QString moduleId)
 
 QCoro::Task<> TaskModuleRestApi::deactivateDimFunction(QString moduleId)
 {
-    log(QStringLiteral("RestTaskApi remove dim function from task module ") + moduleId);
+    foundation::log(QStringLiteral("RestTaskApi remove dim function from task module ") + moduleId,
+        foundation::LogLevel::verbose, restApiSection);
     auto sent = send(rest_uri::taskmoduleUri(moduleId), member("dimMode", text(QStringLiteral("DimNone"))));
     co_await std::move(sent);
 }
 
 QCoro::Task<> TaskModuleRestApi::setTaskModuleInputSwitch(QString moduleId, QString switchId)
 {
-    log(QStringLiteral("RestTaskApi set switch ") + switchId + QStringLiteral(" as input of task module ")
-        + moduleId);
+    foundation::log(QStringLiteral("RestTaskApi set switch ") + switchId
+            + QStringLiteral(" as input of task module ") + moduleId,
+        foundation::LogLevel::verbose, restApiSection);
     auto sent = send(rest_uri::taskmoduleUri(moduleId),
         json_body::path("input", u'/' + rest_uri::switchDetailsUri(switchId)));
     co_await std::move(sent);
@@ -110,8 +114,9 @@ QCoro::Task<> TaskModuleRestApi::setTaskModuleInputSwitch(QString moduleId, QStr
 
 QCoro::Task<> TaskModuleRestApi::setTaskModuleInputSensorGroup(QString moduleId, QString sensorGroupId)
 {
-    log(QStringLiteral("RestTaskApi set sensorgroup ") + sensorGroupId
-        + QStringLiteral(" as input of task module ") + moduleId);
+    foundation::log(QStringLiteral("RestTaskApi set sensorgroup ") + sensorGroupId
+            + QStringLiteral(" as input of task module ") + moduleId,
+        foundation::LogLevel::verbose, restApiSection);
     auto sent = send(rest_uri::taskmoduleUri(moduleId),
         json_body::path("input", u'/' + rest_uri::sensorGroupUri(sensorGroupId)));
     co_await std::move(sent);
@@ -119,8 +124,9 @@ QCoro::Task<> TaskModuleRestApi::setTaskModuleInputSensorGroup(QString moduleId,
 
 QCoro::Task<> TaskModuleRestApi::addOutputGroupToTaskModule(QString moduleId, QString groupId)
 {
-    log(QStringLiteral("RestTaskApi set group ") + groupId + QStringLiteral(" as output of task module ")
-        + moduleId);
+    foundation::log(QStringLiteral("RestTaskApi set group ") + groupId
+            + QStringLiteral(" as output of task module ") + moduleId,
+        foundation::LogLevel::verbose, restApiSection);
     auto sent = send(rest_uri::taskmoduleUri(moduleId),
         json_body::path("outputUrl", u'/' + rest_uri::lightGroupUri(groupId)), RequestType::post);
     co_await std::move(sent);
@@ -128,16 +134,18 @@ QCoro::Task<> TaskModuleRestApi::addOutputGroupToTaskModule(QString moduleId, QS
 
 QCoro::Task<> TaskModuleRestApi::removeTaskModuleOutputGroup(QString moduleId, QString groupId)
 {
-    log(QStringLiteral("RestTaskApi remove group ") + groupId + QStringLiteral(" as output of task module ")
-        + moduleId);
+    foundation::log(QStringLiteral("RestTaskApi remove group ") + groupId
+            + QStringLiteral(" as output of task module ") + moduleId,
+        foundation::LogLevel::verbose, restApiSection);
     auto sent = delete_(rest_uri::taskmoduleUriForOutput(moduleId, groupId));
     co_await std::move(sent);
 }
 
 QCoro::Task<> TaskModuleRestApi::linkTaskModules(QString sourceModuleId, QString targetModuleId)
 {
-    log(QStringLiteral("RestTaskApi link source task module ") + sourceModuleId
-        + QStringLiteral(" to target task module ") + targetModuleId);
+    foundation::log(QStringLiteral("RestTaskApi link source task module ") + sourceModuleId
+            + QStringLiteral(" to target task module ") + targetModuleId,
+        foundation::LogLevel::verbose, restApiSection);
     auto sent = send(rest_uri::taskmoduleUri(sourceModuleId),
         json_body::path("linkUrl", u'/' + rest_uri::taskmoduleUri(targetModuleId)), RequestType::post);
     co_await std::move(sent);
@@ -145,8 +153,9 @@ QCoro::Task<> TaskModuleRestApi::linkTaskModules(QString sourceModuleId, QString
 
 QCoro::Task<> TaskModuleRestApi::removeLinkFromTaskModule(QString sourceModuleId, QString targetModuleId)
 {
-    log(QStringLiteral("RestTaskApi remove link from task module ") + sourceModuleId
-        + QStringLiteral(" to task module ") + targetModuleId);
+    foundation::log(QStringLiteral("RestTaskApi remove link from task module ") + sourceModuleId
+            + QStringLiteral(" to task module ") + targetModuleId,
+        foundation::LogLevel::verbose, restApiSection);
     auto sent = delete_(rest_uri::taskmoduleUriForLink(sourceModuleId, targetModuleId));
     co_await std::move(sent);
 }

@@ -5,7 +5,7 @@
 #include "infrastructure/quorvane_connection/untrusted_certificate_error.h"
 #include "infrastructure/rest_api/rest_caller/log_redaction.h"
 #include "infrastructure/rest_api/rest_caller/transport_errors.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QNetworkReply>
 #include <QStringDecoder>
@@ -30,12 +30,6 @@ constexpr int backupSuccessStatus = 200;
 const QString communicationSection = QStringLiteral("rest_communication");
 const QString callerSection = QStringLiteral("restCaller");
 const QString backupArchivePath = QStringLiteral("rest/system/backup/archive");
-
-void log(const QString& message, std::optional<LogLevel> level = std::nullopt,
-    const std::optional<QString>& section = std::nullopt)
-{
-    foundation::ZaVorovo::instance().logData(message, level, section);
-}
 
 std::shared_ptr<QNetworkReply> holdReply(QNetworkReply* reply)
 {
@@ -110,7 +104,7 @@ void logAnswer(RequestType type, const QUrl& url, const QString& logSuffix, int 
     const QString head = tryNumber == 1
         ? QStringLiteral("Quorvane App 2.0 request - Type: ")
         : QStringLiteral("Quorvane App 2.0 request try %1: - Type: ").arg(tryNumber);
-    log(head + toText(type) + QStringLiteral(": ") + shownUrl(url) + logSuffix
+    foundation::log(head + toText(type) + QStringLiteral(": ") + shownUrl(url) + logSuffix
             + QStringLiteral("\n Answer code: ") + QString::number(statusCode),
         std::nullopt, communicationSection);
 }
@@ -120,12 +114,12 @@ void logFailedTry(RequestType type, const QUrl& url, const QString& logSuffix, i
 {
     const QString what = QString::fromUtf8(error.what());
     if (tls) {
-        log(QStringLiteral("Error: ") + what
+        foundation::log(QStringLiteral("Error: ") + what
                 + QStringLiteral(". Http client got no valid override for bad certificate callback."),
             LogLevel::exception, callerSection);
         return;
     }
-    log(QStringLiteral("Rest caller catch exception on try %1: ").arg(tryNumber) + what
+    foundation::log(QStringLiteral("Rest caller catch exception on try %1: ").arg(tryNumber) + what
             + QStringLiteral("\nWhile requesting ") + toText(type) + QStringLiteral(": ") + shownUrl(url)
             + logSuffix,
         LogLevel::warning, callerSection);
@@ -180,11 +174,11 @@ QCoro::Task<Opening> awaitHeaders(std::shared_ptr<QNetworkReply> reply, std::sha
 bool isBackupSuccess(const Opening& opening, const QString& failed)
 {
     if (!opening.answered()) {
-        log(failed + failureText(opening.failed));
+        foundation::log(failed + failureText(opening.failed));
         return false;
     }
     if (opening.statusCode != backupSuccessStatus) {
-        log(failed);
+        foundation::log(failed);
         return false;
     }
     return true;
@@ -313,7 +307,7 @@ QCoro::Task<std::optional<RestCaller::Answer>> RestCaller::runTries(Exchange exc
     if (!answered) {
         monitor->checkQuorvaneConfigInterrupted(
             exchange.type, noAnswerStatus, std::nullopt, std::nullopt, {});
-        log(QStringLiteral("Rest call was not successful requesting:\n") + shownUrl(exchange.url)
+        foundation::log(QStringLiteral("Rest call was not successful requesting:\n") + shownUrl(exchange.url)
                 + exchange.logSuffix,
             std::nullopt, communicationSection);
         co_return std::nullopt;
@@ -410,11 +404,11 @@ QCoro::Task<bool> RestCaller::downloadBackup(QString path, std::shared_ptr<QIODe
         reply->abort();
     const QByteArray rest = reply->readAll();
     if (!complete || isTransportFailure(reply->error())) {
-        log(failed + reply->errorString());
+        foundation::log(failed + reply->errorString());
         co_return false;
     }
     if (*writeFailed || destination->write(rest) != rest.size()) {
-        log(failed + QStringLiteral("the archive could not be written"));
+        foundation::log(failed + QStringLiteral("the archive could not be written"));
         co_return false;
     }
     co_return true;
@@ -445,7 +439,7 @@ std::optional<QUrl> RestCaller::backupUrl(
     try {
         return targetUrl(connection().signer.signedTarget(path, body, QString()));
     } catch (const std::exception& error) {
-        log(failureLog + QString::fromUtf8(error.what()));
+        foundation::log(failureLog + QString::fromUtf8(error.what()));
         return std::nullopt;
     }
 }

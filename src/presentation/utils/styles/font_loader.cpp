@@ -1,6 +1,6 @@
 #include "presentation/utils/styles/font_loader.h"
 
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 #include "presentation/utils/styles/text_style.h"
 
 #include <QFile>
@@ -19,8 +19,8 @@ bool loadInterFont()
     }
     const QString family = QString::fromLatin1(interFamily);
     if (!QFontDatabase::families().contains(family)) {
-        foundation::ZaVorovo::instance().logData(QStringLiteral("Font Inter not found"),
-            foundation::LogLevel::warning, QStringLiteral("presentation"));
+        foundation::log(QStringLiteral("Font Inter not found"), foundation::LogLevel::warning,
+            QStringLiteral("presentation"));
         return false;
     }
     QGuiApplication::setFont(TextStyle { 400, 14, {}, 1.0 }.font());

@@ -1,6 +1,6 @@
 #include "presentation/utils/styles/om_responsive.h"
 
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 #include "presentation/utils/styles/insets.h"
 
 #include <QWidget>
@@ -50,10 +50,9 @@ void OmResponsive::printDeviceViewportInfo(QSizeF window)
         deviceClass = QStringLiteral("desktop");
     const QString orientation
         = isLandscape(window) ? QStringLiteral("landscape") : QStringLiteral("portrait");
-    foundation::ZaVorovo::instance().logData(
-        QStringLiteral("Device info: Recognized %1 with width: %2, height: %3 "
-                       "and orientation: %4")
-            .arg(deviceClass, decimal(window.width()), decimal(window.height()), orientation),
+    foundation::log(QStringLiteral("Device info: Recognized %1 with width: %2, height: %3 "
+                                   "and orientation: %4")
+                        .arg(deviceClass, decimal(window.width()), decimal(window.height()), orientation),
         foundation::LogLevel::info, QStringLiteral("presentation"));
 }
 

@@ -1,7 +1,7 @@
 #include "golden.h"
 
 #include "infrastructure/rest_api/dto/task_modules/value.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <gtest/gtest.h>
 

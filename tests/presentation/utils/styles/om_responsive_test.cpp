@@ -1,4 +1,4 @@
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 #include "presentation/utils/styles/om_responsive.h"
 #include "presentation/utils/styles/spacing_scale.h"
 

@@ -1,6 +1,6 @@
 #include "infrastructure/rest_api/dto/task_modules/value.h"
 
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <cmath>
 #include <limits>
@@ -10,7 +10,7 @@ namespace {
 
 void logUnreadable(const char* message)
 {
-    foundation::ZaVorovo::instance().logData(
+    foundation::log(
         QString::fromLatin1(message), foundation::LogLevel::exception, QStringLiteral("communication"));
 }
 

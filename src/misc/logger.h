@@ -36,4 +36,8 @@ private:
     Sink m_sink;
 };
 
+// The one way code writes a diagnostic message: through the process's logger.
+void log(const QString& message, std::optional<LogLevel> level = std::nullopt,
+    const std::optional<QString>& section = std::nullopt);
+
 } // namespace foundation

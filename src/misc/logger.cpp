@@ -1,4 +1,4 @@
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QDebug>
 
@@ -50,6 +50,11 @@ void ZaVorovo::setSink(Sink sink)
 bool ZaVorovo::isLogSectionActive(const QString& section) const
 {
     return m_activeSections.value(section, false);
+}
+
+void log(const QString& message, std::optional<LogLevel> level, const std::optional<QString>& section)
+{
+    ZaVorovo::instance().logData(message, level, section);
 }
 
 } // namespace foundation

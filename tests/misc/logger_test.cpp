@@ -1,4 +1,4 @@
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <gtest/gtest.h>
 
