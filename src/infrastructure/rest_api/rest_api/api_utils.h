@@ -2,7 +2,6 @@
 
 #include "domain/light_management/domain_error/domain_error.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
-#include "domain/quorvane_system/communication/communication_error.h"
 #include "foundation/async/attempt.h"
 #include "infrastructure/light_management/dxf_import/worker_outcome.h"
 #include "infrastructure/rest_api/dto/record/json.h"
@@ -18,7 +17,7 @@ namespace infra {
 
 class CommunicationMonitor;
 
-// The checks every controller client applies to an answer, and the tables from a status to an error.
+// The checks every controller client applies to an answer (the status tables are StatusCodes).
 // An answer that cannot be decoded (not JSON, not an object, a missing or mistyped value, an enum value
 // outside its table) fails as DomainErrorException(wrongObjectType), logged once without secrets.
 class ApiUtils
@@ -27,9 +26,6 @@ public:
     explicit ApiUtils(std::shared_ptr<CommunicationMonitor> monitor);
 
     static bool isResponseSuccessful(const OmResponse& response);
-    // Logs the status as unsuccessful, then looks it up.
-    static domain::DomainError getDomainError(int statusCode);
-    static domain::CommunicationError getCommunicationErrorFromStatusCode(int statusCode);
     // Throws DomainErrorException with the status's error unless the status is 200 to 299.
     static void checkResponseWithoutData(const OmResponse& response);
     // The "sid" of a successful answer with a body.

@@ -1,7 +1,7 @@
 #include "infrastructure/rest_api/rest_caller/communication_monitor.h"
 
 #include "foundation/async/time_source.h"
-#include "infrastructure/rest_api/rest_api/api_utils.h"
+#include "infrastructure/rest_api/rest_caller/status_codes.h"
 
 namespace infra {
 namespace {
@@ -12,11 +12,6 @@ using namespace std::chrono_literals;
 constexpr auto idleDelay = 200ms;
 // A busy phase never shows longer than this, whatever its writes do.
 constexpr auto busyTimeout = 5s;
-
-bool isSuccess(int statusCode)
-{
-    return statusCode >= 200 && statusCode <= 299;
-}
 
 } // namespace
 
@@ -34,9 +29,9 @@ void CommunicationMonitor::checkQuorvaneConfigInterrupted(RequestType type, int 
     const QSet<int>& ignoredCodes)
 {
     const QString text = lastChangedBy.value_or(QString());
-    if (!isSuccess(statusCode)) {
+    if (!StatusCodes::isSuccess(statusCode)) {
         if (!ignoredCodes.contains(statusCode))
-            publish(ApiUtils::getCommunicationErrorFromStatusCode(statusCode));
+            publish(StatusCodes::communicationError(statusCode));
         return;
     }
     if (!m_ownWriteSeen && isWrite(type)) {

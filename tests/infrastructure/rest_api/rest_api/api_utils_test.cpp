@@ -1,4 +1,5 @@
 #include "infrastructure/rest_api/rest_api/api_utils.h"
+#include "infrastructure/rest_api/rest_caller/status_codes.h"
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "support/log_capture.h"
@@ -27,8 +28,8 @@ TEST_P(StatusTableTest, MapsTheStatusToBothErrorsAndLogsIt)
     test::LogCapture log;
     foundation::ZaVorovo::instance().setSectionActive(QStringLiteral("restApi"), true);
 
-    EXPECT_EQ(infra::ApiUtils::getDomainError(row.status), row.domainError);
-    EXPECT_EQ(infra::ApiUtils::getCommunicationErrorFromStatusCode(row.status), row.communicationError);
+    EXPECT_EQ(infra::StatusCodes::domainError(row.status), row.domainError);
+    EXPECT_EQ(infra::StatusCodes::communicationError(row.status), row.communicationError);
 
     foundation::ZaVorovo::instance().setSectionActive(QStringLiteral("restApi"), false);
     EXPECT_EQ(log.lines.value(0),
