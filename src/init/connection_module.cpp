@@ -31,7 +31,8 @@ void registerConnectionServices(foundation::ServiceLocator& registry)
     registry.registerLazySingleton<domain::QuorvaneConnectionAdapter>([locator] {
         return std::make_shared<infra::RestConnectionAdapter>(locator->get<infra::ISystemRestApi>(),
             locator->get<infra::INetworkRestApi>(), locator->get<domain::PlatformInfo>(),
-            locator->get<infra::CommunicationMonitor>(), locator->get<infra::IRestCaller>(), *locator);
+            locator->get<infra::CommunicationMonitor>(), locator->get<infra::IRestCaller>(),
+            locator->get<foundation::Clock>(), *locator);
     });
     registry.registerLazySingleton<domain::NetworkSettingsAdapter>([locator] {
         return std::make_shared<infra::RestNetworkSettingsAdapter>(

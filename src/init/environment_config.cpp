@@ -4,6 +4,7 @@
 #include "domain/light_management/building_structure/building_factory/building_factory.h"
 #include "domain/platform/platform_info.h"
 #include "domain/platform/preferences.h"
+#include "foundation/async/system_clock.h"
 #include "foundation/registry/service_locator.h"
 #include "infrastructure/platform_adapters/host_platform_info.h"
 #include "infrastructure/platform_adapters/shared_prefs.h"
@@ -43,6 +44,8 @@ QCoro::Task<> initGetIt(
         [locator] { return std::make_shared<infra::SharedPrefs>(locator->get<infra::PreferenceStore>()); });
     registry.registerLazySingleton<domain::PlatformInfo>(
         [] { return std::make_shared<infra::HostPlatformInfo>(); });
+    registry.registerLazySingleton<foundation::Clock>(
+        [] { return std::make_shared<foundation::SystemClock>(); });
     registerPlatformAdapters(registry);
     registerTransport(registry);
     registerRootRestClients(registry);

@@ -14,8 +14,6 @@
 #include "infrastructure/rest_api/dto/zero_confs/zero_conf_advertisement.h"
 #include "misc/logger.h"
 
-#include <QDateTime>
-
 namespace infra {
 
 using domain::Quorvane;
@@ -29,12 +27,13 @@ struct RestConnectionState
     RestConnectionState(std::shared_ptr<ISystemRestApi> system, std::shared_ptr<INetworkRestApi> network,
         std::shared_ptr<domain::PlatformInfo> platform,
         std::shared_ptr<CommunicationMonitor> communicationMonitor, std::shared_ptr<IRestCaller> caller,
-        foundation::ServiceLocator& serviceLocator)
+        std::shared_ptr<foundation::Clock> timeSource, foundation::ServiceLocator& serviceLocator)
         : systemApi(std::move(system))
         , networkApi(std::move(network))
         , platformInfo(std::move(platform))
         , monitor(std::move(communicationMonitor))
         , restCaller(std::move(caller))
+        , clock(std::move(timeSource))
         , registry(serviceLocator)
     {
     }
@@ -44,6 +43,7 @@ struct RestConnectionState
     std::shared_ptr<domain::PlatformInfo> platformInfo;
     std::shared_ptr<CommunicationMonitor> monitor;
     std::shared_ptr<IRestCaller> restCaller;
+    std::shared_ptr<foundation::Clock> clock;
     foundation::ServiceLocator& registry;
     foundation::StreamController<domain::SessionError> sessionErrors {};
     foundation::StreamSubscription errorSubscription {};
@@ -143,7 +143,7 @@ QCoro::Task<FirstPhase> logIn(StatePtr state, domain::Username username)
 
 QCoro::Task<> updateClock(StatePtr state)
 {
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    const QString now = state->clock->now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     auto putting
         = foundation::attempt(state->systemApi->putSystemTime(now, state->platformInfo->getLocalTimezone()));
     const auto clock = co_await std::move(putting);
@@ -286,9 +286,9 @@ QCoro::Task<std::shared_ptr<const Quorvane>> connectWith(
 RestConnectionAdapter::RestConnectionAdapter(std::shared_ptr<ISystemRestApi> systemApi,
     std::shared_ptr<INetworkRestApi> networkApi, std::shared_ptr<domain::PlatformInfo> platformInfo,
     std::shared_ptr<CommunicationMonitor> monitor, std::shared_ptr<IRestCaller> restCaller,
-    foundation::ServiceLocator& registry)
+    std::shared_ptr<foundation::Clock> clock, foundation::ServiceLocator& registry)
     : m_state(std::make_shared<detail::RestConnectionState>(std::move(systemApi), std::move(networkApi),
-        std::move(platformInfo), std::move(monitor), std::move(restCaller), registry))
+        std::move(platformInfo), std::move(monitor), std::move(restCaller), std::move(clock), registry))
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "domain/platform/platform_info.h"
 #include "domain/quorvane_system/quorvane_connection/quorvane_connection_adapter.h"
+#include "foundation/async/clock.h"
 #include "infrastructure/rest_api/rest_api/i_network_rest_api.h"
 #include "infrastructure/rest_api/rest_api/i_system_rest_api.h"
 #include "infrastructure/rest_api/rest_caller/communication_monitor.h"
@@ -28,11 +29,12 @@ struct RestConnectionState;
 class RestConnectionAdapter : public domain::QuorvaneConnectionAdapter
 {
 public:
-    // `registry` holds the registered controller record during a session.
+    // `registry` holds the registered controller record during a session; `clock` gives the time a
+    // superuser's login sets on the controller.
     RestConnectionAdapter(std::shared_ptr<ISystemRestApi> systemApi,
         std::shared_ptr<INetworkRestApi> networkApi, std::shared_ptr<domain::PlatformInfo> platformInfo,
         std::shared_ptr<CommunicationMonitor> monitor, std::shared_ptr<IRestCaller> restCaller,
-        foundation::ServiceLocator& registry);
+        std::shared_ptr<foundation::Clock> clock, foundation::ServiceLocator& registry);
 
     QCoro::Task<std::shared_ptr<const domain::Quorvane>> connect(
         domain::QuorvaneAddress address, domain::Username username, domain::Password password) override;

@@ -105,8 +105,9 @@ SessionFixture::SessionFixture(const TestCertificate& presented, quint16 port)
     , apiUtils(std::make_shared<infra::ApiUtils>(monitor))
     , systemApi(std::make_shared<infra::SystemRestApi>(caller, apiUtils))
     , networkApi(std::make_shared<infra::NetworkRestApi>(caller, apiUtils))
+    , clock(std::make_shared<foundation::ManualClock>(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5))))
     , adapter(std::make_shared<infra::RestConnectionAdapter>(
-          systemApi, networkApi, std::make_shared<FixedPlatformInfo>(), monitor, caller, registry))
+          systemApi, networkApi, std::make_shared<FixedPlatformInfo>(), monitor, caller, clock, registry))
 {
 }
 

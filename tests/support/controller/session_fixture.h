@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/platform/platform_info.h"
+#include "foundation/async/manual_clock.h"
 #include "foundation/registry/service_locator.h"
 #include "infrastructure/quorvane_connection/rest_connection_adapter.h"
 #include "infrastructure/rest_api/rest_api/api_utils.h"
@@ -66,6 +67,8 @@ protected:
     std::shared_ptr<infra::ApiUtils> apiUtils;
     std::shared_ptr<infra::SystemRestApi> systemApi;
     std::shared_ptr<infra::NetworkRestApi> networkApi;
+    // The time a superuser's login sets on the controller.
+    std::shared_ptr<foundation::ManualClock> clock;
     std::shared_ptr<infra::RestConnectionAdapter> adapter;
 
 private:
