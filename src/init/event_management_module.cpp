@@ -1,5 +1,6 @@
 #include "init/event_management_module.h"
 
+#include "domain/quorvane_system/quorvane_connection/quorvane.h"
 #include "foundation/registry/service_locator.h"
 #include "infrastructure/event_management/event_manager.h"
 #include "infrastructure/event_management/om_web_socket.h"
@@ -14,8 +15,9 @@ void registerEventManagement(foundation::ServiceLocator& registry)
         return std::make_shared<infra::OmWebSocket>(locator->get<infra::CertificatePinStore>());
     });
     registry.registerLazySingleton<infra::IEventManager>([locator] {
-        return std::make_shared<infra::EventManager>(locator->get<infra::IEventingRestApi>(),
-            locator->get<infra::IDeviceRestApi>(), locator->get<infra::IRestCaller>(),
+        return std::make_shared<infra::EventManager>(
+            locator->get<infra::IEventingRestApi>(), locator->get<infra::IDeviceRestApi>(),
+            [locator] { return locator->get<domain::Quorvane>()->address(); },
             locator->get<infra::IOmWebSocket>());
     });
 }

@@ -56,11 +56,11 @@ bool hasExpectedTypes(const QJsonObject& frame)
 } // namespace
 
 EventManager::EventManager(std::shared_ptr<IEventingRestApi> eventing,
-    std::shared_ptr<IDeviceRestApi> devices, std::shared_ptr<IRestCaller> restCaller,
+    std::shared_ptr<IDeviceRestApi> devices, AddressSource controllerAddress,
     std::shared_ptr<IOmWebSocket> webSocket, quint16 port)
     : m_eventing(std::move(eventing))
     , m_devices(std::move(devices))
-    , m_restCaller(std::move(restCaller))
+    , m_controllerAddress(std::move(controllerAddress))
     , m_webSocket(std::move(webSocket))
     , m_port(port)
     , m_events(foundation::StreamMode::currentValueFirst)
@@ -136,8 +136,8 @@ QCoro::Task<> EventManager::openSocket()
     QPointer<EventManager> self(this);
     std::optional<QString> failure;
     try {
-        const QString url = QStringLiteral("wss://") + m_restCaller->currentAddress().ip().text()
-            + QLatin1Char(':') + QString::number(m_port);
+        const QString url = QStringLiteral("wss://") + m_controllerAddress().ip().text() + QLatin1Char(':')
+            + QString::number(m_port);
         auto connecting = m_webSocket->connect(url);
         std::shared_ptr<QWebSocket> socket = co_await std::move(connecting);
         if (!self)

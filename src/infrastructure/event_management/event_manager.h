@@ -1,16 +1,17 @@
 #pragma once
 
+#include "domain/quorvane_system/quorvane_connection/quorvane_address.h"
 #include "foundation/containers/ordered_set.h"
 #include "foundation/streams/stream_controller.h"
 #include "infrastructure/event_management/i_event_manager.h"
 #include "infrastructure/event_management/i_om_web_socket.h"
 #include "infrastructure/rest_api/rest_api/i_device_rest_api.h"
 #include "infrastructure/rest_api/rest_api/i_eventing_rest_api.h"
-#include "infrastructure/rest_api/rest_caller/i_rest_caller.h"
 
 #include <QJsonObject>
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class QWebSocket;
@@ -25,10 +26,11 @@ class EventManager : public QObject, public IEventManager
 
 public:
     static constexpr quint16 eventPort = 1234;
+    // The address of the controller the session is logged in to, read when the socket opens.
+    using AddressSource = std::function<domain::QuorvaneAddress()>;
 
     EventManager(std::shared_ptr<IEventingRestApi> eventing, std::shared_ptr<IDeviceRestApi> devices,
-        std::shared_ptr<IRestCaller> restCaller, std::shared_ptr<IOmWebSocket> webSocket,
-        quint16 port = eventPort);
+        AddressSource controllerAddress, std::shared_ptr<IOmWebSocket> webSocket, quint16 port = eventPort);
     ~EventManager() override;
 
     QCoro::Task<> subscribe(std::shared_ptr<const domain::LogicalDevice> input) override;
@@ -49,7 +51,7 @@ private:
 
     std::shared_ptr<IEventingRestApi> m_eventing;
     std::shared_ptr<IDeviceRestApi> m_devices;
-    std::shared_ptr<IRestCaller> m_restCaller;
+    AddressSource m_controllerAddress;
     std::shared_ptr<IOmWebSocket> m_webSocket;
     quint16 m_port;
     foundation::OrderedSet<QString> m_observedIds;

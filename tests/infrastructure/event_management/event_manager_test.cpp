@@ -76,8 +76,10 @@ protected:
     {
         test::installSystemResources(*controller);
         logIn();
+        const auto controllerAddress
+            = [this] { return domain::QuorvaneAddress(domain::IP(controller->host()), controller->port()); };
         manager = std::make_shared<infra::EventManager>(std::make_shared<infra::EventingRestApi>(caller),
-            devices, caller, std::make_shared<infra::OmWebSocket>(pins), events.port());
+            devices, controllerAddress, std::make_shared<infra::OmWebSocket>(pins), events.port());
         m_subscription
             = manager->lastEvent().listen([this](const IEventManager::Event& e) { received.push_back(e); });
         foundation::ZaVorovo::instance().setSectionActive(QStringLiteral("communication"), true);
