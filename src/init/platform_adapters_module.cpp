@@ -32,6 +32,7 @@
 #include "infrastructure/platform_adapters/resource_asset_bundle.h"
 #include "infrastructure/platform_adapters/url_web_browser_adapter.h"
 #include "infrastructure/platform_adapters/web_simple_file_downloader.h"
+#include "presentation/utils/desktop_services/gui_desktop_services.h"
 #include "presentation/utils/file_dialogs/widget_file_dialogs.h"
 
 #include <QLocale>
@@ -114,14 +115,19 @@ void registerFilesAndLinks(foundation::ServiceLocator& registry)
             std::make_shared<ui::WidgetFileDialogs>(), locator->get<infra::DummyStoragePermissionInvoker>());
     });
     registry.registerFactory<domain::FileOpener>([] { return std::make_shared<infra::HostFileOpener>(); });
-    registry.registerFactory<domain::Share>(
-        [] { return std::make_shared<infra::FileShare>(std::make_shared<infra::FolderShareSheet>()); });
+    registry.registerLazySingleton<infra::DesktopServices>(
+        [] { return std::make_shared<ui::GuiDesktopServices>(); });
+    registry.registerFactory<domain::Share>([locator] {
+        return std::make_shared<infra::FileShare>(
+            std::make_shared<infra::FolderShareSheet>(locator->get<infra::DesktopServices>()));
+    });
     registry.registerFactory<infra::AppLinksHelper>([] { return appLinks(); });
     registry.registerLazySingleton<domain::DeepLinkListener>([locator] {
         return std::make_shared<infra::HostDeepLinkListener>(locator->get<infra::AppLinksHelper>());
     });
-    registry.registerLazySingleton<domain::WebBrowserAdapter>(
-        [] { return std::make_shared<infra::UrlWebBrowserAdapter>(); });
+    registry.registerLazySingleton<domain::WebBrowserAdapter>([locator] {
+        return std::make_shared<infra::UrlWebBrowserAdapter>(locator->get<infra::DesktopServices>());
+    });
     registry.registerFactory<domain::SimpleFileDownloader>(
         [] { return std::make_shared<infra::WebSimpleFileDownloader>(); });
 }

@@ -1,11 +1,14 @@
 #include "infrastructure/platform_adapters/folder_share_sheet.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QSet>
-#include <QUrl>
 
 namespace infra {
+
+FolderShareSheet::FolderShareSheet(std::shared_ptr<DesktopServices> desktop)
+    : m_desktop(std::move(desktop))
+{
+}
 
 QCoro::Task<ShareSheet::Result> FolderShareSheet::share(QList<SharedFile> files, QRect)
 {
@@ -18,7 +21,7 @@ QCoro::Task<ShareSheet::Result> FolderShareSheet::share(QList<SharedFile> files,
     }
     bool opened = !folders.isEmpty();
     for (const QString& folder : folders)
-        opened = QDesktopServices::openUrl(QUrl::fromLocalFile(folder)) && opened;
+        opened = m_desktop->openUrl(QUrl::fromLocalFile(folder)) && opened;
     co_return opened ? Result::success : Result::unavailable;
 }
 

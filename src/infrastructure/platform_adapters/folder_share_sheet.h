@@ -1,6 +1,9 @@
 #pragma once
 
+#include "infrastructure/platform_adapters/desktop_services.h"
 #include "infrastructure/platform_adapters/share_sheet.h"
+
+#include <memory>
 
 namespace infra {
 
@@ -9,7 +12,12 @@ namespace infra {
 class FolderShareSheet : public ShareSheet
 {
 public:
+    explicit FolderShareSheet(std::shared_ptr<DesktopServices> desktop);
+
     QCoro::Task<Result> share(QList<SharedFile> files, QRect origin) override;
+
+private:
+    std::shared_ptr<DesktopServices> m_desktop;
 };
 
 } // namespace infra

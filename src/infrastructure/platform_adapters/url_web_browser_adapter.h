@@ -1,6 +1,9 @@
 #pragma once
 
 #include "domain/platform/web_browser_adapter.h"
+#include "infrastructure/platform_adapters/desktop_services.h"
+
+#include <memory>
 
 namespace infra {
 
@@ -9,7 +12,12 @@ namespace infra {
 class UrlWebBrowserAdapter : public domain::WebBrowserAdapter
 {
 public:
+    explicit UrlWebBrowserAdapter(std::shared_ptr<DesktopServices> desktop);
+
     bool openWebPage(const QString& url) override;
+
+private:
+    std::shared_ptr<DesktopServices> m_desktop;
 };
 
 } // namespace infra

@@ -1,21 +1,23 @@
 #pragma once
 
+#include "infrastructure/platform_adapters/desktop_services.h"
+
 #include <QList>
-#include <QObject>
 #include <QUrl>
 
 namespace test {
 
-// Receives what QDesktopServices would hand to the browser.
-class BrowserCatcher : public QObject
+// Receives what the desktop would hand to the browser.
+class BrowserCatcher : public infra::DesktopServices
 {
-    Q_OBJECT
-
 public:
-    QList<QUrl> opened;
+    bool openUrl(const QUrl& url) override
+    {
+        opened.append(url);
+        return true;
+    }
 
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
+    QList<QUrl> opened;
 };
 
 } // namespace test

@@ -7,8 +7,6 @@
 #include "support/log_capture.h"
 #include "support/run_task.h"
 
-#include <QDesktopServices>
-
 #include <gtest/gtest.h>
 
 using infra::PlatformError;
@@ -153,17 +151,13 @@ TEST(FileShareTest, OnlySuccessCountsAndAPlatformFailureIsOneWarning)
 
 TEST(WebBrowserTest, OpensOnlyHttpsAddresses)
 {
-    test::BrowserCatcher catcher;
-    for (const char* scheme : { "https", "http", "file", "ftp" })
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
-    infra::UrlWebBrowserAdapter browser;
+    const auto catcher = std::make_shared<test::BrowserCatcher>();
+    infra::UrlWebBrowserAdapter browser(catcher);
     EXPECT_TRUE(browser.openWebPage(QStringLiteral("https://example.com/guide?x=1")));
     for (const char* refused :
         { "http://example.com", "file:///etc/passwd", "ftp://example.com/f", "not a url", "https://", "" })
         EXPECT_FALSE(browser.openWebPage(QString::fromLatin1(refused))) << refused;
-    for (const char* scheme : { "https", "http", "file", "ftp" })
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    EXPECT_EQ(catcher.opened, QList<QUrl> { QUrl(QStringLiteral("https://example.com/guide?x=1")) });
+    EXPECT_EQ(catcher->opened, QList<QUrl> { QUrl(QStringLiteral("https://example.com/guide?x=1")) });
 }
 
 } // namespace
