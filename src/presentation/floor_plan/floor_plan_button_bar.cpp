@@ -43,7 +43,7 @@ void FloorPlanBarButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const OmTheme& theme = currentTheme();
-    QColor color = theme.isDark ? QColor(Qt::white) : QColor(Qt::black);
+    QColor color = theme.color(OmColorExtension::floorPlanForeground);
     if (!isEnabled())
         color.setAlphaF(0.38);
     const QRectF target(
@@ -98,7 +98,7 @@ void FloorPlanButtonBar::render(const app::FloorPlanRendererState& state)
 void FloorPlanButtonBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), currentTheme().isDark ? QColor(0xFF2C2C2Cu) : QColor(Qt::white));
+    painter.fillRect(rect(), currentTheme().color(OmColorExtension::floorPlanBarBackground));
 }
 
 } // namespace ui

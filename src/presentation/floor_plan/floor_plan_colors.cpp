@@ -6,11 +6,11 @@ namespace ui {
 
 FloorPlanColors FloorPlanColors::of(const OmTheme& theme)
 {
-    const QColor primary = theme.scheme(SchemeColor::primary);
-    if (theme.isDark)
-        return FloorPlanColors { Qt::white, Qt::black, Qt::black, QColor(0xFFE5E5E5u), Qt::black, primary };
-    return FloorPlanColors { Qt::black, Qt::white, QColor(0xFFE5E5E5u), QColor(0xFF888888u),
-        QColor(0xFFE5E5E5u), primary };
+    return FloorPlanColors { theme.color(OmColorExtension::floorPlanForeground),
+        theme.color(OmColorExtension::floorPlanBackground),
+        theme.color(OmColorExtension::floorPlanEmptyPosition),
+        theme.color(OmColorExtension::floorPlanNoGroup), theme.color(OmColorExtension::floorPlanIcon),
+        theme.scheme(SchemeColor::primary) };
 }
 
 } // namespace ui

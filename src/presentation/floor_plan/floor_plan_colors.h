@@ -6,7 +6,7 @@ namespace ui {
 
 class OmTheme;
 
-// The colours the floor plan draws with, by the theme's brightness.
+// The colours the floor plan draws with, taken from the theme's roles.
 struct FloorPlanColors
 {
     QColor foreground;

@@ -709,10 +709,10 @@ void FloorPlanRenderer::paintLabels(QPainter& painter, const FloorPlanRendererSt
         const QRectF box(topLeft,
             QSizeF(metrics.horizontalAdvance(label.text) + 2 * labelPadding,
                 metrics.height() + 2 * labelPadding));
-        painter.setBrush(QColor(0xA0F5F5F5u));
+        painter.setBrush(currentTheme().color(OmColorExtension::floorPlanLabelBackground));
         painter.setPen(Qt::NoPen);
         painter.drawRoundedRect(box, labelRadius, labelRadius);
-        painter.setPen(Qt::black);
+        painter.setPen(currentTheme().color(OmColorExtension::floorPlanLabelText));
         painter.setFont(labelFont);
         painter.drawText(box.adjusted(labelPadding, labelPadding, -labelPadding, -labelPadding),
             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label.text);

@@ -25,6 +25,16 @@ enum class OmColorExtension {
     tonalButtonDisabledBackground,
     tonalButtonDisabledForeground,
     tonalButtonActiveBackground,
+    // The floor plan: lines and texts, the area around the plan, a light position without devices, the
+    // pie of devices in no group, switch and sensor icons, room labels and the button bar.
+    floorPlanForeground,
+    floorPlanBackground,
+    floorPlanEmptyPosition,
+    floorPlanNoGroup,
+    floorPlanIcon,
+    floorPlanLabelBackground,
+    floorPlanLabelText,
+    floorPlanBarBackground,
     count
 };
 

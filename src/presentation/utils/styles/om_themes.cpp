@@ -71,6 +71,14 @@ const std::initializer_list<ColorRow> colorRows = {
     { OmColorExtension::tonalButtonDisabledBackground, 0xFF888888, 0xFF1B1B1B },
     { OmColorExtension::tonalButtonDisabledForeground, 0xFFFFFFFF, 0xFF888888 },
     { OmColorExtension::tonalButtonActiveBackground, 0xFFCF0000, 0xFFCF0000 },
+    { OmColorExtension::floorPlanForeground, 0xFF000000, 0xFFFFFFFF },
+    { OmColorExtension::floorPlanBackground, 0xFFFFFFFF, 0xFF000000 },
+    { OmColorExtension::floorPlanEmptyPosition, 0xFFE5E5E5, 0xFF000000 },
+    { OmColorExtension::floorPlanNoGroup, 0xFF888888, 0xFFE5E5E5 },
+    { OmColorExtension::floorPlanIcon, 0xFFE5E5E5, 0xFF000000 },
+    { OmColorExtension::floorPlanLabelBackground, 0xA0F5F5F5, 0xA0F5F5F5 },
+    { OmColorExtension::floorPlanLabelText, 0xFF000000, 0xFF000000 },
+    { OmColorExtension::floorPlanBarBackground, 0xFFFFFFFF, 0xFF2C2C2C },
 };
 
 // How a text style is coloured: the theme's text colour (black / white), grey in both, white in both,
