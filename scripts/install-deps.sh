@@ -13,7 +13,7 @@ packages=(
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
   libicu-dev uuid-dev fonts-inter
   libgtest-dev libgmock-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   libgl-dev openssl ca-certificates
   poppler-utils xvfb xauth x11-utils iproute2 libarchive-tools zip
   # The end-to-end tests type and take screenshots as a user would.
