@@ -1,23 +1,19 @@
 #pragma once
 
-#include "presentation/utils/om_widgets/om_button_base.h"
+#include "presentation/utils/om_widgets/om_button.h"
 
 namespace ui {
 
-// The outline text button: a 1-px side in the label colour; being active does not change its look.
-class OmOutlineButton : public OmButtonBase
+// The outline text button.
+class OmOutlineButton : public OmButton
 {
     Q_OBJECT
 public:
     explicit OmOutlineButton(const QString& label, Callback onPressed = {}, bool isLoading = false,
         bool isActive = false, QWidget* parent = nullptr)
-        : OmButtonBase(label, std::move(onPressed), isLoading, isActive, parent)
+        : OmButton(Variant::outline, label, std::move(onPressed), isLoading, isActive, parent)
     {
     }
-
-protected:
-    OmButtonStyle buttonStyle() const override;
-    OmButtonStyle activeButtonStyle() const override;
 };
 
 } // namespace ui

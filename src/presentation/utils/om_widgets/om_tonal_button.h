@@ -1,23 +1,19 @@
 #pragma once
 
-#include "presentation/utils/om_widgets/om_button_base.h"
+#include "presentation/utils/om_widgets/om_button.h"
 
 namespace ui {
 
-// The tonal text button: looks like the filled one, with its own active colours.
-class OmTonalButton : public OmButtonBase
+// The tonal text button.
+class OmTonalButton : public OmButton
 {
     Q_OBJECT
 public:
     explicit OmTonalButton(const QString& label, Callback onPressed = {}, bool isLoading = false,
         bool isActive = false, QWidget* parent = nullptr)
-        : OmButtonBase(label, std::move(onPressed), isLoading, isActive, parent)
+        : OmButton(Variant::tonal, label, std::move(onPressed), isLoading, isActive, parent)
     {
     }
-
-protected:
-    OmButtonStyle buttonStyle() const override;
-    OmButtonStyle activeButtonStyle() const override;
 };
 
 } // namespace ui

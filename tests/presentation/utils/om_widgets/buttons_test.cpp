@@ -36,7 +36,7 @@ class TextButton : public KitFixture, public testing::WithParamInterface<ButtonC
 {
 };
 
-OmButtonBase* makeButton(Kind kind, std::function<void()> onPressed, bool loading, bool active)
+OmButton* makeButton(Kind kind, std::function<void()> onPressed, bool loading, bool active)
 {
     const QString label = QStringLiteral("Save");
     switch (kind) {
@@ -57,7 +57,7 @@ TEST_P(TextButton, ColoursPressingAndBusyLookFollowTheState)
     std::function<void()> onPressed;
     if (c.withCallback)
         onPressed = [&presses] { ++presses; };
-    OmButtonBase* button = add(makeButton(c.kind, onPressed, c.loading, c.active));
+    OmButton* button = add(makeButton(c.kind, onPressed, c.loading, c.active));
 
     EXPECT_EQ(button->backgroundColor(), argb(c.background));
     EXPECT_EQ(button->labelColor(), argb(c.label));

@@ -1,4 +1,4 @@
-#include "presentation/utils/om_widgets/om_button_base.h"
+#include "presentation/utils/om_widgets/om_button.h"
 
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_shimmer.h"
@@ -11,10 +11,52 @@
 #include <QPainter>
 
 namespace ui {
+namespace {
 
-OmButtonBase::OmButtonBase(
-    const QString& label, Callback onPressed, bool isLoading, bool isActive, QWidget* parent)
+using C = OmColorExtension;
+using T = OmTextExtension;
+
+// The look of a variant, and its look while active.
+struct VariantStyles
+{
+    OmButtonStyle normal;
+    OmButtonStyle active;
+};
+
+VariantStyles stylesOf(OmButton::Variant variant)
+{
+    const OmButtonStyle filled { C::filledButtonForeground, C::filledButtonBackground,
+        C::filledButtonDisabledForeground, C::filledButtonDisabledBackground, T::filledButtonText,
+        T::filledButtonText };
+    switch (variant) {
+    case OmButton::Variant::filled:
+        return { filled,
+            { C::filledButtonBackground, C::filledButtonActiveBackground, C::filledButtonDisabledForeground,
+                C::filledButtonDisabledBackground, T::filledButtonText, T::filledButtonActiveDisabledText } };
+    case OmButton::Variant::tonal: {
+        OmButtonStyle tonal = filled;
+        tonal.text = T::tonalButtonText;
+        tonal.disabledText = T::tonalButtonText;
+        return { tonal,
+            { C::tonalButtonActiveForeground, C::tonalButtonActiveBackground,
+                C::tonalButtonDisabledForeground, C::tonalButtonDisabledBackground, T::tonalButtonActiveText,
+                T::tonalButtonActiveDisabledText } };
+    }
+    case OmButton::Variant::outline:
+        break;
+    }
+    const OmButtonStyle outline { C::outlineButtonForeground, C::outlineButtonBackground,
+        C::outlineButtonDisabledForeground, C::outlineButtonDisabledBackground, T::outlineButtonText,
+        T::outlineButtonText, true };
+    return { outline, outline };
+}
+
+} // namespace
+
+OmButton::OmButton(
+    Variant variant, const QString& label, Callback onPressed, bool isLoading, bool isActive, QWidget* parent)
     : QAbstractButton(parent)
+    , m_variant(variant)
     , m_onPressed(std::move(onPressed))
     , m_loading(isLoading)
     , m_active(isActive)
@@ -41,61 +83,62 @@ OmButtonBase::OmButtonBase(
     refresh();
 }
 
-void OmButtonBase::setOnPressed(Callback onPressed)
+void OmButton::setOnPressed(Callback onPressed)
 {
     m_onPressed = std::move(onPressed);
     refresh();
 }
 
-void OmButtonBase::setLoading(bool loading)
+void OmButton::setLoading(bool loading)
 {
     m_loading = loading;
     m_shimmer->setLoading(loading);
     refresh();
 }
 
-void OmButtonBase::setActive(bool active)
+void OmButton::setActive(bool active)
 {
     m_active = active;
     refresh();
 }
 
-OmButtonStyle OmButtonBase::currentStyle() const
+OmButtonStyle OmButton::currentStyle() const
 {
-    return m_active ? activeButtonStyle() : buttonStyle();
+    const VariantStyles styles = stylesOf(m_variant);
+    return m_active ? styles.active : styles.normal;
 }
 
-QColor OmButtonBase::backgroundColor() const
+QColor OmButton::backgroundColor() const
 {
     const OmButtonStyle style = currentStyle();
     return currentTheme().color(isPressable() ? style.background : style.disabledBackground);
 }
 
-QColor OmButtonBase::labelColor() const
+QColor OmButton::labelColor() const
 {
     const OmButtonStyle style = currentStyle();
     return currentTheme().color(isPressable() ? style.foreground : style.disabledForeground);
 }
 
-QMargins OmButtonBase::padding() const
+QMargins OmButton::padding() const
 {
     const int side = OmResponsive::isPhone(this) ? 25 : 35;
     return { side, 15, side, 15 };
 }
 
-QSize OmButtonBase::sizeHint() const
+QSize OmButton::sizeHint() const
 {
     const QMargins p = padding();
     const QSize text = m_label->sizeHint();
     return { text.width() + p.left() + p.right(), text.height() + p.top() + p.bottom() };
 }
 
-QSize OmButtonBase::minimumSizeHint() const
+QSize OmButton::minimumSizeHint() const
 {
     return { 48, 32 };
 }
 
-void OmButtonBase::paintEvent(QPaintEvent*)
+void OmButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const OmButtonStyle style = currentStyle();
@@ -113,9 +156,10 @@ void OmButtonBase::paintEvent(QPaintEvent*)
     }
 }
 
-void OmButtonBase::resizeEvent(QResizeEvent* event)
+void OmButton::resizeEvent(QResizeEvent* event)
 {
-    // The label keeps its padding while there is room and shrinks with the button when there is not.
+    // The label keeps its padding while there is room and shrinks with the button
+    // when there is not.
     const QMargins p = padding();
     const QSize hint = sizeHint();
     const double fx = std::min(1.0, double(width()) / hint.width());
@@ -125,7 +169,7 @@ void OmButtonBase::resizeEvent(QResizeEvent* event)
     QAbstractButton::resizeEvent(event);
 }
 
-void OmButtonBase::keyPressEvent(QKeyEvent* event)
+void OmButton::keyPressEvent(QKeyEvent* event)
 {
     // Desktop users confirm a focused button with Enter as well as with Space.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -135,7 +179,7 @@ void OmButtonBase::keyPressEvent(QKeyEvent* event)
     QAbstractButton::keyPressEvent(event);
 }
 
-void OmButtonBase::refresh()
+void OmButton::refresh()
 {
     setEnabled(isPressable());
     update();

@@ -23,13 +23,20 @@ struct OmButtonStyle
     bool outlined = false;
 };
 
-// The shared base of the filled, outline and tonal buttons: a rounded box with a centred label that sits
-// in the busy wrapper. Without a callback, or while loading, the button cannot be pressed.
-class OmButtonBase : public QAbstractButton
+// The kit's text button: a rounded box with a centred label that sits in the
+// busy wrapper. Its variant picks the colours: filled (black on white, red
+// while active), tonal (the filled look with its own active colours) or outline
+// (a 1-px side in the label colour; being active does not change its look).
+// Without a callback, or while loading, the button cannot be pressed.
+class OmButton : public QAbstractButton
 {
     Q_OBJECT
 public:
     using Callback = std::function<void()>;
+    enum class Variant { filled, tonal, outline };
+
+    OmButton(Variant variant, const QString& label, Callback onPressed = {}, bool isLoading = false,
+        bool isActive = false, QWidget* parent = nullptr);
 
     void setOnPressed(Callback onPressed);
     void setLoading(bool loading);
@@ -48,11 +55,6 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    OmButtonBase(const QString& label, Callback onPressed, bool isLoading, bool isActive, QWidget* parent);
-
-    virtual OmButtonStyle buttonStyle() const = 0;
-    virtual OmButtonStyle activeButtonStyle() const = 0;
-
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -61,6 +63,7 @@ private:
     void refresh();
     QMargins padding() const;
 
+    Variant m_variant;
     Callback m_onPressed;
     bool m_loading;
     bool m_active;
