@@ -2,6 +2,7 @@
 
 #include "domain/light_management/entity/entity_extensions.h"
 #include "domain/light_management/mixins/find_by_ids_mixin.h"
+#include "foundation/async/lifetime_token.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -15,19 +16,17 @@ namespace domain {
 template <typename T> class UpdateMixin : public virtual FindByIdsMixin<T>
 {
 public:
-    ~UpdateMixin() override { *m_alive = false; }
-
     // Reads the stored entity of the same id and writes what changed; nothing when the two are equal.
     // A failed read reaches the caller unchanged; a read that finds nothing throws std::out_of_range.
     QCoro::Task<T> update(T entity)
     {
-        const std::shared_ptr<bool> alive = m_alive;
+        const foundation::LifetimeToken::Guard alive = m_lifetime.guard();
         const QString id = entity_detail::idOf(entity);
         // No braced list here: g++ 12 rejects initializer lists inside coroutine bodies.
         foundation::OrderedSet<QString> ids;
         ids.insert(id);
         const foundation::OrderedSet<T> found = co_await this->findByIds(std::move(ids));
-        if (!*alive)
+        if (!alive.alive())
             throwReleased();
         if (found.isEmpty())
             throwNotHeld(id);
@@ -50,7 +49,7 @@ private:
         throw std::out_of_range("update of an entity the controller does not hold: " + id.toStdString());
     }
 
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    foundation::LifetimeToken m_lifetime;
 };
 
 } // namespace domain

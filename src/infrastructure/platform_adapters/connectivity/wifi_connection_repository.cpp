@@ -32,10 +32,10 @@ void WifiConnectionRepository::subscribeToConnectivityChanges()
 {
     if (m_connectivitySubscription)
         return;
-    std::weak_ptr<bool> alive = m_alive;
+    const foundation::LifetimeToken::Guard alive = m_lifetime.guard();
     m_connectivitySubscription
         = m_connectivity->onConnectivityChanged().listen([this, alive](const ConnectivityKinds& kinds) {
-              if (!alive.expired())
+              if (alive.alive())
                   foundation::fireAndForget(
                       onConnectivityEventOccurred(kinds), QStringLiteral("connectivity change"));
           });
@@ -58,17 +58,17 @@ void WifiConnectionRepository::dispose()
 QCoro::Task<> WifiConnectionRepository::onConnectivityEventOccurred(ConnectivityKinds kinds)
 {
     using domain::WifiConnectionStatus;
-    std::weak_ptr<bool> alive = m_alive;
+    const foundation::LifetimeToken::Guard alive = m_lifetime.guard();
     auto askingAddress = m_networkInfo->getWifiIP();
     const std::optional<QString> wifiIp = co_await std::move(askingAddress);
-    if (alive.expired())
+    if (!alive.alive())
         co_return;
     if (kinds.contains(ConnectivityKind::ethernet)) {
         publish(WifiConnectionStatus::connected);
     } else if (kinds.contains(ConnectivityKind::wifi) || wifiIp) {
         auto reading = retrieveWifiName();
         const std::optional<QString> name = co_await std::move(reading);
-        if (alive.expired())
+        if (!alive.alive())
             co_return;
         publish(WifiConnectionStatus::connected, name);
     } else {
@@ -78,11 +78,11 @@ QCoro::Task<> WifiConnectionRepository::onConnectivityEventOccurred(Connectivity
         co_return;
     auto askingAgain = m_networkInfo->getWifiIP();
     const std::optional<QString> stillWifi = co_await std::move(askingAgain);
-    if (alive.expired() || !stillWifi)
+    if (!alive.alive() || !stillWifi)
         co_return;
     auto readingAgain = retrieveWifiName();
     const std::optional<QString> name = co_await std::move(readingAgain);
-    if (!alive.expired())
+    if (alive.alive())
         publish(WifiConnectionStatus::connected, name);
 }
 

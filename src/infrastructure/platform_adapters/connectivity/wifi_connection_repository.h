@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/platform/wifi_connection_repository.h"
+#include "foundation/async/lifetime_token.h"
 #include "foundation/streams/stream_controller.h"
 #include "foundation/streams/stream_subscription.h"
 #include "infrastructure/platform_adapters/connectivity/connectivity.h"
@@ -43,7 +44,7 @@ private:
     foundation::StreamController<domain::WifiConnectivityStatus> m_statuses;
     std::optional<foundation::StreamSubscription> m_connectivitySubscription;
     // Lets answers still being handled find the repository gone.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    foundation::LifetimeToken m_lifetime;
 };
 
 } // namespace infra

@@ -19,14 +19,8 @@ QString withoutSeparators(QString serialNumber)
 NsdDiscoveryAdapter::NsdDiscoveryAdapter(MdnsBrowse::Factory browseFactory)
     : m_browseFactory(std::move(browseFactory))
     , m_status(foundation::StreamMode::singleSubscription)
-    , m_alive(std::make_shared<NsdDiscoveryAdapter*>(this))
 {
     m_status.add(domain::DiscoveryStatus::idle);
-}
-
-NsdDiscoveryAdapter::~NsdDiscoveryAdapter()
-{
-    *m_alive = nullptr;
 }
 
 QCoro::Task<> NsdDiscoveryAdapter::start()
@@ -43,11 +37,10 @@ QCoro::Task<> NsdDiscoveryAdapter::startLocked()
     auto stopped = stopBrowse();
     co_await std::move(stopped);
     auto browse = m_browseFactory();
-    std::weak_ptr<NsdDiscoveryAdapter*> alive = m_alive;
-    browse->start(serviceType, [alive](const MdnsService& service, bool found) {
-        const auto adapter = alive.lock();
-        if (adapter && *adapter)
-            (*adapter)->onServiceFound(service, found);
+    const foundation::LifetimeToken::Guard alive = m_lifetime.guard();
+    browse->start(serviceType, [this, alive](const MdnsService& service, bool found) {
+        if (alive.alive())
+            onServiceFound(service, found);
     });
     m_browse = std::move(browse);
     m_status.add(domain::DiscoveryStatus::searchStarted);

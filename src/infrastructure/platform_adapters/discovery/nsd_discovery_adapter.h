@@ -2,6 +2,7 @@
 
 #include "domain/quorvane_system/quorvane_discovery/quorvane_discovery_adapter.h"
 #include "foundation/async/async_mutex.h"
+#include "foundation/async/lifetime_token.h"
 #include "foundation/streams/stream_controller.h"
 #include "infrastructure/platform_adapters/discovery/mdns_browse.h"
 
@@ -14,7 +15,6 @@ class NsdDiscoveryAdapter : public domain::QuorvaneDiscoveryAdapter
 {
 public:
     explicit NsdDiscoveryAdapter(MdnsBrowse::Factory browseFactory);
-    ~NsdDiscoveryAdapter() override;
 
     QCoro::Task<> start() override;
     QCoro::Task<> stop() override;
@@ -35,7 +35,7 @@ private:
     foundation::StreamController<domain::DiscoveryStatus> m_status;
     QList<domain::QuorvaneAdvertisement> m_discoveredQuorvanes;
     // Lets browse notifications that outlive the adapter find it gone.
-    std::shared_ptr<NsdDiscoveryAdapter*> m_alive;
+    foundation::LifetimeToken m_lifetime;
 };
 
 } // namespace infra

@@ -221,9 +221,9 @@ RestCaller::~RestCaller() = default;
 
 QCoro::Task<OmResponse> RestCaller::request(RequestType type, QString path, RequestOptions options)
 {
-    const std::weak_ptr<int> alive = m_lifetime;
+    const foundation::LifetimeToken::Guard alive = m_lifetime.guard();
     auto guard = co_await m_lock.lock();
-    if (alive.expired())
+    if (!alive.alive())
         co_return OmResponse { QString(), noAnswerStatus };
     const Exchange exchange = makeExchange(type, path, options);
     std::optional<Answer> answer = co_await runTries(exchange, options);
@@ -279,7 +279,7 @@ QCoro::Task<std::optional<RestCaller::Answer>> RestCaller::runTries(Exchange exc
     const auto startClient = m_client;
     const auto provider = m_clientProvider;
     const auto monitor = m_monitor;
-    const std::weak_ptr<int> alive = m_lifetime;
+    const foundation::LifetimeToken::Guard alive = m_lifetime.guard();
     auto client = startClient;
     // The three tries are written out: g++ 12 mishandles a coroutine frame that awaits inside a loop body
     // holding a non-trivial result.
@@ -312,9 +312,9 @@ QCoro::Task<std::optional<RestCaller::Answer>> RestCaller::runTries(Exchange exc
             std::nullopt, communicationSection);
         co_return std::nullopt;
     }
-    if (!alive.expired())
+    if (alive.alive())
         m_controllerAnswered = true;
-    if (client != startClient && !alive.expired() && m_client == startClient)
+    if (client != startClient && alive.alive() && m_client == startClient)
         m_client = client;
     checkAnswer(*monitor, exchange, *answered, options.codesIgnoredByMonitoring);
     co_return answered;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/async/async_mutex.h"
+#include "foundation/async/lifetime_token.h"
 #include "infrastructure/quorvane_connection/http_client_provider.h"
 #include "infrastructure/rest_api/rest_caller/communication_monitor.h"
 #include "infrastructure/rest_api/rest_caller/i_rest_caller.h"
@@ -93,7 +94,7 @@ private:
     std::shared_ptr<CommunicationMonitor> m_monitor;
     foundation::AsyncMutex m_lock;
     // Coroutines that outlive the caller see it expired and touch nothing of it.
-    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
+    foundation::LifetimeToken m_lifetime;
 };
 
 } // namespace infra
