@@ -1,46 +1,15 @@
 #include "domain/quorvane_system/communication/communication_error.h"
 
+#include "domain/enum_text.h"
+
 namespace domain {
-namespace {
-
-QString valueName(CommunicationError error)
-{
-    switch (error) {
-    case CommunicationError::none:
-        return QStringLiteral("none");
-    case CommunicationError::requestError:
-        return QStringLiteral("requestError");
-    case CommunicationError::badRequest:
-        return QStringLiteral("badRequest");
-    case CommunicationError::insufficientRights:
-        return QStringLiteral("insufficientRights");
-    case CommunicationError::notFound:
-        return QStringLiteral("notFound");
-    case CommunicationError::noAnswer:
-        return QStringLiteral("noAnswer");
-    case CommunicationError::invalidAnswer:
-        return QStringLiteral("invalidAnswer");
-    case CommunicationError::missingInformation:
-        return QStringLiteral("missingInformation");
-    case CommunicationError::configurationForbidden:
-        return QStringLiteral("configurationForbidden");
-    case CommunicationError::technicalError:
-        return QStringLiteral("technicalError");
-    case CommunicationError::crashed:
-        return QStringLiteral("crashed");
-    case CommunicationError::foreignConfiguration:
-        return QStringLiteral("foreignConfiguration");
-    case CommunicationError::unknown:
-        break;
-    }
-    return QStringLiteral("unknown");
-}
-
-} // namespace
 
 QString toText(CommunicationError error)
 {
-    return QStringLiteral("CommunicationError.") + valueName(error);
+    static constexpr std::array<QStringView, 13> names { u"none", u"requestError", u"badRequest",
+        u"insufficientRights", u"notFound", u"noAnswer", u"invalidAnswer", u"missingInformation",
+        u"configurationForbidden", u"technicalError", u"crashed", u"foreignConfiguration", u"unknown" };
+    return enumText(u"CommunicationError", names, error);
 }
 
 } // namespace domain
