@@ -4,6 +4,7 @@
 #include "domain/light_management/group/group_repository.h"
 #include "domain/light_management/logical_device/light.h"
 #include "domain/light_management/logical_device/logical_device_repository.h"
+#include "foundation/async/attempt.h"
 #include "foundation/async/exception_text.h"
 #include "misc/logger.h"
 
@@ -72,16 +73,11 @@ Group::Ids lightIdsOf(const Group::Devices& lights)
 // Reads the touched groups again so the repository shows what the controller holds after a failed move.
 QCoro::Task<> reloadTouched(Groups groups, Group::Ids touched)
 {
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<foundation::OrderedSet<Group>> reading = groups->findByIds(std::move(touched));
-        co_await std::move(reading);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
+    auto reading = foundation::attempt(groups->findByIds(std::move(touched)));
+    const auto read = co_await std::move(reading);
+    if (read.failed()) {
         foundation::log(QStringLiteral("Reloading the groups of a failed move failed: %1")
-                            .arg(foundation::exceptionText(failure)),
+                            .arg(foundation::exceptionText(read.error)),
             foundation::LogLevel::exception);
     }
 }

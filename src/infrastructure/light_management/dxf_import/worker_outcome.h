@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/async/attempt.h"
+
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QFuture>
@@ -12,21 +14,14 @@
 
 namespace infra {
 
-// What a worker thread produced: its value, or what it threw. The exception travels as it was thrown,
-// so the awaiting coroutine sees the worker's own error type.
-template <typename T> struct WorkerOutcome
-{
-    std::optional<T> value;
-    std::exception_ptr error;
-};
-
-// Runs `function(args...)` on a pool thread; the arguments are copied into the worker.
+// Runs `function(args...)` on a pool thread; the arguments are copied into the worker. What it threw
+// travels as it was thrown, so the awaiting coroutine sees the worker's own error type.
 template <typename F, typename... Args>
-QFuture<WorkerOutcome<std::invoke_result_t<F, Args...>>> runInWorker(F function, Args... args)
+QFuture<foundation::Attempt<std::invoke_result_t<F, Args...>>> runInWorker(F function, Args... args)
 {
     using T = std::invoke_result_t<F, Args...>;
     return QtConcurrent::run([function, args...]() {
-        WorkerOutcome<T> outcome;
+        foundation::Attempt<T> outcome;
         try {
             outcome.value.emplace(std::invoke(function, args...));
         } catch (...) {
@@ -37,9 +32,9 @@ QFuture<WorkerOutcome<std::invoke_result_t<F, Args...>>> runInWorker(F function,
 }
 
 // Waits for the worker without blocking the event loop; rethrows what it threw.
-template <typename T> QCoro::Task<T> awaitWorker(QFuture<WorkerOutcome<T>> future)
+template <typename T> QCoro::Task<T> awaitWorker(QFuture<foundation::Attempt<T>> future)
 {
-    WorkerOutcome<T> outcome = co_await future;
+    foundation::Attempt<T> outcome = co_await future;
     if (outcome.error)
         std::rethrow_exception(outcome.error);
     co_return std::move(*outcome.value);

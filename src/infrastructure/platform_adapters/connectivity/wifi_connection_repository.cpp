@@ -1,5 +1,6 @@
 #include "infrastructure/platform_adapters/connectivity/wifi_connection_repository.h"
 
+#include "foundation/async/attempt.h"
 #include "foundation/async/exception_text.h"
 #include "foundation/async/fire_and_forget.h"
 #include "misc/logger.h"
@@ -90,19 +91,15 @@ QCoro::Task<std::optional<QString>> WifiConnectionRepository::retrieveWifiName()
 {
     if (!requestPermission() || !m_locationServiceEnabled)
         co_return std::nullopt;
-    std::optional<QString> failure;
-    std::optional<QString> name;
-    try {
-        auto reading = m_networkInfo->getWifiName();
-        name = co_await std::move(reading);
-    } catch (...) {
-        failure = foundation::currentExceptionText();
-    }
-    if (failure) {
-        foundation::log(QStringLiteral("networkInfo getWifiName threw: ") + *failure,
+    auto reading = foundation::attempt(m_networkInfo->getWifiName());
+    const foundation::Attempt<std::optional<QString>> read = co_await std::move(reading);
+    if (read.failed()) {
+        foundation::log(
+            QStringLiteral("networkInfo getWifiName threw: ") + foundation::exceptionText(read.error),
             foundation::LogLevel::exception, QStringLiteral("connection"));
         co_return std::nullopt;
     }
+    std::optional<QString> name = *read.value;
     if (name)
         name->remove(QLatin1Char('"'));
     co_return name;
