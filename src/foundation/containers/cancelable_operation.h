@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/attempt.h"
 #include "foundation/async/fire_and_forget.h"
 #include "foundation/async/waiters.h"
 
@@ -68,17 +69,12 @@ private:
 
     static QCoro::Task<> watch(std::shared_ptr<State> state, QCoro::Task<T> task)
     {
-        std::optional<T> value;
-        std::exception_ptr error;
-        try {
-            value = co_await std::move(task);
-        } catch (...) {
-            error = std::current_exception();
-        }
+        auto attempting = attempt(std::move(task));
+        Attempt<T> outcome = co_await std::move(attempting);
         if (state->canceled)
             co_return;
-        state->value = std::move(value);
-        state->error = error;
+        state->value = std::move(outcome.value);
+        state->error = outcome.error;
         state->completed = true;
         state->waiters.resumeAll();
     }
