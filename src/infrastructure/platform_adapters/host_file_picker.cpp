@@ -1,13 +1,9 @@
 #include "infrastructure/platform_adapters/host_file_picker.h"
 
+#include "infrastructure/platform_adapters/permission_invoker.h"
 #include "misc/logger.h"
 
 namespace infra {
-namespace {
-
-const QString permissionsSection = QStringLiteral("permissions");
-
-} // namespace
 
 HostFilePicker::HostFilePicker(
     std::shared_ptr<FileDialogs> dialogs, std::shared_ptr<DummyStoragePermissionInvoker> storage)
@@ -35,12 +31,12 @@ QCoro::Task<QStringList> HostFilePicker::openFiles()
     if (opened.failure) {
         if (opened.failure->code() == QStringLiteral("read_external_storage_denied")) {
             foundation::log(QStringLiteral("Storage permission denied"), foundation::LogLevel::verbose,
-                permissionsSection);
+                PermissionInvoker::logSection);
             m_storage->onPermissionDenied();
             co_return QStringList();
         }
         foundation::log(QStringLiteral("Unknown error: ") + QString::fromStdString(opened.failure->what()),
-            foundation::LogLevel::verbose, permissionsSection);
+            foundation::LogLevel::verbose, PermissionInvoker::logSection);
         throw *opened.failure;
     }
     QStringList paths = opened.paths.value_or(QStringList());

@@ -6,8 +6,6 @@
 namespace infra {
 namespace {
 
-const QString permissionsSection = QStringLiteral("permissions");
-
 // Runs a platform query; a failure is logged and replaced by the safe default.
 template <typename T, typename Query> T safely(const QString& what, T fallback, Query query)
 {
@@ -15,7 +13,7 @@ template <typename T, typename Query> T safely(const QString& what, T fallback, 
         return query();
     } catch (...) {
         foundation::log(what + QStringLiteral(" threw: ") + foundation::currentExceptionText(),
-            foundation::LogLevel::exception, permissionsSection);
+            foundation::LogLevel::exception, PermissionInvoker::logSection);
         return fallback;
     }
 }

@@ -3,6 +3,8 @@
 #include "domain/platform/permission_rationale_adapter.h"
 #include "infrastructure/platform_adapters/permission_platform.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -20,6 +22,9 @@ public:
         std::function<void()> onDenied;
         std::function<void()> onPermanentlyDenied;
     };
+
+    // The log section of what permission requests report.
+    static inline const QString logSection = QStringLiteral("permissions");
 
     PermissionInvoker(domain::Permission permission, std::shared_ptr<PermissionPlatform> platform,
         std::shared_ptr<domain::PermissionRationaleAdapter> rationaleAdapter);

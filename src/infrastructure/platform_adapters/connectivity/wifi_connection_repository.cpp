@@ -6,12 +6,6 @@
 #include "misc/logger.h"
 
 namespace infra {
-namespace {
-
-const QString permissionsSection = QStringLiteral("permissions");
-
-} // namespace
-
 WifiConnectionRepository::WifiConnectionRepository(std::shared_ptr<Connectivity> connectivity,
     std::shared_ptr<NetworkInfo> networkInfo, std::shared_ptr<PermissionInvoker> locationPermission)
     : m_connectivity(std::move(connectivity))
@@ -121,16 +115,16 @@ bool WifiConnectionRepository::requestPermission()
     callbacks.onGranted = [this](bool serviceEnabled) {
         foundation::log(QStringLiteral("Location permission granted, Service is ")
                 + (serviceEnabled ? QStringLiteral("enabled") : QStringLiteral("disabled")),
-            foundation::LogLevel::verbose, permissionsSection);
+            foundation::LogLevel::verbose, PermissionInvoker::logSection);
         m_locationServiceEnabled = serviceEnabled;
     };
     callbacks.onDenied = [] {
-        foundation::log(
-            QStringLiteral("Location permission denied"), foundation::LogLevel::verbose, permissionsSection);
+        foundation::log(QStringLiteral("Location permission denied"), foundation::LogLevel::verbose,
+            PermissionInvoker::logSection);
     };
     callbacks.onPermanentlyDenied = [] {
         foundation::log(QStringLiteral("Location permission permanently denied"),
-            foundation::LogLevel::verbose, permissionsSection);
+            foundation::LogLevel::verbose, PermissionInvoker::logSection);
     };
     const bool granted = m_locationPermission->request(callbacks);
     m_permissionState = granted ? PermissionState::granted : PermissionState::denied;

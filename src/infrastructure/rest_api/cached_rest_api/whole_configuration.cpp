@@ -1,6 +1,7 @@
 #include "infrastructure/rest_api/cached_rest_api/whole_configuration.h"
 
 #include "foundation/async/exception_text.h"
+#include "infrastructure/rest_api/rest_api/api_utils.h"
 #include "misc/logger.h"
 
 namespace infra::whole_configuration {
@@ -16,7 +17,7 @@ void fillCaches(const dto::Json& answer, const QList<std::shared_ptr<ICachableAp
         } catch (...) {
             foundation::log(QStringLiteral("Filling a cache from the whole configuration failed: ")
                     + foundation::currentExceptionText(),
-                foundation::LogLevel::warning, QStringLiteral("restApi"));
+                foundation::LogLevel::warning, ApiUtils::logSection);
         }
     }
 }

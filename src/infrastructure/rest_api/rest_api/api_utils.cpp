@@ -8,11 +8,6 @@
 #include "misc/logger.h"
 
 namespace infra {
-namespace {
-
-const QString restApiSection = QStringLiteral("restApi");
-
-} // namespace
 
 ApiUtils::ApiUtils(std::shared_ptr<CommunicationMonitor> monitor)
     : m_monitor(std::move(monitor))
@@ -94,7 +89,7 @@ void ApiUtils::reportUndecodable(
     const QString shown = hideBodyInLog ? QStringLiteral("<%1 characters>").arg(body.size())
                                         : log_redaction::redactBody(body);
     foundation::log(QStringLiteral("Rest Api could not read the answer: ") + shown,
-        foundation::LogLevel::exception, restApiSection);
+        foundation::LogLevel::exception, logSection);
     monitor->addParsingError();
     throw domain::DomainErrorException(domain::DomainError::wrongObjectType);
 }

@@ -23,6 +23,9 @@ class CommunicationMonitor;
 class ApiUtils
 {
 public:
+    // The log section of the clients and their answer checks.
+    static inline const QString logSection = QStringLiteral("restApi");
+
     explicit ApiUtils(std::shared_ptr<CommunicationMonitor> monitor);
 
     static bool isResponseSuccessful(const OmResponse& response);

@@ -14,7 +14,7 @@ RestShowChildrenApi::RestShowChildrenApi(
 QCoro::Task<dto::Json> RestShowChildrenApi::getShowChildren()
 {
     foundation::log(QStringLiteral("RestApi getting rest?ShowChildren"), foundation::LogLevel::verbose,
-        QStringLiteral("restApi"));
+        ApiUtils::logSection);
     const auto caller = m_restCaller;
     const auto utils = m_apiUtils;
     auto requested = caller->request(RequestType::get, QStringLiteral("rest?showChildren"));

@@ -10,7 +10,6 @@ namespace {
 using json_body::member;
 using json_body::text;
 
-const QString restApiSection = QStringLiteral("restApi");
 const QString taskModulesPath = QStringLiteral("rest/devices/taskmodules");
 
 QString textOf(bool value)
@@ -29,23 +28,22 @@ TaskModuleRestApi::TaskModuleRestApi(
 QCoro::Task<dto::TaskModuleList> TaskModuleRestApi::getTaskModuleList()
 {
     foundation::log(QStringLiteral("RestTaskApi getting Task Module List"), foundation::LogLevel::verbose,
-        restApiSection);
+        ApiUtils::logSection);
     return get<dto::TaskModuleList>(taskModulesPath, &dto::fromJson<dto::TaskModuleList>);
 }
 
 QCoro::Task<dto::TaskModule> TaskModuleRestApi::getTaskModule(QString moduleId)
 {
-    foundation::log(QStringLiteral("RestTaskApi getting Task Module ") + moduleId,
-        foundation::LogLevel::verbose, restApiSection);
+    foundation::log(QStringLiteral("RestTaskApi getting Task Module %1").arg(moduleId),
+        foundation::LogLevel::verbose, ApiUtils::logSection);
     auto read = get<dto::TaskModule>(rest_uri::taskmoduleUri(moduleId), &dto::fromJson<dto::TaskModule>);
     co_return co_await std::move(read);
 }
 
 QCoro::Task<QString> TaskModuleRestApi::createTaskModule(QString type, QString name)
 {
-    foundation::log(
-        QStringLiteral("RestTaskApi create Task Module ") + name + QStringLiteral(" from type ") + type,
-        foundation::LogLevel::verbose, restApiSection);
+    foundation::log(QStringLiteral("RestTaskApi create Task Module %1 from type %2").arg(name, type),
+        foundation::LogLevel::verbose, ApiUtils::logSection);
     return sendAndReceive(taskModulesPath, json_body::nameAndType(name, type));
 }
 
@@ -57,8 +55,8 @@ QCoro::Task<> TaskModuleRestApi::renameTaskModule(QString moduleId, QString name
 
 QCoro::Task<> TaskModuleRestApi::deleteTaskModule(QString moduleId)
 {
-    foundation::log(QStringLiteral("RestTaskApi delete Task Module with id ") + moduleId,
-        foundation::LogLevel::verbose, restApiSection);
+    foundation::log(QStringLiteral("RestTaskApi delete Task Module with id %1").arg(moduleId),
+        foundation::LogLevel::verbose, ApiUtils::logSection);
     auto sent = delete_(rest_uri::taskmoduleUri(moduleId));
     co_await std::move(sent);
 }
@@ -77,9 +75,9 @@ QCoro::Task<> TaskModuleRestApi::postTaskModuleData(QString moduleId, dto::Json 
 
 QCoro::Task<> TaskModuleRestApi::setTaskModuleActive(QString moduleId, bool active)
 {
-    foundation::log(QStringLiteral("RestTaskApi activity ") + textOf(active)
-            + QStringLiteral(" for Task Module with id ") + moduleId,
-        foundation::LogLevel::verbose, restApiSection);
+    foundation::log(
+        QStringLiteral("RestTaskApi activity %1 for Task Module with id %2").arg(textOf(active), moduleId),
+        foundation::LogLevel::verbose, ApiUtils::logSection);
     auto sent = send(rest_uri::taskmoduleUri(moduleId), member("active", active));
     co_await std::move(sent);
 }
@@ -96,37 +94,39 @@ QCoro::Task<> TaskModuleRestApi::deactivateTaskModule(QString moduleId)
 
 QCoro::Task<> TaskModuleRestApi::deactivateDimFunction(QString moduleId)
 {
-    foundation::log(QStringLiteral("RestTaskApi remove dim function from task module ") + moduleId,
-        foundation::LogLevel::verbose, restApiSection);
+    foundation::log(QStringLiteral("RestTaskApi remove dim function from task module %1").arg(moduleId),
+        foundation::LogLevel::verbose, ApiUtils::logSection);
     auto sent = send(rest_uri::taskmoduleUri(moduleId), member("dimMode", text(QStringLiteral("DimNone"))));
     co_await std::move(sent);
 }
 
 QCoro::Task<> TaskModuleRestApi::setTaskModuleInputSwitch(QString moduleId, QString switchId)
 {
-    foundation::log(QStringLiteral("RestTaskApi set switch ") + switchId
-            + QStringLiteral(" as input of task module ") + moduleId,
-        foundation::LogLevel::verbose, restApiSection);
-    auto sent = send(rest_uri::taskmoduleUri(moduleId),
-        json_body::path("input", u'/' + rest_uri::switchDetailsUri(switchId)));
-    co_await std::move(sent);
+    return setInput(
+        std::move(moduleId), QStringLiteral("switch"), std::move(switchId), &rest_uri::switchDetailsUri);
 }
 
 QCoro::Task<> TaskModuleRestApi::setTaskModuleInputSensorGroup(QString moduleId, QString sensorGroupId)
 {
-    foundation::log(QStringLiteral("RestTaskApi set sensorgroup ") + sensorGroupId
-            + QStringLiteral(" as input of task module ") + moduleId,
-        foundation::LogLevel::verbose, restApiSection);
-    auto sent = send(rest_uri::taskmoduleUri(moduleId),
-        json_body::path("input", u'/' + rest_uri::sensorGroupUri(sensorGroupId)));
+    return setInput(std::move(moduleId), QStringLiteral("sensorgroup"), std::move(sensorGroupId),
+        &rest_uri::sensorGroupUri);
+}
+
+QCoro::Task<> TaskModuleRestApi::setInput(
+    QString moduleId, QString kind, QString inputId, QString (*inputUri)(const QString&))
+{
+    foundation::log(
+        QStringLiteral("RestTaskApi set %1 %2 as input of task module %3").arg(kind, inputId, moduleId),
+        foundation::LogLevel::verbose, ApiUtils::logSection);
+    auto sent = send(rest_uri::taskmoduleUri(moduleId), json_body::path("input", u'/' + inputUri(inputId)));
     co_await std::move(sent);
 }
 
 QCoro::Task<> TaskModuleRestApi::addOutputGroupToTaskModule(QString moduleId, QString groupId)
 {
-    foundation::log(QStringLiteral("RestTaskApi set group ") + groupId
-            + QStringLiteral(" as output of task module ") + moduleId,
-        foundation::LogLevel::verbose, restApiSection);
+    foundation::log(
+        QStringLiteral("RestTaskApi set group %1 as output of task module %2").arg(groupId, moduleId),
+        foundation::LogLevel::verbose, ApiUtils::logSection);
     auto sent = send(rest_uri::taskmoduleUri(moduleId),
         json_body::path("outputUrl", u'/' + rest_uri::lightGroupUri(groupId)), RequestType::post);
     co_await std::move(sent);
@@ -134,18 +134,18 @@ QCoro::Task<> TaskModuleRestApi::addOutputGroupToTaskModule(QString moduleId, QS
 
 QCoro::Task<> TaskModuleRestApi::removeTaskModuleOutputGroup(QString moduleId, QString groupId)
 {
-    foundation::log(QStringLiteral("RestTaskApi remove group ") + groupId
-            + QStringLiteral(" as output of task module ") + moduleId,
-        foundation::LogLevel::verbose, restApiSection);
+    foundation::log(
+        QStringLiteral("RestTaskApi remove group %1 as output of task module %2").arg(groupId, moduleId),
+        foundation::LogLevel::verbose, ApiUtils::logSection);
     auto sent = delete_(rest_uri::taskmoduleUriForOutput(moduleId, groupId));
     co_await std::move(sent);
 }
 
 QCoro::Task<> TaskModuleRestApi::linkTaskModules(QString sourceModuleId, QString targetModuleId)
 {
-    foundation::log(QStringLiteral("RestTaskApi link source task module ") + sourceModuleId
-            + QStringLiteral(" to target task module ") + targetModuleId,
-        foundation::LogLevel::verbose, restApiSection);
+    foundation::log(QStringLiteral("RestTaskApi link source task module %1 to target task module %2")
+                        .arg(sourceModuleId, targetModuleId),
+        foundation::LogLevel::verbose, ApiUtils::logSection);
     auto sent = send(rest_uri::taskmoduleUri(sourceModuleId),
         json_body::path("linkUrl", u'/' + rest_uri::taskmoduleUri(targetModuleId)), RequestType::post);
     co_await std::move(sent);
@@ -153,9 +153,9 @@ QCoro::Task<> TaskModuleRestApi::linkTaskModules(QString sourceModuleId, QString
 
 QCoro::Task<> TaskModuleRestApi::removeLinkFromTaskModule(QString sourceModuleId, QString targetModuleId)
 {
-    foundation::log(QStringLiteral("RestTaskApi remove link from task module ") + sourceModuleId
-            + QStringLiteral(" to task module ") + targetModuleId,
-        foundation::LogLevel::verbose, restApiSection);
+    foundation::log(QStringLiteral("RestTaskApi remove link from task module %1 to task module %2")
+                        .arg(sourceModuleId, targetModuleId),
+        foundation::LogLevel::verbose, ApiUtils::logSection);
     auto sent = delete_(rest_uri::taskmoduleUriForLink(sourceModuleId, targetModuleId));
     co_await std::move(sent);
 }

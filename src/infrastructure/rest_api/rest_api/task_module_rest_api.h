@@ -36,6 +36,11 @@ public:
     void invalidateList() override { }
     void invalidateAll() override { }
     QCoro::Task<> reload() override;
+
+private:
+    // Makes the object `inputId` of the kind `kind` (its path from `inputUri`) the module's input.
+    QCoro::Task<> setInput(
+        QString moduleId, QString kind, QString inputId, QString (*inputUri)(const QString&));
 };
 
 } // namespace infra
