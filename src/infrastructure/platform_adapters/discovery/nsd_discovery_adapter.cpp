@@ -25,9 +25,7 @@ NsdDiscoveryAdapter::NsdDiscoveryAdapter(MdnsBrowse::Factory browseFactory)
 
 QCoro::Task<> NsdDiscoveryAdapter::start()
 {
-    auto guard = co_await m_lock.lock();
-    auto started = startLocked();
-    co_await std::move(started);
+    return underLock(&NsdDiscoveryAdapter::startLocked);
 }
 
 QCoro::Task<> NsdDiscoveryAdapter::startLocked()
@@ -48,9 +46,14 @@ QCoro::Task<> NsdDiscoveryAdapter::startLocked()
 
 QCoro::Task<> NsdDiscoveryAdapter::stop()
 {
+    return underLock(&NsdDiscoveryAdapter::stopLocked);
+}
+
+QCoro::Task<> NsdDiscoveryAdapter::underLock(QCoro::Task<> (NsdDiscoveryAdapter::*step)())
+{
     auto guard = co_await m_lock.lock();
-    auto stopped = stopLocked();
-    co_await std::move(stopped);
+    auto running = (this->*step)();
+    co_await std::move(running);
 }
 
 QCoro::Task<> NsdDiscoveryAdapter::stopLocked()

@@ -22,6 +22,8 @@ public:
     const QList<domain::QuorvaneAdvertisement>& discoveredQuorvanes() const override;
 
 private:
+    // Runs `step` holding the lock, so starts and stops never interleave.
+    QCoro::Task<> underLock(QCoro::Task<> (NsdDiscoveryAdapter::*step)());
     QCoro::Task<> startLocked();
     QCoro::Task<> stopLocked();
     QCoro::Task<> stopBrowse();
