@@ -22,22 +22,9 @@ using domain::QuorvaneFeature;
 
 namespace detail {
 
+// Made with its first seven members in order; the rest start empty.
 struct RestConnectionState
 {
-    RestConnectionState(std::shared_ptr<ISystemRestApi> system, std::shared_ptr<INetworkRestApi> network,
-        std::shared_ptr<domain::PlatformInfo> platform,
-        std::shared_ptr<CommunicationMonitor> communicationMonitor, std::shared_ptr<IRestCaller> caller,
-        std::shared_ptr<foundation::Clock> timeSource, foundation::ServiceLocator& serviceLocator)
-        : systemApi(std::move(system))
-        , networkApi(std::move(network))
-        , platformInfo(std::move(platform))
-        , monitor(std::move(communicationMonitor))
-        , restCaller(std::move(caller))
-        , clock(std::move(timeSource))
-        , registry(serviceLocator)
-    {
-    }
-
     std::shared_ptr<ISystemRestApi> systemApi;
     std::shared_ptr<INetworkRestApi> networkApi;
     std::shared_ptr<domain::PlatformInfo> platformInfo;
