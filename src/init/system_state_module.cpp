@@ -15,6 +15,7 @@
 #include "foundation/events/event_bus.h"
 #include "foundation/registry/service_locator.h"
 #include "infrastructure/quorvane_connection/certificate_pin_store.h"
+#include "presentation/utils/app_lifecycle/application_state_follower.h"
 
 namespace init {
 
@@ -28,8 +29,11 @@ void registerSystemStateHolders(foundation::ServiceLocator& registry)
             locator->get<domain::PermissionRationaleAdapter>());
     });
     registry.registerFactory<app::WifiConnectionCubit>([locator] {
-        return std::make_shared<app::WifiConnectionCubit>(locator->get<domain::IWifiConnectionRepository>(),
-            locator->get<foundation::EventBus>(), locator->get<domain::PlatformInfo>()->isDesktop());
+        auto cubit
+            = std::make_shared<app::WifiConnectionCubit>(locator->get<domain::IWifiConnectionRepository>(),
+                locator->get<foundation::EventBus>(), locator->get<domain::PlatformInfo>()->isDesktop());
+        ui::followApplicationState(*cubit);
+        return cubit;
     });
     registry.registerFactory<app::QuorvaneConnectionCubit>([locator] {
         return std::make_shared<app::QuorvaneConnectionCubit>(app::QuorvaneConnectionCubit::Dependencies {

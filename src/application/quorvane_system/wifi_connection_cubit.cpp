@@ -5,27 +5,12 @@
 #include "foundation/async/fire_and_forget.h"
 #include "misc/event_listeners.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 namespace app {
 namespace {
 
 using State = WifiConnectionState;
-
-AppLifecycleState lifecycleOf(Qt::ApplicationState state)
-{
-    switch (state) {
-    case Qt::ApplicationActive:
-        return AppLifecycleState::resumed;
-    case Qt::ApplicationInactive:
-        return AppLifecycleState::inactive;
-    case Qt::ApplicationHidden:
-        return AppLifecycleState::hidden;
-    case Qt::ApplicationSuspended:
-        return AppLifecycleState::paused;
-    }
-    return AppLifecycleState::resumed;
-}
 
 } // namespace
 
@@ -39,10 +24,6 @@ WifiConnectionCubit::WifiConnectionCubit(std::shared_ptr<domain::IWifiConnection
         [this](const domain::WifiConnectivityStatus& status) { handleStatus(status); });
     foundation::listenToEvent<QuorvaneConnectionState>(m_listeners, *eventBus,
         [this](const QuorvaneConnectionState& state) { handleQuorvaneConnectionState(state); });
-    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        QObject::connect(application, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) { lifecycleChanged(lifecycleOf(state)); });
-    }
 }
 
 WifiConnectionCubit::~WifiConnectionCubit() = default;
