@@ -13,7 +13,7 @@
 #include "foundation/async/attempt.h"
 #include "foundation/async/exception_text.h"
 #include "foundation/registry/service_locator.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QPointer>
 
@@ -80,8 +80,7 @@ State failureState(const std::exception_ptr& error)
     } catch (const domain::DomainErrorException&) {
         return State(State::Error { domain::ConnectionError::unknown });
     } catch (...) {
-        foundation::ZaVorovo::instance().logData(
-            QStringLiteral("Unexpected login failure: ") + foundation::currentExceptionText(),
+        foundation::log(QStringLiteral("Unexpected login failure: ") + foundation::currentExceptionText(),
             foundation::LogLevel::exception, QStringLiteral("connection"));
         return State(State::Error { domain::ConnectionError::unknown });
     }
@@ -212,8 +211,7 @@ QCoro::Task<> QuorvaneConnectionCubit::reconnect()
     const auto reloaded = co_await std::move(reloading);
     if (!self || !reloaded.error)
         co_return;
-    foundation::ZaVorovo::instance().logData(
-        QStringLiteral("Reload failed: ") + foundation::exceptionText(reloaded.error),
+    foundation::log(QStringLiteral("Reload failed: ") + foundation::exceptionText(reloaded.error),
         foundation::LogLevel::exception, QStringLiteral("connection"));
     auto disconnecting = foundation::attempt(m_dependencies.connectionService->disconnect());
     co_await std::move(disconnecting);

@@ -3,7 +3,7 @@
 #include "foundation/async/exception_text.h"
 #include "infrastructure/configuration_migration/task_module_selection.h"
 #include "infrastructure/rest_api/dto/record/codec.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -35,22 +35,17 @@ bool isBasicLightingColorSequencer(const dto::TaskModuleListEntry& entry)
     return entry.type == dto::TaskModuleType::colorsequencer && entry.name.contains(basicLighting);
 }
 
-void logInfo(const QString& message)
-{
-    foundation::ZaVorovo::instance().logData(message, foundation::LogLevel::info);
-}
-
 // Whether the sequencer holds a time-dependent setting, which the base light cannot express.
 bool isCurrentlyNotSupportedMigration(const dto::BooleanSequencer& sequencer)
 {
     const dto::Eventing& eventing = sequencer.generalParameters.eventing;
     if (eventing.iterations.count == 1)
-        logInfo(sequencer.id + QStringLiteral(" setting: Interval"));
+        foundation::log(sequencer.id + QStringLiteral(" setting: Interval"), foundation::LogLevel::info);
     else if (eventing.iterations.count == 0)
-        logInfo(sequencer.id + QStringLiteral(" setting: Permanent"));
+        foundation::log(sequencer.id + QStringLiteral(" setting: Permanent"), foundation::LogLevel::info);
     if (eventing.events.size() <= timeDependentAbove && sequencer.sequenceCount <= timeDependentAbove)
         return false;
-    logInfo(sequencer.id + QStringLiteral(" setting: Time Based"));
+    foundation::log(sequencer.id + QStringLiteral(" setting: Time Based"), foundation::LogLevel::info);
     return true;
 }
 
@@ -158,8 +153,8 @@ QCoro::Task<> BasicLightingMigration::executeMigration()
             auto step = migrate(sequencer, selections);
             co_await std::move(step);
         } catch (...) {
-            foundation::ZaVorovo::instance().logData(QStringLiteral("Migration of basic light with ")
-                    + sequencer.id + QStringLiteral(" has failed. ") + foundation::currentExceptionText(),
+            foundation::log(QStringLiteral("Migration of basic light with ") + sequencer.id
+                    + QStringLiteral(" has failed. ") + foundation::currentExceptionText(),
                 foundation::LogLevel::warning);
         }
     }

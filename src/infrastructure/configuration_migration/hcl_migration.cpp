@@ -3,7 +3,7 @@
 #include "foundation/async/exception_text.h"
 #include "infrastructure/configuration_migration/task_module_selection.h"
 #include "infrastructure/rest_api/dto/record/codec.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <exception>
 
@@ -158,8 +158,8 @@ QCoro::Task<> HclMigration::deleteAgain(QList<QString> moduleIds)
             auto remove = m_taskModules->deleteTaskModule(moduleId);
             co_await std::move(remove);
         } catch (...) {
-            foundation::ZaVorovo::instance().logData(QStringLiteral("Could not delete the HCL sequencer ")
-                    + moduleId + QStringLiteral(" of a failed split: ") + foundation::currentExceptionText(),
+            foundation::log(QStringLiteral("Could not delete the HCL sequencer ") + moduleId
+                    + QStringLiteral(" of a failed split: ") + foundation::currentExceptionText(),
                 foundation::LogLevel::warning);
         }
     }

@@ -1,7 +1,7 @@
 #include "infrastructure/firmware_update/asset_firmware_files_helper.h"
 
 #include "infrastructure/firmware_update/firmware_version_parser.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QJsonDocument>
 
@@ -35,8 +35,8 @@ std::optional<QString> AssetFirmwareFilesHelper::getWifiFirmwareJsonAssetPath() 
 
 QJsonObject AssetFirmwareFilesHelper::loadFirmwareJson(const QString& assetPath) const
 {
-    foundation::ZaVorovo::instance().logData(QStringLiteral("Firmware update JSON: ") + assetPath,
-        foundation::LogLevel::verbose, QStringLiteral("firmware download"));
+    foundation::log(QStringLiteral("Firmware update JSON: ") + assetPath, foundation::LogLevel::verbose,
+        QStringLiteral("firmware download"));
     const QJsonDocument document = QJsonDocument::fromJson(loadFile(assetPath));
     if (!document.isObject())
         throw std::runtime_error("the firmware description is not a JSON object");

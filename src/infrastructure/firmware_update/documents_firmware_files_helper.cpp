@@ -1,7 +1,7 @@
 #include "infrastructure/firmware_update/documents_firmware_files_helper.h"
 
 #include "infrastructure/firmware_update/firmware_package_files.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +14,8 @@ namespace {
 
 [[noreturn]] void failRead(const QString& reason)
 {
-    foundation::ZaVorovo::instance().logData(QStringLiteral("Error while reading a file. ") + reason,
-        foundation::LogLevel::exception, QStringLiteral("firmware update"));
+    foundation::log(QStringLiteral("Error while reading a file. ") + reason, foundation::LogLevel::exception,
+        QStringLiteral("firmware update"));
     throw std::runtime_error(reason.toStdString());
 }
 

@@ -5,7 +5,7 @@
 #include "foundation/async/exception_text.h"
 #include "foundation/async/fire_and_forget.h"
 #include "infrastructure/firmware_update/firmware_version_parser.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <algorithm>
 
@@ -77,8 +77,8 @@ QCoro::Task<> FirmwareDownloadAdapter::prepare(
     auto preparing = foundation::attempt(shared->storage->prepareDownloadedFirmware(edition));
     const auto prepared = co_await std::move(preparing);
     if (prepared.failed()) {
-        foundation::ZaVorovo::instance().logData(foundation::exceptionText(prepared.error),
-            foundation::LogLevel::exception, QStringLiteral("firmware download"));
+        foundation::log(foundation::exceptionText(prepared.error), foundation::LogLevel::exception,
+            QStringLiteral("firmware download"));
         onFailure();
         co_return;
     }

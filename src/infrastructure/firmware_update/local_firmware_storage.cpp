@@ -2,7 +2,7 @@
 
 #include "infrastructure/firmware_update/firmware_package_files.h"
 #include "infrastructure/firmware_update/firmware_version_parser.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,8 +139,7 @@ QCoro::Task<> LocalFirmwareStorage::prepareDownloadedFirmware(FirmwareEdition ed
     if (!outcome.succeeded()) {
         QDir(unpacked).removeRecursively();
         QFile::remove(archivePath);
-        foundation::ZaVorovo::instance().logData(
-            QStringLiteral("Unzip failed"), foundation::LogLevel::warning);
+        foundation::log(QStringLiteral("Unzip failed"), foundation::LogLevel::warning);
         fail(outcome.refusal);
     }
     putInPlace(unpacked, outcome.files, edition);

@@ -5,7 +5,7 @@
 #include "foundation/async/fire_and_forget.h"
 #include "foundation/async/time_source.h"
 #include "infrastructure/firmware_update/firmware_package_files.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,11 +26,6 @@ constexpr auto apexPollingDuration = 3s;
 constexpr auto wifiPollingDuration = 11s;
 // An update the controller has not finished by then will not finish.
 constexpr auto updateDeadline = 30min;
-
-void log(const QString& message, foundation::LogLevel level)
-{
-    foundation::ZaVorovo::instance().logData(message, level, logSection);
-}
 
 foundation::LogLevel levelOf(FirmwareUpdateStateEnum state)
 {
@@ -95,10 +90,11 @@ QCoro::Task<domain::FirmwareUpdateInformation> RestQuorvaneFirmwareUpdateAdapter
     const foundation::Attempt<dto::OtaUpdate> update = co_await std::move(reading);
     FirmwareUpdateStateEnum state = FirmwareUpdateStateEnum::error;
     if (update.error)
-        log(foundation::exceptionText(update.error), foundation::LogLevel::exception);
+        foundation::log(foundation::exceptionText(update.error), foundation::LogLevel::exception, logSection);
     else
         state = update.value->getLastUpdateMessage();
-    log(QStringLiteral("Firmware update state: ") + domain::toText(state), levelOf(state));
+    foundation::log(
+        QStringLiteral("Firmware update state: ") + domain::toText(state), levelOf(state), logSection);
     co_return FirmwareUpdateInformation(
         state, static_cast<double>(shared->dependencies.fileServer->servedKilobytes()));
 }
@@ -114,7 +110,8 @@ QCoro::Task<std::optional<qint64>> RestQuorvaneFirmwareUpdateAdapter::readFreeMe
     auto reading = foundation::attempt(systemApi->getSystemInformation());
     const auto information = co_await std::move(reading);
     if (information.failed()) {
-        log(foundation::exceptionText(information.error), foundation::LogLevel::exception);
+        foundation::log(
+            foundation::exceptionText(information.error), foundation::LogLevel::exception, logSection);
         co_return std::nullopt;
     }
     const auto& os = information.value->operatingSystem;
@@ -139,20 +136,21 @@ QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::start(
     const std::optional<qint64> freeKb = co_await readFreeMemory(shared->dependencies.systemApi);
     // Unknown free memory is no reason to restart the controller: the update does not start.
     if (!freeKb) {
-        log(QStringLiteral("The free memory of the controller cannot be read."),
-            foundation::LogLevel::warning);
+        foundation::log(QStringLiteral("The free memory of the controller cannot be read."),
+            foundation::LogLevel::warning, logSection);
         publish(*shared, FirmwareUpdateStateEnum::error);
         co_return;
     }
     if (firmware.size() + installReserveKb >= *freeKb) {
-        log(QStringLiteral("Application restart needed to install firmware update."),
-            foundation::LogLevel::info);
+        foundation::log(QStringLiteral("Application restart needed to install firmware update."),
+            foundation::LogLevel::info, logSection);
         shared->information.add(FirmwareUpdateInformation(FirmwareUpdateStateEnum::rebootForMemory));
         foundation::fireAndForget(
             shared->dependencies.managementAdapter->reboot(), QStringLiteral("restart for memory"));
         co_return;
     }
-    log(QStringLiteral("No application restart needed. Installing firmware..."), foundation::LogLevel::info);
+    foundation::log(QStringLiteral("No application restart needed. Installing firmware..."),
+        foundation::LogLevel::info, logSection);
     shared->information.add(FirmwareUpdateInformation(FirmwareUpdateStateEnum::started));
     startPolling(shared, period);
     foundation::fireAndForget(
@@ -166,8 +164,8 @@ QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::upload(
     const std::optional<QString> source
         = co_await sourceAddressTowards(shared->dependencies.sourceIpAddressResolver, controllerIp);
     if (!source) {
-        log(QStringLiteral("Could not retrieve IP address of network adapter"),
-            foundation::LogLevel::warning);
+        foundation::log(QStringLiteral("Could not retrieve IP address of network adapter"),
+            foundation::LogLevel::warning, logSection);
         co_await failStart(shared);
         co_return;
     }
@@ -183,7 +181,8 @@ QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::upload(
     const auto started = co_await std::move(starting);
     if (started.failed() || shared->information.isClosed()) {
         if (started.failed())
-            log(foundation::exceptionText(started.error), foundation::LogLevel::exception);
+            foundation::log(
+                foundation::exceptionText(started.error), foundation::LogLevel::exception, logSection);
         co_await failStart(shared);
         co_return;
     }
@@ -194,7 +193,7 @@ QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::upload(
     auto putting = foundation::attempt(shared->dependencies.systemApi->putOtaUpdate(order));
     const auto put = co_await std::move(putting);
     if (put.failed()) {
-        log(foundation::exceptionText(put.error), foundation::LogLevel::exception);
+        foundation::log(foundation::exceptionText(put.error), foundation::LogLevel::exception, logSection);
         co_await failStart(shared);
     }
 }
@@ -206,7 +205,8 @@ QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::failStart(std::shared_ptr<Share
     auto stopping = foundation::attempt(shared->dependencies.fileServer->stopServerInIsolate());
     const auto stopped = co_await std::move(stopping);
     if (stopped.failed())
-        log(foundation::exceptionText(stopped.error), foundation::LogLevel::exception);
+        foundation::log(
+            foundation::exceptionText(stopped.error), foundation::LogLevel::exception, logSection);
 }
 
 void RestQuorvaneFirmwareUpdateAdapter::startPolling(
@@ -234,7 +234,8 @@ void RestQuorvaneFirmwareUpdateAdapter::poll(const std::shared_ptr<Shared>& shar
         return;
     }
     if (shared->deadline.hasExpired()) {
-        log(QStringLiteral("The firmware update did not finish in time."), foundation::LogLevel::warning);
+        foundation::log(QStringLiteral("The firmware update did not finish in time."),
+            foundation::LogLevel::warning, logSection);
         publish(*shared, FirmwareUpdateStateEnum::error);
         stopPolling(*shared);
         return;
@@ -281,7 +282,8 @@ QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::finish(std::shared_ptr<Shared> 
     auto stopping = foundation::attempt(shared->dependencies.fileServer->stopServerInIsolate());
     const auto stopped = co_await std::move(stopping);
     if (stopped.failed())
-        log(foundation::exceptionText(stopped.error), foundation::LogLevel::exception);
+        foundation::log(
+            foundation::exceptionText(stopped.error), foundation::LogLevel::exception, logSection);
     shared->information.close();
 }
 

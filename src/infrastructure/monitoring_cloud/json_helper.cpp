@@ -1,7 +1,7 @@
 #include "infrastructure/monitoring_cloud/json_helper.h"
 
 #include "infrastructure/rest_api/dto/record/json_decoding.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <stdexcept>
 
@@ -47,7 +47,7 @@ std::optional<dto::cloud::ConnectivityResponse> JsonHelper::getConnectivityState
     try {
         return dto::fromJson<dto::cloud::ConnectivityResponse>(dto::decodeJson(body.toStdString()));
     } catch (const std::exception&) {
-        foundation::ZaVorovo::instance().logData(QStringLiteral("Failed to parse connectivity response"));
+        foundation::log(QStringLiteral("Failed to parse connectivity response"));
         return std::nullopt;
     }
 }

@@ -1,6 +1,6 @@
 #include "infrastructure/monitoring_cloud/rest_monitoring_cloud_access_adapter.h"
 
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QUrl>
 
@@ -17,12 +17,6 @@ constexpr int statusConflict = 409;
 
 const QString cloudRecordPath = QStringLiteral("rest/system/cloud");
 const QString businessService = QStringLiteral("/api/ombrix-cloud-business-service");
-
-void log(const QString& message, std::optional<LogLevel> level = LogLevel::exception,
-    const std::optional<QString>& section = std::nullopt)
-{
-    foundation::ZaVorovo::instance().logData(message, level, section);
-}
 
 QString what(const std::exception& error)
 {
@@ -71,7 +65,8 @@ QCoro::Task<MonitoringState> RestMonitoringCloudAccessAdapter::currentState(Shar
         const auto record = JsonHelper::getConnectivityStateToCloud(response.body);
         co_return record ? shared->stateFactory.fromConnectivityResponse(*record) : MonitoringState::error;
     } catch (const std::exception&) {
-        log(QStringLiteral("Error: Monitoring Cloud is not reachable from Quorvane"));
+        foundation::log(
+            QStringLiteral("Error: Monitoring Cloud is not reachable from Quorvane"), LogLevel::exception);
     }
     co_return MonitoringState::error;
 }
@@ -120,7 +115,8 @@ QCoro::Task<bool> RestMonitoringCloudAccessAdapter::reachable(SharedPtr shared)
         const OmResponse response = co_await std::move(requesting);
         co_return response.statusCode == statusOk;
     } catch (const std::exception& error) {
-        log(QStringLiteral("OAuth2 Client: No connection to Monitoring Cloud. Exception: ") + what(error),
+        foundation::log(
+            QStringLiteral("OAuth2 Client: No connection to Monitoring Cloud. Exception: ") + what(error),
             LogLevel::info, QStringLiteral("communication"));
     }
     co_return false;
@@ -137,8 +133,9 @@ QCoro::Task<MonitoringState> RestMonitoringCloudAccessAdapter::registerQuorvane(
         registration = co_await std::move(sending);
     }
     if (!registration) {
-        log(QStringLiteral("Error: Registration of Quorvane with name: ") + name
-            + QStringLiteral(" and address: ") + serialNumber + QStringLiteral(" failed"));
+        foundation::log(QStringLiteral("Error: Registration of Quorvane with name: ") + name
+                + QStringLiteral(" and address: ") + serialNumber + QStringLiteral(" failed"),
+            LogLevel::exception);
         co_return MonitoringState::error;
     }
     if (registration->statusCode == statusConflict)
@@ -164,7 +161,7 @@ QCoro::Task<std::optional<QString>> RestMonitoringCloudAccessAdapter::exchangeTo
             co_return std::nullopt;
         co_return JsonHelper::decodeAccessToken(response.body);
     } catch (const std::exception& error) {
-        log(QStringLiteral("Token exchange failed ") + what(error));
+        foundation::log(QStringLiteral("Token exchange failed ") + what(error), LogLevel::exception);
     }
     co_return std::nullopt;
 }
@@ -196,7 +193,8 @@ QCoro::Task<bool> RestMonitoringCloudAccessAdapter::sendCloudActivationDataToQuo
         const OmResponse response = co_await std::move(putting);
         co_return response.statusCode == statusOk;
     } catch (const std::exception& error) {
-        log(QStringLiteral("Send activation data to Quorvane failed: ") + what(error));
+        foundation::log(
+            QStringLiteral("Send activation data to Quorvane failed: ") + what(error), LogLevel::exception);
     }
     co_return false;
 }
@@ -218,7 +216,7 @@ QCoro::Task<std::optional<int>> RestMonitoringCloudAccessAdapter::writeCloudReco
         const OmResponse response = co_await std::move(putting);
         co_return response.statusCode;
     } catch (const std::exception&) {
-        log(failure);
+        foundation::log(failure, LogLevel::exception);
     }
     co_return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #include "infrastructure/ombrix_solo/cloud_file_download.h"
 
 #include "infrastructure/ombrix_solo/oauth2_exception.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QNetworkReply>
 
@@ -11,11 +11,7 @@ namespace {
 // The share is computed against this when the answer names no length.
 constexpr qint64 assumedTotalBytes = 215000000;
 
-void log(const QString& message)
-{
-    foundation::ZaVorovo::instance().logData(
-        message, foundation::LogLevel::info, QStringLiteral("communication"));
-}
+const QString communicationSection = QStringLiteral("communication");
 
 } // namespace
 
@@ -59,7 +55,8 @@ void CloudFileDownload::receive()
         return;
     }
     m_received += chunk.size();
-    log(QStringLiteral("OAuth2Client download progress: ") + QString::number(m_received));
+    foundation::log(QStringLiteral("OAuth2Client download progress: ") + QString::number(m_received),
+        foundation::LogLevel::info, communicationSection);
     const qint64 total = m_announcedBytes && *m_announcedBytes > 0 ? *m_announcedBytes : assumedTotalBytes;
     const double share = static_cast<double>(m_received) / static_cast<double>(total);
     m_callbacks.onProgress(static_cast<int>(share * 100.0));
@@ -87,14 +84,15 @@ void CloudFileDownload::finish()
         return;
     }
     stop();
-    log(QStringLiteral("OAuth2Client file download success: ") + m_file->fileName() + u'}');
+    foundation::log(QStringLiteral("OAuth2Client file download success: ") + m_file->fileName() + u'}',
+        foundation::LogLevel::info, communicationSection);
     m_callbacks.onDone();
 }
 
 void CloudFileDownload::fail(const QString& logged, std::exception_ptr failure)
 {
     m_over = true;
-    log(logged);
+    foundation::log(logged, foundation::LogLevel::info, communicationSection);
     stop();
     m_callbacks.onError(std::move(failure));
 }

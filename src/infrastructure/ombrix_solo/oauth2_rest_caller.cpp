@@ -5,7 +5,7 @@
 #include "infrastructure/ombrix_solo/oauth2_exception.h"
 #include "infrastructure/rest_api/dto/record/json_decoding.h"
 #include "infrastructure/rest_api/rest_caller/reply_watcher.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,11 +17,6 @@ namespace {
 using foundation::LogLevel;
 
 const QString communicationSection = QStringLiteral("communication");
-
-void log(const QString& message, LogLevel level)
-{
-    foundation::ZaVorovo::instance().logData(message, level, communicationSection);
-}
 
 [[noreturn]] void throwNotInitialized()
 {
@@ -45,7 +40,7 @@ dto::OAuthTokens tokensOfExchange(const OmResponse& response)
     }
     if (!answer || answer->access_token.isEmpty()
         || answer->token_type.compare(QStringLiteral("bearer"), Qt::CaseInsensitive) != 0) {
-        log(QStringLiteral("OAuth2 authentication error."), LogLevel::info);
+        foundation::log(QStringLiteral("OAuth2 authentication error."), LogLevel::info, communicationSection);
         throw OAuth2Exception("the portal did not accept the authorization code");
     }
     return dto::OAuthTokens { answer->access_token, answer->refresh_token };
@@ -86,7 +81,8 @@ constexpr auto downloadHeadBound = 60s;
 
 [[noreturn]] void failDownload(const QString& reason)
 {
-    log(QStringLiteral("OAuth2Client file download error: ") + reason, LogLevel::info);
+    foundation::log(
+        QStringLiteral("OAuth2Client file download error: ") + reason, LogLevel::info, communicationSection);
     throw OAuth2Exception(reason.toStdString());
 }
 
@@ -143,7 +139,7 @@ AuthorizationCodeGrant OAuth2RestCaller::takeGrantAnswering(const QUrl& redirect
     AuthorizationCodeGrant grant = std::move(*pending);
     pending.reset();
     if (answer == AuthorizationCodeGrant::Answer::denied) {
-        log(QStringLiteral("OAuth2 authentication error."), LogLevel::info);
+        foundation::log(QStringLiteral("OAuth2 authentication error."), LogLevel::info, communicationSection);
         throw OAuth2Exception("the portal denied the login");
     }
     return grant;
@@ -161,7 +157,7 @@ QCoro::Task<> OAuth2RestCaller::exchangeCode(
         grant.tokenRequestBody(code), headers);
     const OmResponse response = co_await std::move(sending);
     shared->client = tokensOfExchange(response);
-    log(QStringLiteral("OAuth2 authentication complete."), LogLevel::info);
+    foundation::log(QStringLiteral("OAuth2 authentication complete."), LogLevel::info, communicationSection);
 }
 
 dto::OAuthTokens OAuth2RestCaller::getAccessAndRefreshToken() const
@@ -205,9 +201,10 @@ QCoro::Task<std::optional<dto::RestToken>> OAuth2RestCaller::renewAccessToken(
         const OmResponse response = co_await std::move(sending);
         renewal = recordOf<dto::RestToken>(response.body);
     } catch (const std::exception&) {
-        log(QStringLiteral(
+        foundation::log(
+            QStringLiteral(
                 "OAuth2Client cloud not refresh client credentials. User is offline or has to login again."),
-            LogLevel::verbose);
+            LogLevel::verbose, communicationSection);
     }
     co_return renewal;
 }
@@ -218,7 +215,8 @@ QCoro::Task<> OAuth2RestCaller::keepRenewed(std::shared_ptr<Shared> shared, dto:
         auto storing = shared->storage->storeOAuthTokens(renewed);
         co_await std::move(storing);
     } catch (const std::exception&) {
-        log(QStringLiteral("OAuth2Client could not store the renewed credentials."), LogLevel::exception);
+        foundation::log(QStringLiteral("OAuth2Client could not store the renewed credentials."),
+            LogLevel::exception, communicationSection);
     }
 }
 
@@ -245,8 +243,8 @@ QCoro::Task<OmResponse> OAuth2RestCaller::send(std::shared_ptr<Shared> shared, R
     auto sending = shared->http.send(
         httpMethod(type), QUrl(address), sent, wireHeaders(bare ? Headers {} : headers, client));
     const OmResponse response = co_await std::move(sending);
-    log(QStringLiteral("OAuth2Client Response: %1 - %2").arg(response.statusCode).arg(address),
-        LogLevel::verbose);
+    foundation::log(QStringLiteral("OAuth2Client Response: %1 - %2").arg(response.statusCode).arg(address),
+        LogLevel::verbose, communicationSection);
     co_return response;
 }
 
@@ -274,8 +272,9 @@ QCoro::Task<> OAuth2RestCaller::download(
     }
     if (status.toInt() != 200) {
         reply->abort();
-        log(QStringLiteral("OAuth2Client file download error: ") + QString::number(status.toInt()),
-            LogLevel::info);
+        foundation::log(
+            QStringLiteral("OAuth2Client file download error: ") + QString::number(status.toInt()),
+            LogLevel::info, communicationSection);
         throw OAuth2Exception("the download was not answered with 200");
     }
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);

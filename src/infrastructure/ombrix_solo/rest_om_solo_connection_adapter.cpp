@@ -1,7 +1,7 @@
 #include "infrastructure/ombrix_solo/rest_om_solo_connection_adapter.h"
 
 #include "domain/om_solo_connection/om_solo_exception.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 namespace infra {
 namespace {
@@ -125,8 +125,7 @@ QCoro::Task<std::optional<dto::OmSoloUserDetails>> RestOmSoloConnectionAdapter::
             co_await std::move(keeping);
         }
     } catch (const std::exception& error) {
-        foundation::ZaVorovo::instance().logData(
-            QString::fromUtf8(error.what()), std::nullopt, QStringLiteral("omSoloRestApi"));
+        foundation::log(QString::fromUtf8(error.what()), std::nullopt, QStringLiteral("omSoloRestApi"));
         failed = true;
     }
     if (failed)

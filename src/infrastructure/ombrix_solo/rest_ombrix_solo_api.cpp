@@ -3,7 +3,7 @@
 #include "domain/om_solo_connection/om_solo_exception.h"
 #include "infrastructure/ombrix_solo/dto/rest_user_status.h"
 #include "infrastructure/rest_api/dto/record/json_decoding.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <stdexcept>
 
@@ -15,10 +15,7 @@ using foundation::LogLevel;
 constexpr int statusOk = 200;
 constexpr int statusForbidden = 403;
 
-void log(const QString& message, LogLevel level)
-{
-    foundation::ZaVorovo::instance().logData(message, level, QStringLiteral("communication"));
-}
+const QString communicationSection = QStringLiteral("communication");
 
 dto::OmSoloUserDetails detailsOf(const QString& body)
 {
@@ -89,12 +86,14 @@ QCoro::Task<std::optional<dto::OmSoloUserDetails>> RestOmbrixSoloApi::readUserSt
         auto requesting = caller->request(RequestType::get, address);
         const OmResponse response = co_await std::move(requesting);
         if (response.statusCode != statusOk) {
-            log(QStringLiteral("OAuth2 Client: Invalid request."), LogLevel::info);
+            foundation::log(
+                QStringLiteral("OAuth2 Client: Invalid request."), LogLevel::info, communicationSection);
             co_return std::nullopt;
         }
         details = detailsOf(response.body);
     } catch (const std::exception&) {
-        log(QStringLiteral("OAuth2 Client: No connection to OmbrixSOLO."), LogLevel::info);
+        foundation::log(QStringLiteral("OAuth2 Client: No connection to OmbrixSOLO."), LogLevel::info,
+            communicationSection);
     }
     co_return details;
 }
@@ -111,9 +110,9 @@ QCoro::Task<bool> RestOmbrixSoloApi::ping(std::shared_ptr<OAuth2Caller> caller, 
         auto requesting = caller->request(RequestType::get, address);
         response = co_await std::move(requesting);
     } catch (const std::exception& error) {
-        log(QStringLiteral("OAuth2 Client: No connection to OmbrixSOLO. Exception: ")
+        foundation::log(QStringLiteral("OAuth2 Client: No connection to OmbrixSOLO. Exception: ")
                 + QString::fromUtf8(error.what()),
-            LogLevel::info);
+            LogLevel::info, communicationSection);
         co_return false;
     }
     if (response->statusCode == statusForbidden)
@@ -133,8 +132,8 @@ QCoro::Task<> RestOmbrixSoloApi::logoutAt(std::shared_ptr<OAuth2Caller> caller, 
         auto requesting = caller->request(RequestType::get, address);
         co_await std::move(requesting);
     } catch (const std::exception& error) {
-        log(QStringLiteral("OAuth2 RestCaller Error: ") + QString::fromUtf8(error.what()),
-            LogLevel::exception);
+        foundation::log(QStringLiteral("OAuth2 RestCaller Error: ") + QString::fromUtf8(error.what()),
+            LogLevel::exception, communicationSection);
         failure = std::current_exception();
     }
     caller->deleteClient();

@@ -1,6 +1,6 @@
 #include "support/cloud/suite_log.h"
 
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QtGlobal>
 

@@ -5,7 +5,7 @@
 #include "domain/light_management/logical_device/motion_sensor.h"
 #include "foundation/async/attempt.h"
 #include "infrastructure/rest_api/aggregated_group/all_results.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QUrl>
 
@@ -101,7 +101,7 @@ QCoro::Task<std::optional<Extended>> extendedReadOf(
     if (!url)
         return noExtendedInformation();
     if (!isControllerPath(*url)) {
-        foundation::ZaVorovo::instance().logData(QStringLiteral("Technology URL of sensor ") + detail.id
+        foundation::log(QStringLiteral("Technology URL of sensor ") + detail.id
             + QStringLiteral(" is no controller path; the sensor is read without extended information"));
         return noExtendedInformation();
     }

@@ -2,7 +2,7 @@
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "foundation/async/attempt.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <stdexcept>
 
@@ -36,8 +36,7 @@ void removeIdsOf(
 
 void logTypeRead(const char* typeName)
 {
-    foundation::ZaVorovo::instance().logData(
-        QStringLiteral("LogicalDeviceRepo try getting device of type ") + QLatin1String(typeName),
+    foundation::log(QStringLiteral("LogicalDeviceRepo try getting device of type ") + QLatin1String(typeName),
         foundation::LogLevel::verbose, repositorySection);
 }
 
@@ -133,9 +132,8 @@ QCoro::Task<domain::LogicalDeviceValue> RestLogicalDeviceRepository::applyChange
     domain::LogicalDeviceValue stored, domain::LogicalDeviceValue changed)
 {
     auto self = shared_from_this();
-    foundation::ZaVorovo::instance().logData(
-        QStringLiteral("LogicalDeviceRepo updating device ") + changed->id(), foundation::LogLevel::verbose,
-        repositorySection);
+    foundation::log(QStringLiteral("LogicalDeviceRepo updating device ") + changed->id(),
+        foundation::LogLevel::verbose, repositorySection);
     const auto* storedSwitch = stored.as<domain::BasicSwitch>();
     const auto* changedSwitch = changed.as<domain::BasicSwitch>();
     if (storedSwitch && changedSwitch) {

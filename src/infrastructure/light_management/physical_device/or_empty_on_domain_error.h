@@ -3,7 +3,7 @@
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "foundation/async/attempt.h"
 #include "foundation/async/exception_text.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -21,8 +21,8 @@ template <typename T> QCoro::Task<T> orEmptyOnDomainError(QCoro::Task<T> task, Q
     try {
         std::rethrow_exception(outcome.error);
     } catch (const domain::DomainErrorException&) {
-        foundation::ZaVorovo::instance().logData(QStringLiteral("Error ")
-            + foundation::exceptionText(outcome.error) + QStringLiteral(" thrown in ") + owner);
+        foundation::log(QStringLiteral("Error ") + foundation::exceptionText(outcome.error)
+            + QStringLiteral(" thrown in ") + owner);
     }
     co_return T {};
 }

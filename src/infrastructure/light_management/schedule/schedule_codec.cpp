@@ -1,6 +1,6 @@
 #include "infrastructure/light_management/schedule/schedule_codec.h"
 
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <optional>
 
@@ -129,8 +129,7 @@ ScheduleCodec::Read ScheduleCodec::read(const dto::SceneSequencer& module)
                 domain::ScheduleEntry(*readable, domain::ScheduleOutput::singleScene(step.id, step.name)));
             continue;
         }
-        foundation::ZaVorovo::instance().logData(
-            QStringLiteral("Schedule %1: an event that is no time was skipped").arg(module.id),
+        foundation::log(QStringLiteral("Schedule %1: an event that is no time was skipped").arg(module.id),
             foundation::LogLevel::warning);
         unreadable.append(dto::ScheduledEvent { .event = event, .scenePath = step.url });
     }

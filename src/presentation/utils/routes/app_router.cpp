@@ -1,6 +1,6 @@
 #include "presentation/utils/routes/app_router.h"
 
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/devices_page_guard.h"
 #include "presentation/utils/routes/placeholder_page.h"
@@ -136,7 +136,7 @@ QWidget* AppRouter::buildPage(const RouteNode& node, const PageRouteInfo& route)
 
 void AppRouter::logNavigation(const QString& name) const
 {
-    foundation::ZaVorovo::instance().logData(name);
+    foundation::log(name);
 }
 
 } // namespace ui

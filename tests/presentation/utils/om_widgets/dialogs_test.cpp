@@ -11,7 +11,7 @@
 #include "presentation/utils/om_widgets/dialogs/om_progress_dialog.h"
 #include "presentation/utils/om_widgets/dialogs/om_selection_dialog.h"
 #include "presentation/utils/om_widgets/dialogs/save_reminder_dialog.h"
-#include "presentation/utils/om_widgets/om_button_base.h"
+#include "presentation/utils/om_widgets/om_button.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_loading_overlay.h"
 
@@ -256,7 +256,7 @@ TEST_F(DialogFixture, EscapeIsIgnoredByAProgressDialogWithoutCancel)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTest::qWait(1);
     EXPECT_FALSE(outcome->done());
-    EXPECT_EQ(dialog()->findChildren<OmButtonBase*>().size(), 0);
+    EXPECT_EQ(dialog()->findChildren<OmButton*>().size(), 0);
     EXPECT_TRUE(focusInDialog() || QApplication::focusWidget() == layer());
     ContextExtensions::pop(window.get());
     ASSERT_TRUE(finish(outcome));
@@ -350,7 +350,7 @@ TEST_F(DialogFixture, AlertWithOneButtonShowsItsLabelAndReturnsTrue)
         return new OmAlertDialog(QStringLiteral("Done"), QStringLiteral("Saved"),
             OmButtonData<bool> { QStringLiteral("OK"), std::nullopt });
     });
-    const QList<OmButtonBase*> buttons = dialog()->findChildren<OmButtonBase*>();
+    const QList<OmButton*> buttons = dialog()->findChildren<OmButton*>();
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons.first()->text(), QStringLiteral("OK"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
