@@ -3,7 +3,7 @@
 #include "foundation/async/exception_text.h"
 #include "foundation/async/fire_and_forget.h"
 #include "infrastructure/rest_api/dto/tags/tags_extensions.h"
-#include "misc/za_vorovo.h"
+#include "misc/logger.h"
 
 #include <exception>
 
@@ -74,7 +74,7 @@ bool automaticControlsToStop(const Group& stored, const Group& desired)
 
 void logFailedReload(const QString& what, std::exception_ptr failure)
 {
-    foundation::ZaVorovo::instance().logData(
+    foundation::log(
         what + QStringLiteral(": ") + foundation::exceptionText(failure), foundation::LogLevel::exception);
 }
 
