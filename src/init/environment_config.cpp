@@ -80,6 +80,7 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInDeviceRepositories(registry);
     registerLoggedInScenes(registry);
     registerLoggedInGroups(registry);
+    registerLoggedInFloorPlan(registry);
     auto* locator = &registry;
     registry.registerLazySingleton<ui::OmConnectionErrorDialogs>(
         [locator] { return std::make_shared<ui::OmConnectionErrorDialogs>(locator->get<ui::OmDialogs>()); });

@@ -1,11 +1,14 @@
+#include "application/floor_plan/logged_in_floor_plan_service.h"
 #include "application/light_management/structure/structure_notifier.h"
 #include "application/quorvane_system/scope_service.h"
 #include "domain/light_management/building_structure/dxf_import/file_import_task_scanner.h"
 #include "domain/light_management/device_types/device_type_info_repository.h"
+#include "domain/light_management/group/group_repository.h"
 #include "domain/light_management/location/location_service.h"
 #include "domain/light_management/logical_device/logical_device_repository.h"
 #include "domain/light_management/quorvane_initial_configuration_loader.h"
 #include "domain/light_management/schedule/schedule_repository.h"
+#include "domain/light_management/structure_group_relations/structure_group_relations.h"
 #include "infrastructure/light_management/building_structure/rest_building_repository.h"
 #include "infrastructure/light_management/configuration/show_children_configuration_loader.h"
 #include "infrastructure/light_management/location/rest_location_service.h"
@@ -53,6 +56,30 @@ TEST_F(BuildingStructureRegistrations, RepositoriesBelongToOneLogin)
     init::initLoggedInScope(registry);
     EXPECT_NE(registry.get<domain::BuildingRepository>(), buildings);
     EXPECT_TRUE(registry.get<domain::BuildingRepository>()->state().isEmpty());
+}
+
+// While a login runs, every request for the floor-plan service gets the session's, which follows the
+// session's repositories; afterwards the root one answers again, the same object as before.
+TEST_F(BuildingStructureRegistrations, TheSessionsFloorPlanServiceShadowsTheRootOne)
+{
+    const auto root = registry.get<app::FloorPlanService>();
+    init::initLoggedInScope(registry);
+
+    const auto session = registry.get<app::FloorPlanService>();
+    EXPECT_NE(std::dynamic_pointer_cast<app::LoggedInFloorPlanService>(session), nullptr);
+    EXPECT_EQ(registry.get<app::FloorPlanService>(), session);
+    const auto relations = registry.get<domain::StructureGroupRelations>();
+    EXPECT_EQ(registry.get<domain::StructureGroupRelations>(), relations);
+    const auto groups = registry.get<domain::GroupRepository>();
+
+    logOut();
+
+    EXPECT_TRUE(session->isDisposed());
+    EXPECT_TRUE(relations->isDisposed());
+    EXPECT_TRUE(groups->isDisposed());
+    EXPECT_FALSE(root->isDisposed());
+    EXPECT_EQ(registry.get<app::FloorPlanService>(), root);
+    EXPECT_FALSE(registry.isRegistered<domain::StructureGroupRelations>());
 }
 
 // The converter takes the repositories of the running login, so it is built only during one.
