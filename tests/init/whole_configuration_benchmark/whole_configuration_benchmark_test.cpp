@@ -1,0 +1,268 @@
+#include "application/quorvane_system/scope_service.h"
+#include "domain/light_management/building_structure/building_repository/building_repository.h"
+#include "domain/light_management/group/group_repository.h"
+#include "domain/light_management/logical_device/logical_device_repository.h"
+#include "domain/light_management/quorvane_initial_configuration_loader.h"
+#include "domain/light_management/quorvane_initial_repo_loader.h"
+#include "infrastructure/quorvane_connection/certificate_pin_store.h"
+#include "infrastructure/rest_api/rest_caller/i_rest_caller.h"
+#include "misc/logger.h"
+#include "support/controller/large_installation.h"
+#include "support/controller/system_resources.h"
+#include "support/controller/transport_fixture.h"
+#include "support/initialized_registry.h"
+#include "support/own_time_clock.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+
+#include <iostream>
+
+namespace {
+
+// The simulated controller in a thread of its own: serving the large answers must not count against the
+// UI thread whose gaps are measured.
+class ControllerThread
+{
+public:
+    ControllerThread()
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~ControllerThread()
+    {
+        run([this] { controller.reset(); });
+        m_thread.quit();
+        m_thread.wait();
+    }
+    ControllerThread(const ControllerThread&) = delete;
+    ControllerThread& operator=(const ControllerThread&) = delete;
+
+    // Runs `work` in the controller's thread and waits for it.
+    template <typename F> void run(F work)
+    {
+        QMetaObject::invokeMethod(&m_context, std::move(work), Qt::BlockingQueuedConnection);
+    }
+
+    std::unique_ptr<test::SimulatedController> controller;
+
+private:
+    QThread m_thread;
+    QObject m_context;
+};
+
+// Moments of the load, in ms on one clock; the whole-configuration answer's arrival is taken from the
+// caller's log line of it.
+struct Timeline
+{
+    QElapsedTimer clock;
+    double answerArrived = -1;
+    double cachesFilled = -1;
+    double loaded = -1;
+};
+
+// The longest pause between two ticks of a timer on this (the UI) thread since the last reset: once in
+// wall time and once in the thread's own time (without waits for a processor that other programs held).
+class Heartbeat
+{
+public:
+    Heartbeat()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+    }
+
+    void start()
+    {
+        reset();
+        m_timer.start();
+    }
+    void reset()
+    {
+        m_longestWallMs = 0;
+        m_longestOwnMs = 0;
+        m_sinceWall.start();
+        m_sinceOwn.start();
+    }
+    void stop()
+    {
+        tick();
+        m_timer.stop();
+    }
+    double longestWallMs() const { return m_longestWallMs; }
+    double longestOwnMs() const { return m_longestOwnMs; }
+
+private:
+    void tick()
+    {
+        m_longestWallMs = std::max(m_longestWallMs, static_cast<double>(m_sinceWall.nsecsElapsed()) / 1e6);
+        m_longestOwnMs = std::max(m_longestOwnMs, m_sinceOwn.restartMs());
+        m_sinceWall.start();
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_sinceWall;
+    test::OwnTimeClock m_sinceOwn;
+    double m_longestWallMs = 0;
+    double m_longestOwnMs = 0;
+};
+
+double msSince(const QElapsedTimer& clock)
+{
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+// What the dashboard's preload gate does after a login: the whole configuration into the caches, then
+// the repositories in their order.
+QCoro::Task<> preload(std::shared_ptr<domain::QuorvaneInitialConfigurationLoader> configuration,
+    std::shared_ptr<domain::QuorvaneInitialRepoLoader> repositories, std::shared_ptr<Timeline> timeline)
+{
+    co_await configuration->loadConfiguration();
+    timeline->cachesFilled = msSince(timeline->clock);
+    co_await repositories->load();
+    timeline->loaded = msSince(timeline->clock);
+}
+
+class WholeConfigurationBenchmark : public test::InitializedRegistry
+{
+protected:
+    void SetUp() override
+    {
+        test::InitializedRegistry::SetUp();
+        server.run([this] {
+            server.controller = std::make_unique<test::SimulatedController>(
+                test::TransportFixture::nextProcessLoopbackAddress());
+            test::installSystemResources(*server.controller);
+            test::installLargeInstallation(*server.controller);
+            host = server.controller->host();
+            port = server.controller->port();
+        });
+        registry.get<infra::CertificatePinStore>()->pin(host, test::TestCertificate::primary().fingerprint);
+        registry.get<infra::IRestCaller>()->updateConnectionParameters(
+            domain::QuorvaneAddress(domain::IP(host), port), domain::Password(QStringLiteral("pandoret")),
+            domain::Username(QStringLiteral("administrator")));
+        init::initLoggedInScope(registry);
+    }
+
+    void TearDown() override
+    {
+        foundation::ZaVorovo::instance().setSink({});
+        foundation::ZaVorovo::instance().setSectionActive(communicationSection, false);
+        EXPECT_FALSE(test::runTask(registry.dropScope(app::ScopeService::loggedInScopeName())).threw());
+    }
+
+    // Marks the moment the caller logs the whole-configuration answer, and restarts the heartbeat there.
+    void watchForTheAnswer(const std::shared_ptr<Timeline>& timeline, Heartbeat& heartbeat)
+    {
+        foundation::ZaVorovo::instance().setSectionActive(communicationSection, true);
+        QThread* uiThread = QCoreApplication::instance()->thread();
+        foundation::ZaVorovo::instance().setSink([timeline, &heartbeat, uiThread](const QString& line) {
+            if (QThread::currentThread() != uiThread || timeline->answerArrived >= 0)
+                return;
+            if (line.contains(QStringLiteral("showChildren"))
+                && line.contains(QStringLiteral("Answer code"))) {
+                timeline->answerArrived = msSince(timeline->clock);
+                heartbeat.reset();
+            }
+        });
+    }
+
+    // "METHOD path" of each request the controller received after the whole-configuration request.
+    QStringList requestsAfterTheAnswer()
+    {
+        QStringList after;
+        server.run([this, &after] {
+            bool seen = false;
+            for (const test::SimulatedRequest& request : server.controller->requests()) {
+                if (seen)
+                    after.append(QString::fromLatin1(request.method) + u' ' + request.path);
+                seen = seen || request.path.startsWith(QStringLiteral("rest?showChildren"));
+            }
+        });
+        return after;
+    }
+
+    const QString communicationSection = QStringLiteral("rest_communication");
+    ControllerThread server;
+    QString host;
+    QString port;
+};
+
+qsizetype positionsOf(const domain::BuildingRepository& buildings)
+{
+    qsizetype positions = 0;
+    for (const domain::Building& building : buildings.state()) {
+        for (const domain::Room& room : building.rooms())
+            positions += room.devicePositions().size();
+    }
+    return positions;
+}
+
+// The requests with a trailing id replaced by "<id>", each with how often it came, in order of first sight.
+QList<std::pair<QString, int>> summarised(const QStringList& requests)
+{
+    static const QRegularExpression trailingId(QStringLiteral("/[a-z]+[0-9]+$"));
+    QList<std::pair<QString, int>> counted;
+    for (QString request : requests) {
+        request.replace(trailingId, QStringLiteral("/<id>"));
+        const auto found = std::ranges::find(counted, request, &std::pair<QString, int>::first);
+        if (found == counted.end())
+            counted.append({ request, 1 });
+        else
+            ++found->second;
+    }
+    return counted;
+}
+
+void print(const Timeline& timeline, const Heartbeat& heartbeat, const QStringList& requests)
+{
+    std::cout << "[ whole configuration ] answer to filled caches: "
+              << timeline.cachesFilled - timeline.answerArrived
+              << " ms; answer to completed repository load: " << timeline.loaded - timeline.answerArrived
+              << " ms; longest UI-thread gap meanwhile: " << heartbeat.longestWallMs() << " ms ("
+              << heartbeat.longestOwnMs() << " ms of the thread's own time)" << std::endl;
+    std::cout << "[ whole configuration ] " << requests.size() << " requests after the answer:" << std::endl;
+    for (const auto& [request, count] : summarised(requests))
+        std::cout << "    " << count << " x " << request.toStdString() << std::endl;
+}
+
+} // namespace
+
+// A large installation served as one whole-configuration answer: prints how long the caches and the
+// initial repository load take after the answer's last byte and the longest pause of the UI thread
+// meanwhile. Not a timed test; it checks that everything arrived and that groups, scenes and their
+// automation needed no read after the answer.
+TEST_F(WholeConfigurationBenchmark, LargeInstallationLoadsFromOneAnswer)
+{
+    const test::LargeInstallationSize size;
+    auto timeline = std::make_shared<Timeline>();
+    Heartbeat heartbeat;
+    watchForTheAnswer(timeline, heartbeat);
+    timeline->clock.start();
+    heartbeat.start();
+    const auto outcome = test::runTask(preload(registry.get<domain::QuorvaneInitialConfigurationLoader>(),
+                                           registry.get<domain::QuorvaneInitialRepoLoader>(), timeline),
+        std::chrono::seconds(120));
+    heartbeat.stop();
+    ASSERT_TRUE(outcome.finished);
+    ASSERT_FALSE(outcome.threw());
+    ASSERT_GE(timeline->answerArrived, 0) << "the whole-configuration answer was not seen";
+
+    const QStringList requests = requestsAfterTheAnswer();
+    print(*timeline, heartbeat, requests);
+    EXPECT_EQ(registry.get<domain::GroupRepository>()->state().size(), size.groups);
+    EXPECT_EQ(registry.get<domain::LogicalDeviceRepository>()->state().size(),
+        size.lights + size.sensorsAndPushButtons);
+    EXPECT_EQ(positionsOf(*registry.get<domain::BuildingRepository>()), size.devicePositions);
+    // Only reads; none of groups, scenes, callers, task modules or sensor groups. The devices are read again
+    // by the physical devices' reload, the last step, which drops the device client's caches first.
+    EXPECT_EQ(requests.filter(QRegularExpression(QStringLiteral("^GET "))).size(), requests.size());
+    const QStringList automation = requests.filter(QRegularExpression(
+        QStringLiteral("^\\S+ rest/devices/(lights/groups|scenes|taskmodules|controls/sensors/groups)")));
+    EXPECT_TRUE(automation.isEmpty()) << automation.join(u'\n').toStdString();
+}
