@@ -42,12 +42,13 @@ QList<std::shared_ptr<ICachableApi>> ShowChildrenConfigurationLoader::cachingCli
 QCoro::Task<> ShowChildrenConfigurationLoader::loadConfiguration()
 {
     // Taken now: the loader may be released while the answer is on its way.
-    const QList<std::shared_ptr<ICachableApi>> clients = cachingClients();
+    QList<std::shared_ptr<ICachableApi>> clients = cachingClients();
     auto reading = foundation::attempt(m_showChildren->getShowChildren());
-    const foundation::Attempt<dto::Json> answer = co_await std::move(reading);
+    foundation::Attempt<dto::Json> answer = co_await std::move(reading);
     if (answer.failed())
         co_return;
-    whole_configuration::fillCaches(*answer.value, clients);
+    auto filling = whole_configuration::fillCaches(std::move(*answer.value), std::move(clients));
+    co_await std::move(filling);
 }
 
 } // namespace infra

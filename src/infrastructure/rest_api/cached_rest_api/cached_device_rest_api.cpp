@@ -221,64 +221,77 @@ void CachedDeviceRestApi::invalidateAll()
     m_caches->lightDetails.invalidate();
 }
 
-void CachedDeviceRestApi::Caches::fillLights(const dto::Json& configuration)
+void CachedDeviceRestApi::Caches::readLights(
+    const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill)
 {
-    const auto list = dto::fromJson<dto::LightList>(
+    auto list = dto::fromJson<dto::LightList>(
         configuration_map::requiredObject(configuration, QStringLiteral("rest/devices/lights")));
-    lightList.set(list);
+    fill.then([caches, list] { caches->lightList.set(list); });
     QHash<QString, dto::Light> lights;
     for (const dto::Light& light : list.devices) {
         lights.insert(light.id,
             dto::fromJson<dto::Light>(
                 configuration_map::requiredObject(configuration, light.url.value_or(QString()))));
     }
-    lightDetails.replaceAll(lights);
+    fill.then([caches, lights = std::move(lights)] { caches->lightDetails.replaceAll(lights); });
 }
 
-void CachedDeviceRestApi::Caches::fillSensors(const dto::Json& configuration)
+// Each sensor is stored on its own, so the sensors read before a malformed one stay.
+void CachedDeviceRestApi::Caches::readSensors(
+    const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill)
 {
-    const auto list = dto::fromJson<dto::SensorList>(
+    auto list = dto::fromJson<dto::SensorList>(
         configuration_map::requiredObject(configuration, QStringLiteral("rest/devices/controls/sensors")));
-    sensorList.set(list);
+    fill.then([caches, list] { caches->sensorList.set(list); });
     for (const dto::Sensor& listed : list.devices()) {
         const dto::Json& object
             = configuration_map::requiredObject(configuration, listed.url.value_or(QString()));
-        const auto sensor = dto::fromJson<dto::Sensor>(object);
-        sensorDetails.put(listed.id, sensor);
+        auto sensor = dto::fromJson<dto::Sensor>(object);
+        const QString techPath
+            = sensor.technologyInfo ? sensor.technologyInfo->url.value_or(QString()) : QString();
+        fill.then(
+            [caches, id = listed.id, sensor = std::move(sensor)] { caches->sensorDetails.put(id, sensor); });
         const auto motion = object.find("motionDetected");
         if (motion != object.end()) {
             if (!motion->is_boolean())
                 throw dto::JsonTypeError("\"motionDetected\" is not a bool");
-            sensorMotionDetection.put(listed.id, motion->get<bool>());
+            fill.then([caches, id = listed.id, detected = motion->get<bool>()] {
+                caches->sensorMotionDetection.put(id, detected);
+            });
         }
-        const QString techPath
-            = sensor.technologyInfo ? sensor.technologyInfo->url.value_or(QString()) : QString();
         if (!techPath.isEmpty()) {
-            sensorExtendedTechnologyInfo.put(techPath,
-                dto::fromJson<dto::SensorExtendedTechnologyInfo>(
-                    configuration_map::requiredObject(configuration, techPath)));
+            fill.then([caches, techPath,
+                          info = dto::fromJson<dto::SensorExtendedTechnologyInfo>(
+                              configuration_map::requiredObject(configuration, techPath))] {
+                caches->sensorExtendedTechnologyInfo.put(techPath, info);
+            });
         }
     }
 }
 
-void CachedDeviceRestApi::Caches::fillSwitches(const dto::Json& configuration)
+void CachedDeviceRestApi::Caches::readSwitches(
+    const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill)
 {
-    const auto list = dto::fromJson<dto::SwitchList>(
+    auto list = dto::fromJson<dto::SwitchList>(
         configuration_map::requiredObject(configuration, QStringLiteral("rest/devices/controls/switches")));
-    switchList.set(list);
+    fill.then([caches, list] { caches->switchList.set(list); });
     QHash<QString, dto::Switch> switches;
     for (const dto::Switch& listed : list.devices)
         switches.insert(listed.id,
             dto::fromJson<dto::Switch>(configuration_map::requiredObject(configuration, listed.url)));
-    switchDetails.replaceAll(switches);
+    fill.then([caches, switches = std::move(switches)] { caches->switchDetails.replaceAll(switches); });
 }
 
-void CachedDeviceRestApi::fillWithShowChildren(const dto::Json& configuration)
+CacheFill CachedDeviceRestApi::readShowChildren(const dto::Json& configuration) const
 {
-    m_caches->fillLights(configuration);
-    m_caches->fillSensors(configuration);
-    m_caches->fillSwitches(configuration);
-    m_caches->daliDeviceInformationList.set(dto::DaliDeviceInformationList::fromJson(configuration));
+    return CacheFill::read([caches = m_caches, &configuration](CacheFill& fill) {
+        Caches::readLights(caches, configuration, fill);
+        Caches::readSensors(caches, configuration, fill);
+        Caches::readSwitches(caches, configuration, fill);
+        fill.then([caches, information = dto::DaliDeviceInformationList::fromJson(configuration)] {
+            caches->daliDeviceInformationList.set(information);
+        });
+    });
 }
 
 } // namespace infra

@@ -50,7 +50,7 @@ public:
     // has finished.
     void invalidateByDeviceInterfaceId(QString interfaceId) override;
     void invalidateAll() override;
-    void fillWithShowChildren(const dto::Json& configuration) override;
+    CacheFill readShowChildren(const dto::Json& configuration) const override;
 
 private:
     struct Caches
@@ -68,9 +68,12 @@ private:
         SingleDtoCache<dto::DaliDeviceInformationList> daliDeviceInformationList;
 
         void invalidateGeneral();
-        void fillLights(const dto::Json& configuration);
-        void fillSensors(const dto::Json& configuration);
-        void fillSwitches(const dto::Json& configuration);
+        static void readLights(
+            const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill);
+        static void readSensors(
+            const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill);
+        static void readSwitches(
+            const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill);
     };
 
     std::shared_ptr<IDeviceRestApi> m_restApi;

@@ -21,12 +21,15 @@ QString requestPath(const QString& groupId, const char* suffix)
     return rest_uri::lightGroupUri(groupId) + QLatin1String(suffix);
 }
 
-template <typename T>
-void updateEntry(
-    MultipleDtoCache<T>& cache, const QString& groupId, const dto::Json& answers, const QString& path)
+template <typename Caches, typename T>
+void readEntry(const std::shared_ptr<Caches>& caches, MultipleDtoCache<T> Caches::*cache,
+    const QString& groupId, const dto::Json& answers, const QString& path, CacheFill& fill)
 {
-    if (const dto::Json* object = configuration_map::optionalObject(answers, path))
-        cache.put(groupId, dto::fromJson<T>(*object));
+    if (const dto::Json* object = configuration_map::optionalObject(answers, path)) {
+        fill.then([caches, cache, groupId, value = dto::fromJson<T>(*object)] {
+            ((*caches).*cache).put(groupId, value);
+        });
+    }
 }
 
 dto::Json toObject(const QHash<QString, dto::Json>& answers)
@@ -72,26 +75,28 @@ void CachedGroupRestApi::Caches::dropWrittenStates(const foundation::OrderedSet<
     }
 }
 
-void CachedGroupRestApi::Caches::update(
-    const QList<QString>& groupIds, const dto::Json& answers, PathOf pathOf)
+void CachedGroupRestApi::Caches::readEntries(const std::shared_ptr<Caches>& caches,
+    const QList<QString>& groupIds, const dto::Json& answers, PathOf pathOf, CacheFill& fill)
 {
     for (const QString& groupId : groupIds) {
-        updateEntry(groupInformation, groupId, answers, pathOf(groupId, ""));
-        updateEntry(groupLevelControl, groupId, answers, pathOf(groupId, "/levelcontrol"));
-        updateEntry(groupOnOff, groupId, answers, pathOf(groupId, "/onoff"));
-        updateEntry(groupColorControl, groupId, answers, pathOf(groupId, "/colorcontrol"));
+        readEntry(caches, &Caches::groupInformation, groupId, answers, pathOf(groupId, ""), fill);
+        readEntry(
+            caches, &Caches::groupLevelControl, groupId, answers, pathOf(groupId, "/levelcontrol"), fill);
+        readEntry(caches, &Caches::groupOnOff, groupId, answers, pathOf(groupId, "/onoff"), fill);
+        readEntry(
+            caches, &Caches::groupColorControl, groupId, answers, pathOf(groupId, "/colorcontrol"), fill);
     }
 }
 
-void CachedGroupRestApi::Caches::fill(const dto::Json& configuration)
+void CachedGroupRestApi::Caches::read(
+    const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill)
 {
-    const auto list
-        = dto::fromJson<dto::GroupList>(configuration_map::requiredObject(configuration, groupsPath));
-    groupList.set(list);
+    auto list = dto::fromJson<dto::GroupList>(configuration_map::requiredObject(configuration, groupsPath));
+    fill.then([caches, list] { caches->groupList.set(list); });
     QList<QString> groupIds;
     for (const dto::Group& group : list.groups)
         groupIds.append(group.id);
-    update(groupIds, configuration, &configurationPath);
+    readEntries(caches, groupIds, configuration, &configurationPath, fill);
 }
 
 QCoro::Task<dto::GroupList> CachedGroupRestApi::getGroupList()
@@ -238,7 +243,10 @@ QCoro::Task<QHash<QString, dto::Json>> CachedGroupRestApi::updateAndRefill(std::
         caches->dropWrittenStates(groups);
         throw;
     }
-    caches->update(groupIds, toObject(answers), &requestPath);
+    const dto::Json readBack = toObject(answers);
+    CacheFill::read([&caches, &groupIds, &readBack](CacheFill& fill) {
+        Caches::readEntries(caches, groupIds, readBack, &requestPath, fill);
+    }).store();
     co_return QHash<QString, dto::Json>();
 }
 
@@ -273,12 +281,15 @@ QCoro::Task<> CachedGroupRestApi::reloadInto(std::shared_ptr<Caches> caches,
 {
     auto read = configuration_map::readSubtree(std::move(restCaller), std::move(apiUtils), groupsPath);
     const dto::Json configuration = co_await std::move(read);
-    caches->fill(configuration);
+    CacheFill::read([&caches, &configuration](CacheFill& fill) {
+        Caches::read(caches, configuration, fill);
+    }).store();
 }
 
-void CachedGroupRestApi::fillWithShowChildren(const dto::Json& configuration)
+CacheFill CachedGroupRestApi::readShowChildren(const dto::Json& configuration) const
 {
-    m_caches->fill(configuration);
+    return CacheFill::read(
+        [caches = m_caches, &configuration](CacheFill& fill) { Caches::read(caches, configuration, fill); });
 }
 
 } // namespace infra

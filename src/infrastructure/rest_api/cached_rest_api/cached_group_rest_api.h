@@ -44,7 +44,7 @@ public:
     void invalidateGroupRecords(QString groupId) override;
     void invalidateAll() override;
     QCoro::Task<> reload() override;
-    void fillWithShowChildren(const dto::Json& configuration) override;
+    CacheFill readShowChildren(const dto::Json& configuration) const override;
 
 private:
     struct Caches
@@ -61,9 +61,12 @@ private:
         void dropStates(const QString& groupId);
         void dropInformationAndList(const QString& groupId);
         void dropWrittenStates(const foundation::OrderedSet<domain::Group>& groups);
-        // Replaces the entries of each group whose object `answers` holds (path -> JSON object).
-        void update(const QList<QString>& groupIds, const dto::Json& answers, PathOf pathOf);
-        void fill(const dto::Json& configuration);
+        // Reads the entries of each group whose object `answers` holds (path -> JSON object), to replace
+        // them.
+        static void readEntries(const std::shared_ptr<Caches>& caches, const QList<QString>& groupIds,
+            const dto::Json& answers, PathOf pathOf, CacheFill& fill);
+        static void read(
+            const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill);
     };
 
     static QCoro::Task<> reloadInto(std::shared_ptr<Caches> caches, std::shared_ptr<IRestCaller> restCaller,

@@ -147,28 +147,35 @@ void CachedSceneRestApi::invalidateAll()
     m_caches->dropCallers(QString());
 }
 
-void CachedSceneRestApi::fillWithShowChildren(const dto::Json& configuration)
+CacheFill CachedSceneRestApi::readShowChildren(const dto::Json& configuration) const
 {
-    const auto scenes
-        = dto::fromJson<dto::SceneList>(configuration_map::requiredObject(configuration, scenesPath));
-    m_caches->sceneList.set(scenes);
-    QHash<QString, dto::Scene> sceneDetails;
-    for (const dto::Scene& scene : scenes.scenes) {
-        sceneDetails.insert(scene.id,
-            dto::fromJson<dto::Scene>(
-                configuration_map::requiredObject(configuration, scenesPath + u'/' + scene.id)));
-    }
-    m_caches->sceneDetails.replaceAll(sceneDetails);
+    return CacheFill::read([caches = m_caches, &configuration](CacheFill& fill) {
+        auto scenes
+            = dto::fromJson<dto::SceneList>(configuration_map::requiredObject(configuration, scenesPath));
+        fill.then([caches, scenes] { caches->sceneList.set(scenes); });
+        QHash<QString, dto::Scene> sceneDetails;
+        for (const dto::Scene& scene : scenes.scenes) {
+            sceneDetails.insert(scene.id,
+                dto::fromJson<dto::Scene>(
+                    configuration_map::requiredObject(configuration, scenesPath + u'/' + scene.id)));
+        }
+        fill.then([caches, sceneDetails = std::move(sceneDetails)] {
+            caches->sceneDetails.replaceAll(sceneDetails);
+        });
 
-    const auto callers
-        = dto::fromJson<dto::SceneCallerList>(configuration_map::requiredObject(configuration, callersPath));
-    m_caches->sceneCallerList.set(callers);
-    QHash<QString, dto::SceneCaller> sceneCallers;
-    for (const dto::SceneCaller& caller : callers.callers) {
-        sceneCallers.insert(idOf(caller),
-            dto::fromJson<dto::SceneCaller>(configuration_map::requiredObject(configuration, urlOf(caller))));
-    }
-    m_caches->sceneCaller.replaceAll(sceneCallers);
+        auto callers = dto::fromJson<dto::SceneCallerList>(
+            configuration_map::requiredObject(configuration, callersPath));
+        fill.then([caches, callers] { caches->sceneCallerList.set(callers); });
+        QHash<QString, dto::SceneCaller> sceneCallers;
+        for (const dto::SceneCaller& caller : callers.callers) {
+            sceneCallers.insert(idOf(caller),
+                dto::fromJson<dto::SceneCaller>(
+                    configuration_map::requiredObject(configuration, urlOf(caller))));
+        }
+        fill.then([caches, sceneCallers = std::move(sceneCallers)] {
+            caches->sceneCaller.replaceAll(sceneCallers);
+        });
+    });
 }
 
 } // namespace infra

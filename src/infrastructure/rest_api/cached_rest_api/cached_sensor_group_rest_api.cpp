@@ -68,19 +68,21 @@ void CachedSensorGroupRestApi::invalidateAll()
     m_caches->sensorGroup.invalidate();
 }
 
-void CachedSensorGroupRestApi::fillWithShowChildren(const dto::Json& configuration)
+CacheFill CachedSensorGroupRestApi::readShowChildren(const dto::Json& configuration) const
 {
-    const auto list = dto::fromJson<dto::SensorGroupList>(configuration_map::requiredObject(
-        configuration, QStringLiteral("rest/devices/controls/sensors/groups")));
-    m_caches->sensorGroupList.set(list);
-    QHash<QString, dto::SensorGroup> groups;
-    for (const dto::SensorGroup& group : list.groups) {
-        const auto [id, url]
-            = std::visit([](const auto& variant) { return std::pair(variant.id, variant.url); }, group);
-        groups.insert(
-            id, dto::fromJson<dto::SensorGroup>(configuration_map::requiredObject(configuration, url)));
-    }
-    m_caches->sensorGroup.replaceAll(groups);
+    return CacheFill::read([caches = m_caches, &configuration](CacheFill& fill) {
+        auto list = dto::fromJson<dto::SensorGroupList>(configuration_map::requiredObject(
+            configuration, QStringLiteral("rest/devices/controls/sensors/groups")));
+        fill.then([caches, list] { caches->sensorGroupList.set(list); });
+        QHash<QString, dto::SensorGroup> groups;
+        for (const dto::SensorGroup& group : list.groups) {
+            const auto [id, url]
+                = std::visit([](const auto& variant) { return std::pair(variant.id, variant.url); }, group);
+            groups.insert(
+                id, dto::fromJson<dto::SensorGroup>(configuration_map::requiredObject(configuration, url)));
+        }
+        fill.then([caches, groups = std::move(groups)] { caches->sensorGroup.replaceAll(groups); });
+    });
 }
 
 } // namespace infra

@@ -25,7 +25,7 @@ public:
     void invalidateIds(foundation::OrderedSet<QString> sensorGroupIds) override;
     void invalidateList() override;
     void invalidateAll() override;
-    void fillWithShowChildren(const dto::Json& configuration) override;
+    CacheFill readShowChildren(const dto::Json& configuration) const override;
 
 private:
     struct Caches

@@ -163,24 +163,28 @@ QCoro::Task<> CachedTaskModuleRestApi::reloadInto(std::shared_ptr<Caches> caches
 {
     auto read = configuration_map::readSubtree(std::move(restCaller), std::move(apiUtils), taskModulesPath);
     const dto::Json configuration = co_await std::move(read);
-    caches->fill(configuration);
+    CacheFill::read([&caches, &configuration](CacheFill& fill) {
+        Caches::read(caches, configuration, fill);
+    }).store();
 }
 
-void CachedTaskModuleRestApi::Caches::fill(const dto::Json& configuration)
+void CachedTaskModuleRestApi::Caches::read(
+    const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill)
 {
-    const auto list = dto::fromJson<dto::TaskModuleList>(
+    auto list = dto::fromJson<dto::TaskModuleList>(
         configuration_map::requiredObject(configuration, taskModulesPath));
-    taskModuleList.set(list);
+    fill.then([caches, list] { caches->taskModuleList.set(list); });
     QHash<QString, dto::TaskModule> modules;
     for (const dto::TaskModuleListEntry& entry : list.modules)
         modules.insert(entry.id,
             dto::fromJson<dto::TaskModule>(configuration_map::requiredObject(configuration, entry.url)));
-    taskModule.replaceAll(modules);
+    fill.then([caches, modules = std::move(modules)] { caches->taskModule.replaceAll(modules); });
 }
 
-void CachedTaskModuleRestApi::fillWithShowChildren(const dto::Json& configuration)
+CacheFill CachedTaskModuleRestApi::readShowChildren(const dto::Json& configuration) const
 {
-    m_caches->fill(configuration);
+    return CacheFill::read(
+        [caches = m_caches, &configuration](CacheFill& fill) { Caches::read(caches, configuration, fill); });
 }
 
 } // namespace infra

@@ -45,7 +45,7 @@ public:
     void invalidateAll() override;
     // Re-reads the task-module subtree; modules gone from the controller leave the cache.
     QCoro::Task<> reload() override;
-    void fillWithShowChildren(const dto::Json& configuration) override;
+    CacheFill readShowChildren(const dto::Json& configuration) const override;
 
 private:
     struct Caches
@@ -53,7 +53,8 @@ private:
         SingleDtoCache<dto::TaskModuleList> taskModuleList;
         MultipleDtoCache<dto::TaskModule> taskModule;
 
-        void fill(const dto::Json& configuration);
+        static void read(
+            const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill);
     };
 
     // Forwards `write`, then drops the entries of `moduleIds` and, when asked, the list.

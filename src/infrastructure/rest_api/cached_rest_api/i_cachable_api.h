@@ -1,5 +1,6 @@
 #pragma once
 
+#include "infrastructure/rest_api/cached_rest_api/cache_fill.h"
 #include "infrastructure/rest_api/dto/record/json.h"
 
 namespace infra {
@@ -10,7 +11,10 @@ class ICachableApi
 {
 public:
     virtual ~ICachableApi() = default;
-    virtual void fillWithShowChildren(const dto::Json& configuration) = 0;
+    // Reads what the caches take from the configuration without touching them, so that it can run in a
+    // worker; the fill is then stored on the caches' thread.
+    virtual CacheFill readShowChildren(const dto::Json& configuration) const = 0;
+    void fillWithShowChildren(const dto::Json& configuration) { readShowChildren(configuration).store(); }
 };
 
 } // namespace infra

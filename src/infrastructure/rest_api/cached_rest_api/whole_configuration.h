@@ -2,14 +2,17 @@
 
 #include "infrastructure/rest_api/cached_rest_api/i_cachable_api.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 
 #include <memory>
 
 namespace infra::whole_configuration {
 
-// Hands the whole-configuration answer's "rest" map to each client's fill, in the given order; a fill
-// that fails is logged and the next one still runs. An answer without a "rest" object fills nothing.
-void fillCaches(const dto::Json& answer, const QList<std::shared_ptr<ICachableApi>>& clients);
+// Hands the whole-configuration answer's "rest" map to each client: every client reads its share in a
+// worker of its own, then the fills are stored here in the given order, and the answer is released in a
+// worker too, so that this thread neither decodes records nor frees the large tree. A fill that fails is
+// logged and the next one is still stored. An answer without a "rest" object fills nothing.
+QCoro::Task<> fillCaches(dto::Json answer, QList<std::shared_ptr<ICachableApi>> clients);
 
 } // namespace infra::whole_configuration

@@ -10,6 +10,8 @@
 #include "support/run_task.h"
 #include "support/whole_configuration.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -53,8 +55,9 @@ protected:
     {
         const auto whole = test::runTask(showChildrenApi->getShowChildren());
         ASSERT_TRUE(whole.value.has_value());
-        infra::whole_configuration::fillCaches(
-            *whole.value, { taskModules, sensorGroups, groups, devices, scenes });
+        ASSERT_FALSE(test::runTask(infra::whole_configuration::fillCaches(
+                                       *whole.value, { taskModules, sensorGroups, groups, devices, scenes }))
+                         .threw());
     }
 
     // Every list and object read of the four clients, by name.
@@ -608,26 +611,56 @@ TEST(WholeConfiguration, FillsEveryClientWhateverOneOfThemThrows)
 {
     struct Counting : infra::ICachableApi
     {
-        int fills = 0;
+        mutable int fills = 0;
         bool throws = false;
-        void fillWithShowChildren(const dto::Json&) override
+        infra::CacheFill readShowChildren(const dto::Json&) const override
         {
-            ++fills;
-            if (throws)
-                throw dto::JsonTypeError("missing");
+            return infra::CacheFill::read([this](infra::CacheFill& fill) {
+                fill.then([this] { ++fills; });
+                if (throws)
+                    throw dto::JsonTypeError("missing");
+            });
         }
     };
     auto first = std::make_shared<Counting>();
     first->throws = true;
     auto second = std::make_shared<Counting>();
 
-    infra::whole_configuration::fillCaches(dto::Json::parse(R"({"rest": {}})"), { first, second });
+    EXPECT_FALSE(test::runTask(
+        infra::whole_configuration::fillCaches(dto::Json::parse(R"({"rest": {}})"), { first, second }))
+                     .threw());
+    EXPECT_EQ(first->fills, 1) << "what was read before the failure is stored";
     EXPECT_EQ(second->fills, 1);
 
     for (const char* answer : { "{}", R"({"rest": []})", R"({"rest": null})" })
-        infra::whole_configuration::fillCaches(dto::Json::parse(answer), { first, second });
+        test::runTask(infra::whole_configuration::fillCaches(dto::Json::parse(answer), { first, second }));
     EXPECT_EQ(first->fills, 1);
     EXPECT_EQ(second->fills, 1);
+}
+
+// The records are read off this thread; only storing them in the caches happens here.
+TEST(WholeConfiguration, ReadsInWorkersAndStoresOnThisThread)
+{
+    struct Watching : infra::ICachableApi
+    {
+        mutable QThread* readIn = nullptr;
+        mutable QThread* storedIn = nullptr;
+        infra::CacheFill readShowChildren(const dto::Json&) const override
+        {
+            readIn = QThread::currentThread();
+            return infra::CacheFill::read([this](infra::CacheFill& fill) {
+                fill.then([this] { storedIn = QThread::currentThread(); });
+            });
+        }
+    };
+    auto client = std::make_shared<Watching>();
+
+    EXPECT_FALSE(
+        test::runTask(infra::whole_configuration::fillCaches(dto::Json::parse(R"({"rest": {}})"), { client }))
+            .threw());
+    EXPECT_NE(client->readIn, nullptr);
+    EXPECT_NE(client->readIn, QThread::currentThread());
+    EXPECT_EQ(client->storedIn, QThread::currentThread());
 }
 
 // The light and switch fills replace their maps; the sensor fill adds to what is cached.

@@ -168,6 +168,29 @@ TEST(RecordEngine, DecodingTextThatIsNotJsonIsAFormatError)
     EXPECT_EQ(dto::decodeJson(R"({"a":5.0})")["a"].dump(), "5.0");
 }
 
+// The tree is the library's own: members in their order, a repeated key in its first place with its last
+// value, numbers of the same kind, also in objects large enough to be searched through an index.
+TEST(RecordEngine, DecodingGivesTheLibrarysTree)
+{
+    std::string large = "{";
+    for (int i = 0; i < 100; ++i)
+        large += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    large += R"("k7":"again","k70":{"k70":[1,{"k70":null}]},"k99":-1})";
+    const std::string texts[] = {
+        R"({"b":1,"a":2,"b":3})",
+        R"({"n":[5,5.0,-5,18446744073709551615,1e3,-0.0],"s":"\u00e4\"\\","t":true,"f":false,"z":null})",
+        R"({"o":{},"a":[],"deep":[[[{"x":[{}]}]]]})",
+        R"([1,{"a":1,"a":{"b":2}},"x"])",
+        R"("text")",
+        large,
+    };
+    for (const std::string& text : texts) {
+        const dto::Json decoded = dto::decodeJson(text);
+        EXPECT_EQ(decoded.dump(), dto::Json::parse(text).dump()) << text;
+        EXPECT_EQ(decoded, dto::Json::parse(text)) << text;
+    }
+}
+
 TEST(RecordUnion, PicksTheVariantByItsDiscriminator)
 {
     const test::Golden rows[] = {

@@ -1,0 +1,24 @@
+#include "infrastructure/rest_api/cached_rest_api/cache_fill.h"
+
+namespace infra {
+
+CacheFill CacheFill::read(const Reader& reader)
+{
+    CacheFill fill;
+    try {
+        reader(fill);
+    } catch (...) {
+        fill.m_failure = std::current_exception();
+    }
+    return fill;
+}
+
+void CacheFill::store() const
+{
+    for (const Step& step : m_steps)
+        step();
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+}
+
+} // namespace infra

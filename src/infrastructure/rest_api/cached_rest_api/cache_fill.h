@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+
+#include <exception>
+#include <functional>
+
+namespace infra {
+
+// What a caching client read from the whole configuration, kept apart from its caches so that the reading
+// can run in a worker: the steps that store it, in order, and what ended the reading early. Storing runs
+// the steps on the caches' thread and then reports that failure, so a fill keeps what it read before a
+// missing or malformed entry.
+class CacheFill
+{
+public:
+    using Step = std::function<void()>;
+    using Reader = std::function<void(CacheFill&)>;
+
+    // Runs `reader`, which adds the steps as it reads; what it throws ends the reading there.
+    static CacheFill read(const Reader& reader);
+
+    void then(Step step) { m_steps.append(std::move(step)); }
+    // Runs the steps in order, then rethrows what ended the reading.
+    void store() const;
+
+private:
+    QList<Step> m_steps;
+    std::exception_ptr m_failure;
+};
+
+} // namespace infra
