@@ -8,12 +8,15 @@
 namespace foundation {
 
 // Builds the text form of a record or union variant: "Record(field: value, ...)" or
-// "Union.variant(field: value, ...)", fields in declaration order, each value by textOf.
+// "Union.variant(field: value, ...)", fields in declaration order, each value by textOf; with curly
+// brackets "Record{field: value, ...}".
 //   return TextForm(QStringLiteral("GroupState.loaded")).field(QStringLiteral("groups"), groups).toString();
 class TextForm
 {
 public:
-    explicit TextForm(QString typeName);
+    enum class Brackets { round, curly };
+
+    explicit TextForm(QString typeName, Brackets brackets = Brackets::round);
 
     template <typename V> TextForm& field(const QString& name, const V& value)
     {
@@ -25,6 +28,7 @@ public:
 
 private:
     QString m_typeName;
+    Brackets m_brackets;
     QStringList m_fields;
 };
 

@@ -110,5 +110,10 @@ TEST(TextFormTest, RecordsAndUnionVariantsListTheirFieldsInOrder)
                 "GroupState.loaded(colour: Colour.red, points: [Point(x: 0.0, y: 1.0)], name: null)") },
         { "variant without fields", TextForm(QStringLiteral("GroupState.initial")).toString(),
             QStringLiteral("GroupState.initial()") },
+        { "curly brackets",
+            TextForm(QStringLiteral("GroupDetailsRouteArgs"), TextForm::Brackets::curly)
+                .field(QStringLiteral("key"), std::optional<QString>())
+                .toString(),
+            QStringLiteral("GroupDetailsRouteArgs{key: null}") },
     });
 }

@@ -3,6 +3,7 @@
 #include "domain/quorvane_system/quorvane_connection/quorvane.h"
 #include "foundation/registry/service_locator.h"
 #include "presentation/utils/routes/app_routes.h"
+#include "presentation/utils/routes/args/device_interface_details_route_args.h"
 #include "presentation/utils/routes/router_view.h"
 
 namespace ui {
@@ -18,7 +19,9 @@ bool DevicesPageGuard::onNavigation(RouterView& router, const PageRouteInfo&) co
         return false;
     if (m_registry.get<domain::Quorvane>()->features().contains(domain::QuorvaneFeature::apex))
         return true;
-    router.navigateTo(PageRouteInfo(routes::deviceInterfaceDetails));
+    // No interface chosen: the details page works on the controller's only one.
+    router.navigateTo(PageRouteInfo(
+        routes::deviceInterfaceDetails, std::make_shared<const DeviceInterfaceDetailsRouteArgs>()));
     return false;
 }
 

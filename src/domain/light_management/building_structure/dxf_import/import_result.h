@@ -15,6 +15,8 @@ struct ImportResult
     QString name;
     ProjectMetaData metaData;
     QList<Room> rooms;
+
+    QString toString() const;
 };
 
 } // namespace domain

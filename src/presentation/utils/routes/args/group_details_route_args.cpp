@@ -1,0 +1,22 @@
+#include "presentation/utils/routes/args/group_details_route_args.h"
+
+#include "foundation/text/text_form.h"
+
+namespace ui {
+
+GroupDetailsRouteArgs::GroupDetailsRouteArgs(std::optional<domain::Group> group, std::optional<QString> key)
+    : m_group(std::move(group))
+    , m_key(std::move(key))
+{
+}
+
+QString GroupDetailsRouteArgs::toString() const
+{
+    return foundation::TextForm(
+        QStringLiteral("GroupDetailsRouteArgs"), foundation::TextForm::Brackets::curly)
+        .field(QStringLiteral("group"), m_group)
+        .field(QStringLiteral("key"), m_key)
+        .toString();
+}
+
+} // namespace ui
