@@ -1,8 +1,12 @@
 #include "presentation/utils/routes/app_router.h"
 
+#include "application/quorvane_system/quorvane_connection_cubit.h"
 #include "domain/quorvane_system/quorvane_connection/quorvane.h"
+#include "foundation/events/event_bus.h"
 #include "foundation/registry/service_locator.h"
+#include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/routes/app_routes.h"
+#include "presentation/utils/routes/args/device_interface_details_route_args.h"
 #include "presentation/utils/routes/page_focus.h"
 #include "presentation/utils/routes/router_view.h"
 #include "presentation/utils/routes/tabs_router_view.h"
@@ -59,19 +63,45 @@ std::shared_ptr<domain::Quorvane> controllerWith(foundation::OrderedSet<domain::
     });
 }
 
+// The login state as the test sets it.
+class StandInLogin : public app::QuorvaneConnectionCubit
+{
+public:
+    StandInLogin()
+        : QuorvaneConnectionCubit({ .connectionService = nullptr,
+            .firmwareUpdate = nullptr,
+            .users = nullptr,
+            .scopeService = nullptr,
+            .eventBus = std::make_shared<foundation::EventBus>(),
+            .pins = nullptr,
+            .registry = nullptr })
+    {
+    }
+
+    void logInAs(domain::UserRole role)
+    {
+        emit(app::QuorvaneConnectionState(app::QuorvaneConnectionState::Authorized {
+            domain::User(domain::Username(QStringLiteral("operator")), std::nullopt, role), std::nullopt }));
+    }
+};
+
 class AppRouterTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { delete root; }
+    AppRouterTest() { ui::HolderProvider::provideExisting<app::QuorvaneConnectionCubit>(window, loginState); }
 
+    // An administrator logs in to a controller with these features.
     void login(foundation::OrderedSet<domain::QuorvaneFeature> features)
     {
         registry.registerSingleton<domain::Quorvane>(controllerWith(std::move(features)));
+        loginState->logInAs(domain::UserRole::admin);
     }
 
     foundation::ServiceLocator registry;
     ui::AppRouter router { registry };
-    RouterView* root = router.createRootView();
+    std::shared_ptr<StandInLogin> loginState = std::make_shared<StandInLogin>();
+    QWidget window;
+    RouterView* root = router.createRootView(&window);
 };
 
 const QStringList session = chainOf({ "QuorvaneSessionRootRoute" });
@@ -110,18 +140,90 @@ INSTANTIATE_TEST_SUITE_P(Paths, PathTest,
 
 TEST_F(AppRouterTest, devicesGuardSendsAControllerWithOneInterfaceToItsDetails)
 {
+    std::shared_ptr<const ui::RouteArgs> handed;
+    router.setPageBuilder(
+        routes::deviceInterfaceDetails, [&handed](const PageRouteInfo& route, const ui::RouteNode&) {
+            handed = route.args();
+            return new QWidget;
+        });
     login({ domain::QuorvaneFeature::wifi });
     root->navigatePath(chainOf({ "main", "devices" }));
     EXPECT_EQ(visibleChain(*root),
         chainOf({ "QuorvaneSessionRootRoute", "DevicesTabRouter", "EmptyRouter",
             "DeviceInterfaceDetailsRoute" }));
+    const auto args = std::dynamic_pointer_cast<const ui::DeviceInterfaceDetailsRouteArgs>(handed);
+    ASSERT_NE(args, nullptr);
+    EXPECT_EQ(args->selectedInterface(), std::nullopt);
 }
 
 TEST_F(AppRouterTest, devicesGuardWithoutLoginRecordStopsTheNavigation)
 {
+    loginState->logInAs(domain::UserRole::admin);
     root->navigatePath(chainOf({ "main", "devices" }));
     EXPECT_EQ(
         visibleChain(*root), chainOf({ "QuorvaneSessionRootRoute", "DevicesTabRouter", "EmptyRouter" }));
+}
+
+struct TabCase
+{
+    const char* name;
+    std::optional<domain::UserRole> role;
+    QStringList path;
+    QStringList visible;
+};
+
+class TabGuardTest : public AppRouterTest, public ::testing::WithParamInterface<TabCase>
+{
+};
+
+TEST_P(TabGuardTest, onlyAnAdministratorReachesTheAdministratorsTabs)
+{
+    registry.registerSingleton<domain::Quorvane>(controllerWith({ domain::QuorvaneFeature::apex }));
+    if (GetParam().role)
+        loginState->logInAs(*GetParam().role);
+    root->navigatePath(GetParam().path);
+    EXPECT_EQ(visibleChain(*root), GetParam().visible);
+}
+
+const QStringList dashboardTab
+    = chainOf({ "QuorvaneSessionRootRoute", "DashboardTabRouter", "EmptyRouter", "DashboardRoute" });
+
+INSTANTIATE_TEST_SUITE_P(Tabs, TabGuardTest,
+    ::testing::Values(
+        TabCase { "administratorStructures", domain::UserRole::admin, chainOf({ "main", "structures" }),
+            chainOf({ "QuorvaneSessionRootRoute", "StructuresTabRouter", "EmptyRouter",
+                "StructureOverviewRoute" }) },
+        TabCase { "controllerStructures", domain::UserRole::controller, chainOf({ "main", "structures" }),
+            dashboardTab },
+        TabCase {
+            "controllerDevices", domain::UserRole::controller, chainOf({ "main", "devices" }), dashboardTab },
+        TabCase { "controllerPageInInputs", domain::UserRole::controller,
+            chainOf({ "main", "inputs", "group_details" }), dashboardTab },
+        TabCase {
+            "controllerScenes", domain::UserRole::controller, chainOf({ "main", "scenes" }), dashboardTab },
+        TabCase { "controllerDashboardPage", domain::UserRole::controller,
+            chainOf({ "main", "dashboard", "backups" }),
+            chainOf({ "QuorvaneSessionRootRoute", "DashboardTabRouter", "EmptyRouter", "BackupsRoute" }) },
+        TabCase { "controllerMore", domain::UserRole::controller, chainOf({ "main", "more" }),
+            chainOf({ "QuorvaneSessionRootRoute", "MoreTabRouter", "EmptyRouter", "MoreRoute" }) },
+        TabCase { "nobodyLoggedIn", std::nullopt, chainOf({ "main", "scenes" }), dashboardTab }),
+    [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AppRouterTest, aTabSwitchOfAControllerUserStaysOnTheShownTab)
+{
+    loginState->logInAs(domain::UserRole::controller);
+    root->navigatePath(chainOf({ "main" }));
+    auto* tabs = root->topPage()->findChild<ui::TabsRouterView*>();
+    QList<int> switchedTo;
+    QObject::connect(tabs, &ui::TabsRouterView::activeIndexChanged,
+        [&switchedTo](int index) { switchedTo.append(index); });
+    for (int index = 1; index <= 4; ++index)
+        tabs->setActiveIndex(index);
+    tabs->navigatePath(chainOf({ "scenes" }));
+    EXPECT_EQ(tabs->activeIndex(), 0);
+    EXPECT_TRUE(switchedTo.isEmpty());
+    tabs->setActiveIndex(5);
+    EXPECT_EQ(switchedTo, QList<int>({ 5 }));
 }
 
 TEST_F(AppRouterTest, splashIsReplacedSoBackNeverReturnsToIt)
@@ -176,10 +278,10 @@ TEST_F(AppRouterTest, pageLearnsWhenItIsCoveredUncoveredAndItsWindowHidden)
         return watched;
     });
     root->replace(PageRouteInfo(routes::connection));
-    root->show();
+    window.show();
     root->push(PageRouteInfo(routes::imprint));
     root->pop();
-    root->hide();
+    window.hide();
     EXPECT_EQ(watched->events, chainOf({ "gained", "gained", "lost", "gained", "lost" }));
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/utils/routes/app_router.h"
 
 #include "misc/logger.h"
+#include "presentation/utils/routes/admin_only_tab_guard.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/devices_page_guard.h"
 #include "presentation/utils/routes/placeholder_page.h"
@@ -14,12 +15,14 @@ namespace {
 const QString anyPath = QStringLiteral("*");
 
 // A tab of the session: a router named after the tab whose only page route is the stack of its pages.
-RouteNode tabRouter(const QString& name, const QString& path, QList<RouteNode> pages)
+RouteNode tabRouter(const QString& name, const QString& path, QList<RouteNode> pages, RouteGuard guard = {})
 {
     pages.append(RouteNode::redirect(anyPath, QString()));
-    return RouteNode::router(name, path,
+    RouteNode tab = RouteNode::router(name, path,
         { RouteNode::router(routes::empty, QString(), std::move(pages)),
             RouteNode::redirect(anyPath, QString()) });
+    tab.guard = std::move(guard);
+    return tab;
 }
 
 RouteNode sessionRootNode(const DevicesPageGuard& devicesGuard)
@@ -27,6 +30,9 @@ RouteNode sessionRootNode(const DevicesPageGuard& devicesGuard)
     using namespace routes;
     const RouteGuard guard = [devicesGuard](RouterView& router, const PageRouteInfo& route) {
         return devicesGuard.onNavigation(router, route);
+    };
+    const RouteGuard adminOnly = [](RouterView& router, const PageRouteInfo& route) {
+        return AdminOnlyTabGuard().onNavigation(router, route);
     };
     RouteNode root = RouteNode::router(sessionRoot, QStringLiteral("main"),
         {
@@ -42,23 +48,27 @@ RouteNode sessionRootNode(const DevicesPageGuard& devicesGuard)
                 { RouteNode::page(structureOverview, QString()),
                     RouteNode::page(structureImport, QStringLiteral("structure_import")),
                     RouteNode::page(groupDetails, QStringLiteral("group_details")),
-                    RouteNode::page(deviceAssignments, QStringLiteral("device_assignments")) }),
+                    RouteNode::page(deviceAssignments, QStringLiteral("device_assignments")) },
+                adminOnly),
             tabRouter(devicesTab, QStringLiteral("devices"),
                 { RouteNode::page(deviceInterfaceOverview, QString(), guard),
                     RouteNode::page(deviceInterfaceDetails, QString()),
-                    RouteNode::page(deviceAssignments, QStringLiteral("device_assignments")) }),
+                    RouteNode::page(deviceAssignments, QStringLiteral("device_assignments")) },
+                adminOnly),
             tabRouter(inputsTab, QStringLiteral("inputs"),
                 { RouteNode::page(inputOverview, QString()),
                     RouteNode::page(groupDetails, QStringLiteral("group_details")),
                     RouteNode::page(floorPlanGroupDetails, QStringLiteral("floor_plan_group_details")),
                     RouteNode::page(inputDetails, QStringLiteral("input_details")),
-                    RouteNode::page(inputSettings, QStringLiteral("input_settings")) }),
+                    RouteNode::page(inputSettings, QStringLiteral("input_settings")) },
+                adminOnly),
             tabRouter(scenesTab, QStringLiteral("scenes"),
                 { RouteNode::page(sceneOverview, QString()),
                     RouteNode::page(sceneDetails, QStringLiteral("scene_details")),
                     RouteNode::page(scheduleDetails, QStringLiteral("schedule_details")),
                     RouteNode::page(eventConfiguration, QStringLiteral("event_configuration")),
-                    RouteNode::page(sceneConfiguration, QStringLiteral("scene_configuration")) }),
+                    RouteNode::page(sceneConfiguration, QStringLiteral("scene_configuration")) },
+                adminOnly),
             tabRouter(moreTab, QStringLiteral("more"), { RouteNode::page(more, QString()) }),
         });
     root.hasTabs = true;

@@ -19,8 +19,9 @@ namespace ui {
 class RouterView;
 
 // The application's only route table: the named routes, their places in the tree (a root stack, the
-// session's tab routers, each with a stack of its pages), the redirects and the devices guard. Every page
-// is built by the builder set for its name; a route without one shows an empty page named after it.
+// session's tab routers, each with a stack of its pages), the redirects, the devices guard and the guard
+// of the administrators' tabs. Every page is built by the builder set for its name; a route without one
+// shows an empty page named after it.
 class AppRouter : public QObject
 {
     Q_OBJECT
@@ -28,7 +29,8 @@ class AppRouter : public QObject
 public:
     using PageBuilder = std::function<QWidget*(const PageRouteInfo& route, const RouteNode& node)>;
 
-    // `registry` holds the record of the current login (read by the devices guard).
+    // `registry` holds the record of the current login (read by the devices guard); the login state that
+    // the tab guard reads is the holder provided above the root view.
     explicit AppRouter(foundation::ServiceLocator& registry, QObject* parent = nullptr);
     ~AppRouter() override;
 

@@ -146,7 +146,12 @@ QWidget* RouterView::topPage() const
 
 RouterView* RouterView::parentRouter() const
 {
-    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+    return around(*this);
+}
+
+RouterView* RouterView::around(const QWidget& widget)
+{
+    for (QWidget* ancestor = widget.parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
         if (auto* router = qobject_cast<RouterView*>(ancestor))
             return router;
     }

@@ -39,6 +39,8 @@ public:
     QStringList stackNames() const;
     QWidget* topPage() const;
     RouterView* parentRouter() const;
+    // The nearest router that `widget` is shown in.
+    static RouterView* around(const QWidget& widget);
 
     void pageFocusGained() override;
     void pageFocusLost() override;

@@ -22,6 +22,10 @@ void TabsRouterView::setActiveIndex(int index)
 {
     if (index == m_activeIndex || index < 0 || index >= m_tabs.size())
         return;
+    if (!mayShow(index)) {
+        refuse(index);
+        return;
+    }
     if (m_activeIndex >= 0)
         m_tabs[m_activeIndex]->pageFocusLost();
     m_activeIndex = index;
@@ -37,6 +41,10 @@ void TabsRouterView::navigatePath(const QStringList& segments)
     if (!found)
         return;
     const int index = int(m_tabNodes.indexOf(found->node));
+    if (!mayShow(index)) {
+        refuse(index);
+        return;
+    }
     const bool isNew = m_tabs.value(index) == nullptr;
     ensureTab(index, found->rest);
     setActiveIndex(index);
@@ -57,6 +65,21 @@ RouterView* TabsRouterView::ensureTab(int index, const QStringList& segments)
         m_tabs[index]->navigatePath(segments);
     }
     return m_tabs[index];
+}
+
+bool TabsRouterView::mayShow(int index)
+{
+    const RouteNode& tab = *m_tabNodes[index];
+    if (!tab.guard)
+        return true;
+    RouterView* shownIn = RouterView::around(*this);
+    return shownIn && tab.guard(*shownIn, PageRouteInfo(tab.name));
+}
+
+void TabsRouterView::refuse(int index)
+{
+    if (m_activeIndex < 0 && index != 0)
+        setActiveIndex(0);
 }
 
 void TabsRouterView::pageFocusGained()

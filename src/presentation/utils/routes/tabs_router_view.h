@@ -12,7 +12,8 @@ namespace ui {
 class AppRouter;
 class RouterView;
 
-// The tab routers of a page: one stack per tab, each kept while another tab is shown.
+// The tab routers of a page: one stack per tab, each kept while another tab is shown. A tab whose guard
+// refuses is not shown: the shown tab stays, or the first tab is shown when none is yet.
 class TabsRouterView : public QStackedWidget, public PageFocus
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ Q_SIGNALS:
 
 private:
     RouterView* ensureTab(int index, const QStringList& segments);
+    bool mayShow(int index);
+    void refuse(int index);
 
     const RouteNode& m_node;
     AppRouter& m_router;
