@@ -150,6 +150,8 @@ QWidget* ConnectionPage::notConnected()
         = new OmLabel(texts.connection_network_not_connected_title(), OmTextExtension::pageHeaderText, hint);
     title->setObjectName(QStringLiteral("WifiNotConnectedTitle"));
     title->setAlignment(Qt::AlignCenter);
+    // Unbroken, the large title would hold every page of the window at its width.
+    title->setWordWrap(true);
     layout->addWidget(title);
     layout->addSpacing(24);
     auto* text

@@ -44,7 +44,7 @@ InsertCredentialsDialog::InsertCredentialsDialog(std::shared_ptr<app::QuorvaneCo
                                QStringLiteral("InsertCredentialsDialogPasswordInputField"),
                                QStringLiteral("InsertCredentialsDialogCheckBox"),
                                QStringLiteral("InsertCredentialsDialogConnectButton") },
-        m_address, m_connection, m_preferences, content);
+        LoginForm::Placement::dialog, m_address, m_connection, m_preferences, content);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);

@@ -35,7 +35,7 @@ InsertPasswordDialog::InsertPasswordDialog(domain::QuorvaneAdvertisement adverti
                           QStringLiteral("InsertPasswordDialogPasswordInputField"),
                           QStringLiteral("InsertPasswordDialogCheckBox"),
                           QStringLiteral("InsertPasswordDialogConnectButton") },
-            nullptr, connection, preferences),
+            LoginForm::Placement::dialog, nullptr, connection, preferences),
         parent)
 {
 }

@@ -12,8 +12,10 @@
 #include "presentation/utils/om_widgets/om_check_box.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_tonal_button.h"
+#include "presentation/utils/styles/insets.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -38,11 +40,12 @@ QCoro::Task<> showWhetherStoreAnswers(QPointer<QWidget> form,
 
 } // namespace
 
-LoginForm::LoginForm(Keys keys, OmTextInputField* addressField,
+LoginForm::LoginForm(Keys keys, Placement placement, OmTextInputField* addressField,
     std::shared_ptr<app::QuorvaneConnectionCubit> connection,
     std::shared_ptr<infra::ConnectionPreferences> preferences, QWidget* parent)
     : QWidget(parent)
     , m_connection(std::move(connection))
+    , m_placement(placement)
     , m_address(addressField)
 {
     const auto& texts = ContextExtensions::l10n(this);
@@ -93,16 +96,49 @@ QWidget* LoginForm::rememberRow(const Keys& keys)
     m_unavailable->setWordWrap(true);
     m_unavailable->hide();
 
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_checkBox);
-    row->addSpacing(12);
-    row->addWidget(new OmLabel(texts.connection_modal_save_password(), OmTextExtension::bodyText, part), 1);
-    row->addWidget(m_connect);
+    auto* remember = new QHBoxLayout;
+    remember->setSpacing(0);
+    remember->addWidget(m_checkBox);
+    remember->addSpacing(qRound(m_placement == Placement::page ? Insets::lg() : Insets::med()));
+    remember->addWidget(
+        new OmLabel(texts.connection_modal_save_password(), OmTextExtension::bodyText, part), 1);
+    m_rememberAndConnect = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_rememberAndConnect->addLayout(remember, 1);
+    m_rememberAndConnect->addWidget(m_connect);
     auto* column = new QVBoxLayout(part);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(row);
+    column->addLayout(m_rememberAndConnect);
     column->addWidget(m_unavailable);
     return part;
+}
+
+int LoginForm::narrowWindowWidth() const
+{
+    return 8 * int(ContextExtensions::l10n(this).connection_modal_save_password().size()) + 260;
+}
+
+void LoginForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_placement == Placement::dialog) {
+        window()->installEventFilter(this);
+        layOutRememberRow();
+    }
+}
+
+bool LoginForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && event->type() == QEvent::Resize)
+        layOutRememberRow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LoginForm::layOutRememberRow()
+{
+    const bool stacked = window()->width() <= narrowWindowWidth();
+    m_rememberAndConnect->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_rememberAndConnect->setSpacing(stacked ? qRound(Insets::sm()) : -1);
+    m_rememberAndConnect->setAlignment(m_connect, stacked ? Qt::AlignTrailing : Qt::Alignment());
 }
 
 QString LoginForm::username() const

@@ -19,6 +19,8 @@ namespace infra {
 class ConnectionPreferences;
 }
 
+class QBoxLayout;
+
 namespace ui {
 
 class OmCheckBox;
@@ -32,7 +34,8 @@ class StoredPasswordMask;
 // login's failures under its fields (the address failure under `addressField`, or under the user name
 // where the form has no address), the busy Connect button while a login it started is checked, and
 // keeps the typed login only until that login ends: remembered once it succeeded, never before. Without
-// a secure store "Remember password" is disabled and says why.
+// a secure store "Remember password" is disabled and says why. In a dialog of a narrow window Connect
+// moves below "Remember password".
 class LoginForm : public QWidget
 {
     Q_OBJECT
@@ -45,6 +48,12 @@ public:
         QString checkBox;
         QString connectButton;
     };
+    enum class Placement {
+        // The connection page's form: "Remember password" and Connect always share one row.
+        page,
+        // A dialog's form: one row, or a column where the window is too narrow for the row.
+        dialog,
+    };
     // How a login is remembered once it succeeded, and forgotten.
     struct Store
     {
@@ -52,7 +61,7 @@ public:
         std::function<QCoro::Task<>()> forget;
     };
 
-    LoginForm(Keys keys, OmTextInputField* addressField,
+    LoginForm(Keys keys, Placement placement, OmTextInputField* addressField,
         std::shared_ptr<app::QuorvaneConnectionCubit> connection,
         std::shared_ptr<infra::ConnectionPreferences> preferences, QWidget* parent = nullptr);
     ~LoginForm() override;
@@ -77,13 +86,21 @@ Q_SIGNALS:
     // A login this form started has succeeded.
     void authorized();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* rememberRow(const Keys& keys);
+    // The widest window in which a dialog's Connect stands below "Remember password".
+    int narrowWindowWidth() const;
+    void layOutRememberRow();
     void setRemember(bool remember);
     void checkStore(std::shared_ptr<infra::ConnectionPreferences> preferences);
     void render(const app::QuorvaneConnectionState& state);
 
     std::shared_ptr<app::QuorvaneConnectionCubit> m_connection;
+    Placement m_placement;
     OmTextInputField* m_address;
     OmTextInputField* m_username;
     OmPasswordInputField* m_password;
@@ -91,6 +108,7 @@ private:
     OmCheckBox* m_checkBox = nullptr;
     OmLabel* m_unavailable = nullptr;
     OmTonalButton* m_connect = nullptr;
+    QBoxLayout* m_rememberAndConnect = nullptr;
     bool m_remember = false;
     std::function<void()> m_onConnect;
     struct Pending

@@ -56,7 +56,7 @@ ManualConnectionPageContent::ManualConnectionPageContent(
         { QStringLiteral("InsertCredentialsUsernameInputField"),
             QStringLiteral("InsertCredentialsPasswordInputField"),
             QStringLiteral("InsertCredentialsCheckBox"), QStringLiteral("InsertCredentialsConnectButton") },
-        m_address, m_connection, m_preferences, this);
+        LoginForm::Placement::page, m_address, m_connection, m_preferences, this);
     m_form->setOnConnect([this] { connectTyped(); });
 
     auto* layout = new QVBoxLayout(this);

@@ -351,6 +351,43 @@ TEST_F(ConnectionPageTest, passwordDialogLogsInRemembersUnderTheSerialAndCloses)
     EXPECT_EQ(stored->certificateFingerprint, test::TestCertificate::primary().fingerprint);
 }
 
+// Connect shares the row of "Remember password" only where the window is wider than 8 pixels per character
+// of that text plus 260: 396 for the English text.
+TEST_F(ConnectionPageTest, passwordDialogStacksConnectBelowRememberInANarrowWindow)
+{
+    openPage();
+    discovery->announce(domain::QuorvaneAdvertisement({ .hostname = QStringLiteral("Hall-3"),
+        .id = QStringLiteral("00:11:22:33:44:55"),
+        .ip = controllerIp(),
+        .serialNumber = persona.serialNumber }));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("QuorvaneServiceListItem")) != nullptr; }));
+    QTest::keyClick(find(QStringLiteral("QuorvaneServiceListItem")), Qt::Key_Return);
+    ASSERT_TRUE(
+        waitUntil([this] { return find(QStringLiteral("InsertPasswordDialogConnectButton")) != nullptr; }));
+    const QWidget* box = find(QStringLiteral("InsertPasswordDialogCheckBox"));
+    const QWidget* button = find(QStringLiteral("InsertPasswordDialogConnectButton"));
+    // The part of the form that holds both.
+    const QWidget* form = button->parentWidget();
+    const auto stacked
+        = [&] { return button->mapTo(form, QPoint()).y() >= box->mapTo(form, QPoint(0, box->height())).y(); };
+    struct WidthCase
+    {
+        int width;
+        bool stacked;
+    };
+    for (const WidthCase row : { WidthCase { 397, false }, WidthCase { 396, true }, WidthCase { 380, true },
+             WidthCase { 1280, false } }) {
+        root().resize(row.width, 900);
+        EXPECT_TRUE(waitUntil([&] { return stacked() == row.stacked; })) << row.width;
+        if (row.stacked) {
+            // Connect keeps the end of its own row.
+            EXPECT_EQ(button->mapTo(form, QPoint(button->width(), 0)).x(), form->width()) << row.width;
+        }
+        if (row.width == 380)
+            shoot(QStringLiteral("password_dialog_narrow"));
+    }
+}
+
 TEST_F(ConnectionPageTest, credentialsDialogStartsWithTheLastAddressAndShowsItsFailures)
 {
     pinControllerCertificate();
