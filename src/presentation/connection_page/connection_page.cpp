@@ -22,6 +22,7 @@
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/router_view.h"
+#include "presentation/utils/styles/om_theme.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -102,7 +103,9 @@ QWidget* ConnectionPage::content()
     auto* layout = new QVBoxLayout(content);
     layout->setSpacing(16);
     layout->addSpacing(24);
-    layout->addWidget(new OmAppIcon(AppIcons::quorvaneLogo, 50, std::nullopt, content), 0, Qt::AlignHCenter);
+    auto* logo = new OmAppIcon(AppIcons::quorvaneLogo, 50, std::nullopt, content);
+    logo->setColorPick([](const OmTheme& theme) { return theme.color(OmColorExtension::logo); });
+    layout->addWidget(logo, 0, Qt::AlignHCenter);
     layout->addSpacing(40);
     auto* title = new OmLabel(
         texts.simple_text_constant_desktop_login_title(), OmTextExtension::pageHeaderText, content);

@@ -35,6 +35,8 @@ enum class OmColorExtension {
     floorPlanLabelBackground,
     floorPlanLabelText,
     floorPlanBarBackground,
+    // The product logo.
+    logo,
     count
 };
 

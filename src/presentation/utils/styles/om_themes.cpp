@@ -79,6 +79,7 @@ const std::initializer_list<ColorRow> colorRows = {
     { OmColorExtension::floorPlanLabelBackground, 0xA0F5F5F5, 0xA0F5F5F5 },
     { OmColorExtension::floorPlanLabelText, 0xFF000000, 0xFF000000 },
     { OmColorExtension::floorPlanBarBackground, 0xFFFFFFFF, 0xFF2C2C2C },
+    { OmColorExtension::logo, 0xFFC00D0D, 0xFFC00D0D },
 };
 
 // How a text style is coloured: the theme's text colour (black / white), grey in both, white in both,

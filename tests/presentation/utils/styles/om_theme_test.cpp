@@ -7,9 +7,12 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -109,6 +112,50 @@ TEST(Icons, EveryIconIsAShippedValidSvgThatTintsInOneColour)
             }
         }
         EXPECT_GT(painted, 10);
+    }
+}
+
+// The tint replaces every colour of a drawing, so a second colour (a light glyph on a dark ground) vanishes
+// into the first; a glyph inside a shape has to be cut out of it. Only translucency survives the tint.
+TEST(Icons, EveryIconIsDrawnInOneColour)
+{
+    for (std::size_t i = 0; i < AppIconsPath::count; ++i) {
+        const AppIcons icon = AppIcons(i);
+        QImage image(48, 48, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QSvgRenderer(OmImages::resource(AppIconsPath::path(icon))).render(&painter);
+        painter.end();
+        std::optional<int> firstGrey;
+        int widestGap = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) < 255)
+                    continue;
+                const int grey = qGray(image.pixel(x, y));
+                widestGap = std::max(widestGap, std::abs(grey - firstGrey.value_or(grey)));
+                firstGrey = firstGrey.value_or(grey);
+            }
+        }
+        EXPECT_LE(widestGap, 8) << AppIconsPath::name(icon).toStdString();
+    }
+}
+
+TEST(Icons, TheTintedLogoKeepsItsMarkCutOut)
+{
+    const QImage logo = OmAppIcon::render(AppIcons::quorvaneLogo, 48, argb(0xFFC00D0D)).toImage();
+    struct Spot
+    {
+        const char* what;
+        QPoint at;
+        bool painted;
+    };
+    for (const Spot& spot :
+        { Spot { "corner of the square", { 6, 40 }, true }, Spot { "centre dot", { 23, 23 }, false },
+            Spot { "between dot and ring", { 29, 23 }, true }, Spot { "ring", { 35, 23 }, false },
+            Spot { "handle", { 36, 36 }, false }, Spot { "beside the handle", { 40, 30 }, true } }) {
+        EXPECT_EQ(logo.pixelColor(spot.at).alpha() == 255, spot.painted) << spot.what;
+        EXPECT_EQ(logo.pixelColor(spot.at).alpha() == 0, !spot.painted) << spot.what;
     }
 }
 
