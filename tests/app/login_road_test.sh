@@ -40,8 +40,10 @@ wait_for() {
   return 1
 }
 shoot() {
-  xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$shots/login_road_$1.png"
+  timeout 20 xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$shots/login_road_$1.png"
 }
+# Where the run is, so a run stopped by its time limit still says how far it came.
+step() { echo "login road: $*"; }
 
 # The network: loopback and a veth pair; the controller has the far end.
 ip link set lo up
@@ -81,12 +83,15 @@ wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/x
 export DISPLAY=":$(head -n1 "$work/display")"
 wait_for 50 xwininfo -root || fail "the X server does not answer"
 eval "$(dbus-launch --sh-syntax)"
-printf "login-road" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+printf "login-road" | timeout 30 gnome-keyring-daemon --unlock --components=secrets >/dev/null \
+  || fail "the Secret Service did not start"
+step "network, Avahi, X server and Secret Service up"
 
 password="Pl4net-$RANDOM"
 "$simulator" --address 10.77.0.2 --password "$password" --request-log "$work/requests.log" >"$work/simulator.out" 2>&1 &
 wait_for 100 grep -q '^advertised yes' "$work/simulator.out" || fail "the simulator did not start or advertise"
 fingerprint=$(sed -n 's/^fingerprint //p' "$work/simulator.out")
+step "simulator advertised"
 touch "$work/requests.log"
 
 QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
@@ -95,8 +100,11 @@ window() { xwininfo -root -tree 2>/dev/null | grep -m1 '"Quorvane"' | awk '{prin
 has_window() { [ -n "$(window)" ]; }
 wait_for 150 has_window || fail "no application window"
 kill -0 "$app_pid" || fail "the application ended early"
-# No window manager runs: the keyboard focus is given to the window directly.
-xdotool windowfocus --sync "$(window)"
+step "application window shown"
+# No window manager runs: the keyboard focus is given to the window directly. The wait for the focus to
+# arrive never ends when the window had it already, so it is bounded; the steps below show whether the
+# keyboard reaches the application.
+timeout 10 xdotool windowfocus --sync "$(window)" || true
 
 # The found controller's row takes the keyboard focus: Enter opens the password dialog.
 for _ in $(seq 40); do
@@ -105,11 +113,13 @@ for _ in $(seq 40); do
   sleep 0.5
 done
 grep -q '^>>> open password' "$work/app.log" || { shoot not_found; fail "the password dialog did not open"; }
+step "password dialog open"
 sleep 0.5
 shoot password
 xdotool type --delay 40 "$password"
 xdotool key Return
 wait_for 100 grep -q '^>>> open certificate' "$work/app.log" || { shoot no_certificate; fail "no certificate confirmation"; }
+step "certificate confirmation open"
 sleep 0.5
 shoot certificate
 [ ! -s "$work/requests.log" ] || fail "requests reached the controller before the certificate was confirmed"
