@@ -69,9 +69,11 @@ enable-wide-area=no
 publish-hinfo=no
 publish-workstation=no
 CONF
-dbus-daemon --system --fork
-avahi-daemon -f "$work/avahi-daemon.conf" -D --no-chroot --no-rlimits
+step "network up"
+timeout 20 dbus-daemon --system --fork || fail "the system bus did not start"
+timeout 20 avahi-daemon -f "$work/avahi-daemon.conf" -D --no-chroot --no-rlimits || fail "avahi-daemon did not start"
 wait_for 50 avahi-daemon --check || fail "avahi-daemon did not start"
+step "Avahi up"
 
 # The user's X server, home, session bus and Secret Service.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
@@ -82,10 +84,12 @@ Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$wor
 wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
 wait_for 50 xwininfo -root || fail "the X server does not answer"
-eval "$(dbus-launch --sh-syntax)"
+step "X server up"
+session_bus=$(timeout 20 dbus-launch --sh-syntax) || fail "the session bus did not start"
+eval "$session_bus"
 printf "login-road" | timeout 30 gnome-keyring-daemon --unlock --components=secrets >/dev/null \
   || fail "the Secret Service did not start"
-step "network, Avahi, X server and Secret Service up"
+step "Secret Service up"
 
 password="Pl4net-$RANDOM"
 "$simulator" --address 10.77.0.2 --password "$password" --request-log "$work/requests.log" >"$work/simulator.out" 2>&1 &
