@@ -2,6 +2,7 @@
 
 #include "domain/platform/platform_info.h"
 #include "domain/quorvane_system/quorvane_connection/quorvane_connection_service.h"
+#include "domain/quorvane_system/quorvane_management/quorvane_management_service.h"
 #include "foundation/registry/service_locator.h"
 #include "infrastructure/network_settings/rest_network_settings_adapter.h"
 #include "infrastructure/quorvane_connection/rest_connection_adapter.h"
@@ -46,6 +47,11 @@ void registerConnectionServices(foundation::ServiceLocator& registry)
     registry.registerLazySingleton<domain::QuorvaneConnectionService>([locator] {
         return std::make_shared<domain::QuorvaneConnectionService>(
             locator->get<domain::QuorvaneConnectionAdapter>());
+    });
+    registry.registerFactory<domain::QuorvaneManagementService>([locator] {
+        return std::make_shared<domain::QuorvaneManagementService>(
+            locator->get<domain::QuorvaneConnectionAdapter>(),
+            locator->get<domain::QuorvaneManagementAdapter>());
     });
     registry.registerLazySingleton<domain::UserRepository>([locator] {
         return std::make_shared<infra::RestUserRepository>(

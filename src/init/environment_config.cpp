@@ -8,6 +8,7 @@
 #include "foundation/registry/service_locator.h"
 #include "infrastructure/platform_adapters/host_platform_info.h"
 #include "infrastructure/platform_adapters/shared_prefs.h"
+#include "init/administration_module.h"
 #include "init/aggregated_group_module.h"
 #include "init/building_structure_module.h"
 #include "init/cloud_module.h"
@@ -63,6 +64,7 @@ QCoro::Task<> initGetIt(
     registry.registerFactory<app::ScopeService>(
         [locator] { return std::make_shared<app::ScopeService>(*locator, initLoggedInScope); });
     registerSystemStateHolders(registry);
+    registerAdministrationStateHolders(registry);
 }
 
 void initLoggedInScope(foundation::ServiceLocator& registry)
@@ -81,6 +83,7 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInScenes(registry);
     registerLoggedInGroups(registry);
     registerLoggedInFloorPlan(registry);
+    registerLoggedInAdministrationStateHolders(registry);
     auto* locator = &registry;
     registry.registerLazySingleton<ui::OmConnectionErrorDialogs>(
         [locator] { return std::make_shared<ui::OmConnectionErrorDialogs>(locator->get<ui::OmDialogs>()); });

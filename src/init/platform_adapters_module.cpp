@@ -29,6 +29,7 @@
 #include "infrastructure/platform_adapters/host_file_picker.h"
 #include "infrastructure/platform_adapters/host_permission_adapter.h"
 #include "infrastructure/platform_adapters/permission_invoker.h"
+#include "infrastructure/platform_adapters/position/qt_position_source.h"
 #include "infrastructure/platform_adapters/resource_asset_bundle.h"
 #include "infrastructure/platform_adapters/url_web_browser_adapter.h"
 #include "infrastructure/platform_adapters/web_simple_file_downloader.h"
@@ -75,6 +76,8 @@ void registerPermissions(foundation::ServiceLocator& registry)
         return std::make_shared<infra::LocationPermissionInvoker>(
             locator->get<infra::PermissionPlatform>(), locator->get<domain::PermissionRationaleAdapter>());
     });
+    registry.registerLazySingleton<domain::PositionSource>(
+        [] { return std::make_shared<infra::QtPositionSource>(); });
     registry.registerFactory<infra::StoragePermissionInvoker>([locator] {
         return std::make_shared<infra::StoragePermissionInvoker>(
             locator->get<infra::PermissionPlatform>(), locator->get<domain::PermissionRationaleAdapter>());

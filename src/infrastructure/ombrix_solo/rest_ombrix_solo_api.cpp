@@ -13,6 +13,7 @@ namespace {
 using foundation::LogLevel;
 
 constexpr int statusOk = 200;
+constexpr int statusNotFound = 404;
 constexpr int statusForbidden = 403;
 
 const QString communicationSection = QStringLiteral("communication");
@@ -165,8 +166,11 @@ QCoro::Task<dto::RestFirmwareVersion> RestOmbrixSoloApi::readFirmwareVersion(
 {
     auto requesting = caller->request(RequestType::get, address);
     const OmResponse response = co_await std::move(requesting);
-    if (response.statusCode != statusOk)
+    // Not found: the portal offers nothing for the line. Any other refusal is a failed check.
+    if (response.statusCode == statusNotFound)
         co_return dto::RestFirmwareVersion {};
+    if (response.statusCode != statusOk)
+        throw std::runtime_error("the portal refused the firmware version request");
     co_return firmwareVersionOf(response.body);
 }
 

@@ -1,6 +1,7 @@
 #include "infrastructure/user_management/rest_user_repository.h"
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
+#include "domain/light_management/domain_error/domain_error_of.h"
 #include "domain/quorvane_system/quorvane_connection/connection_error_exception.h"
 #include "domain/quorvane_system/user_management/user_recreation_failed_exception.h"
 #include "foundation/async/attempt.h"
@@ -40,17 +41,6 @@ foundation::OrderedSet<domain::User> usersOf(const dto::UserList& list)
         throw domain::DomainErrorException(e.error() == domain::ConnectionError::wrongPassword
                 ? domain::DomainError::insufficientRights
                 : domain::DomainError::technicalError);
-    }
-}
-
-domain::DomainError domainErrorOf(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const domain::DomainErrorException& e) {
-        return e.error();
-    } catch (...) {
-        return domain::DomainError::unknown;
     }
 }
 
@@ -137,7 +127,8 @@ QCoro::Task<domain::User> RestUserRepository::recreate(domain::User user, domain
     auto creating = foundation::attempt(systemApi->createUser(user.username().text(), newPassword.text()));
     const auto creation = co_await std::move(creating);
     if (creation.error)
-        throw domain::UserRecreationFailedException(domainErrorOf(creation.error), user.username().text());
+        throw domain::UserRecreationFailedException(
+            domain::domainErrorOf(creation.error), user.username().text());
     followPasswordChange(*adapter, user, newPassword);
     auto reading = systemApi->getUser(user.username().text());
     const dto::User created = co_await std::move(reading);

@@ -1,5 +1,6 @@
 #include "presentation/connection_page/connection_page.h"
 
+#include "application/quorvane_system/firmware_update/firmware_copy_cubit.h"
 #include "application/quorvane_system/quorvane_connection_cubit.h"
 #include "application/quorvane_system/quorvane_discovery_cubit.h"
 #include "application/quorvane_system/wifi_connection_cubit.h"
@@ -82,6 +83,8 @@ void ConnectionPage::build()
     m_built = true;
     m_connection = HolderProvider::read<app::QuorvaneConnectionCubit>(*this);
     m_discovery = HolderProvider::read<app::QuorvaneDiscoveryCubit>(*this);
+    foundation::fireAndForget(HolderProvider::read<app::FirmwareCopyCubit>(*this)->copyAssetsToDocuments(),
+        QStringLiteral("firmware copy"));
     const auto& texts = ContextExtensions::l10n(this);
     m_body = new QStackedWidget;
     m_body->insertWidget(contentIndex, content());

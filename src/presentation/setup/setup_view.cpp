@@ -1,5 +1,7 @@
 #include "presentation/setup/setup_view.h"
 
+#include "application/quorvane_system/firmware_update/firmware_copy_cubit.h"
+#include "application/quorvane_system/firmware_update/firmware_download_cubit.h"
 #include "application/quorvane_system/permission_rationale_cubit.h"
 #include "application/quorvane_system/quorvane_connection_cubit.h"
 #include "application/quorvane_system/quorvane_discovery_cubit.h"
@@ -56,6 +58,8 @@ void SetupView::provideStateHolders(foundation::ServiceLocator& registry)
     provideFromRegistry<app::WifiConnectionCubit>(*this, registry);
     provideFromRegistry<app::QuorvaneConnectionCubit>(*this, registry);
     provideFromRegistry<app::QuorvaneDiscoveryCubit>(*this, registry);
+    provideFromRegistry<app::FirmwareDownloadCubit>(*this, registry);
+    provideFromRegistry<app::FirmwareCopyCubit>(*this, registry);
 }
 
 } // namespace ui

@@ -104,6 +104,11 @@ QCoro::Task<> QuorvaneFirmwareUpdateService::updateFirmware(std::function<void()
         getCurrentFirmwareVersion().edition(), std::move(onFileServerError));
 }
 
+foundation::Stream<FirmwareUpdateInformation> QuorvaneFirmwareUpdateService::firmwareUpdateInformation() const
+{
+    return m_firmwareUpdateAdapter->firmwareUpdateInformation();
+}
+
 QCoro::Task<> QuorvaneFirmwareUpdateService::finishFirmwareUpdate()
 {
     return m_firmwareUpdateAdapter->finishFirmwareUpdate();

@@ -2,6 +2,7 @@
 
 #include "domain/quorvane_system/firmware_update/firmware.h"
 #include "domain/quorvane_system/firmware_update/firmware_update_information.h"
+#include "foundation/streams/stream.h"
 
 #include <QCoro/QCoroTask>
 
@@ -38,6 +39,8 @@ public:
     // The controller runs a firmware below the mandatory version.
     QCoro::Task<bool> mandatoryUpdateNeeded();
     QCoro::Task<> updateFirmware(std::function<void()> onFileServerError);
+    // What the update reports from the moment of listening, until it is finished.
+    foundation::Stream<FirmwareUpdateInformation> firmwareUpdateInformation() const;
     QCoro::Task<> finishFirmwareUpdate();
     QCoro::Task<FirmwareUpdateInformation> getFirmwareUpdateState();
     // The controller restarts and the session ends.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace domain {
 
 // Whether the controller's configuration must be migrated before it can be edited; the last value also
@@ -9,5 +11,7 @@ enum class MigrationRequireInformation {
     migrationRequired,
     migrationRequiredForBasicLightingTimeInterval,
 };
+
+QString toText(MigrationRequireInformation information);
 
 } // namespace domain

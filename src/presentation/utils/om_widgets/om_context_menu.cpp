@@ -1,6 +1,7 @@
 #include "presentation/utils/om_widgets/om_context_menu.h"
 
 #include "presentation/utils/om_widgets/om_app_icon.h"
+#include "presentation/utils/om_widgets/om_divider.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_side_sheet.h"
 #include "presentation/utils/om_widgets/space.h"
@@ -17,27 +18,6 @@
 #include <QVBoxLayout>
 
 namespace ui {
-
-namespace {
-
-class Divider : public QWidget
-{
-public:
-    Divider()
-    {
-        setFixedHeight(1);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), currentTheme().scheme(SchemeColor::divider));
-    }
-};
-
-} // namespace
 
 OmContextMenuListHeader::OmContextMenuListHeader(const QString& title, QWidget* parent)
     : QWidget(parent)
@@ -134,7 +114,7 @@ OmContextMenu::OmContextMenu(const QList<QWidget*>& children, const QString& foo
         if (gap && gap->isVertical())
             listLayout->addWidget(VSpace::xxs());
         else
-            listLayout->addWidget(new Divider);
+            listLayout->addWidget(new OmDivider);
     }
     listLayout->addStretch(1);
     auto* scroll = new QScrollArea;

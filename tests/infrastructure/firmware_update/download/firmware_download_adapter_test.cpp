@@ -201,6 +201,7 @@ TEST_F(FirmwareDownloadTest, ThePortalsVersionAnswers)
         { "null", "null", 200, QStringLiteral("0.0.0-rc0") },
         { "empty text", "\"\"", 200, QStringLiteral("0.0.0-rc0") },
         { "not found", "{}", 404, QStringLiteral("0.0.0-rc0") },
+        { "server error", "{}", 500, std::nullopt },
         { "an object", "{\"version\":\"1.0.0\"}", 200, std::nullopt },
         { "no JSON", "<html>", 200, std::nullopt },
     };
