@@ -18,11 +18,11 @@ domain::DevicePosition toDevicePosition(const DxfDevice& device, double factor, 
 } // namespace
 
 domain::ImportResult ImportResultBuilder::build(
-    const QString& name, const DxfProject& project, const foundation::UuidService& uuidService)
+    const QString& name, DxfProject project, const foundation::UuidService& uuidService)
 {
     domain::ProjectMetaData metaData = parseMetaData(project.header);
     QList<domain::Room> rooms = parseRooms(
-        project.rooms, domain::linear_dimension_unit::factorToMeters(metaData.unit), uuidService);
+        std::move(project.rooms), domain::linear_dimension_unit::factorToMeters(metaData.unit), uuidService);
     metaData.unit = domain::LinearDimensionUnit::meters;
     return { name, std::move(metaData), std::move(rooms) };
 }
@@ -34,10 +34,11 @@ domain::ProjectMetaData ImportResultBuilder::parseMetaData(const DxfHeader& head
 }
 
 QList<domain::Room> ImportResultBuilder::parseRooms(
-    const std::vector<DxfRoom>& rooms, double factor, const foundation::UuidService& uuidService)
+    std::vector<DxfRoom> rooms, double factor, const foundation::UuidService& uuidService)
 {
     QList<domain::Room> converted;
-    for (const DxfRoom& room : rooms) {
+    converted.reserve(static_cast<qsizetype>(rooms.size()));
+    for (DxfRoom& room : rooms) {
         QList<QPointF> corners;
         for (const DxfPoint2D corner : room.corners)
             corners.append(toMeters(corner, factor));
@@ -48,6 +49,7 @@ QList<domain::Room> ImportResultBuilder::parseRooms(
             positions.insert(toDevicePosition(device, factor, uuidService.getId()));
         converted.append(domain::Room(
             roomId, domain::Name::withoutValidation(room.label), geometry, std::move(positions)));
+        room = DxfRoom();
     }
     return converted;
 }

@@ -11,14 +11,15 @@ namespace infra {
 class ImportResultBuilder
 {
 public:
-    // Ids are drawn room by room, each room's id before the ids of its device positions.
+    // Ids are drawn room by room, each room's id before the ids of its device positions. Each parsed room is
+    // let go once converted, so the plan's rooms and the result are not held whole at the same time.
     static domain::ImportResult build(
-        const QString& name, const DxfProject& project, const foundation::UuidService& uuidService);
+        const QString& name, DxfProject project, const foundation::UuidService& uuidService);
 
 private:
     static domain::ProjectMetaData parseMetaData(const DxfHeader& header);
     static QList<domain::Room> parseRooms(
-        const std::vector<DxfRoom>& rooms, double factor, const foundation::UuidService& uuidService);
+        std::vector<DxfRoom> rooms, double factor, const foundation::UuidService& uuidService);
 };
 
 } // namespace infra

@@ -59,6 +59,23 @@ std::string_view normalizeLine(std::string_view raw, std::string& scratch)
         QStringLiteral("cannot read %1: %2").arg(source, device.errorString()));
 }
 
+// What the join needs from a plan, read out of its records, which can then go.
+struct Contents
+{
+    DxfHeader header;
+    RoomParser::Parts rooms;
+    std::vector<DxfDevice> devices;
+};
+
+Contents readContents(const GroupCodeCategories& categories)
+{
+    DxfHeader header = HeaderParser::parse(categories);
+    const DxfBlockMap blocks = BlockParser::parse(categories);
+    const std::vector<AcDbEntity>& entities = categories.entities();
+    std::vector<DxfDevice> devices = DeviceParser::parse(categories, entities);
+    return { std::move(header), RoomParser::collect(categories, blocks, entities), std::move(devices) };
+}
+
 } // namespace
 
 DxfProject DxfParser::parsePath(const QString& path) const
@@ -71,7 +88,10 @@ DxfProject DxfParser::parsePath(const QString& path) const
 
 DxfProject DxfParser::parseDevice(QIODevice& device, const QString& source) const
 {
-    return parse(createCategories(device, source));
+    // The categories, the bulk of the memory a read needs, are gone before the join starts.
+    Contents contents = readContents(createCategories(device, source));
+    return { std::move(contents.header),
+        RoomParser::join(std::move(contents.rooms), std::move(contents.devices)) };
 }
 
 GroupCodeCategories DxfParser::createCategories(QIODevice& device, const QString& source)
@@ -104,15 +124,6 @@ GroupCodeCategories DxfParser::createCategories(QIODevice& device, const QString
         pending.append(chunk);
     }
     return std::move(sorter).getCategories();
-}
-
-DxfProject DxfParser::parse(const GroupCodeCategories& categories)
-{
-    DxfHeader header = HeaderParser::parse(categories);
-    const DxfBlockMap blocks = BlockParser::parse(categories);
-    const std::vector<AcDbEntity>& entities = categories.entities();
-    std::vector<DxfDevice> devices = DeviceParser::parse(categories, entities);
-    return { std::move(header), RoomParser::parse(categories, blocks, entities, std::move(devices)) };
 }
 
 } // namespace infra

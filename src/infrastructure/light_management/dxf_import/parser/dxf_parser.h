@@ -22,9 +22,6 @@ public:
     // Streams the device in chunks of 1024 bytes through one reused buffer; each complete line is handed on
     // at once, so the plan is never held whole.
     static GroupCodeCategories createCategories(QIODevice& device, const QString& source);
-
-private:
-    static DxfProject parse(const GroupCodeCategories& categories);
 };
 
 } // namespace infra

@@ -70,15 +70,18 @@ void parseRoomInserts(const GroupCodeCategories& categories, const LayerMatcher&
 
 } // namespace
 
-std::vector<DxfRoom> RoomParser::parse(const GroupCodeCategories& categories, const DxfBlockMap& blocks,
-    const std::vector<AcDbEntity>& entities, std::vector<DxfDevice> devices)
+RoomParser::Parts RoomParser::collect(
+    const GroupCodeCategories& categories, const DxfBlockMap& blocks, const std::vector<AcDbEntity>& entities)
 {
     const LayerMatcher isOnRoomLayer(categories, dxf_layers::room);
-    std::vector<DxfRoomShape> shapes = parsePolyRooms(isOnRoomLayer, entities);
-    std::vector<DxfRoomMetadata> metadata;
-    parseRoomInserts(categories, isOnRoomLayer, blocks, entities, shapes, metadata);
+    Parts parts { parsePolyRooms(isOnRoomLayer, entities), {} };
+    parseRoomInserts(categories, isOnRoomLayer, blocks, entities, parts.shapes, parts.metadata);
+    return parts;
+}
 
-    return DxfRoomJoiner::join(std::move(shapes), std::move(metadata), std::move(devices));
+std::vector<DxfRoom> RoomParser::join(Parts parts, std::vector<DxfDevice> devices)
+{
+    return DxfRoomJoiner::join(std::move(parts.shapes), std::move(parts.metadata), std::move(devices));
 }
 
 } // namespace infra

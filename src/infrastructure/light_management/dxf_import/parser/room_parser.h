@@ -4,6 +4,8 @@
 #include "infrastructure/light_management/dxf_import/parser/block_parser.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_device.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_room.h"
+#include "infrastructure/light_management/dxf_import/parser/dxf_room_metadata.h"
+#include "infrastructure/light_management/dxf_import/parser/dxf_room_shape.h"
 
 #include <vector>
 
@@ -15,8 +17,17 @@ namespace infra {
 class RoomParser
 {
 public:
-    static std::vector<DxfRoom> parse(const GroupCodeCategories& categories, const DxfBlockMap& blocks,
-        const std::vector<AcDbEntity>& entities, std::vector<DxfDevice> devices);
+    // The outlines and room name inserts of a plan, taken out of its records so that the records can go
+    // before the join.
+    struct Parts
+    {
+        std::vector<DxfRoomShape> shapes;
+        std::vector<DxfRoomMetadata> metadata;
+    };
+
+    static Parts collect(const GroupCodeCategories& categories, const DxfBlockMap& blocks,
+        const std::vector<AcDbEntity>& entities);
+    static std::vector<DxfRoom> join(Parts parts, std::vector<DxfDevice> devices);
 };
 
 } // namespace infra
