@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSslSocket>
 #include <QTimer>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -16,6 +17,7 @@ namespace {
 using Json = ResourceStore::Json;
 
 const QString backupArchivePath = QStringLiteral("rest/system/backup/archive");
+const QString backupPath = QStringLiteral("rest/system/backup");
 
 bool isSigningItem(const QString& item)
 {
@@ -182,7 +184,11 @@ void SimulatedController::handle(HttpConnection& connection, const SimulatedRequ
         if (injected.fault == Fault::neverAnswer)
             return;
         if (injected.fault == Fault::dropBody) {
-            connection.answerTruncated(changeHeaders());
+            // A read gets the head it would have had, a write changes nothing; the body breaks off.
+            const auto head = isWrite(request.method)
+                ? QList<std::pair<QByteArray, QByteArray>>()
+                : dispatch(request.method, request.path, request.body, request).headers;
+            connection.answerTruncated(changeHeaders() + head);
             return;
         }
         if (injected.fault == Fault::malformedUtf8)
@@ -196,7 +202,7 @@ void SimulatedController::handle(HttpConnection& connection, const SimulatedRequ
         if (isWrite(request.method) && reply.status >= 200 && reply.status <= 299)
             countChange(request.user);
     }
-    const auto headers = changeHeaders();
+    const auto headers = changeHeaders() + reply.headers;
     Q_EMIT requestAnswered(request, reply.status);
     if (m_answerDelay.count() <= 0) {
         connection.answer(reply.status, reply.contentType, reply.body, headers);
@@ -223,6 +229,8 @@ SimulatedReply SimulatedController::dispatch(
         return serveBatch(request);
     if (path.startsWith(backupArchivePath))
         return serveBackup(method, path, body);
+    if (path.startsWith(backupPath))
+        return serveBackupList(method, path);
     return m_resources.serve(method, path, body);
 }
 
@@ -257,11 +265,46 @@ SimulatedReply SimulatedController::serveBackup(
         m_uploadedArchive = body;
         return { 200, {} };
     }
-    const QString name = path.section(QStringLiteral("?backupName="), 1);
+    const QString name
+        = QUrl::fromPercentEncoding(path.section(QStringLiteral("?backupName="), 1).toLatin1());
     const auto found = m_backups.constFind(name);
-    if (method != "GET" || found == m_backups.cend())
+    if (found == m_backups.cend() || (method != "GET" && method != "DELETE"))
         return { 404, {} };
-    return { 200, *found, QByteArrayLiteral("application/octet-stream") };
+    if (method == "DELETE") {
+        m_backups.remove(name);
+        return { 200, {} };
+    }
+    SimulatedReply reply { 200, *found, QByteArrayLiteral("application/octet-stream") };
+    const std::optional<QByteArray> disposition = m_backupDisposition.value_or(
+        QByteArrayLiteral("attachment; filename=\"") + name.toUtf8() + QByteArrayLiteral("\""));
+    if (disposition)
+        reply.headers.append({ QByteArrayLiteral("Content-Disposition"), *disposition });
+    return reply;
+}
+
+SimulatedReply SimulatedController::serveBackupList(const QByteArray& method, const QString& path)
+{
+    if (method == "POST") {
+        m_pendingBackup
+            = QUrl::fromPercentEncoding(path.section(QStringLiteral("?backupName="), 1).toLatin1())
+            + QStringLiteral(".tar.gz");
+        m_backupChecks = 0;
+        return { 200, {} };
+    }
+    if (method != "GET" || path != backupPath)
+        return { 404, {} };
+    ++m_backupChecks;
+    if (m_pendingBackup && m_backupListedAtCheck && m_backupChecks >= *m_backupListedAtCheck) {
+        m_backups.insert(
+            *m_pendingBackup, QByteArrayLiteral("created archive of ") + m_pendingBackup->toUtf8());
+        m_pendingBackup.reset();
+    }
+    Json names = Json::array();
+    for (auto it = m_backups.cbegin(); it != m_backups.cend(); ++it)
+        names.push_back(it.key().toStdString());
+    const Json list { { "backupCreationSuccess", true }, { "backups", names },
+        { "eventSupport", { { "active", false } } }, { "saveLocation", "/data/backup" } };
+    return { 200, QByteArray::fromStdString(list.dump()) };
 }
 
 QList<std::pair<QByteArray, QByteArray>> SimulatedController::changeHeaders() const

@@ -71,7 +71,12 @@ public:
     void setAnswerDelay(std::chrono::milliseconds delay) { m_answerDelay = delay; }
     int connectionCount() const { return m_connectionCount; }
 
+    // Archives by file name; a creation request adds "<name>.tar.gz" to them when the backup list is read the
+    // `setBackupListedAtCheck`-th time after it (never when none). Downloads answer with a
+    // "content-disposition" of the archive's name unless another value (or none: no header) is set.
     void setBackupArchive(const QString& name, const QByteArray& archive) { m_backups.insert(name, archive); }
+    void setBackupListedAtCheck(std::optional<int> check) { m_backupListedAtCheck = check; }
+    void setBackupContentDisposition(std::optional<QByteArray> value) { m_backupDisposition = value; }
     const QByteArray& uploadedArchive() const { return m_uploadedArchive; }
 
     const QList<SimulatedRequest>& requests() const { return m_requests; }
@@ -105,6 +110,7 @@ private:
     std::optional<int> takeFailure(const SimulatedRequest& request);
     SimulatedReply serveBatch(const SimulatedRequest& request);
     SimulatedReply serveBackup(const QByteArray& method, const QString& path, const QByteArray& body);
+    SimulatedReply serveBackupList(const QByteArray& method, const QString& path);
     void countChange(const QString& user);
     QList<std::pair<QByteArray, QByteArray>> changeHeaders() const;
 
@@ -128,6 +134,10 @@ private:
     std::chrono::milliseconds m_answerDelay { 0 };
     int m_connectionCount = 0;
     QHash<QString, QByteArray> m_backups;
+    std::optional<int> m_backupListedAtCheck = 1;
+    std::optional<QString> m_pendingBackup;
+    int m_backupChecks = 0;
+    std::optional<std::optional<QByteArray>> m_backupDisposition;
     QByteArray m_uploadedArchive;
     QList<SimulatedRequest> m_requests;
 };

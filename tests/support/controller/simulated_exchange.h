@@ -31,6 +31,8 @@ struct SimulatedReply
     int status = 200;
     QByteArray body;
     QByteArray contentType = QByteArrayLiteral("application/json");
+    // Sent besides the change headers.
+    QList<std::pair<QByteArray, QByteArray>> headers {};
 };
 
 // Ways to misbehave, used once each by the next requests in order.

@@ -8,7 +8,6 @@
 #include "infrastructure/rest_model/request_type.h"
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -16,6 +15,8 @@
 #include <memory>
 
 namespace infra {
+
+class BackupDownload;
 
 // The one way to the connected controller's REST interface: signed HTTPS, one request at a time.
 class IRestCaller
@@ -35,8 +36,9 @@ public:
     virtual void setMacAddressFilter(const QString& filter) = 0;
     virtual void resetClient() = 0;
 
-    // Streams the archive at `path` (with its "?backupName=" query) into `destination`; false on any failure.
-    virtual QCoro::Task<bool> downloadBackup(QString path, std::shared_ptr<QIODevice> destination) = 0;
+    // The answer to the download of the archive at `path` (with its "?backupName=" query), whatever its
+    // status, with the body still to be read; none when no answer came.
+    virtual QCoro::Task<std::shared_ptr<BackupDownload>> downloadBackup(QString path) = 0;
     // Sends the archive unchanged; false on any failure.
     virtual QCoro::Task<bool> uploadBackup(QByteArray archive) = 0;
 };

@@ -31,6 +31,13 @@ ReplyWatcher::ReplyWatcher(QNetworkReply* reply)
     });
 }
 
+bool ReplyWatcher::isTransportFailure(QNetworkReply::NetworkError error)
+{
+    return error != QNetworkReply::NoError && error != QNetworkReply::ProtocolInvalidOperationError
+        && (error < QNetworkReply::ContentAccessDenied
+            || (error >= QNetworkReply::ProtocolUnknownError && error < QNetworkReply::InternalServerError));
+}
+
 bool ReplyWatcher::reached(Phase phase) const
 {
     switch (phase) {

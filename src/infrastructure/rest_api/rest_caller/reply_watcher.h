@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QNetworkReply>
 #include <QObject>
 #include <QTimer>
 
@@ -9,8 +10,6 @@
 
 #include <chrono>
 #include <coroutine>
-
-class QNetworkReply;
 
 namespace infra {
 
@@ -26,6 +25,10 @@ public:
     enum class Phase { sent, headers, finished };
 
     explicit ReplyWatcher(QNetworkReply* reply);
+
+    // Failures of the transport itself; statuses that Qt maps to errors are answers, not failures (Qt
+    // reports a 400 answer as ProtocolInvalidOperationError).
+    static bool isTransportFailure(QNetworkReply::NetworkError error);
 
     bool reached(Phase phase) const;
     // Whether the request may have reached the peer: only a reply that opened a connection of its own and

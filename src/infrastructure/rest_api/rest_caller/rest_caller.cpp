@@ -3,6 +3,7 @@
 #include "domain/quorvane_system/quorvane_connection/connection_constants.h"
 #include "foundation/async/time_source.h"
 #include "infrastructure/quorvane_connection/untrusted_certificate_error.h"
+#include "infrastructure/rest_api/rest_caller/backup_download.h"
 #include "infrastructure/rest_api/rest_caller/log_redaction.h"
 #include "infrastructure/rest_api/rest_caller/transport_errors.h"
 #include "misc/logger.h"
@@ -34,15 +35,6 @@ const QString backupArchivePath = QStringLiteral("rest/system/backup/archive");
 std::shared_ptr<QNetworkReply> holdReply(QNetworkReply* reply)
 {
     return { reply, [](QNetworkReply* held) { held->deleteLater(); } };
-}
-
-// Failures of the transport itself; statuses that Qt maps to errors are answers, not failures (Qt reports
-// a 400 answer as ProtocolInvalidOperationError).
-bool isTransportFailure(QNetworkReply::NetworkError error)
-{
-    return error != QNetworkReply::NoError && error != QNetworkReply::ProtocolInvalidOperationError
-        && (error < QNetworkReply::ContentAccessDenied
-            || (error >= QNetworkReply::ProtocolUnknownError && error < QNetworkReply::InternalServerError));
 }
 
 std::string text(const QString& message)
@@ -364,7 +356,7 @@ QCoro::Task<QString> RestCaller::readBody(Answer answer)
         answer.reply->abort();
         throw AnswerBodyError("the answer's body did not arrive in time");
     }
-    if (isTransportFailure(answer.reply->error()))
+    if (ReplyWatcher::isTransportFailure(answer.reply->error()))
         throw AnswerBodyError(text(QStringLiteral("the connection was lost while the answer was read: ")
             + answer.reply->errorString()));
     co_return decodeUtf8(answer.reply->readAll());
@@ -377,41 +369,24 @@ void RestCaller::checkAnswer(CommunicationMonitor& monitor, const Exchange& exch
         lastChangedByOf(*answer.reply), ignoredCodes);
 }
 
-QCoro::Task<bool> RestCaller::downloadBackup(QString path, std::shared_ptr<QIODevice> destination)
+QCoro::Task<std::shared_ptr<BackupDownload>> RestCaller::downloadBackup(QString path)
 {
     const QString failed = QStringLiteral("Failed to download backup ");
     const std::optional<QUrl> url = backupUrl(path, {}, failed);
     if (!url)
-        co_return false;
+        co_return std::shared_ptr<BackupDownload>();
     const auto client = m_clientProvider->createDownloadClient();
     const auto reply = holdReply(client->send(QByteArrayLiteral("GET"), *url, {}, {}));
     const auto watcher = std::make_shared<ReplyWatcher>(reply.get());
-    auto writeFailed = std::make_shared<bool>(false);
-    QObject::connect(
-        reply.get(), &QNetworkReply::readyRead, watcher.get(), [raw = reply.get(), destination, writeFailed] {
-            if (raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != backupSuccessStatus)
-                return;
-            const QByteArray chunk = raw->readAll();
-            if (destination->write(chunk) != chunk.size())
-                *writeFailed = true;
-        });
     const Opening opening = co_await awaitHeaders(reply, watcher, backupTransferBound);
-    if (!isBackupSuccess(opening, failed))
-        co_return false;
-    const bool complete
-        = co_await watcher->waitFor(ReplyWatcher::Phase::finished, TimeSource::scaled(backupTransferBound));
-    if (!complete)
-        reply->abort();
-    const QByteArray rest = reply->readAll();
-    if (!complete || isTransportFailure(reply->error())) {
-        foundation::log(failed + reply->errorString());
-        co_return false;
+    if (!opening.answered()) {
+        foundation::log(failed + failureText(opening.failed));
+        co_return std::shared_ptr<BackupDownload>();
     }
-    if (*writeFailed || destination->write(rest) != rest.size()) {
-        foundation::log(failed + QStringLiteral("the archive could not be written"));
-        co_return false;
-    }
-    co_return true;
+    if (opening.statusCode != backupSuccessStatus)
+        foundation::log(failed);
+    co_return std::make_shared<BackupDownload>(
+        client, reply, watcher, TimeSource::scaled(backupTransferBound));
 }
 
 QCoro::Task<bool> RestCaller::uploadBackup(QByteArray archive)

@@ -36,7 +36,7 @@ public:
     domain::QuorvaneAddress currentAddress() const override;
     void setMacAddressFilter(const QString& filter) override;
     void resetClient() override;
-    QCoro::Task<bool> downloadBackup(QString path, std::shared_ptr<QIODevice> destination) override;
+    QCoro::Task<std::shared_ptr<BackupDownload>> downloadBackup(QString path) override;
     QCoro::Task<bool> uploadBackup(QByteArray archive) override;
 
 private:

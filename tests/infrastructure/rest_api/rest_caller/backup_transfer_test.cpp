@@ -1,3 +1,4 @@
+#include "infrastructure/rest_api/rest_caller/backup_download.h"
 #include "support/controller/transport_fixture.h"
 
 #include "support/log_capture.h"
@@ -31,13 +32,14 @@ TEST_F(BackupTransferTest, ArchiveTravelsUnchangedBothWaysWithoutTheMacFilter)
     EXPECT_EQ(controller->uploadedArchive(), archive);
 
     controller->setBackupArchive(QStringLiteral("b1.tar.gz"), controller->uploadedArchive());
+    const auto download = test::valueOf(
+        caller->downloadBackup(QStringLiteral("rest/system/backup/archive?backupName=b1.tar.gz")));
+    ASSERT_TRUE(download);
+    EXPECT_EQ(download->statusCode(), 200);
+    EXPECT_EQ(download->contentDisposition(), QStringLiteral("attachment; filename=\"b1.tar.gz\""));
     auto destination = std::make_shared<QBuffer>();
     destination->open(QIODevice::WriteOnly);
-    ASSERT_EQ(
-        test::runTask(caller->downloadBackup(
-                          QStringLiteral("rest/system/backup/archive?backupName=b1.tar.gz"), destination))
-            .value,
-        true);
+    test::runTask(download->writeTo(destination)).rethrow();
     EXPECT_EQ(destination->data(), archive);
 
     ASSERT_EQ(controller->requests().size(), 2);
@@ -50,20 +52,30 @@ TEST_F(BackupTransferTest, ArchiveTravelsUnchangedBothWaysWithoutTheMacFilter)
     EXPECT_EQ(controller->requests()[0].headers.value("content-type"), "application/octet-stream");
 }
 
-TEST_F(BackupTransferTest, MissingArchiveGivesNoneAndWritesNothing)
+TEST_F(BackupTransferTest, MissingArchiveGivesItsStatusAndIsLogged)
 {
     logIn();
     test::LogCapture log;
+
+    const auto download = test::valueOf(
+        caller->downloadBackup(QStringLiteral("rest/system/backup/archive?backupName=none.tar.gz")));
+    ASSERT_TRUE(download);
+    EXPECT_EQ(download->statusCode(), 404);
+    EXPECT_EQ(download->contentDisposition(), std::nullopt);
+    EXPECT_TRUE(log.lines.contains(QStringLiteral("Failed to download backup ")));
+}
+
+TEST_F(BackupTransferTest, BrokenTransferFailsTheStreaming)
+{
+    logIn();
+    controller->injectFault(test::Fault::dropBody);
+    const auto download = test::valueOf(
+        caller->downloadBackup(QStringLiteral("rest/system/backup/archive?backupName=b.tar.gz")));
+    ASSERT_TRUE(download);
     auto destination = std::make_shared<QBuffer>();
     destination->open(QIODevice::WriteOnly);
 
-    EXPECT_EQ(
-        test::runTask(caller->downloadBackup(
-                          QStringLiteral("rest/system/backup/archive?backupName=none.tar.gz"), destination))
-            .value,
-        false);
-    EXPECT_TRUE(destination->data().isEmpty());
-    EXPECT_TRUE(log.lines.contains(QStringLiteral("Failed to download backup ")));
+    EXPECT_THROW(test::runTask(download->writeTo(destination)).rethrow(), infra::AnswerBodyError);
 }
 
 } // namespace

@@ -2,9 +2,8 @@
 
 #include "foundation/async/time_source.h"
 #include "infrastructure/quorvane_connection/untrusted_certificate_error.h"
+#include "infrastructure/rest_api/rest_caller/backup_download.h"
 #include "support/run_task.h"
-
-#include <QBuffer>
 
 namespace {
 
@@ -66,17 +65,13 @@ TEST_F(ImpostorControllerTest, BackupTransfersAreRefusedToo)
 {
     logIn();
     controller->setBackupArchive(QStringLiteral("b1.tar.gz"), QByteArrayLiteral("archive"));
-    auto destination = std::make_shared<QBuffer>();
-    destination->open(QIODevice::WriteOnly);
 
-    EXPECT_EQ(
-        test::runTask(caller->downloadBackup(
-                          QStringLiteral("rest/system/backup/archive?backupName=b1.tar.gz"), destination))
-            .value,
-        false);
+    EXPECT_EQ(test::runTask(
+                  caller->downloadBackup(QStringLiteral("rest/system/backup/archive?backupName=b1.tar.gz")))
+                  .value,
+        std::shared_ptr<infra::BackupDownload>());
     EXPECT_EQ(test::runTask(caller->uploadBackup(QByteArrayLiteral("archive"))).value, false);
     EXPECT_TRUE(controller->requests().empty());
-    EXPECT_TRUE(destination->data().isEmpty());
 }
 
 TEST_F(ImpostorControllerTest, ControllerWithoutPinIsReportedWithItsFingerprint)
