@@ -10,6 +10,7 @@
 #include "infrastructure/platform_adapters/shared_prefs.h"
 #include "init/administration_module.h"
 #include "init/aggregated_group_module.h"
+#include "init/backup_and_report_module.h"
 #include "init/building_structure_module.h"
 #include "init/cloud_module.h"
 #include "init/configuration_migration_module.h"
@@ -61,6 +62,7 @@ QCoro::Task<> initGetIt(
     registerBasicSwitchService(registry);
     registerRootMigrations(registry);
     registerRootGroupServices(registry);
+    registerBackupAndReport(registry);
     registry.registerFactory<app::ScopeService>(
         [locator] { return std::make_shared<app::ScopeService>(*locator, initLoggedInScope); });
     registerSystemStateHolders(registry);
@@ -70,6 +72,7 @@ QCoro::Task<> initGetIt(
 void initLoggedInScope(foundation::ServiceLocator& registry)
 {
     registry.pushNewScope(app::ScopeService::loggedInScopeName());
+    registerLoggedInBackup(registry);
     registerEventManagement(registry);
     registerLoggedInRestClients(registry);
     registerLoggedInStructureClient(registry);

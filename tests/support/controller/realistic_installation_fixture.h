@@ -25,10 +25,12 @@ namespace test {
 class RealisticInstallationFixture : public TransportFixture
 {
 protected:
-    RealisticInstallationFixture()
+    // Without the installation, the controller holds only what the test puts there.
+    explicit RealisticInstallationFixture(bool withInstallation = true)
     {
         logIn();
-        installRealisticInstallation(*controller);
+        if (withInstallation)
+            installRealisticInstallation(*controller);
     }
 
     qsizetype requestCount() const { return controller->requests().size(); }

@@ -1,0 +1,15 @@
+#include "domain/acceptance_protocol/acceptance_protocol_switch_data.h"
+
+#include "foundation/text/text_form.h"
+
+namespace domain {
+
+QString AcceptanceProtocolSwitchData::toString() const
+{
+    return foundation::TextForm(QStringLiteral("AcceptanceProtocolSwitchData"))
+        .field(QStringLiteral("name"), name)
+        .field(QStringLiteral("assignments"), assignments)
+        .toString();
+}
+
+} // namespace domain

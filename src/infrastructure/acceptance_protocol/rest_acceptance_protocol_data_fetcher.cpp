@@ -1,0 +1,554 @@
+#include "infrastructure/acceptance_protocol/rest_acceptance_protocol_data_fetcher.h"
+
+#include "domain/light_management/light_parameter/brightness.h"
+#include "foundation/async/async_mutex.h"
+#include "foundation/streams/stream_controller.h"
+
+#include <algorithm>
+
+namespace infra {
+
+using domain::AcceptanceProtocolData;
+using domain::AcceptanceProtocolSceneGroupData;
+
+struct RestAcceptanceProtocolDataFetcher::State
+{
+    explicit State(Dependencies dependencies)
+        : deps(std::move(dependencies))
+    {
+        progress.add(0);
+    }
+
+    // Publishes a step's value: held within 0..99 until completion, and never below what this gathering
+    // has already published, so a controller whose counts disagree with its lists cannot make the bar jump
+    // back or show done before it is.
+    void publish(int value)
+    {
+        current = std::max(current, std::clamp(value, 0, 99));
+        progress.add(current);
+    }
+    void step()
+    {
+        ++done;
+        publish(total < 1 ? 0 : done * 100 / total);
+    }
+    void restart()
+    {
+        cancelled = false;
+        data.reset();
+        done = 0;
+        current = 0;
+        progress.add(0);
+    }
+    void complete(AcceptanceProtocolData gathered)
+    {
+        data = std::move(gathered);
+        current = 100;
+        progress.add(100);
+    }
+
+    Dependencies deps;
+    bool cancelled = false;
+    foundation::AsyncMutex lock;
+    int current = 0;
+    foundation::StreamController<int> progress { foundation::StreamMode::currentValueFirst };
+    int total = 0;
+    int done = 0;
+    std::optional<AcceptanceProtocolData> data;
+
+    // The intermediates of the running gathering.
+    std::shared_ptr<const domain::Quorvane> quorvane;
+    domain::LogicalDeviceRepository::DeviceSet sensorList;
+    dto::SceneList sceneList;
+    dto::GroupList groupList;
+    dto::SensorGroupList sensorGroupList;
+    dto::TaskModuleList taskModuleList;
+    domain::PhysicalDeviceCount physicalDeviceCount;
+    QList<dto::SensorGroup> sensorGroups;
+    QList<dto::TaskModule> taskModules;
+    foundation::OrderedMap<QString, dto::GroupInformation> groupInformation;
+};
+
+namespace {
+
+using State = RestAcceptanceProtocolDataFetcher::State;
+using StatePtr = std::shared_ptr<State>;
+
+template <typename Variant> QString idOf(const Variant& record)
+{
+    return std::visit([](const auto& held) { return held.id; }, record);
+}
+
+QCoro::Task<bool> loadLists(StatePtr s)
+{
+    if (s->cancelled)
+        co_return false;
+    s->sensorList = co_await s->deps.logicalDevices->findByType<domain::BasicSensor>();
+    if (s->cancelled)
+        co_return false;
+    s->sceneList = co_await s->deps.sceneApi->getSceneList();
+    if (s->cancelled)
+        co_return false;
+    s->groupList = co_await s->deps.groupApi->getGroupList();
+    if (s->cancelled)
+        co_return false;
+    s->sensorGroupList = co_await s->deps.sensorGroupApi->getSensorGroupList();
+    if (s->cancelled)
+        co_return false;
+    s->taskModuleList = co_await s->deps.taskModuleApi->getTaskModuleList();
+    if (s->cancelled)
+        co_return false;
+    s->physicalDeviceCount = co_await s->deps.physicalDevices->count();
+    // The counts the controller reports, not the lengths of its lists.
+    s->total = static_cast<int>(3 + s->sensorList.size() + s->physicalDeviceCount.switches
+        + s->sceneList.sceneCount + s->groupList.groupCount + s->sensorGroupList.groupCount
+        + s->taskModuleList.moduleCount);
+    s->publish(s->done * 100 / std::max(s->total, 1));
+    co_return !s->cancelled;
+}
+
+QCoro::Task<> loadSensorGroups(StatePtr s)
+{
+    QList<dto::SensorGroup> read;
+    for (const dto::SensorGroup& entry : s->sensorGroupList.groups) {
+        if (s->cancelled)
+            break;
+        read.append(co_await s->deps.sensorGroupApi->getSensorGroup(idOf(entry)));
+        s->step();
+    }
+    s->sensorGroups = std::move(read);
+}
+
+QCoro::Task<> loadTaskModules(StatePtr s)
+{
+    QList<dto::TaskModule> read;
+    for (const dto::TaskModuleListEntry& entry : s->taskModuleList.modules) {
+        if (s->cancelled)
+            break;
+        read.append(co_await s->deps.taskModuleApi->getTaskModule(entry.id));
+        s->step();
+    }
+    s->taskModules = std::move(read);
+}
+
+domain::AcceptanceProtocolEthernetData ethernetRow(const domain::NetworkInterfaceSettings& interface)
+{
+    const domain::NetworkAddress& address = *interface.address();
+    return { interface.name(), address.address(), address.netmask(), interface.useDhcp(), address.gateway(),
+        address.broadcast(), address.dnsServer() };
+}
+
+QCoro::Task<domain::AcceptanceProtocolNetworkData> ethernetData(StatePtr s)
+{
+    const domain::NetworkSettings settings = co_await s->deps.networkSettings->getNetworkSettings();
+    if (!settings.ethernetSettings())
+        co_return domain::AcceptanceProtocolNetworkData {};
+    QList<domain::AcceptanceProtocolEthernetData> rows;
+    for (const domain::NetworkInterfaceSettings& interface : settings.ethernetSettings()->interfaces()) {
+        if (interface.address())
+            rows.append(ethernetRow(interface));
+    }
+    s->step();
+    co_return domain::AcceptanceProtocolNetworkData { std::nullopt, rows };
+}
+
+QCoro::Task<domain::AcceptanceProtocolNetworkData> wifiData(StatePtr s)
+{
+    const dto::NetworkClientData client = co_await s->deps.networkApi->getNetworkClient();
+    const dto::NetworkHotspot hotspot = co_await s->deps.networkApi->getNetworkHotspot();
+    domain::AcceptanceProtocolHotspotData wifi;
+    if (client.connected) {
+        wifi = { client.ssid, false, QStringLiteral("Client"), client.ipMode == u"dhcp", client.ip };
+    } else {
+        wifi = { hotspot.name, false, QStringLiteral("Hotspot"), true, s->quorvane->address().ip().text() };
+    }
+    wifi.isWifiActive = !hotspot.hidden;
+    s->step();
+    co_return domain::AcceptanceProtocolNetworkData { wifi, std::nullopt };
+}
+
+QCoro::Task<domain::AcceptanceProtocolNetworkData> networkData(StatePtr s)
+{
+    if (!s->quorvane->isWifi())
+        return ethernetData(std::move(s));
+    return wifiData(std::move(s));
+}
+
+QCoro::Task<domain::AcceptanceProtocolHardwareData> hardwareData(StatePtr s)
+{
+    const dto::SystemInformation system = co_await s->deps.systemApi->getSystemInformation();
+    const dto::ZeroConf zeroConf = co_await s->deps.systemApi->getZeroConf();
+    s->step();
+    QString product = QStringLiteral("-");
+    for (const dto::TxtRecord& record : zeroConf.txtRecords) {
+        if (record.key == u"product") {
+            product = record.value;
+            break;
+        }
+    }
+    const QString board = system.hardware.systemBoardRev;
+    const auto& firmware = s->quorvane->firmwareVersion();
+    co_return domain::AcceptanceProtocolHardwareData { s->quorvane->features().contains(
+                                                           domain::QuorvaneFeature::apex),
+        product, system.hardware.serialNumber, board.isEmpty() ? QStringLiteral("-") : board,
+        firmware ? firmware->toString() : QString() };
+}
+
+QCoro::Task<domain::AcceptanceProtocolDevicesData> devicesData(StatePtr s)
+{
+    const foundation::OrderedSet<domain::DeviceInterface> found
+        = co_await s->deps.deviceInterfaces->findAll();
+    QList<domain::DeviceInterface> interfaces(found.begin(), found.end());
+    std::stable_sort(interfaces.begin(), interfaces.end(),
+        [](const domain::DeviceInterface& a, const domain::DeviceInterface& b) {
+            const int byName = a.compareTo(b);
+            return byName != 0 ? byName < 0 : a.id() < b.id();
+        });
+    domain::AcceptanceProtocolDevicesData devices;
+    for (const domain::DeviceInterface& interface : interfaces) {
+        const auto mapped
+            = co_await s->deps.physicalDevices->getMappedDevicesOfDeviceInterface(interface.id());
+        foundation::OrderedMap<domain::DeviceType, int> counts;
+        for (const auto& [type, members] : mapped)
+            counts.insert(type, static_cast<int>(members.size()));
+        devices.deviceCounts.insert(interface, counts);
+    }
+    co_return devices;
+}
+
+QCoro::Task<QList<domain::AcceptanceProtocolLightGroupData>> lightGroupsData(StatePtr s)
+{
+    s->groupInformation = {};
+    QList<domain::AcceptanceProtocolLightGroupData> rows;
+    for (const dto::Group& group : s->groupList.groups) {
+        const dto::GroupInformation information = co_await s->deps.groupApi->getGroupInformation(group.id);
+        s->groupInformation.insert(group.id, information);
+        rows.append({ information.name, static_cast<int>(information.deviceCount) });
+        s->step();
+    }
+    co_return rows;
+}
+
+// The names of the outputs of the presence and constant-light controls whose input is `sensorGroupId`.
+void addDrivenGroups(const State& s, const QString& sensorGroupId, foundation::OrderedSet<QString>& names)
+{
+    const auto addOutputs = [&names](const std::optional<QList<dto::Output>>& outputs) {
+        for (const dto::Output& output : outputs.value_or(QList<dto::Output>()))
+            names.insert(output.name);
+    };
+    for (const dto::TaskModule& module : s.taskModules) {
+        if (const auto* presence = std::get_if<dto::MotionSensorControl>(&module);
+            presence && presence->inputSensorGroupId() == sensorGroupId)
+            addOutputs(presence->outputs);
+    }
+    for (const dto::TaskModule& module : s.taskModules) {
+        if (const auto* constantLight = std::get_if<dto::AutomaticLightControl>(&module);
+            constantLight && constantLight->inputSensorGroupId() == sensorGroupId)
+            addOutputs(constantLight->outputs);
+    }
+}
+
+bool holdsDevice(const dto::SensorGroup& group, const QString& deviceId)
+{
+    return std::visit(
+        [&deviceId](const auto& held) {
+            return std::any_of(held.devices.cbegin(), held.devices.cend(),
+                [&deviceId](const dto::SensorDevice& device) { return device.id == deviceId; });
+        },
+        group);
+}
+
+QList<domain::AcceptanceProtocolSensorData> sensorsData(State& s)
+{
+    QList<domain::AcceptanceProtocolSensorData> rows;
+    for (const domain::LogicalDeviceValue& device : s.sensorList) {
+        foundation::OrderedSet<QString> names;
+        for (const dto::SensorGroup& group : s.sensorGroups) {
+            if (holdsDevice(group, device->id()))
+                addDrivenGroups(s, idOf(group), names);
+        }
+        const auto* sensor = device.as<domain::BasicSensor>();
+        rows.append({ device->name().text(), device->id(), QList<QString>(names.begin(), names.end()),
+            sensor ? sensor->userDescription() : std::nullopt });
+        s.step();
+    }
+    return rows;
+}
+
+template <typename Entries>
+QList<QString> namesOf(const foundation::OrderedSet<QString>& ids, const Entries& entries)
+{
+    QList<QString> names;
+    for (const QString& id : ids) {
+        const auto found = std::find_if(
+            entries.cbegin(), entries.cend(), [&id](const auto& entry) { return entry.id == id; });
+        names.append(found == entries.cend() ? id : found->name);
+    }
+    return names;
+}
+
+QCoro::Task<QList<domain::AcceptanceProtocolSwitchAssignmentData>> assignmentsOf(
+    StatePtr s, domain::PhysicalDeviceValue coupler)
+{
+    const auto switches = co_await s->deps.logicalDevices->findByType<domain::BasicSwitch>();
+    QList<domain::AcceptanceProtocolSwitchAssignmentData> assignments;
+    for (const domain::LogicalDeviceValue& device : switches) {
+        const auto* input = device.as<domain::BasicSwitch>();
+        if (!input || !coupler->logicalDeviceIds().contains(input->id()))
+            continue;
+        assignments.append(
+            { input->name().text(), input->switchFunction(), namesOf(input->groupIds(), s->groupList.groups),
+                namesOf(input->sceneIds(), s->sceneList.scenes) });
+    }
+    co_return assignments;
+}
+
+QCoro::Task<QList<domain::AcceptanceProtocolSwitchData>> switchesData(StatePtr s)
+{
+    const domain::PhysicalDeviceSet all = co_await s->deps.physicalDevices->findAll();
+    QList<domain::AcceptanceProtocolSwitchData> rows;
+    for (const domain::PhysicalDeviceValue& device : all) {
+        if (s->cancelled)
+            break;
+        if (device->deviceType() != domain::DeviceType::basicSwitch)
+            continue;
+        auto assignments = co_await assignmentsOf(s, device);
+        rows.append({ device->name().text(), std::move(assignments) });
+        s->step();
+    }
+    co_return rows;
+}
+
+template <typename Module> const dto::TaskModuleScene* entryFor(const Module& module, const QString& sceneId)
+{
+    const auto found = std::find_if(module.scenes.cbegin(), module.scenes.cend(),
+        [&sceneId](const dto::TaskModuleScene& scene) { return scene.id == sceneId; });
+    return found == module.scenes.cend() ? nullptr : &*found;
+}
+
+bool isActive(const dto::TaskModuleScene& entry)
+{
+    return std::visit([](const auto& memory) { return memory.active; }, entry.sceneMemory);
+}
+
+// A level of the controller in the unit of the brightness type of the moment. A DALI level is shown as it
+// is; a percent exists only for 85..254, so a level outside is first brought into that range.
+int inBrightnessUnit(qint64 level)
+{
+    if (domain::Brightness::type() == domain::BrightnessType::dali)
+        return static_cast<int>(level);
+    return domain::Brightness::fromDali(static_cast<int>(std::clamp<qint64>(level, 0, 255))).value();
+}
+
+int clampedInBrightnessUnit(qint64 level)
+{
+    return domain::Brightness::fromDali(static_cast<int>(std::clamp<qint64>(level, 0, 255))).value();
+}
+
+void applyPresence(AcceptanceProtocolSceneGroupData& row,
+    const std::optional<dto::MotionSensorControl>& module, const QString& sceneId)
+{
+    const dto::TaskModuleScene* entry = module ? entryFor(*module, sceneId) : nullptr;
+    const auto* memory
+        = entry ? std::get_if<dto::MotionSensorControlSceneMemory>(&entry->sceneMemory) : nullptr;
+    if (!memory)
+        return;
+    if (memory->active) {
+        row.motionControlSetting = memory->generalParameters.switchMode == dto::SwitchMode::switchBoth
+            ? domain::MotionControlSetting::full
+            : domain::MotionControlSetting::semi;
+        row.shutOffDelay = static_cast<int>(memory->generalParameters.shutOffDelay);
+    } else {
+        row.motionControlSetting = domain::MotionControlSetting::off;
+    }
+    if (memory->baseLight && memory->baseLight->level != 0) {
+        row.baseLightLevel = inBrightnessUnit(memory->baseLight->level);
+        if (const qint64 minutes = memory->baseLight->followUpTimeSeconds / 60;
+            memory->baseLight->followUpTimeSeconds != 0)
+            row.followUpTime = static_cast<int>(minutes);
+    }
+}
+
+void applyConstantLight(AcceptanceProtocolSceneGroupData& row,
+    const std::optional<dto::AutomaticLightControl>& module, const QString& sceneId)
+{
+    const dto::TaskModuleScene* entry = module ? entryFor(*module, sceneId) : nullptr;
+    const auto* memory
+        = entry ? std::get_if<dto::AutomaticLightControlSceneMemory>(&entry->sceneMemory) : nullptr;
+    if (!memory || !memory->active)
+        return;
+    row.dimSetting = domain::DimSetting::automatic;
+    if (const std::optional<qint64> onLevel = dto::valueOf(memory->onLevel))
+        row.dimValue = clampedInBrightnessUnit(*onLevel);
+}
+
+void applyColourSequence(AcceptanceProtocolSceneGroupData& row, const dto::GroupInformation& information,
+    const QList<dto::ColorSequencer>& sequencers, const QString& sceneId)
+{
+    if (information.type != u"colorgroup" || sequencers.isEmpty())
+        return;
+    const dto::ColorSequencer& sequencer = sequencers.first();
+    const dto::TaskModuleScene* entry = entryFor(sequencer, sceneId);
+    if (!entry || !isActive(*entry))
+        return;
+    row.colorTemperatureSetting = domain::ColorTemperatureSetting::curve;
+    row.sequencerName = sequencer.name;
+}
+
+void applyGroupMemory(
+    AcceptanceProtocolSceneGroupData& row, const dto::GroupInformation& information, const QString& sceneId)
+{
+    const QList<dto::GroupInformationScene> scenes
+        = information.scenes.value_or(QList<dto::GroupInformationScene>());
+    const auto found = std::find_if(scenes.cbegin(), scenes.cend(),
+        [&sceneId](const dto::GroupInformationScene& scene) { return scene.id == sceneId; });
+    if (found == scenes.cend())
+        return;
+    const dto::GroupInformationSceneMemory& memory = found->sceneMemory;
+    if (row.dimSetting == domain::DimSetting::none || row.dimSetting == domain::DimSetting::off) {
+        if (memory.onOffSceneMemory)
+            row.dimSetting
+                = memory.onOffSceneMemory->on ? domain::DimSetting::fixedValue : domain::DimSetting::off;
+        if (row.dimSetting == domain::DimSetting::fixedValue && memory.levelControlSceneMemory
+            && memory.levelControlSceneMemory->level)
+            row.dimValue = clampedInBrightnessUnit(*memory.levelControlSceneMemory->level);
+    }
+    if (row.colorTemperatureSetting == domain::ColorTemperatureSetting::none && memory.colorControlSceneMemory
+        && memory.onOffSceneMemory && memory.onOffSceneMemory->on) {
+        row.colorTemperatureSetting = domain::ColorTemperatureSetting::value;
+        row.colorTemperature = static_cast<int>(memory.colorControlSceneMemory->colorTemperature);
+    }
+}
+
+QCoro::Task<AcceptanceProtocolSceneGroupData> sceneGroupData(
+    StatePtr s, dto::GroupInformation information, QString sceneId)
+{
+    const std::shared_ptr<AggregatedGroup> group
+        = co_await s->deps.aggregatedGroups->findByGroupId(information.id);
+    const std::optional<dto::MotionSensorControl> presence = co_await group->motionSensorControlDto();
+    const std::optional<dto::AutomaticLightControl> constantLight
+        = co_await group->automaticLightControlDto();
+    const QList<dto::ColorSequencer> sequencers = co_await group->hclSequencersDtos();
+    AcceptanceProtocolSceneGroupData row;
+    row.groupName = information.name;
+    applyPresence(row, presence, sceneId);
+    applyConstantLight(row, constantLight, sceneId);
+    applyColourSequence(row, information, sequencers, sceneId);
+    applyGroupMemory(row, information, sceneId);
+    co_return row;
+}
+
+bool listsScene(const dto::GroupInformation& information, const QString& sceneId)
+{
+    const QList<dto::GroupInformationScene> scenes
+        = information.scenes.value_or(QList<dto::GroupInformationScene>());
+    return std::any_of(scenes.cbegin(), scenes.cend(),
+        [&sceneId](const dto::GroupInformationScene& scene) { return scene.id == sceneId; });
+}
+
+QCoro::Task<QList<domain::AcceptanceProtocolSceneData>> scenesData(StatePtr s)
+{
+    QList<domain::AcceptanceProtocolSceneData> rows;
+    for (const dto::Scene& scene : s->sceneList.scenes) {
+        if (s->cancelled)
+            co_return rows;
+        domain::AcceptanceProtocolSceneData row { scene.name, s->sceneList.defaultScenes.contains(scene.id),
+            {} };
+        for (const auto& [groupId, information] : s->groupInformation) {
+            if (!listsScene(information, scene.id))
+                continue;
+            if (s->cancelled)
+                co_return rows;
+            row.groups.append(co_await sceneGroupData(s, information, scene.id));
+        }
+        rows.append(std::move(row));
+        s->step();
+    }
+    co_return rows;
+}
+
+QList<domain::AcceptanceProtocolSequenceData> sequencerData(const State& s)
+{
+    QList<domain::AcceptanceProtocolSequenceData> rows;
+    for (const domain::Schedule& schedule : s.deps.schedules->state())
+        rows.append({ schedule.name().text(), schedule.entries() });
+    return rows;
+}
+
+QCoro::Task<> gather(StatePtr s)
+{
+    s->quorvane = s->deps.quorvane();
+    s->restart();
+    if (!co_await loadLists(s))
+        co_return;
+    co_await loadSensorGroups(s);
+    if (s->cancelled)
+        co_return;
+    co_await loadTaskModules(s);
+    if (s->cancelled)
+        co_return;
+    s->step();
+    if (s->cancelled)
+        co_return;
+    AcceptanceProtocolData data;
+    data.networkData = co_await networkData(s);
+    if (s->cancelled)
+        co_return;
+    data.hardwareData = co_await hardwareData(s);
+    if (s->cancelled)
+        co_return;
+    data.userData = { s->quorvane->username().text() };
+    data.devicesData = co_await devicesData(s);
+    data.lightGroups = co_await lightGroupsData(s);
+    if (s->cancelled)
+        co_return;
+    data.sensors = sensorsData(*s);
+    if (s->cancelled)
+        co_return;
+    data.switches = co_await switchesData(s);
+    if (s->cancelled)
+        co_return;
+    data.scenes = co_await scenesData(s);
+    if (s->cancelled)
+        co_return;
+    data.sequences = sequencerData(*s);
+    if (s->cancelled)
+        co_return;
+    s->complete(std::move(data));
+}
+
+} // namespace
+
+RestAcceptanceProtocolDataFetcher::RestAcceptanceProtocolDataFetcher(Dependencies dependencies)
+    : m_state(std::make_shared<State>(std::move(dependencies)))
+{
+}
+
+RestAcceptanceProtocolDataFetcher::~RestAcceptanceProtocolDataFetcher() = default;
+
+QCoro::Task<> RestAcceptanceProtocolDataFetcher::fetchData()
+{
+    const StatePtr state = m_state;
+    if (state->lock.isLocked())
+        co_return;
+    auto guard = co_await state->lock.lock();
+    co_await gather(state);
+}
+
+QCoro::Task<> RestAcceptanceProtocolDataFetcher::cancel()
+{
+    m_state->cancelled = true;
+    co_return;
+}
+
+foundation::Stream<int> RestAcceptanceProtocolDataFetcher::progress() const
+{
+    return m_state->progress.stream();
+}
+
+const std::optional<AcceptanceProtocolData>& RestAcceptanceProtocolDataFetcher::data() const
+{
+    return m_state->data;
+}
+
+} // namespace infra

@@ -1,0 +1,189 @@
+#include "presentation/acceptance_protocol/acceptance_protocol_pdf_creator.h"
+
+#include "domain/light_management/light_parameter/brightness.h"
+#include "presentation/acceptance_protocol/acceptance_protocol_configuration_tables.h"
+#include "presentation/acceptance_protocol/acceptance_protocol_document.h"
+#include "presentation/acceptance_protocol/pdf_page_flow.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+
+#include <stdexcept>
+
+// Resources of a static library must be registered by hand; from outside any namespace.
+static void initialiseReportAssets()
+{
+    Q_INIT_RESOURCE(report_assets);
+}
+
+namespace ui {
+namespace {
+
+// Points: the writer works at 72 dots per inch, so one unit is one point.
+constexpr int pointsPerInch = 72;
+constexpr qreal pageWidth = 595.28;
+constexpr qreal pageHeight = 841.89;
+constexpr qreal sideMargin = 40;
+constexpr qreal bottomMargin = 40;
+constexpr QSizeF logoBox(150, 75);
+constexpr qreal logoRightPadding = 7;
+constexpr qreal logoBottomPadding = 5;
+constexpr qreal footerGap = 28.35;
+constexpr int maximumPages = 500;
+constexpr int footerGrey = 158;
+
+const QString fontFolder = QStringLiteral("/usr/share/fonts/opentype/inter/");
+
+// The family of the Inter faces the report uses, added to the font database once per process.
+QString interFamily()
+{
+    static const QString family = [] {
+        const int regular
+            = QFontDatabase::addApplicationFont(fontFolder + QStringLiteral("Inter-Regular.otf"));
+        const int semiBold
+            = QFontDatabase::addApplicationFont(fontFolder + QStringLiteral("Inter-SemiBold.otf"));
+        if (regular < 0 || semiBold < 0)
+            return QString();
+        return QFontDatabase::applicationFontFamilies(regular).value(0);
+    }();
+    if (family.isEmpty())
+        throw std::runtime_error("the fonts of the report cannot be loaded");
+    return family;
+}
+
+PdfTextStyle style(const QString& family, QFont::Weight weight, qreal points, QColor color = Qt::black)
+{
+    QFont font(family);
+    font.setWeight(weight);
+    font.setPointSizeF(points);
+    // Without shaping: Inter's contextual forms of ":", "-" and brackets would reach the document as glyphs
+    // without a character, and searching or copying the text would lose them.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return { font, color };
+}
+
+AcceptanceProtocolPdfBlocks::Styles textStyles()
+{
+    const QString family = interFamily();
+    return { style(family, QFont::Normal, 12), style(family, QFont::DemiBold, 16),
+        style(family, QFont::DemiBold, 14), style(family, QFont::DemiBold, 12),
+        style(family, QFont::Normal, 11),
+        style(family, QFont::Normal, 12, QColor(footerGrey, footerGrey, footerGrey)) };
+}
+
+QImage logo()
+{
+    initialiseReportAssets();
+    QSvgRenderer renderer(QStringLiteral(":/assets/images/report_logo.svg"));
+    if (!renderer.isValid())
+        throw std::runtime_error("the logo of the report cannot be loaded");
+    // Drawn at four times its size in points, so it stays sharp when printed.
+    QSize size = renderer.defaultSize().scaled((logoBox * 4).toSize(), Qt::KeepAspectRatio);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// The logo's box at the bottom right of the header; the image scaled into it, centred.
+void paintHeader(QPainter& painter, const QImage& image)
+{
+    const QRectF box(
+        pageWidth - sideMargin - logoRightPadding - logoBox.width(), 0, logoBox.width(), logoBox.height());
+    QSizeF size = QSizeF(image.size()).scaled(logoBox, Qt::KeepAspectRatio);
+    const QRectF target(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    painter.drawImage(target, image);
+}
+
+qreal footerHeight(const PdfTextStyle& footer, const QPaintDevice& device)
+{
+    return footerGap + QFontMetricsF(footer.font, &device).height();
+}
+
+void paintFooter(QPainter& painter, const PdfTextStyle& footer, qreal top, int number, int count)
+{
+    painter.save();
+    painter.setFont(footer.font);
+    painter.setPen(footer.color);
+    painter.drawText(QRectF(sideMargin, top, pageWidth - 2 * sideMargin, pageHeight - bottomMargin - top),
+        Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("%1 / %2").arg(number).arg(count));
+    painter.restore();
+}
+
+} // namespace
+
+AcceptanceProtocolPdfCreator::AcceptanceProtocolPdfCreator(std::shared_ptr<domain::PlatformInfo> platformInfo,
+    l10n::CatalogueSource texts, std::shared_ptr<const foundation::Clock> clock, QString documentsFolder)
+    : m_platformInfo(std::move(platformInfo))
+    , m_texts(std::move(texts))
+    , m_clock(std::move(clock))
+    , m_documentsFolder(std::move(documentsFolder))
+{
+}
+
+QCoro::Task<QString> AcceptanceProtocolPdfCreator::createDocument(
+    domain::AcceptanceProtocolData data, domain::AcceptanceProtocolMetaData metaData)
+{
+    const QByteArray document = render(data, metaData);
+    co_return save(document);
+}
+
+QByteArray AcceptanceProtocolPdfCreator::render(
+    const domain::AcceptanceProtocolData& data, const domain::AcceptanceProtocolMetaData& metaData)
+{
+    const l10n::AppLocalizations& texts = m_texts();
+    const AcceptanceProtocolPdfBlocks blocks(textStyles(), [&texts](const QString& name) {
+        return AcceptanceProtocolConfigurationTables::rowName(texts, name);
+    });
+    const AcceptanceProtocolDocument document(blocks, texts,
+        { data, metaData, m_platformInfo->appVersion(), m_clock->now().toLocalTime(),
+            domain::Brightness::type() });
+    const QImage image = logo();
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(pointsPerInch);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    writer.setTitle(texts.simple_text_constant_acceptance_protocol());
+    writer.setCreator(QStringLiteral("Quorvane"));
+    QPainter painter(&writer);
+    const qreal footer = footerHeight(blocks.styles().footer, writer);
+    const qreal contentTop = logoBox.height() + logoBottomPadding;
+    const qreal contentBottom = pageHeight - bottomMargin - footer;
+    PdfPageFlow flow(
+        QRectF(sideMargin, contentTop, pageWidth - 2 * sideMargin, contentBottom - contentTop), maximumPages);
+    flow.add(document.units());
+    flow.paint(writer, painter, [&](QPainter& page, int number, int count) {
+        paintHeader(page, image);
+        paintFooter(page, blocks.styles().footer, contentBottom + footerGap, number, count);
+    });
+    painter.end();
+    return buffer.data();
+}
+
+QString AcceptanceProtocolPdfCreator::save(const QByteArray& document) const
+{
+    const QString folder = m_documentsFolder.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : m_documentsFolder;
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        throw std::runtime_error("the documents folder is not there");
+    const QString path = QDir(folder).filePath(fileName.toString());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())
+        throw std::runtime_error("the report cannot be written");
+    return path;
+}
+
+} // namespace ui

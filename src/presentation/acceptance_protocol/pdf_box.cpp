@@ -1,0 +1,263 @@
+#include "presentation/acceptance_protocol/pdf_box.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <numeric>
+
+namespace ui {
+
+class PdfBox::Node
+{
+public:
+    virtual ~Node() = default;
+    virtual qreal height(qreal width, const QPaintDevice& device) const = 0;
+    virtual void paint(QPainter& painter, const QRectF& area) const = 0;
+};
+
+namespace {
+
+constexpr qreal lineWidth = 1.0;
+
+// Lays `text` out in lines of `width`, breaking between words where it can and inside a word where it
+// must (a long id never runs into the next cell); returns the height of the lines.
+qreal layOut(QTextLayout& layout, qreal width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max<qreal>(width, 1));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
+QString withLineSeparators(QString text)
+{
+    return text.replace(u'\n', QChar::LineSeparator);
+}
+
+class TextNode : public PdfBox::Node
+{
+public:
+    TextNode(QString text, PdfTextStyle style, QMarginsF padding, std::optional<qreal> fixedHeight)
+        : m_text(withLineSeparators(std::move(text)))
+        , m_style(std::move(style))
+        , m_padding(padding)
+        , m_fixedHeight(fixedHeight)
+    {
+    }
+
+    qreal height(qreal width, const QPaintDevice& device) const override
+    {
+        if (m_fixedHeight)
+            return *m_fixedHeight;
+        QTextLayout layout(m_text, m_style.font, &device);
+        return layOut(layout, textWidth(width)) + m_padding.top() + m_padding.bottom();
+    }
+
+    void paint(QPainter& painter, const QRectF& area) const override
+    {
+        QTextLayout layout(m_text, m_style.font, painter.device());
+        layOut(layout, textWidth(area.width()));
+        painter.save();
+        painter.setPen(m_style.color);
+        painter.setFont(m_style.font);
+        layout.draw(&painter, QPointF(area.left() + m_padding.left(), area.top() + m_padding.top()));
+        painter.restore();
+    }
+
+private:
+    qreal textWidth(qreal width) const { return width - m_padding.left() - m_padding.right(); }
+
+    QString m_text;
+    PdfTextStyle m_style;
+    QMarginsF m_padding;
+    std::optional<qreal> m_fixedHeight;
+};
+
+class RowNode : public PdfBox::Node
+{
+public:
+    RowNode(QList<std::pair<qreal, PdfBox>> cells, PdfBox::Lines lines)
+        : m_cells(std::move(cells))
+        , m_lines(lines)
+        , m_totalWeight(std::accumulate(m_cells.cbegin(), m_cells.cend(), qreal(0),
+              [](qreal sum, const auto& cell) { return sum + cell.first; }))
+    {
+    }
+
+    qreal height(qreal width, const QPaintDevice& device) const override
+    {
+        qreal highest = 0;
+        for (const auto& [weight, box] : m_cells)
+            highest = std::max(highest, box.height(share(weight, width), device));
+        return highest;
+    }
+
+    void paint(QPainter& painter, const QRectF& area) const override
+    {
+        qreal x = area.left();
+        QList<qreal> borders;
+        for (const auto& [weight, box] : m_cells) {
+            const qreal width = share(weight, area.width());
+            box.paint(painter, QRectF(x, area.top(), width, area.height()));
+            x += width;
+            borders.append(x);
+        }
+        borders.removeLast();
+        paintLines(painter, area, borders);
+    }
+
+private:
+    qreal share(qreal weight, qreal width) const
+    {
+        return m_totalWeight > 0 ? width * weight / m_totalWeight : 0;
+    }
+
+    void paintLines(QPainter& painter, const QRectF& area, const QList<qreal>& borders) const
+    {
+        painter.save();
+        painter.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::SquareCap));
+        if (m_lines.top)
+            painter.drawLine(area.topLeft(), area.topRight());
+        if (m_lines.bottom)
+            painter.drawLine(area.bottomLeft(), area.bottomRight());
+        if (m_lines.left)
+            painter.drawLine(area.topLeft(), area.bottomLeft());
+        if (m_lines.right)
+            painter.drawLine(area.topRight(), area.bottomRight());
+        for (const qreal x : borders) {
+            if (m_lines.inner)
+                painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        }
+        painter.restore();
+    }
+
+    QList<std::pair<qreal, PdfBox>> m_cells;
+    PdfBox::Lines m_lines;
+    qreal m_totalWeight;
+};
+
+class ColumnNode : public PdfBox::Node
+{
+public:
+    explicit ColumnNode(QList<PdfBox> boxes)
+        : m_boxes(std::move(boxes))
+    {
+    }
+
+    qreal height(qreal width, const QPaintDevice& device) const override
+    {
+        qreal total = 0;
+        for (const PdfBox& box : m_boxes)
+            total += box.height(width, device);
+        return total;
+    }
+
+    // A column stretched beyond its height (beside a higher cell) gives the room to its last box, so a
+    // nested table's frame reaches the bottom of its row.
+    void paint(QPainter& painter, const QRectF& area) const override
+    {
+        const QPaintDevice& device = *painter.device();
+        qreal y = area.top();
+        for (qsizetype i = 0; i < m_boxes.size(); ++i) {
+            const qreal natural = m_boxes[i].height(area.width(), device);
+            const qreal height = i + 1 == m_boxes.size() ? std::max(natural, area.bottom() - y) : natural;
+            m_boxes[i].paint(painter, QRectF(area.left(), y, area.width(), height));
+            y += height;
+        }
+    }
+
+private:
+    QList<PdfBox> m_boxes;
+};
+
+class SpaceNode : public PdfBox::Node
+{
+public:
+    explicit SpaceNode(qreal height)
+        : m_height(height)
+    {
+    }
+
+    qreal height(qreal, const QPaintDevice&) const override { return m_height; }
+    void paint(QPainter&, const QRectF&) const override { }
+
+private:
+    qreal m_height;
+};
+
+class InsetNode : public PdfBox::Node
+{
+public:
+    InsetNode(PdfBox box, QMarginsF margins)
+        : m_box(std::move(box))
+        , m_margins(margins)
+    {
+    }
+
+    qreal height(qreal width, const QPaintDevice& device) const override
+    {
+        return m_box.height(width - m_margins.left() - m_margins.right(), device) + m_margins.top()
+            + m_margins.bottom();
+    }
+    void paint(QPainter& painter, const QRectF& area) const override
+    {
+        m_box.paint(painter, area.marginsRemoved(m_margins));
+    }
+
+private:
+    PdfBox m_box;
+    QMarginsF m_margins;
+};
+
+} // namespace
+
+PdfBox::PdfBox(std::shared_ptr<const Node> node)
+    : m_node(std::move(node))
+{
+}
+
+PdfBox PdfBox::text(QString text, PdfTextStyle style, QMarginsF padding, std::optional<qreal> fixedHeight)
+{
+    return PdfBox(std::make_shared<TextNode>(std::move(text), std::move(style), padding, fixedHeight));
+}
+
+PdfBox PdfBox::row(QList<std::pair<qreal, PdfBox>> cells, Lines lines)
+{
+    return PdfBox(std::make_shared<RowNode>(std::move(cells), lines));
+}
+
+PdfBox PdfBox::column(QList<PdfBox> boxes)
+{
+    return PdfBox(std::make_shared<ColumnNode>(std::move(boxes)));
+}
+
+PdfBox PdfBox::space(qreal height)
+{
+    return PdfBox(std::make_shared<SpaceNode>(height));
+}
+
+PdfBox PdfBox::inset(PdfBox box, QMarginsF margins)
+{
+    return PdfBox(std::make_shared<InsetNode>(std::move(box), margins));
+}
+
+qreal PdfBox::height(qreal width, const QPaintDevice& device) const
+{
+    return m_node->height(width, device);
+}
+
+void PdfBox::paint(QPainter& painter, const QRectF& area) const
+{
+    m_node->paint(painter, area);
+}
+
+} // namespace ui

@@ -1,0 +1,190 @@
+#include "presentation/acceptance_protocol/acceptance_protocol_pdf_creator.h"
+#include "support/controller/acceptance_protocol_fixture.h"
+#include "support/ui/screenshot_path.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using domain::AcceptanceProtocolData;
+using domain::AcceptanceProtocolMetaData;
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a page (0: all pages) in the order it was drawn, white space collapsed, so a cell's text
+// reads as one phrase however it was wrapped.
+QString drawnText(const QString& pdf, int page = 0)
+{
+    QStringList arguments { QStringLiteral("-raw") };
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
+    arguments << pdf << QStringLiteral("-");
+    return run(QStringLiteral("pdftotext"), arguments).simplified();
+}
+
+int pageCount(const QString& pdf)
+{
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(run(QStringLiteral("pdfinfo"), { pdf })).captured(1).toInt();
+}
+
+class ReportDocumentTest : public test::AcceptanceProtocolFixture
+{
+protected:
+    // The realistic installation as the Wi-Fi controller reports it, with enough groups and sensors that
+    // their sections run over a page.
+    AcceptanceProtocolData gathered()
+    {
+        logInAs(test::Persona::wifiSuperuser());
+        infra::RestAcceptanceProtocolDataFetcher fetcher(dependencies);
+        test::runTask(fetcher.fetchData()).rethrow();
+        AcceptanceProtocolData data = *fetcher.data();
+        for (int i = 1; i <= 40; ++i) {
+            data.lightGroups.append({ QStringLiteral("Floor 2 office %1").arg(i), i % 7 });
+            data.sensors.append({ QStringLiteral("Presence %1").arg(i), QStringLiteral("pd%1").arg(i),
+                { QStringLiteral("Floor 2 office %1").arg(i) }, std::nullopt });
+        }
+        return data;
+    }
+
+    QString create(
+        const QString& language, const AcceptanceProtocolData& data, const AcceptanceProtocolMetaData& meta)
+    {
+        catalogue = l10n::lookupAppLocalizations(language);
+        ui::AcceptanceProtocolPdfCreator creator(
+            std::make_shared<test::FixedPlatformInfo>(),
+            [this]() -> const l10n::AppLocalizations& { return *catalogue; }, clock, documents.path());
+        return test::valueOf(creator.createDocument(data, meta));
+    }
+
+    std::unique_ptr<l10n::AppLocalizations> catalogue;
+    std::shared_ptr<foundation::ManualClock> clock
+        = std::make_shared<foundation::ManualClock>(QDateTime(QDate(2025, 2, 3), QTime(9, 5, 40)));
+    QTemporaryDir documents;
+    const AcceptanceProtocolMetaData meta { QStringLiteral("Head office, building B"),
+        QStringLiteral("Erika Muster"), QStringLiteral("Max Bauherr"),
+        QStringLiteral("Handed over with two spare push-buttons.") };
+};
+
+TEST_F(ReportDocumentTest, RealisticInstallationInEnglishAndGerman)
+{
+    const AcceptanceProtocolData data = gathered();
+    for (const QString& language : { QStringLiteral("en"), QStringLiteral("de") }) {
+        SCOPED_TRACE(language.toStdString());
+        const QString pdf = create(language, data, meta);
+        const l10n::AppLocalizations& t = *catalogue;
+        EXPECT_EQ(pdf, documents.filePath(QStringLiteral("QuorvaneAcceptanceProtocol.pdf")));
+
+        EXPECT_TRUE(run(QStringLiteral("pdfinfo"), { pdf }).contains(QStringLiteral("(A4)")));
+        const int pages = pageCount(pdf);
+        EXPECT_GT(pages, 2);
+        const QString fonts = run(QStringLiteral("pdffonts"), { pdf });
+        for (const char* face : { "Inter-Regular", "Inter-SemiBold" }) {
+            const QRegularExpression embedded(QStringLiteral("%1\\s.*\\byes\\b").arg(QLatin1String(face)));
+            EXPECT_TRUE(embedded.match(fonts).hasMatch()) << fonts.toStdString();
+        }
+
+        const QString layout
+            = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+        const QStringList headings { QStringLiteral("1. ") + t.simple_text_constant_acceptance_protocol(),
+            QStringLiteral("1.1 ") + t.acceptance_protocol_pdf_section_general_title(),
+            QStringLiteral("1.2 ") + t.simple_text_constant_network_settings(),
+            QStringLiteral("1.3 ") + t.acceptance_protocol_pdf_section_hardware_title(),
+            QStringLiteral("1.4 ") + t.acceptance_protocol_pdf_section_user_title(),
+            QStringLiteral("1.5 ") + t.acceptance_protocol_pdf_section_devices_title(),
+            QStringLiteral("1.6 ") + t.simple_text_constant_lightgroups(2),
+            QStringLiteral("1.7 ") + t.simple_text_constant_sensors(2),
+            QStringLiteral("1.8 ") + t.simple_text_constant_switches(2),
+            QStringLiteral("1.9 ") + t.simple_text_constant_scenes(2),
+            QStringLiteral("1.10 ") + t.simple_text_constant_schedule(),
+            QStringLiteral("1.11 ") + t.acceptance_protocol_pdf_section_comment_title() };
+        for (const QString& heading : headings)
+            EXPECT_TRUE(layout.contains(heading)) << heading.toStdString();
+
+        const QString text = drawnText(pdf);
+        const QStringList rows { QStringLiteral("LMS Quorvane DALI Key 4; ")
+                + t.simple_text_constant_inputs(1) + QStringLiteral(" 3 (") + t.input_switch_detail_instance()
+                + QStringLiteral(" 6)"),
+            t.simple_text_constant_colortemp() + QStringLiteral(": Meeting room"),
+            t.simple_text_constant_scenes(2) + QStringLiteral(": Morning, Evening"),
+            QStringLiteral("Evening (") + t.simple_text_constant_default() + u')',
+            t.simple_text_constant_value() + QStringLiteral(": 3000K"),
+            t.simple_text_constant_time() + QStringLiteral(": 07:05"),
+            t.event_configuration_time_and_weekday(), t.simple_text_constant_sunset(),
+            QStringLiteral("Window spot (ls12)"), QStringLiteral("QV-1"),
+            t.acceptance_protocol_pdf_section_signature_date() + QStringLiteral(" 03.02.2025, 09:05"),
+            QStringLiteral("administrator ********"), meta.comment, QStringLiteral("Floor 2 office 40") };
+        for (const QString& row : rows)
+            EXPECT_TRUE(text.contains(row)) << row.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("pandoret")));
+        EXPECT_FALSE(layout.contains(QStringLiteral("pandoret")));
+
+        for (int page = 1; page <= pages; ++page) {
+            const QString onPage = drawnText(pdf, page);
+            EXPECT_TRUE(onPage.contains(QStringLiteral("%1 / %2").arg(page).arg(pages))) << page;
+            for (const QString& heading : headings.mid(6, 5)) {
+                if (onPage.contains(heading)) {
+                    EXPECT_TRUE(onPage.contains(heading + u' ' + t.simple_text_constant_name()))
+                        << heading.toStdString() << " is not kept with its column titles";
+                }
+            }
+        }
+        const QString kept = test::screenshotPath(
+            QStringLiteral("acceptance_protocol_") + language + QStringLiteral(".pdf"));
+        QFile::remove(kept);
+        QFile::copy(pdf, kept);
+        run(QStringLiteral("pdftoppm"),
+            { QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
+                test::screenshotPath(QStringLiteral("acceptance_protocol_") + language) });
+    }
+}
+
+TEST_F(ReportDocumentTest, CommentOnlyWhenTypedAndTheFileIsReplaced)
+{
+    const AcceptanceProtocolData data;
+    AcceptanceProtocolMetaData withoutComment = meta;
+    withoutComment.comment.clear();
+
+    const QString first = create(QStringLiteral("en"), data, meta);
+    EXPECT_TRUE(drawnText(first).contains(QStringLiteral("1.11 Comment ") + meta.comment));
+    const QString second = create(QStringLiteral("en"), data, withoutComment);
+    EXPECT_EQ(second, first);
+    const QString text = drawnText(second);
+    EXPECT_FALSE(text.contains(QStringLiteral("1.11")));
+    EXPECT_FALSE(text.contains(meta.comment));
+    EXPECT_EQ(QDir(documents.path()).entryList(QDir::Files),
+        QStringList { QStringLiteral("QuorvaneAcceptanceProtocol.pdf") });
+}
+
+TEST_F(ReportDocumentTest, MoreThanFiveHundredPagesIsRefusedAndNothingIsWritten)
+{
+    AcceptanceProtocolData data;
+    for (int i = 0; i < 20000; ++i)
+        data.lightGroups.append({ QStringLiteral("Group %1").arg(i), 1 });
+    ui::AcceptanceProtocolPdfCreator creator(
+        std::make_shared<test::FixedPlatformInfo>(),
+        [this]() -> const l10n::AppLocalizations& { return *catalogue; }, clock, documents.path());
+    catalogue = l10n::lookupAppLocalizations(QStringLiteral("en"));
+
+    EXPECT_THROW(test::runTask(creator.createDocument(data, meta)).rethrow(), std::length_error);
+    EXPECT_TRUE(QDir(documents.path()).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "domain/light_management/device_interface/ethernet_device_interface_details.h"
+#include "infrastructure/acceptance_protocol/rest_acceptance_protocol_data_fetcher.h"
+#include "infrastructure/light_management/logical_device/rest_logical_device_repository.h"
+#include "infrastructure/light_management/physical_device/rest_physical_device_repository.h"
+#include "infrastructure/light_management/schedule/rest_schedule_repository.h"
+#include "infrastructure/network_settings/rest_network_settings_adapter.h"
+#include "infrastructure/quorvane_connection/rest_connection_adapter.h"
+#include "infrastructure/rest_api/rest_api/network_rest_api.h"
+#include "infrastructure/rest_api/rest_api/system_rest_api.h"
+#include "support/controller/realistic_installation_fixture.h"
+#include "support/controller/session_fixture.h"
+#include "support/controller/system_resources.h"
+#include "support/run_task.h"
+
+#include "foundation/async/manual_clock.h"
+#include "foundation/registry/service_locator.h"
+
+namespace test {
+
+// The two DALI lines of the realistic installation: the controller's serial line and lane 1 of a gateway.
+class InstallationDeviceInterfaces : public domain::DeviceInterfaceRepository
+{
+public:
+    QCoro::Task<foundation::OrderedSet<domain::DeviceInterface>> findAll() override
+    {
+        co_return foundation::OrderedSet<domain::DeviceInterface> { line(QStringLiteral("uart__dev_ttyAPP0"),
+                                                                        QStringLiteral("line 10"), nullptr),
+            line(QStringLiteral("eth_0a1b2c_9001"), QStringLiteral("Line 9"),
+                std::make_shared<const domain::EthernetDeviceInterfaceDetails>(
+                    domain::MAC(QStringLiteral("00:0a:1b:2c:3d:4e")),
+                    domain::IP(QStringLiteral("192.0.2.20")), domain::DaliLane::lane1)) };
+    }
+    QCoro::Task<foundation::OrderedSet<domain::DeviceInterface>> findByIds(
+        foundation::OrderedSet<QString>) override
+    {
+        co_return {};
+    }
+
+private:
+    static domain::DeviceInterface line(
+        const QString& id, const QString& name, std::shared_ptr<const domain::DeviceInterfaceDetails> details)
+    {
+        return domain::DeviceInterface(id, domain::Name::withoutValidation(name),
+            domain::DeviceInterfaceConnectionState::connected,
+            details ? domain::DeviceInterfaceType::daliEthernet : domain::DeviceInterfaceType::daliUart,
+            domain::LightParameter(std::nullopt, std::nullopt, std::nullopt), std::move(details),
+            domain::InterfaceScanInformation::notInUse(), domain::InterfaceScanError::none, true, false);
+    }
+};
+
+// The realistic installation with its groups, scenes and schedules, a login as `persona` through the
+// connection adapter, and the report's data fetcher over the caching clients and repositories of that login.
+class AcceptanceProtocolFixture : public RealisticInstallationFixture
+{
+protected:
+    explicit AcceptanceProtocolFixture(bool withInstallation = true)
+        : RealisticInstallationFixture(withInstallation)
+        , m_withInstallation(withInstallation)
+    {
+    }
+
+    void logInAs(const Persona& persona)
+    {
+        installSystemResources(*controller);
+        if (m_withInstallation) {
+            installRealisticGroupsAndScenes(*controller);
+            keepSchedulesListed();
+        }
+        presentPersona(*controller, persona);
+        quorvane = valueOf(
+            connection->connect(domain::QuorvaneAddress(domain::IP(controller->host()), controller->port()),
+                domain::Username(persona.user), domain::Password(persona.password)));
+        runTask(schedules->reload()).rethrow();
+    }
+
+    // The groups' module list replaces the installation's; the schedules go back into it.
+    void keepSchedulesListed()
+    {
+        ResourceStore& store = controller->resources();
+        ResourceStore::Json list = *store.get(QStringLiteral("rest/devices/taskmodules"));
+        for (const char* id : { "ss1", "ss2", "ss3" }) {
+            const ResourceStore::Json module
+                = *store.get(QStringLiteral("rest/devices/taskmodules/") + QLatin1String(id));
+            list["modules"].push_back({ { "active", module["active"] }, { "id", module["id"] },
+                { "name", module["name"] }, { "type", module["type"] }, { "url", module["url"] } });
+        }
+        list["moduleCount"] = list["modules"].size();
+        store.set(QStringLiteral("rest/devices/taskmodules"), list);
+    }
+
+    std::shared_ptr<infra::SystemRestApi> systemApi
+        = std::make_shared<infra::SystemRestApi>(caller, apiUtils);
+    std::shared_ptr<infra::NetworkRestApi> networkApi
+        = std::make_shared<infra::NetworkRestApi>(caller, apiUtils);
+    foundation::ServiceLocator registry;
+    std::shared_ptr<infra::RestConnectionAdapter> connection = std::make_shared<infra::RestConnectionAdapter>(
+        systemApi, networkApi, std::make_shared<FixedPlatformInfo>(), monitor, caller,
+        std::make_shared<foundation::ManualClock>(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5))), registry);
+    std::shared_ptr<infra::RestLightRepository> lights
+        = std::make_shared<infra::RestLightRepository>(devices);
+    std::shared_ptr<infra::RestBasicSensorRepository> sensors
+        = std::make_shared<infra::RestBasicSensorRepository>(devices, taskModuleMapping);
+    std::shared_ptr<infra::RestBasicSwitchRepository> switches
+        = std::make_shared<infra::RestBasicSwitchRepository>(
+            devices, scenes, taskModuleMapping, callerMapping, aggregatedGroupMapping);
+    std::shared_ptr<infra::RestLogicalDeviceRepository> logicalDevices
+        = std::make_shared<infra::RestLogicalDeviceRepository>(lights, sensors, switches);
+    std::shared_ptr<infra::RestPhysicalDeviceRepository> physicalDevices
+        = std::make_shared<infra::RestPhysicalDeviceRepository>(devices);
+    std::shared_ptr<infra::RestScheduleRepository> schedules
+        = std::make_shared<infra::RestScheduleRepository>(taskModules);
+    std::shared_ptr<const domain::Quorvane> quorvane;
+    infra::RestAcceptanceProtocolDataFetcher::Dependencies dependencies { systemApi, groups, scenes,
+        taskModules, networkApi, sensorGroups, std::make_shared<InstallationDeviceInterfaces>(),
+        std::make_shared<infra::RestNetworkSettingsAdapter>(connection, systemApi, networkApi),
+        physicalDevices, logicalDevices, schedules, aggregatedGroupMapping, [this] { return quorvane; } };
+
+private:
+    bool m_withInstallation;
+};
+
+} // namespace test
