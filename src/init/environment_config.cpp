@@ -22,6 +22,7 @@
 #include "init/floor_plan_module.h"
 #include "init/group_and_scene_module.h"
 #include "init/light_management_rest_module.h"
+#include "init/light_management_state_module.h"
 #include "init/platform_adapters_module.h"
 #include "init/system_rest_module.h"
 #include "init/system_state_module.h"
@@ -67,6 +68,7 @@ QCoro::Task<> initGetIt(
         [locator] { return std::make_shared<app::ScopeService>(*locator, initLoggedInScope); });
     registerSystemStateHolders(registry);
     registerAdministrationStateHolders(registry);
+    registerRootLightManagementStateHolders(registry);
 }
 
 void initLoggedInScope(foundation::ServiceLocator& registry)
@@ -87,6 +89,7 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInGroups(registry);
     registerLoggedInFloorPlan(registry);
     registerLoggedInAdministrationStateHolders(registry);
+    registerLoggedInLightManagementStateHolders(registry);
     auto* locator = &registry;
     registry.registerLazySingleton<ui::OmConnectionErrorDialogs>(
         [locator] { return std::make_shared<ui::OmConnectionErrorDialogs>(locator->get<ui::OmDialogs>()); });

@@ -39,13 +39,8 @@ protected:
     QStringList requestsSince(qsizetype from) const
     {
         QStringList lines;
-        for (qsizetype i = from; i < controller->requests().size(); ++i) {
-            const SimulatedRequest& request = controller->requests().at(i);
-            QString line = QString::fromLatin1(request.method) + u' ' + request.path;
-            if (!request.body.isEmpty())
-                line += u' ' + QString::fromUtf8(request.body);
-            lines.append(line);
-        }
+        for (qsizetype i = from; i < controller->requests().size(); ++i)
+            lines.append(requestLine(controller->requests().at(i)));
         return lines;
     }
 

@@ -94,21 +94,33 @@ void SimulatedController::injectStatus(int status)
 
 void SimulatedController::failFirst(const QByteArray& method, const QString& pathPattern, int status)
 {
-    m_failures.append(
-        { method, QRegularExpression(QRegularExpression::anchoredPattern(pathPattern)), status });
+    addFailure(method, pathPattern, { std::nullopt, SimulatedReply { status, {} } });
 }
 
-std::optional<int> SimulatedController::takeFailure(const SimulatedRequest& request)
+void SimulatedController::failFirst(const QByteArray& method, const QString& pathPattern, Fault fault)
 {
+    addFailure(method, pathPattern, { fault, std::nullopt });
+}
+
+void SimulatedController::addFailure(const QByteArray& method, const QString& pathPattern, Injected injected)
+{
+    m_failures.append({ method, QRegularExpression(QRegularExpression::anchoredPattern(pathPattern)),
+        std::move(injected) });
+}
+
+SimulatedController::Injected SimulatedController::takeInjected(const SimulatedRequest& request)
+{
+    if (!m_injected.empty()) {
+        Injected next = m_injected.front();
+        m_injected.pop_front();
+        return next;
+    }
     for (qsizetype i = 0; i < m_failures.size(); ++i) {
         const Failure& failure = m_failures.at(i);
-        if (failure.method == request.method && failure.path.match(request.path).hasMatch()) {
-            const int status = failure.status;
-            m_failures.removeAt(i);
-            return status;
-        }
+        if (failure.method == request.method && failure.path.match(request.path).hasMatch())
+            return m_failures.takeAt(i).injected;
     }
-    return std::nullopt;
+    return {};
 }
 
 void SimulatedController::injectReply(SimulatedReply reply)
@@ -178,9 +190,7 @@ void SimulatedController::handle(HttpConnection& connection, const SimulatedRequ
 
     SimulatedReply reply { 401, {} };
     if (request.signatureValid) {
-        const Injected injected = m_injected.empty() ? Injected {} : m_injected.front();
-        if (!m_injected.empty())
-            m_injected.pop_front();
+        const Injected injected = takeInjected(request);
         if (injected.fault == Fault::neverAnswer)
             return;
         if (injected.fault == Fault::dropBody) {
@@ -195,8 +205,6 @@ void SimulatedController::handle(HttpConnection& connection, const SimulatedRequ
             reply = { 200, QByteArrayLiteral("{\"name\": \"\xff\xfe\"}") };
         else if (injected.reply)
             reply = *injected.reply;
-        else if (const std::optional<int> failure = takeFailure(request))
-            reply = { *failure, {} };
         else
             reply = dispatch(request.method, request.path, request.body, request);
         if (isWrite(request.method) && reply.status >= 200 && reply.status <= 299)

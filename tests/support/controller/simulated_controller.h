@@ -58,8 +58,10 @@ public:
     void injectFault(Fault fault);
     void injectStatus(int status);
     void injectReply(SimulatedReply reply);
-    // The first later request whose method and path (matched completely) fit answers `status`, once.
+    // The first later request whose method and path (matched completely) fit answers `status`, or meets
+    // `fault`, once. Several of them for one request take turns in the order given.
     void failFirst(const QByteArray& method, const QString& pathPattern, int status);
+    void failFirst(const QByteArray& method, const QString& pathPattern, Fault fault);
     // Accepts connections but never starts TLS on them.
     void setStallHandshake(bool stall) { m_stallHandshake = stall; }
     // Connections from now on present `certificate`.
@@ -107,7 +109,8 @@ private:
         const QHash<QByteArray, QByteArray>& headers, const QByteArray& body) const;
     SimulatedReply dispatch(const QByteArray& method, const QString& path, const QByteArray& body,
         const SimulatedRequest& request);
-    std::optional<int> takeFailure(const SimulatedRequest& request);
+    // The next injected misbehaviour, else the first failure scripted for this request.
+    Injected takeInjected(const SimulatedRequest& request);
     SimulatedReply serveBatch(const SimulatedRequest& request);
     SimulatedReply serveBackup(const QByteArray& method, const QString& path, const QByteArray& body);
     SimulatedReply serveBackupList(const QByteArray& method, const QString& path);
@@ -127,8 +130,9 @@ private:
     {
         QByteArray method;
         QRegularExpression path;
-        int status;
+        Injected injected;
     };
+    void addFailure(const QByteArray& method, const QString& pathPattern, Injected injected);
     QList<Failure> m_failures;
     bool m_stallHandshake = false;
     std::chrono::milliseconds m_answerDelay { 0 };

@@ -25,6 +25,15 @@ struct SimulatedRequest
     qint64 receivedAtMs = 0;
 };
 
+// "METHOD path", with the body appended when there is one.
+inline QString requestLine(const SimulatedRequest& request)
+{
+    QString line = QString::fromLatin1(request.method) + u' ' + request.path;
+    if (!request.body.isEmpty())
+        line += u' ' + QString::fromUtf8(request.body);
+    return line;
+}
+
 // What a handler answers.
 struct SimulatedReply
 {

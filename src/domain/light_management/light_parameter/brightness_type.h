@@ -9,4 +9,9 @@ enum class BrightnessType { dali, perceivedBrightness, lightOutput };
 
 QString toText(BrightnessType type);
 
+// The text a type is stored under: "DALI", "perceivedBrightness", "lightOutput".
+QString typeString(BrightnessType type);
+// The type stored under `text`; perceivedBrightness for any text that names none.
+BrightnessType brightnessTypeByTypeString(const QString& text);
+
 } // namespace domain

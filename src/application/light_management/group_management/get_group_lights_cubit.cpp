@@ -1,0 +1,42 @@
+#include "application/light_management/group_management/get_group_lights_cubit.h"
+
+#include "application/light_management/utils/update_state/update_failure.h"
+#include "application/light_management/utils/update_state/update_finished.h"
+#include "application/light_management/utils/update_state/update_in_progress.h"
+#include "misc/event_listeners.h"
+
+namespace app {
+
+using domain::Group;
+
+GetGroupLightsCubit::GetGroupLightsCubit(std::shared_ptr<domain::GroupRepository> groups,
+    std::shared_ptr<domain::LogicalDeviceRepository> devices, std::shared_ptr<foundation::EventBus> bus)
+    : GetLightsCubit(std::move(groups), std::move(devices))
+{
+    foundation::listenToEvent<UpdateState<Group>>(
+        listeners(), *bus, [this](const UpdateStatePtr<Group>& event) { return handleGroupUpdate(event); });
+}
+
+QCoro::Task<> GetGroupLightsCubit::loadGroupLights(QString groupId)
+{
+    m_groupId = std::move(groupId);
+    co_await updateGroupLights();
+}
+
+QCoro::Task<> GetGroupLightsCubit::updateGroupLights()
+{
+    if (m_groupId)
+        co_await loadLights(m_groupId);
+}
+
+QCoro::Task<> GetGroupLightsCubit::handleGroupUpdate(UpdateStatePtr<Group> event)
+{
+    if (!m_groupId)
+        co_return;
+    if (isUpdateInProgress(event))
+        emit(GetLightsLoading {});
+    else if (asUpdateFinished(event) || asUpdateFailure(event))
+        co_await updateGroupLights();
+}
+
+} // namespace app
