@@ -32,11 +32,13 @@ public:
     StateLog(const StateLog&) = delete;
     StateLog& operator=(const StateLog&) = delete;
 
-    // Every state `holder` publishes from now on, by `format` (the state's text form unless given).
+    // The holder's current state, then every state it publishes, by `format` (the state's text form unless
+    // given).
     template <typename Holder, typename Format = TextOf>
     void watch(const QString& name, const Holder& holder, Format format = {})
     {
         using State = std::decay_t<decltype(holder.state())>;
+        add(name + QStringLiteral(": ") + format(holder.state()));
         m_subscriptions.push_back(holder.stream().listen(
             [this, name, format](const State& state) { add(name + QStringLiteral(": ") + format(state)); }));
     }

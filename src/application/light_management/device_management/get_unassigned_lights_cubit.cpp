@@ -37,8 +37,10 @@ QCoro::Task<> GetUnassignedLightsCubit::loadUnassignedLights()
 
 QCoro::Task<> GetUnassignedLightsCubit::handleGroupUpdate(UpdateStatePtr<Group> event)
 {
-    if (canChangeUnassignedLights(event))
-        co_await loadUnassignedLights();
+    if (!canChangeUnassignedLights(event))
+        co_return;
+    auto loading = loadUnassignedLights();
+    co_await std::move(loading);
 }
 
 } // namespace app

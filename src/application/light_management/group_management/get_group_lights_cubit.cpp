@@ -20,13 +20,16 @@ GetGroupLightsCubit::GetGroupLightsCubit(std::shared_ptr<domain::GroupRepository
 QCoro::Task<> GetGroupLightsCubit::loadGroupLights(QString groupId)
 {
     m_groupId = std::move(groupId);
-    co_await updateGroupLights();
+    auto updating = updateGroupLights();
+    co_await std::move(updating);
 }
 
 QCoro::Task<> GetGroupLightsCubit::updateGroupLights()
 {
-    if (m_groupId)
-        co_await loadLights(m_groupId);
+    if (!m_groupId)
+        co_return;
+    auto loading = loadLights(m_groupId);
+    co_await std::move(loading);
 }
 
 QCoro::Task<> GetGroupLightsCubit::handleGroupUpdate(UpdateStatePtr<Group> event)
@@ -35,8 +38,10 @@ QCoro::Task<> GetGroupLightsCubit::handleGroupUpdate(UpdateStatePtr<Group> event
         co_return;
     if (isUpdateInProgress(event))
         emit(GetLightsLoading {});
-    else if (asUpdateFinished(event) || asUpdateFailure(event))
-        co_await updateGroupLights();
+    if (!asUpdateFinished(event) && !asUpdateFailure(event))
+        co_return;
+    auto updating = updateGroupLights();
+    co_await std::move(updating);
 }
 
 } // namespace app

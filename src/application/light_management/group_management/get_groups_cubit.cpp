@@ -99,7 +99,8 @@ QCoro::Task<> GetGroupsCubit::getAllGroups()
             m_groupStates = rows;
             publishGroupStates();
         }
-        co_await updateAllGroupStatesFromRepository();
+        auto readingAll = updateAllGroupStatesFromRepository();
+        co_await std::move(readingAll);
     } catch (const domain::DomainErrorException& error) {
         failed = error.error();
     }
@@ -120,8 +121,10 @@ QCoro::Task<GroupSet> GetGroupsCubit::getGroupsOfDevicePosition(QString devicePo
     if (!position)
         co_return *found;
     const auto groups = m_groups;
-    for (const QString& deviceId : position->deviceIds())
-        co_await addGroupsOfDevice(groups, deviceId, found);
+    for (const QString& deviceId : position->deviceIds()) {
+        auto adding = addGroupsOfDevice(groups, deviceId, found);
+        co_await std::move(adding);
+    }
     co_return *found;
 }
 
@@ -139,9 +142,12 @@ void GetGroupsCubit::handleGroupUpdateInProgress(const std::shared_ptr<const Upd
 
 QCoro::Task<> GetGroupsCubit::handleGroupUpdateFinished(std::shared_ptr<const UpdateFinished<Group>> event)
 {
+    std::optional<Ids> ids;
+    if (!event->areAllDataAffected())
+        ids = idsOf(event->updatedData());
     // Also clears busy marks whose change never reported its end here.
-    co_await rereadUnderLock(
-        event->areAllDataAffected() ? std::nullopt : std::optional<Ids>(idsOf(event->updatedData())), true);
+    auto rereading = rereadUnderLock(std::move(ids), true);
+    co_await std::move(rereading);
 }
 
 QCoro::Task<> GetGroupsCubit::handleGroupUpdateFailure()
@@ -149,8 +155,10 @@ QCoro::Task<> GetGroupsCubit::handleGroupUpdateFailure()
     QPointer self(this);
     auto locking = m_mutex.lock();
     const foundation::AsyncLockGuard guard = co_await std::move(locking);
-    if (self)
-        co_await getAllGroups();
+    if (!self)
+        co_return;
+    auto loading = getAllGroups();
+    co_await std::move(loading);
 }
 
 void GetGroupsCubit::handleSceneUpdateInProgress(
@@ -170,10 +178,12 @@ QCoro::Task<> GetGroupsCubit::handleSceneUpdateFinished(
     std::shared_ptr<const UpdateFinished<LightScene>> event)
 {
     // A deleted scene is gone: the groups its deletion marked busy are the ones to read again.
-    if (typeid(*event) == typeid(DeleteLightSceneFinished))
-        co_await rereadUnderLock(Ids(), true);
-    else
-        co_await rereadUnderLock(groupIdsOf(event->updatedData()), false);
+    const bool deleted = typeid(*event) == typeid(DeleteLightSceneFinished);
+    std::optional<Ids> ids = Ids();
+    if (!deleted)
+        ids = groupIdsOf(event->updatedData());
+    auto rereading = rereadUnderLock(std::move(ids), deleted);
+    co_await std::move(rereading);
 }
 
 QCoro::Task<> GetGroupsCubit::rereadUnderLock(std::optional<Ids> ids, bool thenStillBusy)
@@ -186,11 +196,15 @@ QCoro::Task<> GetGroupsCubit::rereadUnderLock(std::optional<Ids> ids, bool thenS
     std::optional<domain::DomainError> failed;
     try {
         if (!ids) {
-            co_await updateAllGroupStatesFromRepository();
+            auto readingAll = updateAllGroupStatesFromRepository();
+            co_await std::move(readingAll);
         } else {
-            co_await updateGroupStatesFromRepository(*ids);
-            if (thenStillBusy && self && !loadingGroupIds().isEmpty())
-                co_await updateGroupStatesFromRepository(loadingGroupIds());
+            auto reading = updateGroupStatesFromRepository(std::move(*ids));
+            co_await std::move(reading);
+            if (thenStillBusy && self && !loadingGroupIds().isEmpty()) {
+                auto readingBusy = updateGroupStatesFromRepository(loadingGroupIds());
+                co_await std::move(readingBusy);
+            }
         }
     } catch (const domain::DomainErrorException& error) {
         failed = error.error();

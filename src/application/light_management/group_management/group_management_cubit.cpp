@@ -104,7 +104,8 @@ QCoro::Task<> GroupManagementCubit::renameGroup(Group group, QString name)
         publish(std::make_shared<const UpdateFailure<Group>>(*invalid));
         co_return;
     }
-    co_await storeChange(std::move(*renamed), Change::rename);
+    auto storing = storeChange(std::move(*renamed), Change::rename);
+    co_await std::move(storing);
 }
 
 QCoro::Task<> GroupManagementCubit::changeGroupColor(Group group, int color)
@@ -112,7 +113,8 @@ QCoro::Task<> GroupManagementCubit::changeGroupColor(Group group, int color)
     if (isCurrentlyBusy())
         co_return;
     publish(std::make_shared<const UpdateInProgress<Group>>(Data { group }));
-    co_await storeChange(group.copyWith({ .newColor = color }), Change::color);
+    auto storing = storeChange(group.copyWith({ .newColor = color }), Change::color);
+    co_await std::move(storing);
 }
 
 QCoro::Task<> GroupManagementCubit::storeChange(Group changed, Change change)
