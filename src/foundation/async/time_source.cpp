@@ -58,7 +58,12 @@ TimeSource::ScopedScale::~ScopedScale()
 
 QCoro::Task<> delay(std::chrono::milliseconds duration)
 {
-    co_await QCoro::sleepFor(TimeSource::scaled(duration));
+    // A coarse timer may fire up to 5 % early; a delay is a lower bound that callers' timing rules rely on.
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.start(TimeSource::scaled(duration));
+    co_await timer;
 }
 
 } // namespace foundation
