@@ -41,6 +41,7 @@ void LoggedInFixture::SetUp()
     installSystemResources(*controller);
     presentPersona(*controller, Persona::wifiSuperuser());
     installRealisticInstallation(*controller);
+    installRealisticGroupsAndScenes(*controller);
     registry.get<infra::CertificatePinStore>()->pin(
         controller->host(), TestCertificate::primary().fingerprint);
 

@@ -18,10 +18,10 @@
 namespace test::light_management {
 
 // A logged-in session as the state holders meet it: the application's own registrations in a registry of
-// the test (preferences in a throw-away folder), a simulated controller holding the realistic installation,
-// and a login through the real connection holder, which fills the "loggedIn" scope. Time runs scaled by
-// `timeScale` (1.0 for tests of timing rules). The log watches the controller's requests from the end of
-// the login on; tests add the holders and bus events they follow.
+// the test (preferences in a throw-away folder), a simulated controller holding the realistic installation
+// with its groups and scenes, and a login through the real connection holder, which fills the "loggedIn"
+// scope. Time runs scaled by `timeScale` (1.0 for tests of timing rules). The log watches the controller's
+// requests from the end of the login on; tests add the holders and bus events they follow.
 class LoggedInFixture : public ::testing::Test
 {
 protected:

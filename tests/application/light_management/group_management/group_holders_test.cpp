@@ -1,6 +1,7 @@
 #include "application/light_management/device_management/get_unassigned_lights_cubit.h"
 #include "application/light_management/group_management/get_group_lights_cubit.h"
 #include "application/light_management/group_management/get_groups_cubit.h"
+#include "application/light_management/group_management/group_lights_management_cubit.h"
 #include "application/light_management/group_management/group_management_cubit.h"
 #include "application/light_management/group_management/group_parameters_bloc.h"
 #include "application/light_management/utils/update_state/create_group_finished.h"
@@ -8,9 +9,11 @@
 #include "application/light_management/utils/update_state/delete_light_scene_finished.h"
 #include "application/light_management/utils/update_state/move_lights_to_group_finished.h"
 #include "application/light_management/utils/update_state/rename_group_finished.h"
+#include "domain/light_management/group/group_service.h"
 #include "foundation/async/fire_and_forget.h"
 #include "scripted_group_repository.h"
 #include "support/light_management/memory_repositories.h"
+#include "support/light_management/state_lines.h"
 #include "support/light_management/state_log.h"
 #include "support/light_management/update_summary.h"
 #include "support/log_capture.h"
@@ -57,20 +60,6 @@ LightScene scene(const char* id, std::initializer_list<const char*> groupIds)
         domain::Name::withoutValidation(QString::fromLatin1(id)), scenarios);
 }
 
-// "Hall g2, Hall g4 busy, ..." for rows; the status otherwise.
-QString rows(const app::GetGroupsState& state)
-{
-    if (state.status == app::GetGroupsStatus::error)
-        return QStringLiteral("error ") + domain::toText(*state.error);
-    if (state.status != app::GetGroupsStatus::groupStatesAvailable)
-        return app::toText(state.status).section(u'.', 1);
-    QStringList texts;
-    for (const app::GroupState& row : state.groupStates)
-        texts.append(row.name.text() + (row.group ? u' ' + row.group->id() : QString())
-            + (row.isUpdating ? QStringLiteral(" busy") : QString()));
-    return texts.join(QStringLiteral(", "));
-}
-
 class GroupHoldersTest : public ::testing::Test
 {
 protected:
@@ -95,7 +84,7 @@ struct GroupList
     {
         groups->stored = { group("g1", "kitchen 10"), group("g2", "Hall"), group("g3", "Kitchen 2"),
             group("g4", "Hall") };
-        log.watch(QStringLiteral("groups"), cubit, rows);
+        log.watch(QStringLiteral("groups"), cubit, test::light_management::groupRows);
     }
 
     template <typename V, typename... Args> void fire(Args... args)
@@ -294,25 +283,6 @@ protected:
         runTask(groups->findAll());
     }
 
-    static QString lights(const app::GetLightsState& state)
-    {
-        if (const auto* loaded = std::get_if<app::GetLightsLoaded>(&state)) {
-            QStringList parts;
-            for (const auto* set : { &loaded->tunableWhiteLights, &loaded->dimmableLights,
-                     &loaded->onOffLights, &loaded->emergencyLights }) {
-                QStringList ids;
-                for (const Light& light : *set)
-                    ids.append(light.id());
-                parts.append(u'[' + ids.join(u',') + u']');
-            }
-            return parts.join(u' ')
-                + QStringLiteral(" count %1/%2")
-                      .arg(loaded->allNonEmergencyLightsCount())
-                      .arg(loaded->allLightsCount());
-        }
-        return foundation::textOf(state);
-    }
-
     std::shared_ptr<LightRepository> devices
         = std::make_shared<LightRepository>(domain::LogicalDeviceRepository::DeviceSet {
             Light(QStringLiteral("l1"), {}, LightType::dimmableLight),
@@ -348,7 +318,7 @@ TEST_F(LightListsTest, UnassignedLightsReloadWhenThePoolCanHaveChanged)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         app::GetUnassignedLightsCubit cubit(groups, devices, bus);
-        log.watch(QStringLiteral("unassigned"), cubit, lights);
+        log.watch(QStringLiteral("unassigned"), cubit, test::light_management::lightLists);
         runTask(cubit.loadUnassignedLights());
         settle();
         log.take();
@@ -366,7 +336,7 @@ TEST_F(LightListsTest, UnassignedLightsReloadWhenThePoolCanHaveChanged)
 TEST_F(LightListsTest, TheOpenGroupsLightsFollowEveryEndedChange)
 {
     app::GetGroupLightsCubit cubit(groups, devices, bus);
-    log.watch(QStringLiteral("open group"), cubit, lights);
+    log.watch(QStringLiteral("open group"), cubit, test::light_management::lightLists);
     fire<UpdateFinished<Group>>(UpdateFinished<Group>::allDataAffected()->updatedData());
     EXPECT_EQ(log.take(), QStringList({ "open group: GetLightsState.initial()" }));
 
@@ -441,6 +411,64 @@ TEST_F(GroupCommandsTest, AnUnchangedNameOrColourWritesNothingAndStillFinishes)
     EXPECT_EQ(log.lines(),
         QStringList({ "management: UpdateInProgress<Group> g1", "management: RenameGroupFinished g1",
             "management: UpdateInProgress<Group> g1", "management: UpdateFinished<Group> g1" }));
+}
+
+QCoro::Task<> ignoringResult(QCoro::Task<std::optional<Group>> creating)
+{
+    co_await std::move(creating);
+}
+
+// Anything but a domain error ends the command as an unknown failure and still reaches the caller; the
+// holder is not left busy, so the same command runs afterwards.
+TEST_F(GroupCommandsTest, AnUnexpectedErrorEndsTheCommandAsAnUnknownFailure)
+{
+    const auto lights = std::make_shared<LightRepository>(domain::LogicalDeviceRepository::DeviceSet {
+        Light(QStringLiteral("l1"), {}, LightType::dimmableLight) });
+    app::GroupLightsManagementCubit moves { std::make_shared<domain::GroupService>(groups, lights), bus };
+    log.watch(QStringLiteral("moves"), moves, test::light_management::updateSummary<Group>);
+    log.take();
+    const struct
+    {
+        const char* name;
+        const char* breaking;
+        std::function<QCoro::Task<>()> command;
+        QStringList states;
+    } cases[] = {
+        { "rename", "write g1",
+            [&] { return management.renameGroup(group("g1", "Hall"), QStringLiteral("Attic")); },
+            { "management: UpdateInProgress<Group> g1",
+                "management: UpdateFailure<Group> DomainError.unknown" } },
+        { "colour", "write g1", [&] { return management.changeGroupColor(group("g1", "Attic"), 3); },
+            { "management: UpdateInProgress<Group> g1",
+                "management: UpdateFailure<Group> DomainError.unknown" } },
+        { "creation", "create Cellar",
+            [&] { return ignoringResult(management.createGroup(QStringLiteral("Cellar"))); },
+            { "management: UpdateFailure<Group> DomainError.unknown" } },
+        { "deletion", "delete g2", [&] { return management.deleteGroups({ group("g2", "Office") }); },
+            { "management: UpdateInProgress<Group> g2",
+                "management: UpdateFailure<Group> DomainError.unknown" } },
+        { "move", "write g3",
+            [&] {
+                return moves.moveLightsToGroup(
+                    std::nullopt, group("g3", "Yard"), lights->getDevices({ QStringLiteral("l1") }));
+            },
+            { "moves: UpdateInProgress<Group> g3", "moves: UpdateFailure<Group> DomainError.unknown" } },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        groups->breaking = QString::fromLatin1(row.breaking);
+
+        const auto broken = runTask(row.command());
+        settle();
+
+        EXPECT_TRUE(broken.threw());
+        EXPECT_EQ(log.take(), row.states);
+        runTask(row.command());
+        settle();
+        const QStringList again = log.take();
+        ASSERT_FALSE(again.isEmpty());
+        EXPECT_FALSE(again.constLast().contains(u"UpdateFailure")) << again.constLast().toStdString();
+    }
 }
 
 // A repository that notes when each light-parameter write completed and what it wrote.
@@ -540,6 +568,27 @@ TEST_F(GroupParametersBlocTest, AnOnStateAloneChangesOnlyTheOnState)
         EXPECT_EQ(written.lightFunctionStates().value(domain::LightFunctionType::automaticLightControl),
             deactivate ? domain::LightFunctionState::configured : domain::LightFunctionState::active);
     }
+}
+
+// A failure other than a domain error is logged and ends the change as an unknown failure; the next change
+// runs as usual.
+TEST_F(GroupParametersBlocTest, AnUnexpectedErrorEndsTheChangeAsAnUnknownFailure)
+{
+    test::LogCapture capture;
+    groups->breaking = QStringLiteral("lightParameters g1");
+
+    bloc.add(switchOff(groups->stored.at(0), true));
+    QTest::qWait(100);
+    const UpdateStatePtr<Group> failed = bloc.state();
+    bloc.add(switchOff(groups->stored.at(0), true));
+    QTest::qWait(250);
+
+    ASSERT_NE(app::asUpdateFailure(failed), nullptr);
+    EXPECT_EQ(app::asUpdateFailure(failed)->error(), DomainError::unknown);
+    EXPECT_TRUE(capture.lines.join(u'\n').contains(u"connection lost"))
+        << capture.lines.join(u'\n').toStdString();
+    ASSERT_EQ(published.size(), 4);
+    EXPECT_EQ(published.at(3).first, QStringLiteral("UpdateFinished<Group> 1"));
 }
 
 } // namespace
