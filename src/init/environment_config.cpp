@@ -15,6 +15,7 @@
 #include "init/cloud_module.h"
 #include "init/configuration_migration_module.h"
 #include "init/connection_module.h"
+#include "init/device_interface_module.h"
 #include "init/device_repositories_module.h"
 #include "init/event_bus_module.h"
 #include "init/event_management_module.h"
@@ -61,6 +62,7 @@ QCoro::Task<> initGetIt(
     registerFloorPlan(registry);
     registerBuildingStructure(registry);
     registerBasicSwitchService(registry);
+    registerDeviceScanInformation(registry);
     registerRootMigrations(registry);
     registerRootGroupServices(registry);
     registerBackupAndReport(registry);
@@ -90,6 +92,7 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInFloorPlan(registry);
     registerLoggedInAdministrationStateHolders(registry);
     registerLoggedInLightManagementStateHolders(registry);
+    registerLoggedInDeviceInterfaces(registry);
     auto* locator = &registry;
     registry.registerLazySingleton<ui::OmConnectionErrorDialogs>(
         [locator] { return std::make_shared<ui::OmConnectionErrorDialogs>(locator->get<ui::OmDialogs>()); });

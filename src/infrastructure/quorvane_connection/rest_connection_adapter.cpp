@@ -63,17 +63,6 @@ using StatePtr = std::shared_ptr<detail::RestConnectionState>;
     }
 }
 
-bool isDomainError(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const domain::DomainErrorException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 // Same test as an advertised id that names an apex controller: a UUID anywhere in the text.
 bool containsUuid(const QString& text)
 {
@@ -116,7 +105,7 @@ QCoro::Task<FirstPhase> logIn(StatePtr state, domain::Username username)
 
     auto readingUser = foundation::attempt(state->systemApi->getUser(username.text()));
     foundation::Attempt<dto::User> user = co_await std::move(readingUser);
-    if (user.error && !isDomainError(user.error))
+    if (user.error && !domain::isDomainError(user.error))
         throwLoginFailure(user.error);
     // A user who may not read the own record is no superuser.
     const dto::User account = user.value ? *user.value : standInUser(username);

@@ -71,6 +71,12 @@ void SimulatedController::route(const QByteArray& method, const QString& pathPat
         { method, QRegularExpression(QRegularExpression::anchoredPattern(pathPattern)), std::move(handler) });
 }
 
+void SimulatedController::routeFirst(const QByteArray& method, const QString& pathPattern, Handler handler)
+{
+    m_routes.prepend(
+        { method, QRegularExpression(QRegularExpression::anchoredPattern(pathPattern)), std::move(handler) });
+}
+
 void SimulatedController::foreignChange(const QString& user)
 {
     countChange(user);
@@ -92,9 +98,28 @@ void SimulatedController::injectStatus(int status)
     injectReply({ status, {} });
 }
 
-void SimulatedController::failFirst(const QByteArray& method, const QString& pathPattern, int status)
+void SimulatedController::failFirst(
+    const QByteArray& method, const QString& pathPattern, int status, int times)
 {
-    addFailure(method, pathPattern, { std::nullopt, SimulatedReply { status, {} } });
+    for (int i = 0; i < times; ++i)
+        addFailure(method, pathPattern, { std::nullopt, SimulatedReply { status, {} } });
+}
+
+int SimulatedController::mostOpenAtOnce(const QByteArray& method, const QString& path) const
+{
+    return m_mostOpen.value(QString::fromLatin1(method) + u' ' + path);
+}
+
+void SimulatedController::opened(const SimulatedRequest& request)
+{
+    const QString key = QString::fromLatin1(request.method) + u' ' + request.path;
+    const int open = ++m_open[key];
+    m_mostOpen[key] = std::max(m_mostOpen.value(key), open);
+}
+
+void SimulatedController::answered(const SimulatedRequest& request)
+{
+    --m_open[QString::fromLatin1(request.method) + u' ' + request.path];
 }
 
 void SimulatedController::failFirst(const QByteArray& method, const QString& pathPattern, Fault fault)
@@ -186,6 +211,7 @@ SimulatedRequest SimulatedController::parse(const QByteArray& method, const QByt
 void SimulatedController::handle(HttpConnection& connection, const SimulatedRequest& request)
 {
     m_requests.append(request);
+    opened(request);
     Q_EMIT requestReceived();
 
     SimulatedReply reply { 401, {} };
@@ -213,10 +239,12 @@ void SimulatedController::handle(HttpConnection& connection, const SimulatedRequ
     const auto headers = changeHeaders() + reply.headers;
     Q_EMIT requestAnswered(request, reply.status);
     if (m_answerDelay.count() <= 0) {
+        answered(request);
         connection.answer(reply.status, reply.contentType, reply.body, headers);
         return;
     }
-    QTimer::singleShot(m_answerDelay, &connection, [target = &connection, reply, headers] {
+    QTimer::singleShot(m_answerDelay, &connection, [this, target = &connection, request, reply, headers] {
+        answered(request);
         target->answer(reply.status, reply.contentType, reply.body, headers);
     });
 }

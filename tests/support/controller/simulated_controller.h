@@ -42,8 +42,11 @@ public:
     void removeUser(const QString& name) { m_passwords.remove(name); }
     // The password the signatures of `name` are checked with; none for an unknown user.
     std::optional<QString> passwordOf(const QString& name) const;
-    // Requests whose path (signing items removed) matches `path` completely go to `handler`.
+    // Requests whose path (signing items removed) matches `path` completely go to `handler`; the route
+    // added first wins.
     void route(const QByteArray& method, const QString& pathPattern, Handler handler);
+    // A route that wins over every route added so far.
+    void routeFirst(const QByteArray& method, const QString& pathPattern, Handler handler);
     ResourceStore& resources() { return m_resources; }
 
     int changeCounter() const { return m_changeCounter; }
@@ -58,9 +61,9 @@ public:
     void injectFault(Fault fault);
     void injectStatus(int status);
     void injectReply(SimulatedReply reply);
-    // The first later request whose method and path (matched completely) fit answers `status`, or meets
-    // `fault`, once. Several of them for one request take turns in the order given.
-    void failFirst(const QByteArray& method, const QString& pathPattern, int status);
+    // The first `times` later requests whose method and path (matched completely) fit answer `status`, or the
+    // first one meets `fault`. Several of them for one request take turns in the order given.
+    void failFirst(const QByteArray& method, const QString& pathPattern, int status, int times = 1);
     void failFirst(const QByteArray& method, const QString& pathPattern, Fault fault);
     // Accepts connections but never starts TLS on them.
     void setStallHandshake(bool stall) { m_stallHandshake = stall; }
@@ -71,6 +74,8 @@ public:
         m_key = certificate.key;
     }
     void setAnswerDelay(std::chrono::milliseconds delay) { m_answerDelay = delay; }
+    // The most requests with this method and path that were received and not yet answered at one time.
+    int mostOpenAtOnce(const QByteArray& method, const QString& path) const;
     int connectionCount() const { return m_connectionCount; }
 
     // Archives by file name; a creation request adds "<name>.tar.gz" to them when the backup list is read the
@@ -105,6 +110,8 @@ private:
     };
 
     void handle(HttpConnection& connection, const SimulatedRequest& request);
+    void opened(const SimulatedRequest& request);
+    void answered(const SimulatedRequest& request);
     SimulatedRequest parse(const QByteArray& method, const QByteArray& target,
         const QHash<QByteArray, QByteArray>& headers, const QByteArray& body) const;
     SimulatedReply dispatch(const QByteArray& method, const QString& path, const QByteArray& body,
@@ -136,6 +143,8 @@ private:
     QList<Failure> m_failures;
     bool m_stallHandshake = false;
     std::chrono::milliseconds m_answerDelay { 0 };
+    QHash<QString, int> m_open;
+    QHash<QString, int> m_mostOpen;
     int m_connectionCount = 0;
     QHash<QString, QByteArray> m_backups;
     std::optional<int> m_backupListedAtCheck = 1;

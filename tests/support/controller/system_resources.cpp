@@ -1,5 +1,6 @@
 #include "support/controller/system_resources.h"
 
+#include "support/controller/device_interface_state.h"
 #include "support/controller/simulated_controller.h"
 
 #include <QStringList>
@@ -171,32 +172,9 @@ void installStructureResources(SimulatedController& controller)
 
 void installDeviceInterfaceResources(SimulatedController& controller)
 {
+    (new DeviceInterfaceState(controller))->install();
     ResourceStore* store = &controller.resources();
-    const Json deviceCount = { { "lights", 0 }, { "sensors", 0 }, { "switches", 0 } };
-    store->set(QStringLiteral("rest/mods/dali/interfaces"),
-        { { "daliInstancesCount", 1 }, { "daliInstancesFoundCount", 0 },
-            { "daliInstances",
-                Json::array({ { { "baseTechUrl", "rest/mods/dali/interfaces/line1" },
-                    { "busShortCircuit", "no" }, { "connectionState", "connected" },
-                    { "daliInstanceType", "uart" }, { "setupInformation", "" } } }) } });
-    store->set(QStringLiteral("rest/mods/dali/interfaces/line1/busscan"),
-        { { "active", false }, { "foundDevices", 0 }, { "mode", "PartialScan" }, { "progress", 0 },
-            { "specificDeviceCount", deviceCount }, { "doubleAddressingDetected", false },
-            { "doubleAddressingDetection", false } });
-    store->set(QStringLiteral("rest/devices/devicescan"),
-        { { "active", false }, { "itemCount", 0 }, { "items", Json::array() }, { "mode", "PartialScan" },
-            { "order", "" }, { "specificDeviceCount", deviceCount } });
-    store->set(QStringLiteral("rest/mods/dali/ethernet"),
-        { { "availableInstances", Json::array() }, { "interfacesInUse", Json::array() } });
-    store->set(QStringLiteral("rest/mods/dali/ethernet/update"),
-        { { "firmwares", Json::array() }, { "gateways", Json::array() } });
     store->set(QStringLiteral("rest/devices/types/"), { { "types", Json::array() } });
-
-    const auto answerOk = [](const SimulatedRequest&) { return ok(); };
-    controller.route("POST", QStringLiteral("rest/mods/dali/ethernet"), answerOk);
-    controller.route(
-        "DELETE", QStringLiteral("rest/mods/dali/ethernet\\?macAddress=[^&]+&port=[0-9]+"), answerOk);
-    controller.route("POST", QStringLiteral("rest/mods/dali/ethernet/update\\?update"), answerOk);
     controller.route("POST", QStringLiteral("rest/devices/types/"), [store](const SimulatedRequest& request) {
         const Json types = parsed(request.body);
         if (!types.is_object() || !types.contains("types"))

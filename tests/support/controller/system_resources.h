@@ -15,9 +15,10 @@ void installSystemResources(SimulatedController& controller);
 // that path, which answers the new "resourceId". The projects themselves are plain stored objects.
 void installStructureResources(SimulatedController& controller);
 
-// The DALI line "line1" with its bus scan (a PUT starts it), the controller's device scan, the Ethernet
-// DALI gateways with their lanes and update state and the commands on them, and the device types, which a
-// POST replaces.
+// The DALI line "line1" with its bus scan, the controller's device scan, the Ethernet DALI gateways with
+// their lanes and update state and the commands on them (DeviceInterfaceState: scans that advance as they
+// are read, an apex controller's gateways, a scripted gateway update), and the device types, which a POST
+// replaces.
 void installDeviceInterfaceResources(SimulatedController& controller);
 
 } // namespace test

@@ -25,7 +25,9 @@ public:
 
     virtual ~DeviceInterfaceAdapter() = default;
 
+    // Every state set from now on, also a repeated one.
     virtual foundation::Stream<DeviceInterfaceAdapterState> stateStream() = 0;
+    virtual DeviceInterfaceAdapterState currentState() const = 0;
 
     virtual QCoro::Task<> startScan(DeviceInterface deviceInterface, InterfaceScanType type) = 0;
     virtual void stopScan(DeviceInterface deviceInterface) = 0;
@@ -41,9 +43,10 @@ public:
     virtual QCoro::Task<> addDeviceInterfaceByIpMacAndLane(MAC mac, IP ip, DaliLane lane) = 0;
     virtual QCoro::Task<> markAsInUse(Interfaces interfaces) = 0;
     virtual QCoro::Task<> markAsNotInUse(Interfaces interfaces) = 0;
-    // Sets the on state and brightness of `parameter` on the line's broadcast light, if it has one.
+    // Sets the on state and brightness of `parameter` on the line's broadcast light, if it has one, and
+    // then drops the cached groups when asked to.
     virtual QCoro::Task<> broadcastLightParameter(
-        DeviceInterface deviceInterface, LightParameter parameter, bool dropCachedLights)
+        DeviceInterface deviceInterface, LightParameter parameter, bool invalidateGroups)
         = 0;
 
     virtual QCoro::Task<bool> isFirmwareUpdateAvailable() = 0;

@@ -14,4 +14,15 @@ DomainErrorException::DomainErrorException(DomainError error, const QString& mes
 {
 }
 
+bool isDomainError(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const DomainErrorException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace domain

@@ -30,4 +30,7 @@ private:
     QByteArray m_message;
 };
 
+// Whether `error` holds a DomainErrorException.
+bool isDomainError(const std::exception_ptr& error);
+
 } // namespace domain

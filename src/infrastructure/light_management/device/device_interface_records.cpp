@@ -1,7 +1,5 @@
 #include "infrastructure/light_management/device/device_interface_records.h"
 
-#include "domain/light_management/device_interface/ethernet_device_interface_details.h"
-
 #include <algorithm>
 
 namespace infra::device_interface_records {
@@ -55,16 +53,34 @@ InterfaceScanInformation scanInformationOf(const dto::InterfaceDeviceScan& scan)
     };
 }
 
-DeviceInterface availableGatewayLane(const dto::DaliEthernetInterfaceDetails& lane)
+std::shared_ptr<const EthernetDeviceInterfaceDetails> gatewayDetailsOf(
+    const dto::DaliEthernetInterfaceDetails& lane)
 {
-    const int lanePort = int(lane.port);
-    auto details
-        = std::make_shared<const EthernetDeviceInterfaceDetails>(MAC::withoutValidation(lane.macAddress),
-            IP::withoutValidation(lane.ipAddress), daliLaneByPort(lanePort));
-    return DeviceInterface(DeviceInterface::gatewayLaneId(lane.macAddress, lanePort),
-        Name::withoutValidation(lane.name), DeviceInterfaceConnectionState::unknown,
+    if (IP::isIPValid(lane.ipAddress) != InputErrorReason::none
+        || MAC::isMacValid(lane.macAddress) != MacErrorReason::none)
+        return nullptr;
+    return std::make_shared<const EthernetDeviceInterfaceDetails>(
+        MAC(lane.macAddress), IP(lane.ipAddress), daliLaneByPort(int(lane.port)));
+}
+
+std::optional<DeviceInterface> availableGatewayLane(const dto::DaliEthernetInterfaceDetails& lane)
+{
+    auto details = gatewayDetailsOf(lane);
+    if (!details)
+        return std::nullopt;
+    return DeviceInterface(DeviceInterface::gatewayLaneId(lane.macAddress, int(lane.port)),
+        Name::withoutValidation(lane.name.trimmed()), DeviceInterfaceConnectionState::unknown,
         DeviceInterfaceType::daliEthernet, LightParameter::empty(), std::move(details),
         InterfaceScanInformation::notInUse(), InterfaceScanError::none, false, false);
+}
+
+std::optional<QString> broadcastLightIdOf(const dto::LightList& lights, const QString& lineId)
+{
+    const auto broadcast = std::ranges::find_if(lights.devices, [&lineId](const dto::Light& light) {
+        return light.technologyInfo && light.technologyInfo->interfaceId == lineId
+            && light.technologyInfo->deviceId == u"16bit254";
+    });
+    return broadcast != lights.devices.end() ? std::optional(broadcast->id) : std::nullopt;
 }
 
 bool isGatewayUpdateAvailable(const dto::DaliEthernetInterfaceUpdateList& updates)
@@ -76,9 +92,12 @@ bool isGatewayUpdateAvailable(const dto::DaliEthernetInterfaceUpdateList& update
 
 bool isUpdatePossibleFor(const QString& gatewayIp, const dto::DaliEthernetInterfaceUpdateList& updates)
 {
-    const auto gateway = std::ranges::find_if(updates.gateways,
-        [&gatewayIp](const dto::DaliEthernetInterfaceUpdateGateway& each) { return each.ip == gatewayIp; });
-    return gateway != updates.gateways.end() && gateway->updatePossible;
+    bool possible = false;
+    for (const dto::DaliEthernetInterfaceUpdateGateway& gateway : updates.gateways) {
+        if (gateway.ip == gatewayIp)
+            possible = gateway.updatePossible;
+    }
+    return possible;
 }
 
 dto::PostDeviceInterface postDeviceInterfaceOf(const MAC& mac, DaliLane lane, const std::optional<IP>& ip)

@@ -2,15 +2,18 @@
 
 #include "domain/light_management/device_interface/dali_lane.h"
 #include "domain/light_management/device_interface/device_interface.h"
+#include "domain/light_management/device_interface/ethernet_device_interface_details.h"
 #include "domain/light_management/device_interface/mac.h"
 #include "domain/quorvane_system/quorvane_connection/credentials/ip.h"
 #include "infrastructure/rest_api/dto/device_interfaces/dali_ethernet_interface_details.h"
 #include "infrastructure/rest_api/dto/device_interfaces/dali_ethernet_interface_update_list.h"
 #include "infrastructure/rest_api/dto/device_interfaces/interface_device_scan.h"
 #include "infrastructure/rest_api/dto/device_interfaces/post_device_interface.h"
+#include "infrastructure/rest_api/dto/lights/light_list.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // How the controller's DALI line, gateway and scan records turn into device-interface values and back.
@@ -26,12 +29,20 @@ QString lineIdOf(const QString& baseTechUrl);
 
 domain::InterfaceScanInformation scanInformationOf(const dto::InterfaceDeviceScan& scan);
 
-// A gateway lane the controller found but does not use.
-domain::DeviceInterface availableGatewayLane(const dto::DaliEthernetInterfaceDetails& lane);
+// Where a gateway lane is reached; none when the record's IP address or MAC address is not valid, so
+// that no request is ever built from it.
+std::shared_ptr<const domain::EthernetDeviceInterfaceDetails> gatewayDetailsOf(
+    const dto::DaliEthernetInterfaceDetails& lane);
+
+// A gateway lane the controller found but does not use; none when its addresses are not valid.
+std::optional<domain::DeviceInterface> availableGatewayLane(const dto::DaliEthernetInterfaceDetails& lane);
+
+// The light that addresses every device of the line at once (DALI broadcast); none when the list has none.
+std::optional<QString> broadcastLightIdOf(const dto::LightList& lights, const QString& lineId);
 
 // Whether any connected gateway reports a possible update.
 bool isGatewayUpdateAvailable(const dto::DaliEthernetInterfaceUpdateList& updates);
-// The update flag of the gateway with that address; false when none has it.
+// The update flag of the gateway with that address (the last one listed with it); false when none has it.
 bool isUpdatePossibleFor(const QString& gatewayIp, const dto::DaliEthernetInterfaceUpdateList& updates);
 
 // A lane to use in a request. The MAC address is checked again here, since a MAC may have been made

@@ -36,7 +36,9 @@ TEST(DeviceInterfaceRecordsTest, AvailableGatewayLanes)
             .ipAddress = "192.0.2.10",
             .port = row.port,
             .macAddress = QString::fromUtf8(row.mac) };
-        const domain::DeviceInterface available = availableGatewayLane(lane);
+        const std::optional<domain::DeviceInterface> listed = availableGatewayLane(lane);
+        ASSERT_TRUE(listed.has_value());
+        const domain::DeviceInterface& available = *listed;
         EXPECT_EQ(available.id(), QString::fromUtf8(row.id));
         EXPECT_EQ(available.name().text(), QString::fromUtf8(row.name).trimmed());
         EXPECT_EQ(available.type(), domain::DeviceInterfaceType::daliEthernet);
@@ -51,6 +53,25 @@ TEST(DeviceInterfaceRecordsTest, AvailableGatewayLanes)
         EXPECT_EQ(details->mac().text(), QString::fromUtf8(row.shownMac));
         EXPECT_EQ(details->ip().text(), QStringLiteral("192.0.2.10"));
         EXPECT_EQ(details->daliLane(), row.lane);
+    }
+}
+
+// Addresses that a request could not carry safely keep a gateway lane out of every list.
+TEST(DeviceInterfaceRecordsTest, GatewayLanesWithInvalidAddressesAreNotListed)
+{
+    const std::pair<const char*, const char*> addresses[] = {
+        { "300.1.2.3", "AA:BB:CC:00:11:22" },
+        { "", "AA:BB:CC:00:11:22" },
+        { "192.0.2.10", "AA:BB:CC:00:11:22&port=1" },
+        { "192.0.2.10", "" },
+    };
+    for (const auto& [ip, mac] : addresses) {
+        const dto::DaliEthernetInterfaceDetails lane { .name = "G",
+            .ipAddress = QString::fromUtf8(ip),
+            .port = 9001,
+            .macAddress = QString::fromUtf8(mac) };
+        EXPECT_FALSE(availableGatewayLane(lane).has_value()) << ip << ' ' << mac;
+        EXPECT_EQ(gatewayDetailsOf(lane), nullptr) << ip << ' ' << mac;
     }
 }
 

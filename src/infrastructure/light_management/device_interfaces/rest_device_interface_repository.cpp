@@ -1,0 +1,222 @@
+#include "infrastructure/light_management/device_interfaces/rest_device_interface_repository.h"
+
+#include "domain/light_management/device_interface/uart_device_interface_details.h"
+#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "foundation/async/attempt.h"
+#include "infrastructure/light_management/device/device_interface_records.h"
+#include "misc/logger.h"
+
+#include <QHash>
+
+namespace infra {
+namespace {
+
+using namespace device_interface_records;
+using domain::DeviceInterface;
+using Interfaces = foundation::OrderedSet<DeviceInterface>;
+using Ids = std::optional<foundation::OrderedSet<QString>>;
+using Details = std::shared_ptr<const domain::DeviceInterfaceDetails>;
+
+// What a read uses; the reading coroutines hold it by value, so they may outlive the repository.
+struct Sources
+{
+    std::shared_ptr<IDeviceInterfaceRestApi> interfaceApi;
+    std::shared_ptr<domain::QuorvaneConnectionAdapter> connectionAdapter;
+    std::shared_ptr<IDeviceRestApi> deviceApi;
+    std::shared_ptr<RestDeviceScanInformationAdapter> scanInformationAdapter;
+};
+
+void logLeftOut(const QString& what)
+{
+    foundation::log(what, foundation::LogLevel::warning);
+}
+
+bool isKept(const QString& baseTechUrl, const Ids& ids)
+{
+    return !ids || ids->contains(lineIdOf(baseTechUrl));
+}
+
+template <typename Record> QList<Record> kept(const QList<Record>& records, const Ids& ids)
+{
+    QList<Record> found;
+    for (const Record& record : records) {
+        if (isKept(record.baseTechUrl, ids))
+            found.append(record);
+    }
+    return found;
+}
+
+domain::FirmwareEdition connectedEdition(const domain::QuorvaneConnectionAdapter& connectionAdapter)
+{
+    const auto quorvane = connectionAdapter.connectedQuorvane();
+    if (!quorvane)
+        throw domain::DomainErrorException(domain::DomainError::technicalError);
+    const auto& version = quorvane->firmwareVersion();
+    const domain::FirmwareEdition edition = version ? version->edition() : domain::FirmwareEdition::unknown;
+    if (edition == domain::FirmwareEdition::unknown)
+        throw domain::DomainErrorException(domain::DomainError::unsupported);
+    return edition;
+}
+
+QCoro::Task<domain::LightParameter> readBroadcastLight(
+    std::shared_ptr<IDeviceRestApi> deviceApi, QString lightId)
+{
+    auto readingOnOff = deviceApi->getLightOnOffState(lightId);
+    const dto::LightParameterOnOff onOff = co_await std::move(readingOnOff);
+    auto readingLevel = deviceApi->getLightLevelControlState(lightId);
+    const dto::LightParameterLevelControl level = co_await std::move(readingLevel);
+    co_return domain::LightParameter(
+        domain::Brightness::fromDali(int(level.level)), std::nullopt, domain::OnState { onOff.state });
+}
+
+// The on state and brightness of the line's broadcast light; empty while a full scan runs, without such a
+// light, or when the light's records cannot be read.
+QCoro::Task<domain::LightParameter> readLineLightParameter(
+    std::shared_ptr<IDeviceRestApi> deviceApi, QString lineId, bool fullScanRuns)
+{
+    auto listing = deviceApi->getLightList();
+    const dto::LightList lights = co_await std::move(listing);
+    const std::optional<QString> broadcastId = broadcastLightIdOf(lights, lineId);
+    if (fullScanRuns || !broadcastId)
+        co_return domain::LightParameter::empty();
+    auto reading = foundation::attempt(readBroadcastLight(deviceApi, *broadcastId));
+    const foundation::Attempt<domain::LightParameter> parameter = co_await std::move(reading);
+    if (!parameter.failed())
+        co_return *parameter.value;
+    if (!domain::isDomainError(parameter.error))
+        std::rethrow_exception(parameter.error);
+    co_return domain::LightParameter::empty();
+}
+
+QCoro::Task<DeviceInterface> readInUseLine(Sources sources, dto::DaliInstance line, Details details)
+{
+    const QString id = lineIdOf(line.baseTechUrl);
+    auto scanning = sources.scanInformationAdapter->getScanInformationByDeviceInterfaceId(id);
+    const domain::InterfaceScanInformation scan = co_await std::move(scanning);
+    const bool fullScanRuns = scan.active && scan.type == domain::InterfaceScanType::full;
+    auto lighting = readLineLightParameter(sources.deviceApi, id, fullScanRuns);
+    const domain::LightParameter parameter = co_await std::move(lighting);
+    co_return DeviceInterface(id, domain::Name::withoutValidation(id.trimmed()),
+        connectionStateOf(line.connectionState), interfaceTypeOf(line.daliInstanceType), parameter,
+        std::move(details), scan, interfaceErrorOf(line.busShortCircuit), true, false);
+}
+
+QCoro::Task<Interfaces> readUartLines(Sources sources, QList<dto::DaliInstance> lines)
+{
+    const Details uart = std::make_shared<const domain::UartDeviceInterfaceDetails>();
+    Interfaces interfaces;
+    for (const dto::DaliInstance& line : lines) {
+        auto reading = readInUseLine(sources, line, uart);
+        interfaces.insert(co_await std::move(reading));
+    }
+    co_return interfaces;
+}
+
+Interfaces availableGateways(const dto::DaliEthernetInterfaceDetailsList& gateways)
+{
+    Interfaces available;
+    for (const dto::DaliEthernetInterfaceDetails& lane : gateways.availableInstances) {
+        const bool inUse = std::ranges::any_of(
+            gateways.interfacesInUse, [&lane](const dto::DaliEthernetInterfaceDetails& used) {
+                return used.macAddress == lane.macAddress && used.port == lane.port;
+            });
+        if (inUse)
+            continue;
+        if (auto gateway = availableGatewayLane(lane))
+            available.insert(std::move(*gateway));
+        else
+            logLeftOut(QStringLiteral("Gateway lane %1 left out: its IP address or MAC address is not valid")
+                           .arg(lane.name.trimmed()));
+    }
+    return available;
+}
+
+// The details of the gateway record that serves `line`; none (logged) when there is no such record or
+// its addresses are not valid.
+Details inUseDetailsOf(const dto::DaliInstance& line, const QList<dto::DaliEthernetInterfaceDetails>& inUse)
+{
+    const auto record = std::ranges::find_if(inUse, [&line](const dto::DaliEthernetInterfaceDetails& used) {
+        return used.baseTechUrl == line.baseTechUrl;
+    });
+    const QString id = lineIdOf(line.baseTechUrl);
+    if (record == inUse.end()) {
+        logLeftOut(QStringLiteral("DALI line %1 left out: no gateway is in use for it").arg(id));
+        return nullptr;
+    }
+    auto details = gatewayDetailsOf(*record);
+    if (!details)
+        logLeftOut(
+            QStringLiteral("DALI line %1 left out: its gateway's IP address or MAC address is not valid")
+                .arg(id));
+    return details;
+}
+
+QCoro::Task<Interfaces> readGatewayLines(Sources sources, QList<dto::DaliInstance> lines, Ids ids)
+{
+    auto listing = sources.interfaceApi->getDaliEthernetInterfaceDetailsList();
+    dto::DaliEthernetInterfaceDetailsList gateways = co_await std::move(listing);
+    gateways.availableInstances = kept(gateways.availableInstances, ids);
+    gateways.interfacesInUse = kept(gateways.interfacesInUse, ids);
+    const Interfaces available = availableGateways(gateways);
+    Interfaces inUse;
+    for (const dto::DaliInstance& line : lines) {
+        Details details = inUseDetailsOf(line, gateways.interfacesInUse);
+        if (!details)
+            continue;
+        auto reading = readInUseLine(sources, line, std::move(details));
+        inUse.insert(co_await std::move(reading));
+    }
+    auto updating = sources.interfaceApi->getDaliEthernetInterfaceUpdateList();
+    const dto::DaliEthernetInterfaceUpdateList updates = co_await std::move(updating);
+    Interfaces interfaces;
+    for (const DeviceInterface& line : inUse) {
+        const auto* ethernet
+            = dynamic_cast<const domain::EthernetDeviceInterfaceDetails*>(line.details().get());
+        interfaces.insert(line.copyWith(ethernet && isUpdatePossibleFor(ethernet->ip().text(), updates)));
+    }
+    for (const DeviceInterface& gateway : available)
+        interfaces.insert(gateway);
+    co_return interfaces;
+}
+
+QCoro::Task<Interfaces> readInterfaces(Sources sources, Ids ids)
+{
+    auto listing = sources.interfaceApi->getDaliInterfaces();
+    const dto::DaliInterfaces lines = co_await std::move(listing);
+    QList<dto::DaliInstance> keptLines = kept(lines.daliInstances, ids);
+    if (connectedEdition(*sources.connectionAdapter) == domain::FirmwareEdition::apex) {
+        auto reading = readGatewayLines(sources, std::move(keptLines), std::move(ids));
+        co_return co_await std::move(reading);
+    }
+    auto reading = readUartLines(sources, std::move(keptLines));
+    co_return co_await std::move(reading);
+}
+
+} // namespace
+
+RestDeviceInterfaceRepository::RestDeviceInterfaceRepository(
+    std::shared_ptr<IDeviceInterfaceRestApi> interfaceApi,
+    std::shared_ptr<domain::QuorvaneConnectionAdapter> connectionAdapter,
+    std::shared_ptr<IDeviceRestApi> deviceApi,
+    std::shared_ptr<RestDeviceScanInformationAdapter> scanInformationAdapter)
+    : m_interfaceApi(std::move(interfaceApi))
+    , m_connectionAdapter(std::move(connectionAdapter))
+    , m_deviceApi(std::move(deviceApi))
+    , m_scanInformationAdapter(std::move(scanInformationAdapter))
+{
+}
+
+QCoro::Task<Interfaces> RestDeviceInterfaceRepository::findAll()
+{
+    return readInterfaces(
+        Sources { m_interfaceApi, m_connectionAdapter, m_deviceApi, m_scanInformationAdapter }, std::nullopt);
+}
+
+QCoro::Task<Interfaces> RestDeviceInterfaceRepository::findByIds(foundation::OrderedSet<QString> ids)
+{
+    return readInterfaces(
+        Sources { m_interfaceApi, m_connectionAdapter, m_deviceApi, m_scanInformationAdapter },
+        std::move(ids));
+}
+
+} // namespace infra

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "domain/light_management/device_interface/device_interface_repository.h"
+#include "domain/quorvane_system/quorvane_connection/quorvane_connection_adapter.h"
+#include "infrastructure/light_management/device_interfaces/rest_device_scan_information_adapter.h"
+#include "infrastructure/rest_api/rest_api/i_device_interface_rest_api.h"
+#include "infrastructure/rest_api/rest_api/i_device_rest_api.h"
+
+#include <memory>
+
+namespace infra {
+
+// The DALI lines of the connected controller, read afresh at every call: on an apex controller the gateway
+// lanes in use, then those it found but does not use; on any other its serial lines. A gateway record
+// whose addresses are not valid is left out with a log line (with the line it serves), as is an apex line
+// without its gateway record; the other lines are still listed. Failed reads reach the caller unchanged.
+class RestDeviceInterfaceRepository : public domain::DeviceInterfaceRepository
+{
+public:
+    RestDeviceInterfaceRepository(std::shared_ptr<IDeviceInterfaceRestApi> interfaceApi,
+        std::shared_ptr<domain::QuorvaneConnectionAdapter> connectionAdapter,
+        std::shared_ptr<IDeviceRestApi> deviceApi,
+        std::shared_ptr<RestDeviceScanInformationAdapter> scanInformationAdapter);
+
+    QCoro::Task<foundation::OrderedSet<domain::DeviceInterface>> findAll() override;
+    QCoro::Task<foundation::OrderedSet<domain::DeviceInterface>> findByIds(
+        foundation::OrderedSet<QString> ids) override;
+
+private:
+    std::shared_ptr<IDeviceInterfaceRestApi> m_interfaceApi;
+    std::shared_ptr<domain::QuorvaneConnectionAdapter> m_connectionAdapter;
+    std::shared_ptr<IDeviceRestApi> m_deviceApi;
+    std::shared_ptr<RestDeviceScanInformationAdapter> m_scanInformationAdapter;
+};
+
+} // namespace infra

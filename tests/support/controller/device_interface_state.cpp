@@ -1,0 +1,234 @@
+#include "support/controller/device_interface_state.h"
+
+#include "support/controller/simulated_controller.h"
+
+#include <QRegularExpression>
+
+#include <array>
+
+namespace test {
+namespace {
+
+using Json = ResourceStore::Json;
+
+constexpr std::array<int, 3> scanSteps { 0, 40, 100 };
+
+const QString linesPath = QStringLiteral("rest/mods/dali/interfaces");
+const QString scanListPath = QStringLiteral("rest/devices/devicescan");
+const QString gatewaysPath = QStringLiteral("rest/mods/dali/ethernet");
+const QString updatesPath = QStringLiteral("rest/mods/dali/ethernet/update");
+const QString busScanPattern = QStringLiteral("rest/mods/dali/interfaces/([^/?]+)/busscan");
+
+QString busScanPath(const QString& lineId)
+{
+    return linesPath + u'/' + lineId + QStringLiteral("/busscan");
+}
+
+SimulatedReply json(const Json& body)
+{
+    return { 200, QByteArray::fromStdString(body.dump()) };
+}
+
+SimulatedReply ok()
+{
+    return json(Json::object());
+}
+
+QString lineIdOf(const QString& path)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(busScanPattern)).match(path).captured(1);
+}
+
+Json line(const char* id, const char* type)
+{
+    return { { "baseTechUrl", "rest/mods/dali/interfaces/" + std::string(id) },
+        { "busShortCircuit", "false" }, { "connectionState", "connected" }, { "daliInstanceType", type },
+        { "setupInformation", "" } };
+}
+
+Json lineScan(const char* mode, int progress, int lights, int sensors, int switches)
+{
+    return { { "active", false }, { "foundDevices", lights + sensors + switches }, { "mode", mode },
+        { "progress", progress },
+        { "specificDeviceCount", { { "lights", lights }, { "sensors", sensors }, { "switches", switches } } },
+        { "doubleAddressingDetected", false }, { "doubleAddressingDetection", false } };
+}
+
+Json gatewayLane(const char* name, const char* mac, const char* ip, int port, const char* lineId)
+{
+    return { { "name", name }, { "currentlyInUse", lineId[0] != '\0' }, { "currentlyInUseBy", "" },
+        { "ipAddress", ip }, { "port", port }, { "macAddress", mac }, { "manualEntry", false },
+        { "baseTechUrl", lineId[0] != '\0' ? "rest/mods/dali/interfaces/" + std::string(lineId) : "" },
+        { "hostname", "" } };
+}
+
+const char* const hall = "Gateway hall";
+const char* const office = "Gateway office";
+const char* const hallIp = "192.0.2.21";
+const char* const officeIp = "192.0.2.22";
+
+} // namespace
+
+DeviceInterfaceState& DeviceInterfaceState::of(SimulatedController& controller)
+{
+    auto* state = controller.findChild<DeviceInterfaceState*>();
+    Q_ASSERT(state);
+    return *state;
+}
+
+DeviceInterfaceState::DeviceInterfaceState(SimulatedController& controller)
+    : QObject(&controller)
+    , m_controller(controller)
+{
+}
+
+ResourceStore& DeviceInterfaceState::store()
+{
+    return m_controller.resources();
+}
+
+Json DeviceInterfaceState::gateway(const char* name, const char* ip, bool connected, bool updated)
+{
+    return { { "hardware", "2" }, { "ip", ip }, { "isConnected", connected }, { "name", name },
+        { "updatePossible", !updated }, { "version", updated ? "2.4.0" : "2.3.0" },
+        { "updateSuccessfull", updated }, { "progress", updated ? 100 : 0 } };
+}
+
+void DeviceInterfaceState::install()
+{
+    store().set(linesPath,
+        { { "daliInstancesCount", 1 }, { "daliInstancesFoundCount", 0 },
+            { "daliInstances", Json::array({ line("line1", "uart") }) } });
+    Json scan = lineScan("PartialScan", 0, 0, 0, 0);
+    store().set(busScanPath(QStringLiteral("line1")), scan);
+    store().set(scanListPath,
+        { { "active", false }, { "itemCount", 0 }, { "items", Json::array() }, { "mode", "PartialScan" },
+            { "order", "" },
+            { "specificDeviceCount", { { "lights", 0 }, { "sensors", 0 }, { "switches", 0 } } } });
+    store().set(
+        gatewaysPath, { { "availableInstances", Json::array() }, { "interfacesInUse", Json::array() } });
+    store().set(updatesPath, { { "firmwares", Json::array() }, { "gateways", Json::array() } });
+
+    m_controller.routeFirst("PUT", busScanPattern,
+        [this](const SimulatedRequest& request) { return startScan(lineIdOf(request.path), request.body); });
+    m_controller.routeFirst("GET", busScanPattern,
+        [this](const SimulatedRequest& request) { return readLineScan(lineIdOf(request.path)); });
+    m_controller.routeFirst("GET", scanListPath, [this](const SimulatedRequest&) { return readScanList(); });
+    m_controller.routeFirst("GET", updatesPath, [this](const SimulatedRequest&) { return readUpdates(); });
+    m_controller.routeFirst(
+        "POST", QStringLiteral("rest/mods/dali/ethernet/update\\?update"), [this](const SimulatedRequest&) {
+            m_updateFrame = 0;
+            return ok();
+        });
+    m_controller.routeFirst("POST", gatewaysPath, [](const SimulatedRequest&) { return ok(); });
+    m_controller.routeFirst("DELETE",
+        QStringLiteral("rest/mods/dali/ethernet\\?macAddress=[^&]+&port=[0-9]+"),
+        [](const SimulatedRequest&) { return ok(); });
+}
+
+void DeviceInterfaceState::presentApexGateways()
+{
+    store().set(linesPath,
+        { { "daliInstancesCount", 2 }, { "daliInstancesFoundCount", 0 },
+            { "daliInstances",
+                Json::array({ line("eth_hall_9001", "ethernet"), line("eth_office_9001", "ethernet") }) } });
+    store().set(busScanPath(QStringLiteral("eth_hall_9001")), lineScan("fullscan", 100, 4, 1, 2));
+    store().set(busScanPath(QStringLiteral("eth_office_9001")), lineScan("partialscan", 100, 2, 0, 0));
+    const Json hallInUse = gatewayLane(hall, "0A:1B:2C:3D:4E:5F", hallIp, 9001, "eth_hall_9001");
+    store().set(gatewaysPath,
+        { { "availableInstances",
+              Json::array({ hallInUse, gatewayLane(hall, "0A:1B:2C:3D:4E:5F", hallIp, 9002, "") }) },
+            { "interfacesInUse",
+                Json::array({ hallInUse,
+                    gatewayLane(office, "0A:1B:2C:3D:4E:60", officeIp, 9001, "eth_office_9001") }) } });
+    const Json before = Json::array({ gateway(hall, hallIp, true), gateway(office, officeIp, true) });
+    store().set(updatesPath,
+        { { "firmwares", Json::array({ { { "hardwareMajor", "2" }, { "newestVersion", "2.4.0" } } }) },
+            { "gateways", before } });
+    scriptGatewayUpdate(
+        { before, Json::array({ gateway(hall, hallIp, false), gateway(office, officeIp, false) }),
+            Json::array({ gateway(hall, hallIp, true, true), gateway(office, officeIp, false) }),
+            Json::array({ gateway(hall, hallIp, true, true), gateway(office, officeIp, true, true) }) });
+}
+
+void DeviceInterfaceState::scriptGatewayUpdate(QList<Json> frames)
+{
+    m_updateScript = std::move(frames);
+}
+
+SimulatedReply DeviceInterfaceState::startScan(const QString& lineId, const QByteArray& body)
+{
+    const Json order = Json::parse(body.toStdString(), nullptr, false);
+    auto scan = store().get(busScanPath(lineId));
+    if (!scan)
+        return { 404, {} };
+    if (!order.is_object() || !order.value("active", false))
+        return { 400, {} };
+    (*scan)["active"] = true;
+    (*scan)["progress"] = scanSteps.front();
+    (*scan)["mode"] = QString::fromStdString(order.value("mode", "")).toLower().toStdString();
+    store().set(busScanPath(lineId), *scan);
+    m_runningScans.insert(lineId, 0);
+    setItem(lineId, true, scanSteps.front());
+    return ok();
+}
+
+SimulatedReply DeviceInterfaceState::readLineScan(const QString& lineId)
+{
+    advance(lineId);
+    return store().serve("GET", busScanPath(lineId), {});
+}
+
+SimulatedReply DeviceInterfaceState::readScanList()
+{
+    for (const QString& lineId : m_runningScans.keys())
+        advance(lineId);
+    return store().serve("GET", scanListPath, {});
+}
+
+void DeviceInterfaceState::advance(const QString& lineId)
+{
+    const auto running = m_runningScans.find(lineId);
+    if (running == m_runningScans.end())
+        return;
+    const int step = ++*running;
+    const int progress = scanSteps.at(std::size_t(step));
+    const bool ended = step + 1 == int(scanSteps.size());
+    if (ended)
+        m_runningScans.erase(running);
+    Json scan = *store().get(busScanPath(lineId));
+    scan["active"] = !ended;
+    scan["progress"] = progress;
+    store().set(busScanPath(lineId), scan);
+    setItem(lineId, !ended, progress);
+}
+
+void DeviceInterfaceState::setItem(const QString& lineId, bool started, int progress)
+{
+    Json list = *store().get(scanListPath);
+    const std::string url = busScanPath(lineId).toStdString();
+    Json& items = list["items"];
+    auto item = std::find_if(
+        items.begin(), items.end(), [&url](const Json& each) { return each.value("url", "") == url; });
+    if (item == items.end()) {
+        items.push_back({ { "id", lineId.toStdString() }, { "url", url } });
+        item = items.end() - 1;
+    }
+    (*item)["isStarted"] = started;
+    (*item)["progress"] = progress;
+    list["itemCount"] = items.size();
+    list["active"] = !m_runningScans.isEmpty();
+    store().set(scanListPath, list);
+}
+
+SimulatedReply DeviceInterfaceState::readUpdates()
+{
+    Json updates = *store().get(updatesPath);
+    if (m_updateFrame && !m_updateScript.isEmpty()) {
+        updates["gateways"] = m_updateScript.at(std::min(*m_updateFrame, m_updateScript.size() - 1));
+        ++*m_updateFrame;
+    }
+    return json(updates);
+}
+
+} // namespace test
