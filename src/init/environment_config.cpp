@@ -22,6 +22,7 @@
 #include "init/firmware_module.h"
 #include "init/floor_plan_module.h"
 #include "init/group_and_scene_module.h"
+#include "init/input_and_schedule_module.h"
 #include "init/light_management_rest_module.h"
 #include "init/light_management_state_module.h"
 #include "init/platform_adapters_module.h"
@@ -92,6 +93,7 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInFloorPlan(registry);
     registerLoggedInAdministrationStateHolders(registry);
     registerLoggedInLightManagementStateHolders(registry);
+    registerLoggedInInputAndScheduleStateHolders(registry);
     registerLoggedInDeviceInterfaces(registry);
     auto* locator = &registry;
     registry.registerLazySingleton<ui::OmConnectionErrorDialogs>(

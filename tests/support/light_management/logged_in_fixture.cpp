@@ -73,4 +73,14 @@ void LoggedInFixture::settle(std::chrono::milliseconds quiet)
     }
 }
 
+QStringList LoggedInFixture::writes() const
+{
+    QStringList found;
+    for (const QString& line : log.linesStartingWith(QStringLiteral("request: "))) {
+        if (!line.startsWith(QStringLiteral("request: GET ")))
+            found.append(line);
+    }
+    return found;
+}
+
 } // namespace test::light_management

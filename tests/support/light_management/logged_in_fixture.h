@@ -36,6 +36,8 @@ protected:
         const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5));
     // Runs the event loop until nothing has been logged for `quiet` (real time).
     void settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(100));
+    // The requests that changed something ("request: PUT ..."), in order, since the log was last taken.
+    QStringList writes() const;
 
     const foundation::TimeSource::ScopedScale timeScale;
     QTemporaryDir dir;

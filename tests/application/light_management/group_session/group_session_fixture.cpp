@@ -58,14 +58,4 @@ domain::Group GroupSessionFixture::held(const char* id)
     return group.value_or(domain::Group::createNewWithoutValidation(QString()));
 }
 
-QStringList GroupSessionFixture::writes() const
-{
-    QStringList found;
-    for (const QString& line : log.linesStartingWith(QStringLiteral("request: "))) {
-        if (!line.startsWith(QStringLiteral("request: GET ")))
-            found.append(line);
-    }
-    return found;
-}
-
 } // namespace test::light_management

@@ -27,8 +27,6 @@ protected:
     void loadGroups();
     // The group as the group repository holds it.
     domain::Group held(const char* id);
-    // The requests that changed something ("request: PUT ..."), in order, since the log was last taken.
-    QStringList writes() const;
 
     std::shared_ptr<app::GetGroupsCubit> groups;
 };

@@ -1,0 +1,43 @@
+#include "init/input_and_schedule_module.h"
+
+#include "application/light_management/schedule_management/event_configuration_cubit.h"
+#include "application/light_management/schedule_management/event_scenes_selection_cubit.h"
+#include "application/light_management/schedule_management/schedule_details_cubit.h"
+#include "application/light_management/schedule_management/schedule_overview_cubit.h"
+#include "domain/light_management/light_scene/light_scene_repository.h"
+#include "domain/light_management/location/location_service.h"
+#include "domain/light_management/schedule/schedule_repository.h"
+#include "foundation/registry/service_locator.h"
+
+namespace init {
+
+using domain::LightSceneRepository;
+using domain::ScheduleRepository;
+
+void registerLoggedInInputAndScheduleStateHolders(foundation::ServiceLocator& registry)
+{
+    auto* locator = &registry;
+    registry.registerFactory<app::ScheduleOverviewCubit>([locator] {
+        return std::make_shared<app::ScheduleOverviewCubit>(
+            locator->get<ScheduleRepository>(), locator->get<LightSceneRepository>());
+    });
+    registry.registerFactoryParam<app::ScheduleDetailsCubit, domain::Schedule>(
+        [locator](domain::Schedule schedule) {
+            return std::make_shared<app::ScheduleDetailsCubit>(
+                locator->get<ScheduleRepository>(), std::move(schedule));
+        });
+    registry.registerFactoryParam<app::EventConfigurationCubit, domain::Schedule,
+        std::optional<domain::ScheduleEntry>>(
+        [locator](domain::Schedule schedule, std::optional<domain::ScheduleEntry> entry) {
+            return std::make_shared<app::EventConfigurationCubit>(locator->get<LightSceneRepository>(),
+                locator->get<ScheduleRepository>(), locator->get<domain::LocationService>(),
+                std::move(schedule), std::move(entry));
+        });
+    registry.registerFactoryParam<app::EventScenesSelectionCubit, std::optional<domain::LightScene>>(
+        [locator](std::optional<domain::LightScene> selected) {
+            return std::make_shared<app::EventScenesSelectionCubit>(
+                locator->get<LightSceneRepository>(), std::move(selected));
+        });
+}
+
+} // namespace init
