@@ -72,6 +72,7 @@ QCoro::Task<> initGetIt(
     registerSystemStateHolders(registry);
     registerAdministrationStateHolders(registry);
     registerRootLightManagementStateHolders(registry);
+    registerRootLiveInputEvents(registry);
 }
 
 void initLoggedInScope(foundation::ServiceLocator& registry)

@@ -1,5 +1,6 @@
 #include "init/input_and_schedule_module.h"
 
+#include "application/light_management/event_management/event_management_cubit.h"
 #include "application/light_management/schedule_management/event_configuration_cubit.h"
 #include "application/light_management/schedule_management/event_scenes_selection_cubit.h"
 #include "application/light_management/schedule_management/schedule_details_cubit.h"
@@ -7,12 +8,30 @@
 #include "domain/light_management/light_scene/light_scene_repository.h"
 #include "domain/light_management/location/location_service.h"
 #include "domain/light_management/schedule/schedule_repository.h"
+#include "domain/platform/app_lifecycle.h"
+#include "domain/platform/keep_awake.h"
 #include "foundation/registry/service_locator.h"
+#include "infrastructure/event_management/i_event_manager.h"
+#include "infrastructure/platform_adapters/keep_awake/screen_saver_keep_awake.h"
+#include "presentation/utils/app_lifecycle/gui_app_lifecycle.h"
 
 namespace init {
 
 using domain::LightSceneRepository;
 using domain::ScheduleRepository;
+
+void registerRootLiveInputEvents(foundation::ServiceLocator& registry)
+{
+    registry.registerLazySingleton<domain::AppLifecycle>(
+        [] { return std::make_shared<ui::GuiAppLifecycle>(); });
+    registry.registerLazySingleton<domain::KeepAwake>(
+        [] { return std::make_shared<infra::ScreenSaverKeepAwake>(); });
+    auto* locator = &registry;
+    registry.registerFactory<app::EventManagementCubit>([locator] {
+        return std::make_shared<app::EventManagementCubit>(locator->get<infra::IEventManager>(),
+            locator->get<domain::AppLifecycle>(), locator->get<domain::KeepAwake>());
+    });
+}
 
 void registerLoggedInInputAndScheduleStateHolders(foundation::ServiceLocator& registry)
 {

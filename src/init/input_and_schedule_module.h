@@ -6,6 +6,10 @@ class ServiceLocator;
 
 namespace init {
 
+// The root lazy singletons of the life-cycle and keep-awake adapters, and the root factory of the live-event
+// holder, which takes the event manager of the session it is made in.
+void registerRootLiveInputEvents(foundation::ServiceLocator& registry);
+
 // The "loggedIn" factories of the schedule holders: the overview, and per page or sheet the details of one
 // schedule, the entry editor and its scene picker.
 void registerLoggedInInputAndScheduleStateHolders(foundation::ServiceLocator& registry);

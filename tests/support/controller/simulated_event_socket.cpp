@@ -6,7 +6,8 @@
 
 namespace test {
 
-SimulatedEventSocket::SimulatedEventSocket(const QHostAddress& address, const TestCertificate& certificate)
+SimulatedEventSocket::SimulatedEventSocket(
+    const QHostAddress& address, const TestCertificate& certificate, quint16 port)
     : m_server(new QWebSocketServer(QStringLiteral("Quorvane events"), QWebSocketServer::SecureMode, this))
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
@@ -14,7 +15,7 @@ SimulatedEventSocket::SimulatedEventSocket(const QHostAddress& address, const Te
     configuration.setPrivateKey(certificate.key);
     configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
     m_server->setSslConfiguration(configuration);
-    m_server->listen(address, 0);
+    m_server->listen(address, port);
     connect(m_server, &QWebSocketServer::newConnection, this, &SimulatedEventSocket::onConnection);
 }
 

@@ -19,8 +19,9 @@ class SimulatedEventSocket : public QObject
     Q_OBJECT
 
 public:
-    explicit SimulatedEventSocket(
-        const QHostAddress& address, const TestCertificate& certificate = TestCertificate::primary());
+    // Listens on `port` (0: a free one).
+    explicit SimulatedEventSocket(const QHostAddress& address,
+        const TestCertificate& certificate = TestCertificate::primary(), quint16 port = 0);
     ~SimulatedEventSocket() override;
 
     quint16 port() const;
