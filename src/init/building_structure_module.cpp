@@ -1,6 +1,6 @@
 #include "init/building_structure_module.h"
 
-#include "application/light_management/structure/structure_notifier.h"
+#include "application/light_management/structure_filter/structure_notifier.h"
 #include "domain/light_management/group/group_repository.h"
 #include "domain/light_management/physical_device/physical_device_repository.h"
 #include "domain/light_management/quorvane_initial_repo_loader.h"

@@ -26,6 +26,7 @@
 #include "init/light_management_rest_module.h"
 #include "init/light_management_state_module.h"
 #include "init/platform_adapters_module.h"
+#include "init/structure_state_module.h"
 #include "init/system_rest_module.h"
 #include "init/system_state_module.h"
 #include "init/transport_module.h"
@@ -96,6 +97,7 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInLightManagementStateHolders(registry);
     registerLoggedInInputAndScheduleStateHolders(registry);
     registerLoggedInDeviceInterfaces(registry);
+    registerLoggedInStructureStateHolders(registry);
     auto* locator = &registry;
     registry.registerLazySingleton<ui::OmConnectionErrorDialogs>(
         [locator] { return std::make_shared<ui::OmConnectionErrorDialogs>(locator->get<ui::OmDialogs>()); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application/floor_plan/floor_plan_service.h"
-#include "application/light_management/structure/structure_notifier.h"
+#include "application/light_management/structure_filter/structure_notifier.h"
 #include "domain/light_management/building_structure/building_repository/building_repository.h"
 #include "domain/light_management/group/group_repository.h"
 #include "domain/light_management/logical_device/logical_device_repository.h"

@@ -1,5 +1,5 @@
 #include "application/floor_plan/logged_in_floor_plan_service.h"
-#include "application/light_management/structure/structure_notifier.h"
+#include "application/light_management/structure_filter/structure_notifier.h"
 #include "application/quorvane_system/scope_service.h"
 #include "domain/light_management/building_structure/dxf_import/file_import_task_scanner.h"
 #include "domain/light_management/device_types/device_type_info_repository.h"

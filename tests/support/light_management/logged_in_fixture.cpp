@@ -39,9 +39,8 @@ void LoggedInFixture::SetUp()
     controller = std::make_unique<SimulatedController>(
         TransportFixture::nextProcessLoopbackAddress(), TestCertificate::primary(), controllerPort);
     installSystemResources(*controller);
-    presentPersona(*controller, Persona::wifiSuperuser());
-    installRealisticInstallation(*controller);
-    installRealisticGroupsAndScenes(*controller);
+    presentPersona(*controller, persona);
+    installInstallation();
     registry.get<infra::CertificatePinStore>()->pin(
         controller->host(), TestCertificate::primary().fingerprint);
 
@@ -53,6 +52,12 @@ void LoggedInFixture::SetUp()
     ASSERT_TRUE(connection->state().is<app::QuorvaneConnectionState::Authorized>())
         << connection->state().toString().toStdString();
     log.watchRequests(*controller);
+}
+
+void LoggedInFixture::installInstallation()
+{
+    installRealisticInstallation(*controller);
+    installRealisticGroupsAndScenes(*controller);
 }
 
 bool LoggedInFixture::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)

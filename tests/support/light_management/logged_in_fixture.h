@@ -4,6 +4,7 @@
 #include "foundation/async/time_source.h"
 #include "foundation/events/event_bus.h"
 #include "foundation/registry/service_locator.h"
+#include "support/controller/session_fixture.h"
 #include "support/controller/simulated_controller.h"
 #include "support/light_management/state_log.h"
 
@@ -29,6 +30,9 @@ protected:
     ~LoggedInFixture() override;
 
     void SetUp() override;
+    // Puts the installation on the controller before the login: the realistic one with its groups and
+    // scenes unless a test shapes its own.
+    virtual void installInstallation();
 
     template <typename T> std::shared_ptr<T> get() { return registry.get<T>(); }
     // Runs the event loop until `condition` holds or `limit` (real time) has passed.
@@ -40,6 +44,8 @@ protected:
     QStringList writes() const;
 
     const foundation::TimeSource::ScopedScale timeScale;
+    // How the controller presents itself at the login; set before SetUp.
+    Persona persona = Persona::wifiSuperuser();
     QTemporaryDir dir;
     foundation::ServiceLocator registry;
     std::unique_ptr<SimulatedController> controller;

@@ -1,4 +1,4 @@
-#include "application/light_management/structure/structure_state.h"
+#include "application/light_management/structure_filter/structure_state.h"
 
 #include "foundation/text/text_form.h"
 
