@@ -10,8 +10,8 @@ namespace init {
 // holder, which takes the event manager of the session it is made in.
 void registerRootLiveInputEvents(foundation::ServiceLocator& registry);
 
-// The "loggedIn" factories of the schedule holders: the overview, and per page or sheet the details of one
-// schedule, the entry editor and its scene picker.
+// The "loggedIn" factories of the input holders and of the schedule holders: the overview, and per page or
+// sheet the details of one schedule, the entry editor and its scene picker.
 void registerLoggedInInputAndScheduleStateHolders(foundation::ServiceLocator& registry);
 
 } // namespace init
