@@ -1,5 +1,7 @@
 #include "init/administration_module.h"
 
+#include "application/quorvane_system/backup/backup_export_cubit.h"
+#include "application/quorvane_system/backup/backup_import_cubit.h"
 #include "application/quorvane_system/configuration_migration/configuration_migration_cubit.h"
 #include "application/quorvane_system/configuration_reset/quorvane_configuration_reset_cubit.h"
 #include "application/quorvane_system/firmware_update/firmware_copy_cubit.h"
@@ -7,7 +9,9 @@
 #include "application/quorvane_system/firmware_update/firmware_update_cubit.h"
 #include "application/quorvane_system/location/location_cubit.h"
 #include "application/quorvane_system/network_settings/network_settings_cubit.h"
+#include "domain/backup/backup_configuration_adapter.h"
 #include "domain/light_management/location/location_service.h"
+#include "domain/platform/file_picker.h"
 #include "domain/platform/position_source.h"
 #include "domain/quorvane_system/firmware_update/firmware_download/quorvane_firmware_download_service.h"
 #include "domain/quorvane_system/firmware_update/quorvane_firmware_update_adapter.h"
@@ -42,6 +46,14 @@ void registerAdministrationStateHolders(foundation::ServiceLocator& registry)
     registry.registerFactory<app::LocationCubit>([locator] {
         return std::make_shared<app::LocationCubit>(locator->get<domain::LocationService>(),
             locator->get<infra::LocationPermissionInvoker>(), locator->get<domain::PositionSource>());
+    });
+    // The backup adapter comes from the scope of the login that asks for a holder.
+    registry.registerFactory<app::BackupExportCubit>([locator] {
+        return std::make_shared<app::BackupExportCubit>(locator->get<domain::BackupConfigurationAdapter>());
+    });
+    registry.registerFactory<app::BackupImportCubit>([locator] {
+        return std::make_shared<app::BackupImportCubit>(
+            locator->get<domain::BackupConfigurationAdapter>(), locator->get<domain::FilePicker>());
     });
 }
 

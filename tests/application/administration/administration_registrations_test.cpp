@@ -1,3 +1,5 @@
+#include "application/quorvane_system/backup/backup_export_cubit.h"
+#include "application/quorvane_system/backup/backup_import_cubit.h"
 #include "application/quorvane_system/configuration_migration/configuration_migration_cubit.h"
 #include "application/quorvane_system/configuration_reset/quorvane_configuration_reset_cubit.h"
 #include "application/quorvane_system/firmware_update/firmware_copy_cubit.h"
@@ -52,6 +54,10 @@ TEST_F(AdministrationRegistrations, TheHoldersOfALoginComeFromItsScope)
     expectNewOnEveryRequest<app::ConfigurationMigrationCubit>();
     expectNewOnEveryRequest<app::FirmwareUpdateCubit>();
     expectNewOnEveryRequest<app::LocationCubit>();
+    expectNewOnEveryRequest<app::BackupExportCubit>();
+    expectNewOnEveryRequest<app::BackupImportCubit>();
+    EXPECT_TRUE(registry.get<app::BackupExportCubit>()->state().is<app::BackupExportState::Idle>());
+    EXPECT_TRUE(registry.get<app::BackupImportCubit>()->state().is<app::BackupImportState::Idle>());
     EXPECT_EQ(registry.get<app::NetworkSettingsCubit>()->state(), app::NetworkSettingsState::initial());
     EXPECT_TRUE(registry.get<app::ConfigurationMigrationCubit>()
                     ->state()

@@ -6,6 +6,7 @@
 #include "support/controller/transport_fixture.h"
 #include "support/log_capture.h"
 #include "support/run_task.h"
+#include "support/scripted_file_picker.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,22 +21,6 @@ using domain::TemporaryDownloadFile;
 namespace {
 
 using namespace std::chrono_literals;
-
-// Answers the save dialog as a user would: with a path, or by cancelling.
-struct ScriptedFilePicker : domain::FilePicker
-{
-    QCoro::Task<QStringList> openFiles() override { co_return QStringList(); }
-    QCoro::Task<std::optional<QString>> pickFile(QString dialogTitle, QString fileName) override
-    {
-        asked = { dialogTitle, fileName };
-        const std::optional<QString> path = answer;
-        co_return path;
-    }
-    QCoro::Task<bool> pickAndSaveFile(QString, QString) override { co_return false; }
-
-    std::optional<QString> answer;
-    QStringList asked;
-};
 
 QByteArray archiveBytes()
 {
@@ -81,7 +66,7 @@ protected:
 
     const QByteArray bytes = archiveBytes();
     std::unique_ptr<l10n::AppLocalizations> english = l10n::lookupAppLocalizations(QStringLiteral("en"));
-    std::shared_ptr<ScriptedFilePicker> picker = std::make_shared<ScriptedFilePicker>();
+    std::shared_ptr<test::ScriptedFilePicker> picker = std::make_shared<test::ScriptedFilePicker>();
     std::shared_ptr<foundation::ManualClock> clock
         = std::make_shared<foundation::ManualClock>(QDateTime(QDate(2024, 5, 17), QTime(14, 3, 9)));
     infra::RestBackUpConfigurationAdapter adapter { caller, std::make_shared<infra::ApiUtils>(monitor),
