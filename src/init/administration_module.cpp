@@ -9,6 +9,8 @@
 #include "application/quorvane_system/firmware_update/firmware_update_cubit.h"
 #include "application/quorvane_system/location/location_cubit.h"
 #include "application/quorvane_system/network_settings/network_settings_cubit.h"
+#include "application/quorvane_system/user_management/get_users_cubit.h"
+#include "application/quorvane_system/user_management/user_management_cubit.h"
 #include "domain/backup/backup_configuration_adapter.h"
 #include "domain/light_management/location/location_service.h"
 #include "domain/platform/file_picker.h"
@@ -20,6 +22,7 @@
 #include "domain/quorvane_system/network_settings/network_settings_adapter.h"
 #include "domain/quorvane_system/quorvane_connection/quorvane.h"
 #include "domain/quorvane_system/quorvane_management/quorvane_management_service.h"
+#include "domain/quorvane_system/user_management/user_repository.h"
 #include "foundation/events/event_bus.h"
 #include "foundation/registry/service_locator.h"
 #include "infrastructure/configuration_migration/structure_database_migration.h"
@@ -46,6 +49,14 @@ void registerAdministrationStateHolders(foundation::ServiceLocator& registry)
     registry.registerFactory<app::LocationCubit>([locator] {
         return std::make_shared<app::LocationCubit>(locator->get<domain::LocationService>(),
             locator->get<infra::LocationPermissionInvoker>(), locator->get<domain::PositionSource>());
+    });
+    registry.registerFactory<app::GetUsersCubit>([locator] {
+        return std::make_shared<app::GetUsersCubit>(
+            locator->get<domain::UserRepository>(), locator->get<foundation::EventBus>());
+    });
+    registry.registerFactory<app::UserManagementCubit>([locator] {
+        return std::make_shared<app::UserManagementCubit>(
+            locator->get<domain::UserRepository>(), locator->get<foundation::EventBus>());
     });
     // The backup adapter comes from the scope of the login that asks for a holder.
     registry.registerFactory<app::BackupExportCubit>([locator] {

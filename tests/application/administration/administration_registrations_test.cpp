@@ -7,6 +7,8 @@
 #include "application/quorvane_system/firmware_update/firmware_update_cubit.h"
 #include "application/quorvane_system/location/location_cubit.h"
 #include "application/quorvane_system/network_settings/network_settings_cubit.h"
+#include "application/quorvane_system/user_management/get_users_cubit.h"
+#include "application/quorvane_system/user_management/user_management_cubit.h"
 #include "domain/quorvane_system/quorvane_connection/quorvane.h"
 #include "support/initialized_registry.h"
 
@@ -43,6 +45,9 @@ TEST_F(AdministrationRegistrations, TheApplicationWideHoldersAreNewOnEveryReques
     expectNewOnEveryRequest<app::FirmwareDownloadCubit>();
     expectNewOnEveryRequest<app::FirmwareCopyCubit>();
     expectNewOnEveryRequest<app::QuorvaneConfigurationResetCubit>();
+    expectNewOnEveryRequest<app::GetUsersCubit>();
+    expectNewOnEveryRequest<app::UserManagementCubit>();
+    EXPECT_TRUE(registry.get<app::GetUsersCubit>()->state().is<app::GetUsersState::Initial>());
     EXPECT_TRUE(
         registry.get<app::FirmwareDownloadCubit>()->state().is<app::FirmwareDownloadState::Initial>());
 }

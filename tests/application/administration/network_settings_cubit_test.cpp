@@ -1,10 +1,13 @@
 #include "application/quorvane_system/network_settings/network_settings_cubit.h"
 
+#include "application/light_management/utils/update_state/update_state.h"
+#include "domain/quorvane_system/quorvane_connection/credentials/hostname.h"
 #include "foundation/async/time_source.h"
 #include "foundation/events/event_bus.h"
 #include "infrastructure/network_settings/rest_network_settings_adapter.h"
 #include "state_recorder.h"
 #include "support/controller/session_fixture.h"
+#include "support/light_management/state_log.h"
 #include "support/wait_until.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +166,50 @@ TEST_F(NetworkSettingsCubitTest, TheSaveButtonFollowsWhetherTheEditsDifferFromTh
     cubit.discardChanges();
     EXPECT_FALSE(desired().enableSaveButton);
     EXPECT_EQ(desired().wifiClientPassword, std::nullopt);
+}
+
+TEST_F(NetworkSettingsCubitTest, AHostNameChangeTellsTheBusItsStartAndItsEnd)
+{
+    using Record = app::UpdateStatePtr<std::shared_ptr<const domain::Quorvane>>;
+    struct Case
+    {
+        const char* scenario;
+        test::Persona persona;
+        int status;
+        QString end;
+        QStringList writes;
+    };
+    const QString renamed = QStringLiteral("PUT rest/system/hostname");
+    const Case cases[] = {
+        { "renamed", test::Persona::ethernetOnlyUser(), 0,
+            QStringLiteral("UpdateFinished<Quorvane>(updatedData: {}, areAllDataAffected: false)"),
+            { renamed } },
+        { "refused", test::Persona::ethernetOnlyUser(), 500,
+            QStringLiteral("UpdateFailure<Quorvane>(error: DomainError.technicalError)"), { renamed } },
+        { "an apex controller keeps its name", test::Persona::apexSuperuser(), 0,
+            QStringLiteral("UpdateFailure<Quorvane>(error: DomainError.unsupported)"), {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        loadAs(c.persona);
+        if (c.status)
+            controller->failFirst("PUT", QStringLiteral("rest/system/hostname"), c.status);
+        test::light_management::StateLog log;
+        log.watchBus<app::UpdateState<std::shared_ptr<const domain::Quorvane>>>(
+            *bus, [](const Record& event) { return event->toString(); });
+        const auto states = cubit.state();
+
+        EXPECT_FALSE(
+            test::runTask(cubit.changeHostname(domain::Hostname(QStringLiteral("office-7")))).threw());
+        test::spinEventLoop();
+
+        EXPECT_EQ(log.take(),
+            QStringList({ QStringLiteral(
+                              "bus: UpdateInProgress<Quorvane>(updatingData: {}, areAllDataAffected: false)"),
+                QStringLiteral("bus: ") + c.end }));
+        EXPECT_EQ(writes(), c.writes);
+        EXPECT_EQ(cubit.state(), states);
+    }
 }
 
 } // namespace

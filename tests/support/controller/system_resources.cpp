@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -129,9 +130,16 @@ SimulatedReply changePassword(SimulatedController& controller, const SimulatedRe
 SimulatedReply deleteUser(SimulatedController& controller, const SimulatedRequest& request)
 {
     const QString name = request.path.section(u'/', 3);
-    if (!controller.resources().remove(request.path))
+    ResourceStore& store = controller.resources();
+    if (!store.remove(request.path))
         return { 404, {} };
     controller.removeUser(name);
+    Json list = *store.get(usersPath);
+    Json& users = list["users"];
+    users.erase(std::remove_if(users.begin(), users.end(),
+                    [&name](const Json& user) { return user.value("username", "") == name.toStdString(); }),
+        users.end());
+    store.set(usersPath, list);
     return ok();
 }
 

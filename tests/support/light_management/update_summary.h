@@ -8,7 +8,8 @@
 
 namespace test::light_management {
 
-// An update state as a log line shows it: its class and the ids of the entities it names, or its error
+// An update state as a log line shows it: its class and the ids (user names) of the entities it names, or its
+// error
 // ("UpdateInProgress<Group> g1,g2", "RenameGroupFinished g1", "UpdateFailure<Group> DomainError.unknown");
 // "all" stands for all data.
 template <typename T> QString updateSummary(const app::UpdateStatePtr<T>& state)
@@ -20,6 +21,8 @@ template <typename T> QString updateSummary(const app::UpdateStatePtr<T>& state)
         for (const T& entity : entities) {
             if constexpr (requires { entity.id(); })
                 ids.append(entity.id());
+            else if constexpr (requires { entity.username(); })
+                ids.append(entity.username().text());
             else
                 ids.append(entity->id());
         }

@@ -1,9 +1,15 @@
 #include "application/quorvane_system/network_settings/network_settings_cubit.h"
 
+#include "application/light_management/utils/update_state/update_failure.h"
+#include "application/light_management/utils/update_state/update_finished.h"
+#include "application/light_management/utils/update_state/update_in_progress.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "domain/light_management/domain_error/domain_error_of.h"
 #include "domain/quorvane_system/network_settings/network_settings_adapter.h"
+#include "domain/quorvane_system/quorvane_connection/credentials/hostname.h"
+#include "domain/quorvane_system/quorvane_connection/quorvane.h"
 #include "foundation/async/attempt.h"
+#include "foundation/events/event_bus.h"
 
 #include <QPointer>
 
@@ -133,6 +139,22 @@ QCoro::Task<> NetworkSettingsCubit::saveChanges()
     done.enableSaveButton = false;
     done.reconnectRequired = true;
     emit(state().withDesired(done));
+}
+
+QCoro::Task<> NetworkSettingsCubit::changeHostname(domain::Hostname hostname)
+{
+    using Record = std::shared_ptr<const domain::Quorvane>;
+    const auto bus = m_eventBus;
+    bus->fire(std::make_shared<const UpdateInProgress<Record>>(UpdateState<Record>::Data()));
+    auto renaming = foundation::attempt(m_adapter->setHostname(std::move(hostname)));
+    const auto renamed = co_await std::move(renaming);
+    // Listeners never stay in progress: an unexpected failure also ends the change before it is rethrown.
+    const CommandEnd<Record> end = renamed.failed()
+        ? CommandEnd<Record>::failed(renamed.error)
+        : CommandEnd<Record> { std::make_shared<const UpdateFinished<Record>>(UpdateState<Record>::Data()) };
+    bus->fire(end.state);
+    if (end.unexpected)
+        std::rethrow_exception(end.unexpected);
 }
 
 void NetworkSettingsCubit::discardChanges()

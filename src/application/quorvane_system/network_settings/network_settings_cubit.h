@@ -31,6 +31,9 @@ public:
     // written.
     QCoro::Task<> saveChanges();
     void discardChanges();
+    // Tells the bus that the controller record changes: in progress, then finished or failed. Publishes no
+    // state of its own.
+    QCoro::Task<> changeHostname(domain::Hostname hostname);
 
     void setWifiEnabled(bool on);
     void setWifiHotspotMode(domain::WifiHotspotMode mode);

@@ -1,6 +1,7 @@
 #include "domain/quorvane_system/quorvane_connection/quorvane.h"
 
 #include "domain/quorvane_system/quorvane_connection/connection_constants.h"
+#include "foundation/text/text_form.h"
 
 namespace domain {
 namespace {
@@ -67,6 +68,14 @@ Quorvane Quorvane::copyWith(const Changes& changes) const
     fields.hostname = changes.hostname.value_or(hostname());
     fields.password = changes.password.value_or(m_fields.password);
     return Quorvane(std::move(fields));
+}
+
+QString toText(const Quorvane& record)
+{
+    return foundation::TextForm(QStringLiteral("Quorvane"))
+        .field(QStringLiteral("hostname"), record.hostname())
+        .field(QStringLiteral("address"), record.address().toString())
+        .toString();
 }
 
 } // namespace domain

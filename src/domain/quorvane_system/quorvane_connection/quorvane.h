@@ -8,6 +8,9 @@
 #include "domain/quorvane_system/quorvane_discovery/quorvane_advertisement.h"
 #include "foundation/containers/ordered_set.h"
 
+#include <QHashFunctions>
+
+#include <memory>
 #include <optional>
 
 namespace domain {
@@ -70,5 +73,14 @@ private:
 
     Fields m_fields;
 };
+
+// A record is itself: held records compare and hash by address.
+inline size_t qHash(const std::shared_ptr<const Quorvane>& record, size_t seed = 0)
+{
+    return ::qHash(record.get(), seed);
+}
+
+// "Quorvane(hostname: ..., address: ...)"; never the password.
+QString toText(const Quorvane& record);
 
 } // namespace domain

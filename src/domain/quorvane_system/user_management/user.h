@@ -3,6 +3,7 @@
 #include "domain/quorvane_system/quorvane_connection/credentials/password.h"
 #include "domain/quorvane_system/quorvane_connection/credentials/username.h"
 #include "domain/quorvane_system/user_management/user_role.h"
+#include "domain/value_hash.h"
 
 #include <optional>
 
@@ -24,6 +25,11 @@ public:
     QString toString() const;
 
     friend bool operator==(const User&, const User&) = default;
+    friend size_t qHash(const User& user, size_t seed = 0)
+    {
+        return qHashMulti(
+            seed, user.m_username, qHashOptional(user.m_password), static_cast<int>(user.m_role));
+    }
 
 private:
     Username m_username;

@@ -27,4 +27,14 @@ template <> QString updateEntityName<domain::DeviceInterface>()
     return QStringLiteral("DeviceInterface");
 }
 
+template <> QString updateEntityName<domain::User>()
+{
+    return QStringLiteral("User");
+}
+
+template <> QString updateEntityName<std::shared_ptr<const domain::Quorvane>>()
+{
+    return QStringLiteral("Quorvane");
+}
+
 } // namespace app

@@ -5,10 +5,14 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace domain {
 class DeviceInterface;
 class Group;
 class LightScene;
+class Quorvane;
+class User;
 } // namespace domain
 
 namespace app {
@@ -21,5 +25,8 @@ template <> QString updateEntityName<domain::LightScene>();
 template <> QString updateEntityName<domain::PhysicalDeviceValue>();
 template <> QString updateEntityName<domain::LogicalDeviceValue>();
 template <> QString updateEntityName<domain::DeviceInterface>();
+template <> QString updateEntityName<domain::User>();
+// The connected controller's record, which has identity, not value equality.
+template <> QString updateEntityName<std::shared_ptr<const domain::Quorvane>>();
 
 } // namespace app
