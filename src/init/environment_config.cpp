@@ -74,6 +74,7 @@ QCoro::Task<> initGetIt(
     registerAdministrationStateHolders(registry);
     registerRootLightManagementStateHolders(registry);
     registerRootLiveInputEvents(registry);
+    registerRootStructureStateHolders(registry);
 }
 
 void initLoggedInScope(foundation::ServiceLocator& registry)

@@ -6,7 +6,12 @@ class ServiceLocator;
 
 namespace init {
 
-// The "loggedIn" factory of the structure filter; it takes the session's repositories.
+// The root factories of the holders a sheet or the dashboard's floor plan makes when it opens: the two
+// side sheets' and the dashboard floor plan's. They take the repositories of the running session.
+void registerRootStructureStateHolders(foundation::ServiceLocator& registry);
+
+// The "loggedIn" factories of the structure filter and of the structure editor's holders (the room
+// details with the room id); they take the session's repositories.
 void registerLoggedInStructureStateHolders(foundation::ServiceLocator& registry);
 
 } // namespace init

@@ -81,6 +81,23 @@ void StructureSessionFixture::renameRoomOnController(const char* roomId, const c
     });
 }
 
+void StructureSessionFixture::addRoomOnController(
+    const char* floorId, const char* roomId, const char* name, bool outline)
+{
+    editRoomsOnController([=](const std::string& id, ResourceStore::Json& rooms) {
+        if (id != floorId)
+            return;
+        ResourceStore::Json room = rooms.front();
+        room["id"] = roomId;
+        room["name"] = name;
+        room["sortIndex"] = rooms.size();
+        room["devicePositions"] = ResourceStore::Json::array();
+        if (!outline)
+            room["roomGeometry"] = ResourceStore::Json::array();
+        rooms.push_back(room);
+    });
+}
+
 void StructureSessionFixture::removeRoomOnController(const char* roomId)
 {
     editRoomsOnController([roomId](const std::string&, ResourceStore::Json& rooms) {

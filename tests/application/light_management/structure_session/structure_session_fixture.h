@@ -28,6 +28,8 @@ protected:
     // Removes or gives back the outlines of the rooms of a floor on the controller.
     void setOutlinesOnController(const QString& floorId, bool outlines);
     void renameRoomOnController(const char* roomId, const char* name);
+    // Appends a room without device positions to a floor, with an outline or without.
+    void addRoomOnController(const char* floorId, const char* roomId, const char* name, bool outline);
     void removeRoomOnController(const char* roomId);
     // Reads the buildings again, as after a change on the controller.
     void reloadBuildings();
