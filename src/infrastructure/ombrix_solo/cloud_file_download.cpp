@@ -79,8 +79,10 @@ void CloudFileDownload::finish()
     }
     m_over = true;
     if (!m_file->flush()) {
+        const QString reason = m_file->errorString();
         stop();
-        m_callbacks.onError(std::make_exception_ptr(OAuth2Exception(m_file->errorString().toStdString())));
+        m_file->remove();
+        m_callbacks.onError(std::make_exception_ptr(OAuth2Exception(reason.toStdString())));
         return;
     }
     stop();
@@ -94,6 +96,8 @@ void CloudFileDownload::fail(const QString& logged, std::exception_ptr failure)
     m_over = true;
     foundation::log(logged, foundation::LogLevel::info, communicationSection);
     stop();
+    // A partial body is no file of the server's; nobody must take it for one.
+    m_file->remove();
     m_callbacks.onError(std::move(failure));
 }
 

@@ -14,8 +14,8 @@ namespace infra {
 
 // The body of one answered cloud request streamed into a file as it arrives, chunk by chunk. Reports
 // through its callbacks once: done after a complete body (the announced length, when there is one),
-// or the failure of a write, of the transfer or of a body shorter than announced. A cancelled download
-// reports nothing.
+// or the failure of a write, of the transfer or of a body shorter than announced; a failed download
+// removes its file. A cancelled download reports nothing.
 class CloudFileDownload : public QObject
 {
 public:

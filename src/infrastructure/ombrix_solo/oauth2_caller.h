@@ -47,7 +47,8 @@ public:
         = 0;
     // Streams the answer of a GET through the current client into `filePath` (replaced when it exists).
     // Returns once the answer's head is there and the file is open; a missing client, a failed transport, a
-    // status other than 200 or a file that cannot be created throw. What follows comes through `callbacks`.
+    // status other than 200 or a file that cannot be created throw. What follows comes through `callbacks`;
+    // a transfer that fails, also one closed before the announced length, leaves no file.
     virtual QCoro::Task<> downloadFromEndPoint(QString address, QString filePath, DownloadCallbacks callbacks)
         = 0;
     // Stops the newest download; its partial file stays and no callback runs.

@@ -170,10 +170,7 @@ TEST_F(FirmwareDownloadCubitTest, AFailedVersionReadEndsTheCheck)
                 QStringLiteral("checkingVersions"), QStringLiteral("versionCheckFailed")) }));
 }
 
-// Disabled: under load a transfer whose connection closes before the announced length is sometimes never
-// reported (the holder stays at the last progress, for example downloading(49)); the cloud client's download
-// has to report such an end as a failure first.
-TEST_F(FirmwareDownloadCubitTest, DISABLED_ADroppedTransferFailsAndLeavesNoPartialPackage)
+TEST_F(FirmwareDownloadCubitTest, ADroppedTransferFailsAndLeavesNoPartialPackage)
 {
     checkVersions();
     const QByteArray archive = offered.zip().build();
@@ -186,10 +183,13 @@ TEST_F(FirmwareDownloadCubitTest, DISABLED_ADroppedTransferFailsAndLeavesNoParti
         << cubit.state().toString().toStdString() << "\n"
         << states.join(u'\n').toStdString();
 
+    // Progress still on its way when the transfer broke off shows nothing more.
+    test::spinEventLoop(std::chrono::milliseconds(300));
     const QStringList published = takeStates();
     EXPECT_EQ(published.last(), failed);
     EXPECT_FALSE(published.contains(finished));
     EXPECT_TRUE(downloadedFiles().isEmpty());
+    EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(u'\n').toStdString();
 
     offer(archive);
     EXPECT_FALSE(test::runTask(cubit.retryLastDownload()).threw());

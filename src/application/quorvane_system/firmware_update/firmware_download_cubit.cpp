@@ -121,9 +121,13 @@ QCoro::Task<> FirmwareDownloadCubit::download(FirmwareEdition edition)
     m_lastDownload = edition;
     m_followsProgress = true;
     QPointer self(this);
+    // Progress comes posted, the error at once: values still queued when the transfer fails must not
+    // cover the failure.
     auto onError = [self](std::exception_ptr) {
-        if (self && self->m_followsProgress)
-            self->emit(State(State::DownloadOrInstallFailed {}));
+        if (!self || !self->m_followsProgress)
+            return;
+        self->m_followsProgress = false;
+        self->emit(State(State::DownloadOrInstallFailed {}));
     };
     auto downloading = foundation::attempt(m_service->downloadLatestFirmware(edition, std::move(onError)));
     const auto outcome = co_await std::move(downloading);
