@@ -1,3 +1,5 @@
+#include "application/quorvane_system/user_management/get_users_cubit.h"
+#include "application/quorvane_system/user_management/user_management_cubit.h"
 #include "domain/light_management/logical_device/light.h"
 #include "presentation/utils/routes/args/device_assignments_route_args.h"
 #include "presentation/utils/routes/args/device_interface_details_route_args.h"
@@ -8,6 +10,7 @@
 #include "presentation/utils/routes/args/scene_details_route_args.h"
 #include "presentation/utils/routes/args/schedule_details_route_args.h"
 #include "presentation/utils/routes/args/structure_import_route_args.h"
+#include "presentation/utils/routes/args/user_management_details_route_args.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,14 @@ TEST(RouteArgsTest, textFormsNameTheClassAndEveryFieldInOrder)
     const domain::ImportResult result { QStringLiteral("floor-1.dxf"), {}, {} };
     const domain::Building building(QStringLiteral("b1"), QStringLiteral("1a2b"),
         Name::withoutValidation(QStringLiteral("Depot")), QString(), QString(), {});
+    const domain::User user(
+        domain::Username(QStringLiteral("bob")), std::nullopt, domain::UserRole::controller);
+    const auto bus = std::make_shared<foundation::EventBus>();
+    const auto management = std::make_shared<app::UserManagementCubit>(nullptr, bus);
+    const auto users = std::make_shared<app::GetUsersCubit>(nullptr, bus);
+    const ui::UserManagementDetailsRouteArgs userDetails(user, management, users);
+    EXPECT_EQ(userDetails.userManagementCubit(), management);
+    EXPECT_EQ(userDetails.getUsersCubit(), users);
     const std::vector<TextCase> rows = {
         { "group details without a group", ui::GroupDetailsRouteArgs().toString(),
             QStringLiteral("GroupDetailsRouteArgs{group: null, key: null}") },
@@ -67,6 +78,10 @@ TEST(RouteArgsTest, textFormsNameTheClassAndEveryFieldInOrder)
             QStringLiteral("StructureImportRouteArgs{result: ImportResult(name: floor-1.dxf, metaData: ")
                 + result.metaData.toString() + QStringLiteral(", rooms: []), building: ")
                 + building.toString() + QStringLiteral(", key: null}") },
+        { "user details", userDetails.toString(),
+            QStringLiteral("UserManagementDetailsRouteArgs{user: ") + user.toString()
+                + QStringLiteral(", userManagementCubit: UserManagementCubit, getUsersCubit: GetUsersCubit, "
+                                 "key: null}") },
     };
     for (const TextCase& row : rows)
         EXPECT_EQ(row.actual, row.expected) << row.what;
