@@ -16,6 +16,7 @@
 #include "init/configuration_migration_module.h"
 #include "init/connection_module.h"
 #include "init/device_interface_module.h"
+#include "init/device_management_module.h"
 #include "init/device_repositories_module.h"
 #include "init/event_bus_module.h"
 #include "init/event_management_module.h"
@@ -99,6 +100,7 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInInputAndScheduleStateHolders(registry);
     registerLoggedInDeviceInterfaces(registry);
     registerLoggedInStructureStateHolders(registry);
+    registerLoggedInDeviceManagementStateHolders(registry);
     auto* locator = &registry;
     registry.registerLazySingleton<ui::OmConnectionErrorDialogs>(
         [locator] { return std::make_shared<ui::OmConnectionErrorDialogs>(locator->get<ui::OmDialogs>()); });

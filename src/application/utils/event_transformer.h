@@ -13,4 +13,11 @@ inline foundation::EventTransformerFactory debounceSequential()
     return foundation::debounce(std::chrono::milliseconds(400), foundation::sequential());
 }
 
+// The same for each key apart (a light level per DALI line): the newest event of each key's burst is
+// handled, and the handlers of all keys still run one after another.
+inline foundation::EventTransformerFactory debounceSequentialByKey()
+{
+    return foundation::debounceByKey(std::chrono::milliseconds(400), foundation::sequential());
+}
+
 } // namespace app

@@ -81,19 +81,35 @@ public:
     }
 
 protected:
+    // The event as the handler of events of type E receives it.
+    template <typename E>
+    using Received = typename decltype(detail::matchEvent<E>(std::declval<const Event&>()))::value_type;
+
     template <typename E, typename Handler>
     void on(Handler handler, const EventTransformerFactory& transformer = concurrent())
     {
-        using Received = typename decltype(detail::matchEvent<E>(std::declval<const Event&>()))::value_type;
+        on<E>(std::move(handler), transformer, std::function<QString(const Received<E>&)>());
+    }
+
+    // The transformer also learns each event's key (`keyOf`), so it can treat events of different keys
+    // apart.
+    template <typename E, typename Handler>
+    void on(Handler handler, const EventTransformerFactory& transformer,
+        std::function<QString(const Received<E>&)> keyOf)
+    {
         auto slot = std::make_shared<Slot>();
         auto run
-            = std::make_shared<std::function<QCoro::Task<>(Received, Emitter<State>)>>(std::move(handler));
+            = std::make_shared<std::function<QCoro::Task<>(Received<E>, Emitter<State>)>>(std::move(handler));
         slot->transformer = transformer();
-        slot->take = [run, transformer = slot->transformer.get(), emitter = emitter()](const Event& event) {
-            if (auto received = detail::matchEvent<E>(event))
-                transformer->add([run, received = std::move(*received), emitter] {
-                    return runHandler<Received>(run, received, emitter);
-                });
+        slot->take = [run, keyOf = std::move(keyOf), transformer = slot->transformer.get(),
+                         emitter = emitter()](const Event& event) {
+            auto received = detail::matchEvent<E>(event);
+            if (!received)
+                return;
+            const QString key = keyOf ? keyOf(*received) : QString();
+            transformer->addWithKey([run, received = std::move(*received),
+                                        emitter] { return runHandler<Received<E>>(run, received, emitter); },
+                key);
         };
         m_slots.push_back(std::move(slot));
     }

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <map>
 
 namespace foundation {
 
@@ -118,6 +119,61 @@ private:
     bool m_closed = false;
 };
 
+// Hands every job to a transformer that someone else owns and closes.
+class PassTo final : public EventTransformer
+{
+public:
+    explicit PassTo(EventTransformer& then)
+        : m_then(then)
+    {
+    }
+
+    void add(Job job) override { m_then.add(std::move(job)); }
+    void close() override { }
+
+private:
+    EventTransformer& m_then;
+};
+
+class DebounceByKey final : public EventTransformer
+{
+public:
+    DebounceByKey(std::chrono::milliseconds wait, std::unique_ptr<EventTransformer> then)
+        : m_wait(wait)
+        , m_then(std::move(then))
+    {
+    }
+
+    void add(Job job) override { addWithKey(std::move(job), QString()); }
+
+    void addWithKey(Job job, const QString& key) override
+    {
+        if (m_closed)
+            return;
+        auto found = m_debounces.find(key);
+        if (found == m_debounces.end())
+            found = m_debounces
+                        .emplace(key, std::make_unique<Debounce>(m_wait, std::make_unique<PassTo>(*m_then)))
+                        .first;
+        found->second->add(std::move(job));
+    }
+
+    void close() override
+    {
+        m_closed = true;
+        for (const auto& [key, debounce] : m_debounces)
+            debounce->close();
+        m_then->close();
+    }
+
+private:
+    const std::chrono::milliseconds m_wait;
+    // Outlives the debounces that pass jobs to it.
+    std::unique_ptr<EventTransformer> m_then;
+    std::map<QString, std::unique_ptr<Debounce>> m_debounces;
+    bool m_closed = false;
+};
+
 } // namespace
 
 EventTransformerFactory concurrent()
@@ -133,6 +189,11 @@ EventTransformerFactory sequential()
 EventTransformerFactory debounce(std::chrono::milliseconds wait, EventTransformerFactory then)
 {
     return [wait, then] { return std::make_unique<Debounce>(wait, then()); };
+}
+
+EventTransformerFactory debounceByKey(std::chrono::milliseconds wait, EventTransformerFactory then)
+{
+    return [wait, then] { return std::make_unique<DebounceByKey>(wait, then()); };
 }
 
 } // namespace foundation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QString>
 
 #include <chrono>
 #include <functional>
@@ -17,6 +18,12 @@ public:
 
     virtual ~EventTransformer() = default;
     virtual void add(Job job) = 0;
+    // An event that carries a key; only transformers that treat keys apart look at it.
+    virtual void addWithKey(Job job, const QString& key)
+    {
+        Q_UNUSED(key);
+        add(std::move(job));
+    }
     // Drops waiting jobs; a handler already running goes on.
     virtual void close() = 0;
 };
@@ -30,5 +37,8 @@ EventTransformerFactory sequential();
 // An event passes on to `then` only when `wait` (through the time source) has gone by without a newer
 // event; of a burst only the newest one passes.
 EventTransformerFactory debounce(std::chrono::milliseconds wait, EventTransformerFactory then);
+// As debounce, for each key apart: of each key's burst only the newest event passes, into the one `then`
+// that all keys share.
+EventTransformerFactory debounceByKey(std::chrono::milliseconds wait, EventTransformerFactory then);
 
 } // namespace foundation

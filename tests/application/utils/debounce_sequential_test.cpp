@@ -123,3 +123,57 @@ TEST(DebounceSequentialTest, CloseDropsAnEventStillInItsDebounce)
     test::spinEventLoop(150ms);
     EXPECT_TRUE(dimmer.runs.empty());
 }
+
+namespace {
+
+struct LineLevel
+{
+    int line;
+    int value;
+};
+
+// Line levels debounce per line; handlers take `handlerTime` (scaled) and log their start and end.
+class LineDimmer : public foundation::Bloc<LineLevel, int>
+{
+public:
+    explicit LineDimmer(std::chrono::milliseconds handlerTime)
+        : Bloc(0)
+        , m_handlerTime(handlerTime)
+    {
+        on<LineLevel>([this](LineLevel level, Emitter<int>) { return apply(level); },
+            app::debounceSequentialByKey(),
+            [](const LineLevel& level) { return QString::number(level.line); });
+    }
+
+    std::vector<std::string> log;
+
+private:
+    QCoro::Task<> apply(LineLevel level)
+    {
+        QPointer<LineDimmer> self(this);
+        const std::string name = std::to_string(level.line) + ":" + std::to_string(level.value);
+        log.push_back("start " + name);
+        co_await foundation::delay(m_handlerTime);
+        if (self)
+            log.push_back("end " + name);
+    }
+
+    std::chrono::milliseconds m_handlerTime;
+};
+
+} // namespace
+
+// The newest event of each key passes; the handlers of all keys still run one after another.
+TEST(DebounceSequentialTest, EachKeyKeepsItsNewestEventAndTheirHandlersRunInTurn)
+{
+    const foundation::TimeSource::ScopedScale faster(0.25); // debounce 100 ms, handler 100 ms
+    LineDimmer dimmer(400ms);
+    dimmer.add(LineLevel { 1, 10 });
+    test::spinEventLoop(25ms);
+    dimmer.add(LineLevel { 1, 20 });
+    test::spinEventLoop(25ms);
+    dimmer.add(LineLevel { 2, 30 });
+
+    test::spinEventLoop(600ms);
+    EXPECT_EQ(dimmer.log, (std::vector<std::string> { "start 1:20", "end 1:20", "start 2:30", "end 2:30" }));
+}

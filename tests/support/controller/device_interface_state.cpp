@@ -120,7 +120,8 @@ void DeviceInterfaceState::install()
             m_updateFrame = 0;
             return ok();
         });
-    m_controller.routeFirst("POST", gatewaysPath, [](const SimulatedRequest&) { return ok(); });
+    m_controller.routeFirst(
+        "POST", gatewaysPath, [this](const SimulatedRequest& request) { return useGateways(request.body); });
     m_controller.routeFirst("DELETE",
         QStringLiteral("rest/mods/dali/ethernet\\?macAddress=[^&]+&port=[0-9]+"),
         [](const SimulatedRequest&) { return ok(); });
@@ -149,6 +150,68 @@ void DeviceInterfaceState::presentApexGateways()
         { before, Json::array({ gateway(hall, hallIp, false), gateway(office, officeIp, false) }),
             Json::array({ gateway(hall, hallIp, true, true), gateway(office, officeIp, false) }),
             Json::array({ gateway(hall, hallIp, true, true), gateway(office, officeIp, true, true) }) });
+}
+
+void DeviceInterfaceState::presentSerialLines()
+{
+    store().set(linesPath,
+        { { "daliInstancesCount", 2 }, { "daliInstancesFoundCount", 0 },
+            { "daliInstances", Json::array({ line("line1", "uart"), line("line2", "uart") }) } });
+    for (const char* id : { "line1", "line2" })
+        store().set(busScanPath(QString::fromLatin1(id)), lineScan("PartialScan", 100, 0, 0, 0));
+    addBroadcastLight(QStringLiteral("b1"), QStringLiteral("line1"));
+    addBroadcastLight(QStringLiteral("b2"), QStringLiteral("line2"));
+}
+
+void DeviceInterfaceState::addBroadcastLight(const QString& lightId, const QString& lineId)
+{
+    const std::string line = lineId.toStdString();
+    Json light
+        = { { "id", lightId.toStdString() }, { "type", "dimmablelight" }, { "name", "Broadcast " + line },
+              { "url", "rest/devices/lights/" + lightId.toStdString() }, { "virtual", false },
+              { "technologyInfo",
+                  { { "type", "DaliDevice" }, { "location", "Internal" },
+                      { "url", "rest/mods/dali/interfaces/" + line + "/broadcast" }, { "interfaceId", line },
+                      { "deviceId", "16bit254" } } } };
+    const QString path = QStringLiteral("rest/devices/lights/") + lightId;
+    Json lights
+        = store().get(QStringLiteral("rest/devices/lights")).value_or(Json { { "devices", Json::array() } });
+    lights["devices"].push_back(light);
+    store().set(QStringLiteral("rest/devices/lights"), lights);
+    store().set(path, light);
+    store().set(path + QStringLiteral("/onoff"), { { "on", false } });
+    store().set(path + QStringLiteral("/levelcontrol"), { { "level", 0 } });
+}
+
+SimulatedReply DeviceInterfaceState::useGateways(const QByteArray& body)
+{
+    const Json order = Json::parse(body.toStdString(), nullptr, false);
+    if (!order.is_object() || !order.contains("ethernetDevicesToUse"))
+        return { 400, {} };
+    Json gateways = *store().get(gatewaysPath);
+    Json lines = *store().get(linesPath);
+    for (const Json& wanted : order.at("ethernetDevicesToUse")) {
+        const std::string mac = wanted.value("macAddress", "");
+        const int port = wanted.value("port", 0);
+        const auto& available = gateways["availableInstances"];
+        const auto known = std::find_if(available.begin(), available.end(), [&](const Json& lane) {
+            return lane.value("macAddress", "") == mac && lane.value("port", 0) == port;
+        });
+        const std::string ip
+            = known != available.end() ? known->value("ipAddress", "") : wanted.value("ipAddress", "");
+        const std::string name = known != available.end() ? known->value("name", "") : ip;
+        QString lineId = QStringLiteral("eth_") + QString::fromStdString(mac).remove(u':').toLower() + u'_'
+            + QString::number(port);
+        const QByteArray id = lineId.toLatin1();
+        gateways["interfacesInUse"].push_back(
+            gatewayLane(name.c_str(), mac.c_str(), ip.c_str(), port, id.constData()));
+        lines["daliInstances"].push_back(line(id.constData(), "ethernet"));
+        store().set(busScanPath(lineId), lineScan("PartialScan", 100, 0, 0, 0));
+    }
+    lines["daliInstancesCount"] = lines["daliInstances"].size();
+    store().set(gatewaysPath, gateways);
+    store().set(linesPath, lines);
+    return ok();
 }
 
 void DeviceInterfaceState::scriptGatewayUpdate(QList<Json> frames)

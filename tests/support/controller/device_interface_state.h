@@ -25,6 +25,9 @@ class SimulatedController;
 // office" (MAC 0A:1B:2C:3D:4E:60, IP 192.0.2.22) serves the line "eth_office_9001". Both are connected and
 // can be updated; their scripted update takes them offline, brings the hall gateway back with
 // "updateSuccessfull", then the office gateway.
+//
+// A POST of "rest/mods/dali/ethernet" puts each lane of its "ethernetDevicesToUse" into use: the lane is
+// listed among the lanes in use and serves a new line "eth_" + MAC (lower case, no colons) + "_" + port.
 class DeviceInterfaceState : public QObject
 {
     Q_OBJECT
@@ -40,6 +43,9 @@ public:
     // The routes, which win over the generic write behaviour, and the single serial line "line1".
     void install();
     void presentApexGateways();
+    // The serial lines "line1" and "line2" in place of the lines there were, each with its broadcast light
+    // ("b1", "b2": technology device id "16bit254").
+    void presentSerialLines();
     // The gateway lists the update list answers after the update was ordered.
     void scriptGatewayUpdate(QList<Json> frames);
 
@@ -53,6 +59,8 @@ private:
     void advance(const QString& lineId);
     void setItem(const QString& lineId, bool started, int progress);
     SimulatedReply readUpdates();
+    SimulatedReply useGateways(const QByteArray& body);
+    void addBroadcastLight(const QString& lightId, const QString& lineId);
 
     SimulatedController& m_controller;
     // Line id: index of its scan's current step.

@@ -1,0 +1,21 @@
+#include "application/light_management/device_management/get_logical_devices_state.h"
+
+#include "foundation/text/text_form.h"
+
+namespace app {
+
+QString GetLogicalDevicesLoaded::toString() const
+{
+    return foundation::TextForm(QStringLiteral("GetLogicalDevicesLoaded"))
+        .field(QStringLiteral("devices"), devices)
+        .toString();
+}
+
+QString GetLogicalDevicesFailure::toString() const
+{
+    return foundation::TextForm(QStringLiteral("GetLogicalDevicesFailure"))
+        .field(QStringLiteral("error"), error)
+        .toString();
+}
+
+} // namespace app
