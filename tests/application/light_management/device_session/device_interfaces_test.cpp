@@ -158,6 +158,20 @@ TEST_F(DeviceInterfaceSession, APartialScanShowsItsProgressAndThenEveryReaderRel
                 "bus: UpdateFinished<LogicalDevice> all", "logical: other", "logical: loaded" }));
 }
 
+// Closing the list stops following its scans: no reader is asked to reload.
+TEST_F(DeviceInterfaceSession, ClosingTheListEndsItsScanFollowingsWithoutReloads)
+{
+    watchReloadEvents();
+    bloc->add(app::StartScan { line("eth_hall_9001"), domain::InterfaceScanType::partial });
+    ASSERT_TRUE(waitUntil([this] { return !lines("interfaces: used eth_hall_9001 scan").isEmpty(); }));
+
+    interfaces->close();
+    settle(std::chrono::milliseconds(800));
+
+    EXPECT_EQ(lines("bus: "), QStringList());
+    EXPECT_EQ(lines("interfaces: ").size(), 1);
+}
+
 // Both scans reach the controller and the bus, though the second ends in the same state as the first.
 TEST_F(DeviceInterfaceSession, TwoFullScansInARowBothReachTheBus)
 {
