@@ -120,7 +120,9 @@ QCoro::Task<bool> RestBackUpConfigurationAdapter::waitForCreation(
     });
     foundation::TimeSource::setInterval(wait->timer, checkPeriod);
     wait->timer.start();
-    co_await foundation::Waiters::Until<CreationWait> { wait };
+    // Named first: g++ 12 destroys a temporary of a co_await expression twice, and this one holds the wait.
+    const foundation::Waiters::Until<CreationWait> settled { wait };
+    co_await settled;
     co_return *wait->created;
 }
 
