@@ -339,7 +339,9 @@ QCoro::Task<> GetDeviceInterfaceCubit::followScan(QCoro::Task<foundation::Stream
             if (const auto alive = weak.lock())
                 alive->end();
         });
-    co_await foundation::Waiters::Until<ScanFollowing> { following };
+    // Named: g++ 12 frees a temporary of a co_await expression twice.
+    const foundation::Waiters::Until<ScanFollowing> ended { following };
+    co_await ended;
     subscription.cancel();
     if (!self || self->isClosed())
         co_return;
