@@ -90,5 +90,5 @@ TEST(AppLocalizations, LookupGivesEachLanguageItsOwnCatalogue)
 TEST(AppLocalizations, LookupRefusesOtherCodes)
 {
     for (const QString& code : { u"sv"_s, u"de-CH"_s, u"EN"_s, QString() })
-        EXPECT_THROW(l10n::lookupAppLocalizations(code), std::invalid_argument) << code.toStdString();
+        EXPECT_THROW(l10n::lookupAppLocalizations(code), std::invalid_argument) << code;
 }

@@ -19,7 +19,7 @@ QJsonObject readCatalogue(const QString& language)
         = qEnvironmentVariable("QUORVANE_SOURCE_DIR") + u"/src/l10n/data/app_"_s + language + u".json"_s;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot read " << path.toStdString();
+        ADD_FAILURE() << "cannot read " << path;
         return {};
     }
     return QJsonDocument::fromJson(file.readAll()).object();
@@ -47,9 +47,8 @@ QStringList messageKeys(const QJsonObject& catalogue)
 // Checks one text of a language against the English text of the same key and form.
 void expectLikeEnglish(const QString& where, const QString& text, const QString& english)
 {
-    EXPECT_FALSE(text.trimmed().isEmpty()) << where.toStdString() << " is empty";
-    EXPECT_EQ(placeholdersOf(text), placeholdersOf(english))
-        << where.toStdString() << ": " << text.toStdString();
+    EXPECT_FALSE(text.trimmed().isEmpty()) << where << " is empty";
+    EXPECT_EQ(placeholdersOf(text), placeholdersOf(english)) << where << ": " << text;
 }
 
 // Every text of one message: the text itself, or the forms "one" and "other" in that order.
@@ -89,8 +88,7 @@ TEST(CatalogueData, NoLanguageIsLargelyEnglish)
                 asInEnglish += ownTexts[i] == englishTexts[i] ? 1 : 0;
             }
         }
-        EXPECT_LT(asInEnglish * 10, texts)
-            << language.toStdString() << ": " << asInEnglish << " of " << texts;
+        EXPECT_LT(asInEnglish * 10, texts) << language << ": " << asInEnglish << " of " << texts;
     }
 }
 
@@ -99,25 +97,25 @@ TEST(CatalogueData, EveryLanguageHasEveryKeyWithTheEnglishPlaceholders)
     const QJsonObject english = readCatalogue(u"en"_s);
     for (const QString& language : l10n::supportedLanguageCodes()) {
         const QJsonObject catalogue = readCatalogue(language);
-        EXPECT_EQ(messageKeys(catalogue), messageKeys(english)) << language.toStdString();
+        EXPECT_EQ(messageKeys(catalogue), messageKeys(english)) << language;
         for (const QString& key : messageKeys(english)) {
             const QString where = language + u": "_s + key;
             const QJsonValue value = catalogue.value(key);
             const QJsonValue englishValue = english.value(key);
             if (englishValue.isString()) {
-                ASSERT_TRUE(value.isString()) << where.toStdString();
+                ASSERT_TRUE(value.isString()) << where;
                 expectLikeEnglish(where, value.toString(), englishValue.toString());
                 continue;
             }
-            ASSERT_TRUE(value.isObject()) << where.toStdString();
+            ASSERT_TRUE(value.isObject()) << where;
             const QJsonObject forms = value.toObject();
-            EXPECT_EQ(forms.keys(), (QStringList { u"one"_s, u"other"_s })) << where.toStdString();
+            EXPECT_EQ(forms.keys(), (QStringList { u"one"_s, u"other"_s })) << where;
             expectLikeEnglish(where + u" (other)"_s, forms.value(u"other"_s).toString(),
                 englishValue[u"other"_s].toString());
             // The form "one" may spell the 1 or write the count; it knows no other placeholder.
             const QString one = forms.value(u"one"_s).toString();
-            EXPECT_FALSE(one.trimmed().isEmpty()) << where.toStdString() << " (one) is empty";
-            EXPECT_TRUE(placeholdersOf(one).subtract({ u"count"_s }).isEmpty()) << where.toStdString();
+            EXPECT_FALSE(one.trimmed().isEmpty()) << where << " (one) is empty";
+            EXPECT_TRUE(placeholdersOf(one).subtract({ u"count"_s }).isEmpty()) << where;
         }
     }
 }

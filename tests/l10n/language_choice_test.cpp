@@ -14,7 +14,7 @@ struct ChoiceCase
 
 void PrintTo(const ChoiceCase& c, std::ostream* out)
 {
-    *out << c.preferred.join(u',').toStdString();
+    *out << c.preferred.join(u',');
 }
 
 class LanguageChoiceTest : public testing::TestWithParam<ChoiceCase>

@@ -179,7 +179,7 @@ TEST(TimeOfDayExtensionTest, IsAfterAndIsBeforeAreStrictAndIgnoreSeconds)
         { QTime(7, 59), 8, 0, false, true },
     };
     for (const auto& row : rows) {
-        const auto label = row.time.toString().toStdString();
+        const QString label = row.time.toString();
         EXPECT_EQ(isAfter(row.time, row.hour, row.minute), row.after) << label;
         EXPECT_EQ(isBefore(row.time, row.hour, row.minute), row.before) << label;
     }

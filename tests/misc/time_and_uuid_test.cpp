@@ -48,7 +48,7 @@ TEST(UuidServiceTest, IdsAreNewTimeBasedUuidsInLowerCaseTextForm)
     std::set<QString> seen;
     for (int i = 0; i < 100; ++i) {
         const auto id = service.getId();
-        EXPECT_TRUE(version1.match(id).hasMatch()) << id.toStdString();
+        EXPECT_TRUE(version1.match(id).hasMatch()) << id;
         seen.insert(id);
     }
     EXPECT_EQ(seen.size(), 100u);

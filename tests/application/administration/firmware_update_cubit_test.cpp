@@ -157,7 +157,7 @@ TEST_F(FirmwareUpdateCubitTest, AnInstallationRunsFromStartToTheFlashing)
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_LE(progress.last(), 1.0);
-    EXPECT_EQ(published.size(), progress.size() + 2) << published.join(u'\n').toStdString();
+    EXPECT_EQ(published.size(), progress.size() + 2) << published.join(u'\n');
     EXPECT_TRUE(ota.allMatched());
     EXPECT_FALSE(serverListens());
     test::spinEventLoop(std::chrono::milliseconds(300));
@@ -179,7 +179,7 @@ TEST_F(FirmwareUpdateCubitTest, AFailedPollIsAFailureUntilTheNextReading)
     const QStringList published = states->take();
     const qsizetype failure
         = published.indexOf(QStringLiteral("FirmwareUpdateState.failure(error: DomainError.technicalError)"));
-    ASSERT_GE(failure, 0) << published.join(u'\n').toStdString();
+    ASSERT_GE(failure, 0) << published.join(u'\n');
     EXPECT_TRUE(published.at(failure + 1).startsWith(QStringLiteral("FirmwareUpdateState.processing(")));
     EXPECT_TRUE(ota.allMatched());
 }

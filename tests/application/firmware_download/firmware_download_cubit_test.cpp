@@ -145,7 +145,7 @@ TEST_F(FirmwareDownloadCubitTest, TheNewerWifiFirmwareIsOfferedDownloadedAndUnpa
         expectedFiles.append(name);
     expectedFiles.sort();
     EXPECT_EQ(downloadedFiles(), expectedFiles);
-    EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(u'\n').toStdString();
+    EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(u'\n');
     checkVersions();
     EXPECT_EQ(takeStates(),
         QStringList({ checking, available("1.16.0-rc4", "1.16.0-rc4", false, "-", "-", false) }));

@@ -339,8 +339,8 @@ TEST_F(ConnectionCubitTest, loginReloadAndLogoutLogNoSecret)
     settle();
     ASSERT_FALSE(log.lines.isEmpty());
     for (const QString& line : log.lines) {
-        EXPECT_FALSE(line.contains(QStringLiteral("pandore"))) << line.toStdString();
-        EXPECT_FALSE(line.contains(QStringLiteral("hmac="))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("pandore"))) << line;
+        EXPECT_FALSE(line.contains(QStringLiteral("hmac="))) << line;
     }
 }
 

@@ -74,7 +74,7 @@ TEST(FeatureSetTest, FeaturesOfEveryLightAndSensorKind)
     };
     for (const Row& row : rows) {
         const Light light("l", Name::withoutValidation("L"), row.type);
-        EXPECT_EQ(light.features(), row.features) << toText(row.type).toStdString();
+        EXPECT_EQ(light.features(), row.features) << toText(row.type);
     }
     const MotionSensor motion(
         false, "m", Name::withoutValidation("M"), MotionDetection::noMotionDetected, std::nullopt);
@@ -101,7 +101,7 @@ TEST(FeatureSetTest, WhichGroupsAPushButtonFunctionMayDrive)
         { SwitchFunction::scene, {}, true, true },
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(toText(row.function).toStdString());
+        SCOPED_TRACE(toText(row.function));
         EXPECT_EQ(toRequiredFeatures(row.function), row.required);
         EXPECT_EQ(emergencyGroup.supports(std::nullopt, toRequiredFeatures(row.function)),
             row.drivesEmergencyGroup);

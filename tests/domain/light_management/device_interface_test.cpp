@@ -117,20 +117,22 @@ TEST(DeviceInterfaceTest, TextForm)
 {
     const auto details = std::make_shared<const EthernetDeviceInterfaceDetails>(
         MAC("aa:bb:cc:00:11:22"), IP("192.0.2.10"), DaliLane::lane2);
-    EXPECT_EQ(gatewayLane("Line", details).toString().toStdString(),
-        "DeviceInterface(id: ethernet_AABBCC001122_9001, name: Line, connectionState: "
-        "DeviceInterfaceConnectionState.connected, type: DeviceInterfaceType.daliEthernet, "
-        "interfaceLightParameter: "
-        "LightParameter(brightness: Brightness(daliValue: 200), colorTemperature: ColorTemperature(value: "
-        "4000, "
-        "maximum: 6500, minimum: 2700), onState: OnState(on: false)), details: "
-        "EthernetDeviceInterfaceDetails(mac: "
-        "AA:BB:CC:00:11:22, ip: 192.0.2.10, daliLane: DaliLane.lane2), scanInformation: "
-        "InterfaceScanInformation(type: "
-        "InterfaceScanType.unknown, active: false, progress: 100, deviceCount: 0, lightCount: 0, "
-        "sensorCount: 0, "
-        "switchCount: 0), interfaceError: InterfaceScanError.none, isInUse: true, recentlyAdded: false, "
-        "firmwareUpdatePossible: false)");
+    EXPECT_EQ(gatewayLane("Line", details).toString(),
+        QStringLiteral(
+            "DeviceInterface(id: ethernet_AABBCC001122_9001, name: Line, connectionState: "
+            "DeviceInterfaceConnectionState.connected, type: DeviceInterfaceType.daliEthernet, "
+            "interfaceLightParameter: "
+            "LightParameter(brightness: Brightness(daliValue: 200), colorTemperature: "
+            "ColorTemperature(value: "
+            "4000, "
+            "maximum: 6500, minimum: 2700), onState: OnState(on: false)), details: "
+            "EthernetDeviceInterfaceDetails(mac: "
+            "AA:BB:CC:00:11:22, ip: 192.0.2.10, daliLane: DaliLane.lane2), scanInformation: "
+            "InterfaceScanInformation(type: "
+            "InterfaceScanType.unknown, active: false, progress: 100, deviceCount: 0, lightCount: 0, "
+            "sensorCount: 0, "
+            "switchCount: 0), interfaceError: InterfaceScanError.none, isInUse: true, recentlyAdded: false, "
+            "firmwareUpdatePossible: false)"));
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST(EntityOrderTest, OrderIsAStrictWeakOrderOverMixedNames)
     for (const Room& a : rooms) {
         EXPECT_FALSE(less(a, a));
         for (const Room& b : rooms) {
-            EXPECT_FALSE(less(a, b) && less(b, a)) << a.id().toStdString() << " " << b.id().toStdString();
+            EXPECT_FALSE(less(a, b) && less(b, a)) << a.id() << " " << b.id();
             for (const Room& c : rooms) {
                 if (less(a, b) && less(b, c)) {
                     EXPECT_TRUE(less(a, c));

@@ -101,8 +101,8 @@ TEST_F(BrightnessTest, UnitFollowsTheScale)
     for (const Row& row : rows) {
         Brightness::setType(row.type);
         const Brightness brightness = Brightness::fromDali(100);
-        EXPECT_EQ(brightness.unit(true), QString::fromUtf8(row.slider)) << toText(row.type).toStdString();
-        EXPECT_EQ(brightness.unit(), QString::fromUtf8(row.elsewhere)) << toText(row.type).toStdString();
+        EXPECT_EQ(brightness.unit(true), QString::fromUtf8(row.slider)) << toText(row.type);
+        EXPECT_EQ(brightness.unit(), QString::fromUtf8(row.elsewhere)) << toText(row.type);
     }
 }
 

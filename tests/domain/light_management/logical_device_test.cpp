@@ -86,7 +86,7 @@ TEST(BasicSwitchTest, GroupsOnlyForGroupFunctionsScenesOnlyForTheSceneFunction)
         { SwitchFunction::scene, false, true },
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(toText(row.function).toStdString());
+        SCOPED_TRACE(toText(row.function));
         const BasicSwitch before = button(row.function, { "old" }, { "old" });
         if (row.takesGroups) {
             const BasicSwitch after = before.setGroups(groups);
@@ -121,7 +121,7 @@ TEST(BasicSwitchTest, CurrentlyPressedStates)
     };
     for (const auto& [state, pressed] : rows)
         EXPECT_EQ(button(SwitchFunction::inactive, {}, {}, state).isCurrentlyPressed(), pressed)
-            << toText(state).toStdString();
+            << toText(state);
 }
 
 TEST(LogicalDeviceTest, PlaceholderLight)

@@ -17,7 +17,7 @@ TEST(OmSoloException, CarriesItsErrorAndNamesIt)
         { domain::OmSoloError::reLoginNecessary, "OmSoloError.reLoginNecessary" },
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(domain::toText(row.error).toStdString(), row.text);
+        EXPECT_EQ(domain::toText(row.error), QString::fromUtf8(row.text));
         const domain::OmSoloException exception(row.error);
         EXPECT_EQ(exception.error(), row.error);
         EXPECT_EQ(std::string(exception.what()), std::string("OmSoloException(") + row.text + ")");

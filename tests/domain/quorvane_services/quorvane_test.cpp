@@ -68,10 +68,10 @@ TEST(QuorvaneTest, TypeAndVariantsFollowTheFeatures)
     for (const Case& c : cases) {
         const Quorvane q = controller(std::nullopt, std::nullopt, c.features);
         const QString label = foundation::textOf(c.features);
-        EXPECT_EQ(q.quorvaneType(), c.type) << label.toStdString();
-        EXPECT_EQ(q.isWifi(), c.wifi) << label.toStdString();
-        EXPECT_EQ(q.isWifiDr(), c.wifiDr) << label.toStdString();
-        EXPECT_EQ(q.isLanDr(), c.lanDr) << label.toStdString();
+        EXPECT_EQ(q.quorvaneType(), c.type) << label;
+        EXPECT_EQ(q.isWifi(), c.wifi) << label;
+        EXPECT_EQ(q.isWifiDr(), c.wifiDr) << label;
+        EXPECT_EQ(q.isLanDr(), c.lanDr) << label;
     }
 }
 

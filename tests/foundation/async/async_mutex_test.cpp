@@ -80,7 +80,7 @@ TEST_P(LockOrderTest, GrantsFollowTheLine)
     for (const auto& step : GetParam().steps) {
         play(mutex, script, waiting, step.operations);
         test::spinEventLoop();
-        EXPECT_EQ(script->granted, step.grantedAfterwards) << "after step: " << step.operations.toStdString();
+        EXPECT_EQ(script->granted, step.grantedAfterwards) << "after step: " << step.operations;
     }
     // Lets every waiter through so that no coroutine is left suspended.
     while (!script->held.empty()) {

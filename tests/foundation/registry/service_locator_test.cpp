@@ -328,7 +328,7 @@ TEST(ServiceLocatorTest, DroppingAScopeThatDoesNotExistFailsAndChangesNothing)
     registry.registerSingleton<Service>(std::make_shared<Impl>(QStringLiteral("root")));
     for (const auto& name : { QStringLiteral("loggedIn"), ServiceLocator::baseScopeName() }) {
         const auto outcome = test::runTask(registry.dropScope(name));
-        ASSERT_TRUE(outcome.threw()) << name.toStdString();
+        ASSERT_TRUE(outcome.threw()) << name;
         EXPECT_EQ(reasonOf([&] { outcome.rethrow(); }), Reason::unknownScope);
     }
     EXPECT_EQ(registry.get<Service>()->kind(), QStringLiteral("root"));

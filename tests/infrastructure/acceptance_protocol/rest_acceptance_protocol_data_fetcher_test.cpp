@@ -3,13 +3,6 @@
 
 #include <QStringList>
 
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 using domain::AcceptanceProtocolData;

@@ -97,7 +97,7 @@ TEST_F(RestConnectionAdapterTest, logsInAsEachPersonaWithItsRequestsFeaturesAndF
         const bool apex = std::ranges::find(c.features, QuorvaneFeature::apex) != c.features.end();
         EXPECT_TRUE(log.lines.contains(QStringLiteral("Quorvane isApex is ")
             + (apex ? QStringLiteral("true") : QStringLiteral("false"))))
-            << log.lines.join(u'\n').toStdString();
+            << log.lines.join(u'\n');
         EXPECT_EQ(filterOfNextRequest(), c.filter);
         runTask(adapter->disconnect());
     }
@@ -221,7 +221,7 @@ TEST_F(RestConnectionAdapterTest, refusedClockStillLogsInWithOneWarning)
     EXPECT_NE(quorvane, nullptr);
     const QStringList warnings = log.lines.filter(QStringLiteral(" while updating clock. Please check"));
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings.first().startsWith(u"Error ")) << warnings.first().toStdString();
+    EXPECT_TRUE(warnings.first().startsWith(u"Error ")) << warnings.first();
 }
 
 TEST_F(RestConnectionAdapterTest, userWhoCannotReadTheOwnRecordIsNoSuperuser)
@@ -265,8 +265,7 @@ protected:
         test::LogCapture log;
         const auto outcome = runTask(connectAs(Persona::wifiSuperuser()));
         EXPECT_THROW(outcome.rethrow(), domain::DomainErrorException);
-        EXPECT_EQ(log.lines.filter(QStringLiteral("Unhandled Error (")).size(), 1)
-            << log.lines.join(u'\n').toStdString();
+        EXPECT_EQ(log.lines.filter(QStringLiteral("Unhandled Error (")).size(), 1) << log.lines.join(u'\n');
         EXPECT_EQ(adapter->connectedQuorvane(), nullptr);
         settle();
         sessionErrors.clear();

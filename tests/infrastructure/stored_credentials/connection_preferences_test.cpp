@@ -132,7 +132,7 @@ TEST_F(ConnectionPreferencesTest, controllersWithoutOwnSerialNumberHaveNoStoredL
         QStringLiteral("controller/"), QStringLiteral(R"({"username":"a","password":"b"})"));
     const auto before = store->entries;
     for (const QString& serial : { QStringLiteral("missing sn"), QString() }) {
-        SCOPED_TRACE(serial.toStdString());
+        SCOPED_TRACE(serial);
         runTask(connection.saveCredentialsForAdvertisement(
             advertised(serial), QStringLiteral("x"), QStringLiteral("yyyy")));
         EXPECT_EQ(credentialsFor(advertised(serial)), std::nullopt);

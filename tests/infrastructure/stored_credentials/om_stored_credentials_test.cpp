@@ -132,8 +132,8 @@ TEST(OmStoredCredentials, unusableEntriesReadAsNone)
             valueOf(OmStoredCredentials(keychain).getCredentialsForKey(QStringLiteral("SN1"))), std::nullopt);
         EXPECT_EQ(log.lines.size(), c.logged ? 1 : 0);
         for (const QString& line : log.lines) {
-            EXPECT_TRUE(line.startsWith(u"E: ")) << line.toStdString();
-            EXPECT_FALSE(line.contains(u"pand")) << line.toStdString();
+            EXPECT_TRUE(line.startsWith(u"E: ")) << line;
+            EXPECT_FALSE(line.contains(u"pand")) << line;
         }
         // The entry is left as it was.
         EXPECT_EQ(valueOf(keychain->read(QStringLiteral("controller/SN1"))), QString::fromUtf8(c.text));
@@ -151,8 +151,8 @@ TEST(OmStoredCredentials, unusableAccountEntriesReadAsNoneAndAreLoggedWithoutThe
     EXPECT_EQ(valueOf(storage.getOmSoloUserDetails()), std::nullopt);
     ASSERT_EQ(log.lines.size(), 2);
     for (const QString& line : log.lines) {
-        EXPECT_TRUE(line.startsWith(u"E: ")) << line.toStdString();
-        EXPECT_FALSE(line.contains(u"abc") || line.contains(u"Ada")) << line.toStdString();
+        EXPECT_TRUE(line.startsWith(u"E: ")) << line;
+        EXPECT_FALSE(line.contains(u"abc") || line.contains(u"Ada")) << line;
     }
 }
 

@@ -264,5 +264,5 @@ TEST_F(WholeConfigurationBenchmark, LargeInstallationLoadsFromOneAnswer)
     EXPECT_EQ(requests.filter(QRegularExpression(QStringLiteral("^GET "))).size(), requests.size());
     const QStringList automation = requests.filter(QRegularExpression(
         QStringLiteral("^\\S+ rest/devices/(lights/groups|scenes|taskmodules|controls/sensors/groups)")));
-    EXPECT_TRUE(automation.isEmpty()) << automation.join(u'\n').toStdString();
+    EXPECT_TRUE(automation.isEmpty()) << automation.join(u'\n');
 }

@@ -6,13 +6,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 using domain::AcceptanceProtocolData;
@@ -98,7 +91,7 @@ TEST_F(ReportDocumentTest, RealisticInstallationInEnglishAndGerman)
         const QString fonts = run(QStringLiteral("pdffonts"), { pdf });
         for (const char* face : { "Inter-Regular", "Inter-SemiBold" }) {
             const QRegularExpression embedded(QStringLiteral("%1\\s.*\\byes\\b").arg(QLatin1String(face)));
-            EXPECT_TRUE(embedded.match(fonts).hasMatch()) << fonts.toStdString();
+            EXPECT_TRUE(embedded.match(fonts).hasMatch()) << fonts;
         }
 
         const QString layout
@@ -116,7 +109,7 @@ TEST_F(ReportDocumentTest, RealisticInstallationInEnglishAndGerman)
             QStringLiteral("1.10 ") + t.simple_text_constant_schedule(),
             QStringLiteral("1.11 ") + t.acceptance_protocol_pdf_section_comment_title() };
         for (const QString& heading : headings)
-            EXPECT_TRUE(layout.contains(heading)) << heading.toStdString();
+            EXPECT_TRUE(layout.contains(heading)) << heading;
 
         const QString text = drawnText(pdf);
         const QStringList rows { QStringLiteral("LMS Quorvane DALI Key 4; ")
@@ -132,7 +125,7 @@ TEST_F(ReportDocumentTest, RealisticInstallationInEnglishAndGerman)
             t.acceptance_protocol_pdf_section_signature_date() + QStringLiteral(" 03.02.2025, 09:05"),
             QStringLiteral("administrator ********"), meta.comment, QStringLiteral("Floor 2 office 40") };
         for (const QString& row : rows)
-            EXPECT_TRUE(text.contains(row)) << row.toStdString();
+            EXPECT_TRUE(text.contains(row)) << row;
         EXPECT_FALSE(text.contains(QStringLiteral("pandoret")));
         EXPECT_FALSE(layout.contains(QStringLiteral("pandoret")));
 

@@ -122,7 +122,7 @@ protected:
     void click(const QString& name)
     {
         const auto buttons = visibleInDialog<QAbstractButton>(name);
-        ASSERT_EQ(buttons.size(), 1) << name.toStdString();
+        ASSERT_EQ(buttons.size(), 1) << name;
         QTest::mouseClick(buttons.first(), Qt::LeftButton);
     }
     QString title() const { return dialog()->titleLabel()->text(); }

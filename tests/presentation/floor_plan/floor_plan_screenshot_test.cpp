@@ -64,7 +64,7 @@ TEST_P(FloorPlanScreenshot, FixtureFloor)
     const QImage image = window.grab().toImage();
     const QString path
         = test::screenshotPath(QStringLiteral("floor_plan_%1.png").arg(QString::fromLatin1(GetParam().name)));
-    EXPECT_TRUE(image.save(path)) << path.toStdString();
+    EXPECT_TRUE(image.save(path)) << path;
 
     EXPECT_EQ(image.pixel(at(QPointF(2, 4))), QColor(0xFF1E88E5u).rgb()) << "p1's pie in group A's colour";
     EXPECT_EQ(image.pixel(at(QPointF(4, 1))), GetParam().background)

@@ -18,7 +18,7 @@ public:
         EXPECT_FALSE(lines.isEmpty()) << "nothing was logged, so the check below proves nothing";
         for (const QString& secret : test::cloud::CloudSecrets::all()) {
             for (const QString& line : lines)
-                EXPECT_FALSE(line.contains(secret)) << "a secret reached the log: " << line.toStdString();
+                EXPECT_FALSE(line.contains(secret)) << "a secret reached the log: " << line;
         }
     }
 };

@@ -8,17 +8,6 @@
 
 #include <ostream>
 
-// Failures of the firmware tests show texts and firmware values as text.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList& texts, std::ostream* out)
-{
-    *out << '[' << texts.join(QStringLiteral(", ")).toStdString() << ']';
-}
-
 namespace domain {
 
 inline void PrintTo(const FirmwareVersion& version, std::ostream* out)

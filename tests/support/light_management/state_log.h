@@ -10,22 +10,7 @@
 
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <vector>
-
-// Failures of tests that compare log lines show them as text.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList& texts, std::ostream* out)
-{
-    *out << "[\n";
-    for (const QString& text : texts)
-        *out << "  " << text.toStdString() << '\n';
-    *out << ']';
-}
 
 namespace test::light_management {
 

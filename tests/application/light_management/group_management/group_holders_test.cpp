@@ -467,7 +467,7 @@ TEST_F(GroupCommandsTest, AnUnexpectedErrorEndsTheCommandAsAnUnknownFailure)
         settle();
         const QStringList again = log.take();
         ASSERT_FALSE(again.isEmpty());
-        EXPECT_FALSE(again.constLast().contains(u"UpdateFailure")) << again.constLast().toStdString();
+        EXPECT_FALSE(again.constLast().contains(u"UpdateFailure")) << again.constLast();
     }
 }
 

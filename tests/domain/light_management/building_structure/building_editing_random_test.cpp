@@ -185,7 +185,7 @@ void expectIdsUnique(const Building& building)
     const auto take = [&seen](const QString& id, const char* kind) {
         if (id.isEmpty())
             return;
-        EXPECT_FALSE(seen.contains(id)) << kind << " id given twice: " << id.toStdString();
+        EXPECT_FALSE(seen.contains(id)) << kind << " id given twice: " << id;
         seen.insert(id);
     };
     for (const Floor& floor : building.floors()) {
@@ -206,15 +206,14 @@ void expectVirtualPositionsKept(const Building& building, QSet<QString>& virtual
         int virtualCount = 0;
         for (const DevicePosition& position : room.devicePositions()) {
             if (virtualIds.contains(position.id())) {
-                EXPECT_TRUE(foundation::samePoint(position.pos(), QPointF(-1, -1)))
-                    << position.id().toStdString();
+                EXPECT_TRUE(foundation::samePoint(position.pos(), QPointF(-1, -1))) << position.id();
             }
             if (position.isVirtual()) {
                 ++virtualCount;
                 virtualIds.insert(position.id());
             }
         }
-        EXPECT_LE(virtualCount, 1) << room.id().toStdString();
+        EXPECT_LE(virtualCount, 1) << room.id();
     }
 }
 

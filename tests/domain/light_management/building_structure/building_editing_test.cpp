@@ -15,13 +15,14 @@ namespace {
 
 using Edit = std::function<Building(const Building&)>;
 
-const std::string depotLayout = "f1=G[r1=A(p1:L{a} p2:S{}) r2=B() r3=C(*v1:L{x})] f2=T[r4=D(p3:W{s})] f3=R[]";
+const QString depotLayout
+    = QStringLiteral("f1=G[r1=A(p1:L{a} p2:S{}) r2=B() r3=C(*v1:L{x})] f2=T[r4=D(p3:W{s})] f3=R[]");
 
 struct EditCase
 {
     const char* name;
     Edit edit;
-    std::string expected;
+    QString expected;
 };
 
 TEST(BuildingEditing, Operations)

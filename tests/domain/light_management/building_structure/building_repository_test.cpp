@@ -99,7 +99,7 @@ TEST_F(BuildingRepositoryTest, RoomsAndPositionsOfANode)
         QStringList ids;
         for (const Room& room : repository.getRoomsOf(id))
             ids.append(room.id());
-        return ids.join(u' ').toStdString();
+        return ids.join(u' ');
     };
     EXPECT_EQ(roomIds(std::nullopt), "r1 r2 r3 r4 s1");
     EXPECT_EQ(roomIds(QStringLiteral("b1")), "r1 r2 r3 r4");
@@ -175,14 +175,14 @@ TEST(BuildingFactory, NewNodesHaveFreshIdsAndTrimmedNames)
     const Room room = factory.createRoom(QStringLiteral("Office "));
     EXPECT_EQ(room.id(), QStringLiteral("4e5d7c2a-3b4f-11ef-9a1b-0242ac120002"));
     EXPECT_EQ(room.name().text(), QStringLiteral("Office"));
-    EXPECT_TRUE(room.geometry() == RoomGeometry());
+    EXPECT_EQ(room.geometry(), RoomGeometry());
     EXPECT_TRUE(room.devicePositions().isEmpty());
 
     // With the real generator the number is the first group of a version 1 UUID.
     const Building real = BuildingFactory(std::make_shared<const foundation::UuidService>())
                               .createBuilding(QStringLiteral("X"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{8}$")).match(real.number()).hasMatch())
-        << real.number().toStdString();
+        << real.number();
 }
 
 } // namespace

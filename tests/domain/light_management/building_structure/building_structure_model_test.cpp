@@ -158,7 +158,7 @@ TEST(BuildingStructureModel, RoomContent)
     const Room unknown = Room::empty(QStringLiteral("r7"));
     EXPECT_EQ(unknown.id(), QStringLiteral("r7"));
     EXPECT_TRUE(unknown.name().text().isEmpty());
-    EXPECT_TRUE(unknown.geometry() == RoomGeometry());
+    EXPECT_EQ(unknown.geometry(), RoomGeometry());
     EXPECT_TRUE(unknown.devicePositions().isEmpty());
 }
 
@@ -168,15 +168,18 @@ TEST(BuildingStructureModel, TextForms)
         RoomGeometry({ { 0, 0 }, { 4.5, 0 } }, 3, { 1, -2 }, { 0, 0 }),
         { position("p1", { 1, 2 }, ids({ "a", "b" })) });
     const Building building = fixture::building("b1", { fixture::floor("f1", "G", { hall }) });
-    EXPECT_EQ(building.toString().toStdString(),
-        "Building(id: b1, number: 1a2b3c4d, name: Depot, author: unknown, description: none, floors: "
-        "[Floor(id: "
-        "f1, name: G, rooms: [Room(id: r1, name: Hall, geometry: RoomGeometry(corners: [(0.0, 0.0), (4.5, "
-        "0.0)], "
-        "height: 3.0, offset: (1.0, -2.0), baseArea: (0.0, 0.0)), devicePositions: {DevicePosition(id: p1, "
-        "pos: "
-        "(1.0, 2.0), deviceIds: {a, b}, height: 2.5, info: DeviceTypeInfo(type: DeviceType.light, id: , "
-        "manufacturer: , model: generic, toc: , height: 0.0, width: 0.0, depth: 0.0))})])])");
+    EXPECT_EQ(building.toString(),
+        QStringLiteral(
+            "Building(id: b1, number: 1a2b3c4d, name: Depot, author: unknown, description: none, floors: "
+            "[Floor(id: "
+            "f1, name: G, rooms: [Room(id: r1, name: Hall, geometry: RoomGeometry(corners: [(0.0, 0.0), "
+            "(4.5, "
+            "0.0)], "
+            "height: 3.0, offset: (1.0, -2.0), baseArea: (0.0, 0.0)), devicePositions: {DevicePosition(id: "
+            "p1, "
+            "pos: "
+            "(1.0, 2.0), deviceIds: {a, b}, height: 2.5, info: DeviceTypeInfo(type: DeviceType.light, id: , "
+            "manufacturer: , model: generic, toc: , height: 0.0, width: 0.0, depth: 0.0))})])])"));
 }
 
 } // namespace

@@ -65,12 +65,12 @@ inline QString layout(const domain::Floor& floor)
     return floor.id() + u'=' + floor.name().text() + u'[' + rooms.join(u' ') + u']';
 }
 
-inline std::string layout(const domain::Building& building)
+inline QString layout(const domain::Building& building)
 {
     QStringList floors;
     for (const domain::Floor& floor : building.floors())
         floors.append(layout(floor));
-    return floors.join(u' ').toStdString();
+    return floors.join(u' ');
 }
 
 // Ground floor: an office with a light and a sensor position, an empty store, a hall with a virtual

@@ -43,7 +43,7 @@ TEST(Group, CreateNew)
         { QStringLiteral("Hall?"), QString(), QStringLiteral("   "), QString(41, u'a') }) {
         try {
             Group::createNew(invalid);
-            ADD_FAILURE() << "accepted " << invalid.toStdString();
+            ADD_FAILURE() << "accepted " << invalid;
         } catch (const DomainErrorException& error) {
             EXPECT_EQ(error.error(), DomainError::nameValidation);
         }

@@ -32,8 +32,7 @@ TEST(LightFunctionState, CombiningKeepsTheLaterDeclaredState)
         { State::unavailable, State::unavailable, State::unavailable },
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(combine(row.a, row.b), row.combined)
-            << toText(row.a).toStdString() << " " << toText(row.b).toStdString();
+        EXPECT_EQ(combine(row.a, row.b), row.combined) << toText(row.a) << " " << toText(row.b);
         EXPECT_EQ(combine(row.b, row.a), row.combined);
     }
 }
@@ -104,9 +103,9 @@ TEST(LightFunction, EachKindFixesTypeQuantityAndRequiredFeatures)
             ControlledLightParameter::invalid, {} },
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(row.function.type(), row.type) << row.function.toString().toStdString();
-        EXPECT_EQ(row.function.controlledParameter(), row.parameter) << row.function.toString().toStdString();
-        EXPECT_EQ(row.function.requiredFeatures(), row.required) << row.function.toString().toStdString();
+        EXPECT_EQ(row.function.type(), row.type) << row.function.toString();
+        EXPECT_EQ(row.function.controlledParameter(), row.parameter) << row.function.toString();
+        EXPECT_EQ(row.function.requiredFeatures(), row.required) << row.function.toString();
         EXPECT_EQ(requiredFeaturesOf(row.type), row.required);
     }
     EXPECT_TRUE(

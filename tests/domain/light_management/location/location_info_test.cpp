@@ -32,8 +32,8 @@ TEST(LocationInfo, DefaultLimitsAreRecognisedWhateverTheEventType)
         { Time(0, 0), false, false },
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(info.isDefaultMinTime(row.time), row.defaultMin) << row.time.timeString().toStdString();
-        EXPECT_EQ(info.isDefaultMaxTime(row.time), row.defaultMax) << row.time.timeString().toStdString();
+        EXPECT_EQ(info.isDefaultMinTime(row.time), row.defaultMin) << row.time.timeString();
+        EXPECT_EQ(info.isDefaultMaxTime(row.time), row.defaultMax) << row.time.timeString();
     }
 
     const LocationInfo unknownPlace = locationInfo(Time(0, 0), Time(0, 0), Time(0, 0), Time(0, 0));
@@ -55,7 +55,7 @@ TEST(LocationInfo, ValueEqualityAndTextForm)
         locationInfo(Time(4, 10), Time(8, 5), Time(16, 20), Time(21, 41)),
     };
     for (const LocationInfo& other : others)
-        EXPECT_NE(info, other) << other.toString().toStdString();
+        EXPECT_NE(info, other);
     EXPECT_EQ(info, locationInfo(Time(4, 10), Time(8, 5), Time(16, 20), Time(21, 40)));
     EXPECT_EQ(
         LocationCoords(2, -0.5).toString(), QStringLiteral("LocationCoords(latitude: 2.0, longitude: -0.5)"));

@@ -44,12 +44,12 @@ QStringList groupIds(const foundation::OrderedSet<Group>& groups)
 }
 
 // room id: group ids, one entry per room in map order.
-std::string relationText(const RoomGroups& relations)
+QString relationText(const RoomGroups& relations)
 {
     QStringList entries;
     for (const auto& [related, groups] : relations)
         entries.append(related.id() + u':' + groupIds(groups).join(u','));
-    return entries.join(u' ').toStdString();
+    return entries.join(u' ');
 }
 
 class StructureGroupRelationsTest : public ::testing::Test

@@ -160,7 +160,7 @@ TEST_F(LocalFirmwareStorageTest, TheShippedPackageIsCopiedOnceAndOnlyWhenHigher)
     shipPackage(shipped);
     runToEnd(storage->copyFirmwareAssetsToApplicationDocuments());
     for (const auto& [name, bytes] : shipped.files)
-        EXPECT_EQ(readAll(QDir(copyFolder()).filePath(name)), bytes) << name.toStdString();
+        EXPECT_EQ(readAll(QDir(copyFolder()).filePath(name)), bytes) << name;
 
     QFile::remove(QDir(copyFolder()).filePath(shipped.files.last().first));
     runToEnd(storage->copyFirmwareAssetsToApplicationDocuments());

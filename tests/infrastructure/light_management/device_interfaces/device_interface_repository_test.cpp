@@ -124,7 +124,7 @@ TEST_P(DeviceInterfaceRepositoryTable, LinesAndGatewaysOfTheController)
     GetParam().arrange(*this);
     LogCapture log;
     EXPECT_EQ(summaries(valueOf(repository->findAll())), GetParam().expected());
-    EXPECT_EQ(log.lines.size(), GetParam().logLines) << log.lines.join(u'\n').toStdString();
+    EXPECT_EQ(log.lines.size(), GetParam().logLines) << log.lines.join(u'\n');
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DeviceInterfaceRepositoryTable,

@@ -13,14 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <ostream>
 #include <type_traits>
-
-// Failures show the texts compared, not their bytes.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace test {
 

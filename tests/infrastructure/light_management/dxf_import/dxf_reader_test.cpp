@@ -137,7 +137,7 @@ TEST(DxfReader, GroupCodeThatIsNoIntegerFailsTheRead)
         const QByteArray text = "  0\nSECTION\n" + code + "\nHEADER\n";
         try {
             projectOf(text);
-            ADD_FAILURE() << "no error for code line '" << code.toStdString() << "'";
+            ADD_FAILURE() << "no error for code line '" << code << "'";
         } catch (const infra::DxfImportException& e) {
             EXPECT_EQ(e.error(), infra::DxfImportError::invalidGroupCode);
         }

@@ -255,7 +255,7 @@ TEST_F(DxfImportTasks, EntryNamesNeverChooseWhereFilesAreWritten)
     EXPECT_EQ(run.value->rooms.front().name().text(), QStringLiteral("K\u00fcche"));
     const QString target = QFileInfo(escaping).fileName();
     for (QDir folder = QDir::temp();; folder.cdUp()) {
-        EXPECT_FALSE(folder.exists(target)) << folder.path().toStdString();
+        EXPECT_FALSE(folder.exists(target)) << folder.path();
         if (folder.isRoot())
             break;
     }

@@ -21,7 +21,7 @@ QString importJson(const QStringList& paths, int expectedExit = 0)
     QProcess tool;
     tool.start(QStringLiteral(DXF_IMPORT_TOOL), paths);
     EXPECT_TRUE(tool.waitForFinished(60000));
-    EXPECT_EQ(tool.exitCode(), expectedExit) << tool.readAllStandardError().toStdString();
+    EXPECT_EQ(tool.exitCode(), expectedExit) << tool.readAllStandardError();
     static const QRegularExpression uuid(
         QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
     return QString::fromUtf8(tool.readAllStandardOutput()).replace(uuid, QStringLiteral("<id>"));
@@ -39,8 +39,9 @@ void expectGolden(const QString& json, const QString& golden)
         return;
     }
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_EQ(json.toStdString(), QString::fromUtf8(file.readAll()).toStdString()) << golden.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    // As std::string: a failing golden then shows a line-by-line diff.
+    EXPECT_EQ(json.toStdString(), QString::fromUtf8(file.readAll()).toStdString()) << golden;
 }
 
 QString number(double value)
@@ -172,6 +173,6 @@ TEST(DxfImportGolden, UnreadablePlanIsReportedPerTask)
     ASSERT_TRUE(root.isValid());
     test::writeFile(root.filePath(QStringLiteral("broken.dxf")), "  0\nSECTION\nnot a code\nHEADER\n");
     const QString json = importJson({ root.filePath(QStringLiteral("broken.dxf")) }, 1);
-    EXPECT_TRUE(json.contains(QStringLiteral("\"name\": \"broken.dxf\""))) << json.toStdString();
-    EXPECT_TRUE(json.contains(QStringLiteral("should be a group code"))) << json.toStdString();
+    EXPECT_TRUE(json.contains(QStringLiteral("\"name\": \"broken.dxf\""))) << json;
+    EXPECT_TRUE(json.contains(QStringLiteral("should be a group code"))) << json;
 }

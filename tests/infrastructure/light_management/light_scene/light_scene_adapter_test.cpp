@@ -108,7 +108,7 @@ TEST_F(LightSceneAdapterTest, TriggerWaitsThenDropsWhatTheSceneTouchedAndReloads
     };
     const foundation::TimeSource::ScopedScale faster(0.2);
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.groups.join(u',').toStdString());
+        SCOPED_TRACE(row.groups.join(u','));
         run(mapping->findAll());
         log->clear();
         qint64 pause = 0;

@@ -322,10 +322,10 @@ TEST_F(SystemClientsTest, NoLogLineCarriesAPasswordOrWifiKey)
     EXPECT_THAT(log.lines.join(u'\n').toStdString(), HasSubstr("Rest Api could not read the answer"));
     for (const QString& line : log.lines) {
         for (const char* secret : { "anna-secret", "pandoret", "n3w-secret", "wifi-key-123" })
-            EXPECT_FALSE(line.contains(QLatin1String(secret))) << line.toStdString();
+            EXPECT_FALSE(line.contains(QLatin1String(secret))) << line;
         // Hidden whole, not only with the secret masked.
         for (const char* bodyPart : { "\"username\"", "\"ssid\"", "\"old\"" })
-            EXPECT_FALSE(line.contains(QLatin1String(bodyPart))) << line.toStdString();
+            EXPECT_FALSE(line.contains(QLatin1String(bodyPart))) << line;
     }
 }
 

@@ -71,7 +71,7 @@ TEST(ConnectivityRecords, PasswordCountsForEqualityButNeverShows)
     const auto original = read(connectivityAnswer);
     const auto other
         = read(connectivityWith([](dto::Json& a) { a["networkSettings"]["auth"]["password"] = "x"; }));
-    EXPECT_FALSE(original == other);
+    EXPECT_NE(original, other);
     EXPECT_EQ(dto::toText(original), dto::toText(other));
     EXPECT_FALSE(dto::toText(original).contains(u"pa55"));
 }
@@ -121,7 +121,7 @@ TEST(StoredRecords, ReadAndWriteBack)
     test::expectFailures<dto::IpAutoCompleteOptions>(optionFailures);
     const dto::IpAutoCompleteOptions ab { { u"a"_qs, u"b"_qs } };
     const dto::IpAutoCompleteOptions ba { { u"b"_qs, u"a"_qs } };
-    EXPECT_FALSE(ab == ba);
+    EXPECT_NE(ab, ba);
 }
 
 TEST(StoredRecords, RenewedAccessTokenKeepsTheRefreshToken)

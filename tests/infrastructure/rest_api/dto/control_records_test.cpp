@@ -187,12 +187,12 @@ TEST(SensorRecords, UserDescription)
         const dto::Sensor described = sensor.setUserDescription(row.text);
         EXPECT_EQ(described.tagList, row.after) << row.name;
         EXPECT_EQ(described.userDescription(), row.text.value_or(QString())) << row.name;
-        EXPECT_TRUE(described.copyWith(sensor.tagList) == sensor) << row.name;
+        EXPECT_EQ(described.copyWith(sensor.tagList), sensor) << row.name;
     }
 
     dto::Sensor extended { .id = u"s"_qs, .type = u"t"_qs };
     extended.extendedTechnologyInfo = dto::SensorExtendedTechnologyInfo { .gtin = u"1"_qs };
-    EXPECT_TRUE(extended.copyWith(std::nullopt) == extended);
+    EXPECT_EQ(extended.copyWith(std::nullopt), extended);
     EXPECT_EQ(extended.copyWith(std::nullopt, std::optional<dto::SensorExtendedTechnologyInfo> {})
                   .extendedTechnologyInfo,
         std::nullopt);
@@ -204,7 +204,7 @@ TEST(SensorRecords, MotionDetected)
     EXPECT_FALSE(dto::Sensor::motionDetected(uR"({"motionDetected":false})"_qs));
     for (const QString& body : { uR"({"id":"s"})"_qs, uR"({"motionDetected":null})"_qs,
              uR"({"motionDetected":"true"})"_qs, u"[true]"_qs, u"not json"_qs })
-        EXPECT_ANY_THROW(dto::Sensor::motionDetected(body)) << body.toStdString();
+        EXPECT_ANY_THROW(dto::Sensor::motionDetected(body)) << body;
 }
 
 TEST(SensorGroupRecords, ReadAndWriteBack)

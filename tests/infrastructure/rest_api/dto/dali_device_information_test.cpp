@@ -98,8 +98,8 @@ TEST(DaliDeviceInformationTest, EntriesInsideAndBesideTheInterfacesGiveTheSameMa
 {
     const dto::DaliDeviceInformationList inside = read(showChildrenAnswer());
     const dto::DaliDeviceInformationList beside = read(wholeConfiguration());
-    EXPECT_EQ(inside, expectedList()) << inside.toString().toStdString();
-    EXPECT_EQ(beside, inside) << beside.toString().toStdString();
+    EXPECT_EQ(inside, expectedList());
+    EXPECT_EQ(beside, inside);
     EXPECT_EQ(qHash(beside), qHash(inside));
 
     QStringList ids;
@@ -136,7 +136,7 @@ TEST(DaliDeviceInformationTest, SmallAnswers)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        EXPECT_EQ(read(row.answer).toString().toStdString(), row.text);
+        EXPECT_EQ(read(row.answer).toString(), QString::fromUtf8(row.text));
     }
 }
 
@@ -187,7 +187,7 @@ TEST(DaliDeviceInformationTest, MalformedAnswersFailAsAWhole)
         SCOPED_TRACE(row.label);
         try {
             const auto list = read(row.answer);
-            ADD_FAILURE() << "read succeeded: " << list.toString().toStdString();
+            ADD_FAILURE() << "read succeeded: " << list.toString();
         } catch (const dto::JsonTypeError& error) {
             EXPECT_EQ(std::string(error.what()), row.message);
         }

@@ -29,12 +29,12 @@ template <typename R> void expectGolden(const Golden& row)
         return;
     }
     if (row.text) {
-        EXPECT_EQ(dto::toText(record).toStdString(), row.text);
+        EXPECT_EQ(dto::toText(record), QString::fromUtf8(row.text));
     }
     const std::string written = dto::toJson(record).dump();
     EXPECT_EQ(written, row.output);
     const R again = dto::fromJson<R>(dto::Json::parse(written));
-    EXPECT_TRUE(again == record) << dto::toText(again).toStdString();
+    EXPECT_EQ(again, record);
     EXPECT_EQ(qHash(again), qHash(record));
 }
 
@@ -54,7 +54,7 @@ template <typename R> void expectFailure(const FailureRow& row)
     const dto::Json input = dto::Json::parse(row.input);
     try {
         const R record = dto::fromJson<R>(input);
-        ADD_FAILURE() << "read succeeded: " << dto::toText(record).toStdString();
+        ADD_FAILURE() << "read succeeded: " << dto::toText(record);
     } catch (const dto::JsonTypeError& error) {
         EXPECT_EQ(row.kind, Failure::type);
         EXPECT_EQ(std::string(error.what()), row.message);

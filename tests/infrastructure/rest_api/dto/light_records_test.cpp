@@ -91,7 +91,7 @@ TEST(LightParameterRecords, ColorControl)
 
     const auto bySensor = dto::fromJson<dto::LightParameterColorControl>(parse(R"({"lastColorSetBy":"a"})"));
     const auto byUser = dto::fromJson<dto::LightParameterColorControl>(parse(R"({"lastColorSetBy":"b"})"));
-    EXPECT_FALSE(bySensor == byUser);
+    EXPECT_NE(bySensor, byUser);
 }
 
 constexpr const char* technology
@@ -181,7 +181,7 @@ TEST(LightListRecords, CopyWith)
     const dto::Light light = dto::fromJson<dto::Light>(parse(R"({"id":"v1","type":"light","channels":{)"
                                                              R"("coldwhite":{"id":"c","type":"t"},)"
                                                              R"("warmwhite":{"id":"w","type":"t"}}})"));
-    EXPECT_TRUE(light.copyWith(std::nullopt) == light);
+    EXPECT_EQ(light.copyWith(std::nullopt), light);
     EXPECT_EQ(light.copyWith(std::optional<dto::Channels> {}).channels, std::nullopt)
         << "explicit null clears";
     dto::Channels swapped { .coldwhite = light.channels->warmwhite, .warmwhite = light.channels->coldwhite };
@@ -190,7 +190,7 @@ TEST(LightListRecords, CopyWith)
     const dto::LightList list
         = dto::fromJson<dto::LightList>(parse(R"({"actionResend":[],"deviceCount":7,"devices":[{"id":"a",)"
                                               R"("type":"t"},{"id":"b","type":"t"}]})"));
-    EXPECT_TRUE(list.copyWith(std::nullopt) == list);
+    EXPECT_EQ(list.copyWith(std::nullopt), list);
     const dto::LightList one = list.copyWith(QList<dto::Light> { list.devices.at(1) });
     EXPECT_EQ(
         dto::toJson(one).dump(), R"({"actionResend":[],"deviceCount":7,"devices":[{"id":"b","type":"t"}]})");

@@ -199,15 +199,16 @@ TEST(WifiClientRecords, ReadAndWriteBackWithoutShowingTheKey)
     const auto network = [](QList<QString> types) {
         return dto::AvailableNetwork { .bssid = u"b"_qs, .ssid = u"s"_qs, .types = std::move(types) };
     };
-    EXPECT_FALSE(network({ u"WPA"_qs, u"WPA2"_qs }) == network({ u"WPA2"_qs, u"WPA"_qs }));
+    EXPECT_NE(network({ u"WPA"_qs, u"WPA2"_qs }), network({ u"WPA2"_qs, u"WPA"_qs }));
 }
 
 TEST(WifiClientRecords, OutputForDhcpAndForAManualAddress)
 {
     const dto::NetworkClientOutput dhcp { .ssid = u"office"_qs, .password = u"correct horse"_qs };
     EXPECT_EQ(dto::toJson(dhcp).dump(), R"({"ssid":"office","password":"correct horse"})");
-    EXPECT_EQ(dto::toText(dhcp).toStdString(),
-        "NetworkClientOutput(ssid: office, password: ***, ip: null, subnet: null, gateway: null)");
+    EXPECT_EQ(dto::toText(dhcp),
+        QStringLiteral(
+            "NetworkClientOutput(ssid: office, password: ***, ip: null, subnet: null, gateway: null)"));
 
     const dto::NetworkClientOutput manual { .ssid = u"office"_qs,
         .password = u"pw"_qs,

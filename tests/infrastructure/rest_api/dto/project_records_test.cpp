@@ -158,25 +158,24 @@ TEST(ProjectRecords, ProjectsFloorsAndRoomsAreEqualByIdOnly)
     const dto::Floor floor { .id = QStringLiteral("f"), .name = QStringLiteral("Ground"), .sortIndex = 0 };
     const dto::Floor renamed { .id = QStringLiteral("f"), .name = QStringLiteral("Top"), .sortIndex = 3 };
     const dto::Floor other { .id = QStringLiteral("g"), .name = QStringLiteral("Ground"), .sortIndex = 0 };
-    EXPECT_TRUE(floor == renamed);
+    EXPECT_EQ(floor, renamed);
     EXPECT_EQ(qHash(floor), qHash(renamed));
-    EXPECT_FALSE(floor == other);
+    EXPECT_NE(floor, other);
 
     const dto::Room room { .id = QStringLiteral("r"), .name = QStringLiteral("A") };
-    EXPECT_TRUE(
-        room == (dto::Room { .id = QStringLiteral("r"), .name = QStringLiteral("B"), .sortIndex = 1 }));
-    EXPECT_FALSE(room == (dto::Room { .id = QStringLiteral("s"), .name = QStringLiteral("A") }));
+    EXPECT_EQ(room, (dto::Room { .id = QStringLiteral("r"), .name = QStringLiteral("B"), .sortIndex = 1 }));
+    EXPECT_NE(room, (dto::Room { .id = QStringLiteral("s"), .name = QStringLiteral("A") }));
 
     const dto::Project project { .id = QStringLiteral("p"), .floors = { floor } };
-    EXPECT_TRUE(project == (dto::Project { .id = QStringLiteral("p"), .author = QStringLiteral("x") }));
-    EXPECT_TRUE((dto::ProjectList { .projects = { project } })
-        == (dto::ProjectList { .projects = { dto::Project { .id = QStringLiteral("p") } } }));
+    EXPECT_EQ(project, (dto::Project { .id = QStringLiteral("p"), .author = QStringLiteral("x") }));
+    EXPECT_EQ((dto::ProjectList { .projects = { project } }),
+        (dto::ProjectList { .projects = { dto::Project { .id = QStringLiteral("p") } } }));
 
     // Positions, by contrast, compare every field.
     const dto::DevicePosition position { .id = QStringLiteral("d"), .positionx = 1 };
-    EXPECT_FALSE(position == (dto::DevicePosition { .id = QStringLiteral("d"), .positionx = 1.5 }));
-    EXPECT_FALSE(position
-        == (dto::DevicePosition {
+    EXPECT_NE(position, (dto::DevicePosition { .id = QStringLiteral("d"), .positionx = 1.5 }));
+    EXPECT_NE(position,
+        (dto::DevicePosition {
             .id = QStringLiteral("d"), .positionx = 1, .devices = { QStringLiteral("x") } }));
 }
 

@@ -128,28 +128,28 @@ TEST(RecordEngine, ComparesAndHashesFieldByField)
 
     Sample negativeZero = base;
     negativeZero.level = -0.0;
-    EXPECT_TRUE(negativeZero == base);
+    EXPECT_EQ(negativeZero, base);
     EXPECT_EQ(qHash(negativeZero), qHash(base));
 
     Sample mapReordered = base;
     mapReordered.limits = { { u"b"_qs, 2 }, { u"a"_qs, 1 } };
-    EXPECT_TRUE(mapReordered == base) << "maps compare regardless of order";
+    EXPECT_EQ(mapReordered, base) << "maps compare regardless of order";
     EXPECT_EQ(qHash(mapReordered), qHash(base));
 
     Sample listReordered = base;
     listReordered.values = { 2, 1 };
-    EXPECT_FALSE(listReordered == base) << "lists compare in order";
+    EXPECT_NE(listReordered, base) << "lists compare in order";
 
     Sample extraReordered = base;
     extraReordered.extra = parse(R"({"x":1,"y":[true]})");
     Sample extraOther = base;
     extraOther.extra = parse(R"({"y":[true],"x":1.0})");
-    EXPECT_TRUE(extraReordered == extraOther) << "untyped objects member by member, numbers by value";
+    EXPECT_EQ(extraReordered, extraOther) << "untyped objects member by member, numbers by value";
     EXPECT_EQ(qHash(extraReordered), qHash(extraOther));
 
     Sample secretOther = base;
     secretOther.key = u"other"_qs;
-    EXPECT_FALSE(secretOther == base) << "secret fields take part in equality";
+    EXPECT_NE(secretOther, base) << "secret fields take part in equality";
     EXPECT_EQ(dto::toText(secretOther), dto::toText(base));
 }
 
@@ -216,12 +216,12 @@ TEST(RecordUnion, HiddenTagTakesNoPartInEqualityButVariantsDo)
 {
     const Value readDefault = dto::fromJson<Value>(parse(R"({"value":1})"));
     const Value readOther = dto::fromJson<Value>(parse(R"({"value":1,"runtimeType":"xyz"})"));
-    EXPECT_TRUE(readDefault == readOther);
+    EXPECT_EQ(readDefault, readOther);
     EXPECT_EQ(qHash(readDefault), qHash(readOther));
 
     const Shape circle = Circle { u"circle"_qs, 1.0 };
     const Shape square = Square { u"circle"_qs, 1.0 };
-    EXPECT_FALSE(circle == square) << "two variants with equal fields";
+    EXPECT_NE(circle, square) << "two variants with equal fields";
 }
 
 TEST(RecordUnion, WithoutFallbackAnUnknownTagIsAFormatError)

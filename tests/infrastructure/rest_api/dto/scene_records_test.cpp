@@ -117,7 +117,7 @@ TEST(SceneCallerRecords, ReadSinglyEveryCallerIsASwitchCaller)
     EXPECT_TRUE(single.devices.isEmpty());
     const dto::SceneCaller viaUnion = dto::fromJson<dto::SceneCaller>(sensorCaller);
     EXPECT_TRUE(std::holds_alternative<dto::PlainSceneCaller>(viaUnion));
-    EXPECT_FALSE(viaUnion == dto::SceneCaller(single));
+    EXPECT_NE(viaUnion, dto::SceneCaller(single));
 }
 
 TEST(SceneCallerRecords, List)

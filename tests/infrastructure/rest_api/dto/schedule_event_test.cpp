@@ -215,7 +215,7 @@ TEST(ScheduleEventOrder, CyclicSetsSortSafely)
         const QList<dto::ScheduledEvent> sorted = dto::sortedForSchedule(events);
         ASSERT_EQ(sorted.size(), events.size());
         for (const dto::ScheduledEvent& item : sorted)
-            EXPECT_TRUE(item.event == events[item.scenePath.toInt()].event);
+            EXPECT_EQ(item.event, events[item.scenePath.toInt()].event);
     }
 }
 
@@ -224,9 +224,10 @@ TEST(SceneSequencerUpdate, Body)
     const dto::SceneSequencerUpdateDto empty = dto::SceneSequencerUpdateDto::create({}, {});
     EXPECT_EQ(
         dto::toJson(empty).dump(), R"({"generalParameters":{"eventing":{"events":[]}},"sceneSequence":[]})");
-    EXPECT_EQ(dto::toText(empty).toStdString(),
-        "SceneSequencerUpdateDto._(generalParameters: SceneSequencerUpdateGeneralParameters(eventing: "
-        "EventingUpdate(events: [])), sceneSequence: [])");
+    EXPECT_EQ(dto::toText(empty),
+        QStringLiteral(
+            "SceneSequencerUpdateDto._(generalParameters: SceneSequencerUpdateGeneralParameters(eventing: "
+            "EventingUpdate(events: [])), sceneSequence: [])"));
 
     const dto::SceneSequencerUpdateDto update = dto::SceneSequencerUpdateDto::create(
         { event(
@@ -253,9 +254,9 @@ TEST(SceneSequencerUpdate, EventsMeetTheirStepsByPosition)
               { .index = 5, .id = u"s5"_qs, .name = u"C"_qs, .url = u"rest/devices/scenes/s5"_qs } };
     const auto pairs = sequencer.eventsWithSteps();
     ASSERT_EQ(pairs.size(), 2);
-    EXPECT_TRUE(pairs[0].first == event(mondayNine));
+    EXPECT_EQ(pairs[0].first, event(mondayNine));
     EXPECT_EQ(pairs[0].second.id, u"s0"_qs);
-    EXPECT_TRUE(pairs[1].first == event(tuesdayEight));
+    EXPECT_EQ(pairs[1].first, event(tuesdayEight));
     EXPECT_EQ(pairs[1].second.id, u"s2"_qs);
 }
 

@@ -105,7 +105,7 @@ TEST(SystemInformationRecords, PluginOrderDoesNotMatterPackageOrderDoes)
         = std::string(R"({"Application":{"Plugins":{"a":)") + plugin + R"(,"b":)" + plugin + "}}}";
     const std::string ba
         = std::string(R"({"Application":{"Plugins":{"b":)") + plugin + R"(,"a":)" + plugin + "}}}";
-    EXPECT_TRUE(read(ab.c_str()) == read(ba.c_str()));
+    EXPECT_EQ(read(ab.c_str()), read(ba.c_str()));
     EXPECT_EQ(qHash(read(ab.c_str())), qHash(read(ba.c_str())));
 
     EXPECT_FALSE(read(R"({"Application":{"featureFile":{"packages":["x","y"]}}})")

@@ -160,14 +160,14 @@ TEST(UserRecords, ReadAndWriteBack)
 TEST(UserRecords, CopyWithReplacesOnlyTheSuperuserFlag)
 {
     const dto::User user { .name = u"a"_qs, .accessList = { u"x"_qs, u"y"_qs } };
-    EXPECT_TRUE(user.copyWith({}) == user);
+    EXPECT_EQ(user.copyWith({}), user);
     const dto::User promoted = user.copyWith(true);
     EXPECT_TRUE(promoted.isSuperUser);
     EXPECT_EQ(promoted.name, user.name);
     EXPECT_EQ(promoted.accessList, user.accessList);
 
     const dto::User reordered { .name = u"a"_qs, .accessList = { u"y"_qs, u"x"_qs } };
-    EXPECT_FALSE(reordered == user);
+    EXPECT_NE(reordered, user);
 }
 
 TEST(BackupSessionMigrationRecords, ReadAndWriteBack)

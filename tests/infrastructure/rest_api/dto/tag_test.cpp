@@ -45,10 +45,10 @@ TEST(Tags, ParseAndWriteBack)
             continue;
         }
         ASSERT_TRUE(tag.has_value());
-        EXPECT_EQ(tag->key.toStdString(), row.key);
-        EXPECT_EQ(tag->value.toStdString(), row.value);
-        EXPECT_EQ(tag->separator.toStdString(), row.separator);
-        EXPECT_EQ(tag->toTagString().toStdString(), row.text);
+        EXPECT_EQ(tag->key, QString::fromUtf8(row.key));
+        EXPECT_EQ(tag->value, QString::fromUtf8(row.value));
+        EXPECT_EQ(tag->separator, QString::fromUtf8(row.separator));
+        EXPECT_EQ(tag->toTagString(), QString::fromUtf8(row.text));
     }
 }
 
@@ -56,8 +56,8 @@ TEST(Tags, RecordOperations)
 {
     const dto::Tag colon = *dto::Tag::parseTag(u"k: v"_qs);
     const dto::Tag equals = *dto::Tag::parseTag(u"k=v"_qs);
-    EXPECT_FALSE(colon == equals) << "the separator takes part in equality";
-    EXPECT_EQ(dto::toText(colon).toStdString(), "Tag(key: k, value: v, separator: : )");
+    EXPECT_NE(colon, equals) << "the separator takes part in equality";
+    EXPECT_EQ(dto::toText(colon), QStringLiteral("Tag(key: k, value: v, separator: : )"));
     EXPECT_EQ(dto::toJson(equals).dump(), R"({"key":"k","value":"v","separator":"="})");
 
     EXPECT_EQ(dto::Tag::color(5).toTagString(), u"color: 5"_qs);
@@ -133,7 +133,7 @@ TEST(Tags, GroupColour)
     for (const Row& row : rows) {
         dto::GroupInformation group;
         group.tagList = row.tags;
-        EXPECT_EQ(group.color(), row.colour) << row.tags.join(u'|').toStdString();
+        EXPECT_EQ(group.color(), row.colour) << row.tags.join(u'|');
     }
 }
 

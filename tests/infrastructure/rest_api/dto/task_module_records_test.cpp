@@ -68,7 +68,7 @@ TEST(TaskModuleRecords, EveryVariantWritesBackWhatItRead)
         const dto::TaskModule module = readModule(row.json);
         EXPECT_EQ(module.index(), row.variantIndex) << row.name;
         const dto::TaskModule shuffled = dto::fromJson<dto::TaskModule>(reversedKeys(parse(row.json)));
-        EXPECT_TRUE(shuffled == module) << row.name;
+        EXPECT_EQ(shuffled, module) << row.name;
         EXPECT_EQ(qHash(shuffled), qHash(module)) << row.name;
         EXPECT_EQ(dto::toJson(shuffled).dump(), row.json) << row.name;
     }
@@ -248,8 +248,8 @@ TEST(TaskModuleRecords, TouchDimModules)
             (std::string(R"({"active":true,"id":"d","name":"n","type":"touchdim","input":)") + input + "}")
                 .c_str()));
     };
-    EXPECT_FALSE(withInput(R"("rest/devices/controls/switches/a")")
-        == withInput(R"("rest/devices/controls/switches/b")"));
+    EXPECT_NE(withInput(R"("rest/devices/controls/switches/a")"),
+        withInput(R"("rest/devices/controls/switches/b")"));
     EXPECT_EQ(std::get<dto::TouchDim>(readModule(bare)).inputSwitchId(), std::nullopt);
 }
 
@@ -363,7 +363,7 @@ TEST(TaskModuleRecords, ScenesReadTheirMemoryAsTheModulesKind)
     const dto::TaskModule markedModule = readModule(marked.c_str());
     const std::string written = dto::toJson(markedModule).dump();
     EXPECT_EQ(written, alc);
-    EXPECT_TRUE(readModule(written.c_str()) == markedModule);
+    EXPECT_EQ(readModule(written.c_str()), markedModule);
 }
 
 TEST(TaskModuleRecords, SequencersWithTheirDefaults)
@@ -411,7 +411,7 @@ TEST(TaskModuleRecords, SequencersWithTheirDefaults)
             test::expectGolden<dto::TaskModule>(row);
     }
     const dto::TaskModule sceneSequencer = readModule(rows[3].input);
-    EXPECT_EQ(dto::toText(sceneSequencer).toStdString(), rows[3].text);
+    EXPECT_EQ(dto::toText(sceneSequencer), QString::fromUtf8(rows[3].text));
     EXPECT_EQ(dto::toJson(sceneSequencer).dump(),
         std::string(
             R"({"active":true,"id":"s","name":"n","type":"scenesequencer","isLinkable":false,"input":null,)")
@@ -464,12 +464,12 @@ TEST(TaskModuleRecords, EqualityNeedsTheSameVariant)
     const char* touch = R"({"active":true,"id":"d","name":"n","type":"touchdim"})";
     const char* color
         = R"({"active":true,"id":"d","name":"n","type":"colortouchdim","colorMode":"ColorTemperature"})";
-    EXPECT_FALSE(readModule(touch) == readModule(color));
+    EXPECT_NE(readModule(touch), readModule(color));
     const char* first = R"({"active":true,"id":"t","name":"n","type":"unknown","isLinkable":true,)"
                         R"("links":[{"id":"a","name":"A","url":"u"},{"id":"b","name":"B","url":"v"}]})";
     const char* second = R"({"active":true,"id":"t","name":"n","type":"unknown","isLinkable":true,)"
                          R"("links":[{"id":"b","name":"B","url":"v"},{"id":"a","name":"A","url":"u"}]})";
-    EXPECT_FALSE(readModule(first) == readModule(second));
+    EXPECT_NE(readModule(first), readModule(second));
 }
 
 TEST(TaskModuleListRecords, ReadAndWriteBack)

@@ -88,12 +88,11 @@ TEST(TaskModuleSceneMemoryRecords, ReadAndWriteBack)
 
 TEST(TaskModuleSceneMemoryRecords, TheTypeTextTakesNoPartInEquality)
 {
-    EXPECT_TRUE(memory(R"({"active":true})") == memory(R"({"active":true,"type":"xyz"})"));
+    EXPECT_EQ(memory(R"({"active":true})"), memory(R"({"active":true,"type":"xyz"})"));
     EXPECT_EQ(qHash(memory(R"({"active":true})")), qHash(memory(R"({"active":true,"type":"xyz"})")));
-    EXPECT_FALSE(
-        memory(R"({"active":true})") == memory(R"({"active":true,"type":"colorSequencerSceneMemory"})"));
-    EXPECT_FALSE(memory(R"({"active":true,"type":"booleanSequencerSceneMemory"})")
-        == memory(R"({"active":true,"type":"thresholdControlSceneMemory"})"));
+    EXPECT_NE(memory(R"({"active":true})"), memory(R"({"active":true,"type":"colorSequencerSceneMemory"})"));
+    EXPECT_NE(memory(R"({"active":true,"type":"booleanSequencerSceneMemory"})"),
+        memory(R"({"active":true,"type":"thresholdControlSceneMemory"})"));
 }
 
 TEST(LightControlParameterRecords, ReadAndWriteBack)
@@ -161,8 +160,7 @@ TEST(LightControlParameterRecords, BaseLightConversion)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.wire.toBaseLight(), row.domain);
-        EXPECT_TRUE(dto::QuorvaneBaseLight::fromBaseLight(row.domain) == row.back)
-            << dto::toText(dto::QuorvaneBaseLight::fromBaseLight(row.domain)).toStdString();
+        EXPECT_EQ(dto::QuorvaneBaseLight::fromBaseLight(row.domain), row.back);
     }
 
     struct Written
@@ -178,7 +176,7 @@ TEST(LightControlParameterRecords, BaseLightConversion)
         { "minutes beyond the upper bound", baseLight(true, 150, true, 5000), { 3600 * 60, 150 } },
     };
     for (const Written& row : written) {
-        EXPECT_TRUE(dto::QuorvaneBaseLight::fromBaseLight(row.domain) == row.wire) << row.name;
+        EXPECT_EQ(dto::QuorvaneBaseLight::fromBaseLight(row.domain), row.wire) << row.name;
     }
 }
 

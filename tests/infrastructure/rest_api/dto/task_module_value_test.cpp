@@ -58,12 +58,12 @@ TEST(TaskModuleValue, ReadAndWriteBack)
 
 TEST(TaskModuleValue, EqualityComparesTheRawValueDeeply)
 {
-    EXPECT_TRUE(readValue(R"({"value":5})") == readValue(R"({"value":5.0})"));
+    EXPECT_EQ(readValue(R"({"value":5})"), readValue(R"({"value":5.0})"));
     EXPECT_EQ(qHash(readValue(R"({"value":5})")), qHash(readValue(R"({"value":5.0})")));
-    EXPECT_FALSE(readValue(R"({"value":5})") == readValue(R"({"value":"5"})"));
-    EXPECT_TRUE(readValue(R"({"value":1,"runtimeType":"xyz"})") == readValue(R"({"value":1})"));
-    EXPECT_FALSE(readValue(R"({"value":1,"runtimeType":"minMax"})")
-        == readValue(R"({"value":1,"runtimeType":"minMaxActive"})"));
+    EXPECT_NE(readValue(R"({"value":5})"), readValue(R"({"value":"5"})"));
+    EXPECT_EQ(readValue(R"({"value":1,"runtimeType":"xyz"})"), readValue(R"({"value":1})"));
+    EXPECT_NE(readValue(R"({"value":1,"runtimeType":"minMax"})"),
+        readValue(R"({"value":1,"runtimeType":"minMaxActive"})"));
 }
 
 struct Conversion

@@ -161,7 +161,7 @@ TEST_F(BaseRestApiTest, CreationAnswerWithoutAnIdIsAFailure)
 {
     const QByteArray bodies[] = { "{}", R"({"resourceId":""})", R"({"resourceId":null})" };
     for (const QByteArray& body : bodies) {
-        SCOPED_TRACE(body.toStdString());
+        SCOPED_TRACE(body);
         // Routes match first come, first served: one path per answer.
         const QString path = QStringLiteral("rest/x") + QString::number(&body - bodies);
         controller->route("POST", path, [body](const test::SimulatedRequest&) {

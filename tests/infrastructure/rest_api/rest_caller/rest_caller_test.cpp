@@ -35,7 +35,7 @@ TEST_F(RestCallerTest, SignedGetReachesTheControllerAndItsAnswerComesBack)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^rest/system\\?username=administrator&hmac=[0-9a-f]{40}$"))
                     .match(seen.target)
                     .hasMatch())
-        << seen.target.toStdString();
+        << seen.target;
     EXPECT_EQ(seen.headers.value("content-length"), "0");
     EXPECT_EQ(seen.headers.value("content-type"), "application/json; charset=utf-8");
 }
@@ -245,8 +245,8 @@ TEST_F(RestCallerTest, LogLinesHideTheSignatureAndSecrets)
     EXPECT_TRUE(log.lines[0].startsWith(u"Quorvane App 2.0 request - Type: RequestType.post: https://"));
     EXPECT_TRUE(log.lines[0].contains(
         u"&hmac=<hidden> body: {\"name\":\"anna\",\"password\":\"<hidden>\"} \n Answer code: 200"))
-        << log.lines[0].toStdString();
-    EXPECT_TRUE(log.lines[1].endsWith(u"&hmac=<hidden>\n Answer code: 200")) << log.lines[1].toStdString();
+        << log.lines[0];
+    EXPECT_TRUE(log.lines[1].endsWith(u"&hmac=<hidden>\n Answer code: 200")) << log.lines[1];
     for (const QString& line : log.lines)
         EXPECT_FALSE(line.contains(u"geheim123"));
 }

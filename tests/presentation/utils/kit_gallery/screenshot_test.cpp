@@ -65,7 +65,7 @@ protected:
         const QImage image = window->grab().toImage();
         const QString path = test::screenshotPath(
             name + QLatin1Char('_') + QString::fromLatin1(GetParam().name) + QStringLiteral(".png"));
-        EXPECT_TRUE(image.save(path)) << path.toStdString();
+        EXPECT_TRUE(image.save(path)) << path;
         return image;
     }
 
@@ -84,15 +84,14 @@ protected:
         for (OmLabel* label : labels) {
             EXPECT_EQ(QFontInfo(label->resolvedStyle().font()).family(), QStringLiteral("Inter"));
             EXPECT_FALSE(label->isTruncated())
-                << label->text().toStdString() << " " << label->width() << "x" << label->height() << " wants "
+                << label->text() << " " << label->width() << "x" << label->height() << " wants "
                 << label->sizeHint().width() << "x" << label->sizeHint().height();
         }
         for (qsizetype i = 0; i < labels.size(); ++i) {
             const QRect a(labels[i]->mapTo(window.get(), QPoint()), labels[i]->size());
             for (qsizetype j = i + 1; j < labels.size(); ++j) {
                 const QRect b(labels[j]->mapTo(window.get(), QPoint()), labels[j]->size());
-                EXPECT_FALSE(a.intersects(b))
-                    << labels[i]->text().toStdString() << " / " << labels[j]->text().toStdString();
+                EXPECT_FALSE(a.intersects(b)) << labels[i]->text() << " / " << labels[j]->text();
             }
         }
     }
@@ -123,7 +122,7 @@ TEST_P(Gallery, OverlayLayerHoldsTheSideSheetAndTheSnackBar)
     EXPECT_LT(image.pixelColor(2, 300).lightness(), argb(GetParam().page).lightness());
     for (OmLabel* label : layer->findChildren<OmLabel*>()) {
         if (label->isVisibleTo(layer)) {
-            EXPECT_FALSE(label->isTruncated()) << label->text().toStdString();
+            EXPECT_FALSE(label->isTruncated()) << label->text();
         }
     }
 }

@@ -82,10 +82,10 @@ TEST(ErrorContent, EveryCommunicationErrorAtEveryLevel)
             const bool shown = level != ErrorLevel::none;
             EXPECT_EQ(
                 ErrorContent::getErrorTitle(session, english()), shown ? expectedTitle(error) : QString())
-                << domain::toText(error).toStdString() << " " << domain::toText(level).toStdString();
+                << domain::toText(error) << " " << domain::toText(level);
             EXPECT_EQ(
                 ErrorContent::getErrorMessage(session, english()), shown ? expectedMessage(error) : QString())
-                << domain::toText(error).toStdString() << " " << domain::toText(level).toStdString();
+                << domain::toText(error) << " " << domain::toText(level);
         }
     }
 }
@@ -114,9 +114,9 @@ TEST(ErrorContent, EveryGroupAtEveryLevel)
             const domain::SessionError session(level, c.group, c.error);
             const bool shown = level != ErrorLevel::none;
             EXPECT_EQ(ErrorContent::getErrorTitle(session, english()), shown ? c.title : QString())
-                << domain::toText(c.group).toStdString() << " " << domain::toText(level).toStdString();
+                << domain::toText(c.group) << " " << domain::toText(level);
             EXPECT_EQ(ErrorContent::getErrorMessage(session, english()), shown ? c.message : QString())
-                << domain::toText(c.group).toStdString() << " " << domain::toText(level).toStdString();
+                << domain::toText(c.group) << " " << domain::toText(level);
         }
     }
     EXPECT_EQ(ErrorContent::getCommunicationErrorMessage(std::nullopt, english()), QString());
@@ -143,10 +143,8 @@ TEST(ErrorContent, EveryInputErrorReason)
             QStringLiteral("Access data (IP or password) not correct") },
     };
     for (const ReasonCase& c : cases) {
-        EXPECT_EQ(ErrorContent::passwordMessage(c.reason, english()), c.password)
-            << domain::toText(c.reason).toStdString();
-        EXPECT_EQ(ErrorContent::addressMessage(c.reason, english()), c.address)
-            << domain::toText(c.reason).toStdString();
+        EXPECT_EQ(ErrorContent::passwordMessage(c.reason, english()), c.password) << domain::toText(c.reason);
+        EXPECT_EQ(ErrorContent::addressMessage(c.reason, english()), c.address) << domain::toText(c.reason);
     }
 }
 
@@ -162,8 +160,7 @@ TEST(NameValidityErrorMessage, OneLinePerRefusal)
         { NameValidity::nameAlreadyExists, QStringLiteral("The name entered already exists") },
     };
     for (const auto& [validity, text] : cases)
-        EXPECT_EQ(getNameValidityErrorMessage(validity, english()), text)
-            << domain::toText(validity).toStdString();
+        EXPECT_EQ(getNameValidityErrorMessage(validity, english()), text) << domain::toText(validity);
 }
 
 } // namespace

@@ -79,8 +79,8 @@ TEST(SliderTexts, ValueAndUnitFollowTheBrightnessType)
     for (const BrightnessCase& c : cases) {
         Brightness::setType(c.type);
         OmLightParameterSlider slider(c.level, {}, brightness(c.level));
-        EXPECT_EQ(slider.valueText(), c.value) << domain::toText(c.type).toStdString() << " " << c.level;
-        EXPECT_EQ(slider.unitText(), c.unit) << domain::toText(c.type).toStdString();
+        EXPECT_EQ(slider.valueText(), c.value) << domain::toText(c.type) << " " << c.level;
+        EXPECT_EQ(slider.unitText(), c.unit) << domain::toText(c.type);
     }
     Brightness::setType(before);
     OmLightParameterSlider temperature(3000, {}, colourTemperature());

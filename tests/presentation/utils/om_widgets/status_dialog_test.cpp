@@ -89,7 +89,7 @@ TEST_F(StatusDialog, ReportsWhatThePlanSetAndWhatItMissed)
     EXPECT_TRUE(roomRows.contains(QStringLiteral("Room height = 3.0")));
     EXPECT_TRUE(roomRows.contains(QStringLiteral("Position = x: 1.50 \t y: 2.00"))
         || roomRows.contains(QStringLiteral("Coordinate = x: 1.50 \t y: 2.00")))
-        << roomRows.join(QLatin1Char('|')).toStdString();
+        << roomRows.join(QLatin1Char('|'));
     EXPECT_TRUE(roomRows.contains(QStringLiteral("Type = Luminaire")));
     EXPECT_TRUE(roomRows.contains(QStringLiteral("Type = Sensor")));
     EXPECT_TRUE(roomRows.contains(QStringLiteral("Type = Pushbutton")));

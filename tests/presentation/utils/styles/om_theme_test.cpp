@@ -94,7 +94,7 @@ TEST(Icons, EveryIconIsAShippedValidSvgThatTintsInOneColour)
 {
     for (std::size_t i = 0; i < AppIconsPath::count; ++i) {
         const AppIcons icon = AppIcons(i);
-        SCOPED_TRACE(AppIconsPath::name(icon).toStdString());
+        SCOPED_TRACE(AppIconsPath::name(icon));
         const QImage image = OmAppIcon::render(icon, 24, argb(0xFFCF0000)).toImage();
         QSvgRenderer renderer(OmImages::resource(AppIconsPath::path(icon)));
         EXPECT_TRUE(renderer.isValid());
@@ -137,7 +137,7 @@ TEST(Icons, EveryIconIsDrawnInOneColour)
                 firstGrey = firstGrey.value_or(grey);
             }
         }
-        EXPECT_LE(widestGap, 8) << AppIconsPath::name(icon).toStdString();
+        EXPECT_LE(widestGap, 8) << AppIconsPath::name(icon);
     }
 }
 

@@ -14,7 +14,7 @@ TEST(ProductImagesTest, EveryCataloguePictureLoads)
     constexpr int pictureCount = 25;
     for (int i = 0; i < pictureCount; ++i) {
         const auto picture = static_cast<domain::ProductImages>(i);
-        SCOPED_TRACE(domain::imageName(picture).toStdString());
+        SCOPED_TRACE(domain::imageName(picture));
         EXPECT_EQ(domain::path(picture), OmImages::productImagePath(domain::imageName(picture)));
         const QImage image(OmImages::resource(domain::path(picture)));
         ASSERT_FALSE(image.isNull());

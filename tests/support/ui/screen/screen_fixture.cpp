@@ -168,12 +168,12 @@ void ScreenFixture::shoot(const QString& name, std::optional<QColor> solid)
         const QString path
             = test::screenshotPath(name + u'_' + QString::fromLatin1(suffix) + QStringLiteral(".png"));
         const QImage image = m_root->window()->grab().toImage();
-        EXPECT_TRUE(image.save(path)) << path.toStdString();
+        EXPECT_TRUE(image.save(path)) << path;
         const std::string only = singleColour(image);
         if (solid)
-            EXPECT_EQ(only, solid->name(QColor::HexArgb).toStdString()) << path.toStdString();
+            EXPECT_EQ(only, solid->name(QColor::HexArgb).toStdString()) << path;
         else
-            EXPECT_EQ(only, "") << "nothing painted: " << path.toStdString();
+            EXPECT_EQ(only, "") << "nothing painted: " << path;
     }
     themes.setThemeMode(before);
     themes.finishAnimation();
