@@ -253,13 +253,17 @@ class BrokenTransportTest : public ConnectionCubitTest,
 
 TEST_P(BrokenTransportTest, endsInAFailureAfterTheTriesAndTheNextLoginWorks)
 {
-    const foundation::TimeSource::ScopedScale fast(0.005);
-    GetParam().breakIt(*controller);
-    connect();
-    ASSERT_EQ(states.size(), 2);
-    EXPECT_EQ(states.front(), QStringLiteral("checking"));
-    EXPECT_NE(states.back(), QStringLiteral("checking"));
-    EXPECT_FALSE(registry.isRegistered<domain::Quorvane>());
+    {
+        // Only the broken login runs on the shortened timeouts: a busy machine would time out the next one
+        // too.
+        const foundation::TimeSource::ScopedScale fast(0.005);
+        GetParam().breakIt(*controller);
+        connect();
+        ASSERT_EQ(states.size(), 2);
+        EXPECT_EQ(states.front(), QStringLiteral("checking"));
+        EXPECT_NE(states.back(), QStringLiteral("checking"));
+        EXPECT_FALSE(registry.isRegistered<domain::Quorvane>());
+    }
 
     GetParam().repair(*controller);
     states.clear();
@@ -273,13 +277,14 @@ INSTANTIATE_TEST_SUITE_P(Transport, BrokenTransportTest,
                           [](test::SimulatedController& c) { c.setStallHandshake(false); } },
         BrokenTransportCase { "droppedConnection",
             [](test::SimulatedController& c) { c.injectFault(test::Fault::dropBody); },
-            [](test::SimulatedController&) {} },
+            [](test::SimulatedController& c) { c.clearInjected(); } },
         BrokenTransportCase { "neverAnswered",
             [](test::SimulatedController& c) {
                 for (int i = 0; i < 3; ++i)
                     c.injectFault(test::Fault::neverAnswer);
             },
-            [](test::SimulatedController&) {} }),
+            // A login that gave up early under load leaves faults behind that are not the next login's.
+            [](test::SimulatedController& c) { c.clearInjected(); } }),
     [](const ::testing::TestParamInfo<BrokenTransportCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectionCubitTest, reloadOpensANewScopeWithTheSameRecordAndLogoutDropsIt)

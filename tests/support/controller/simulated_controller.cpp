@@ -93,6 +93,11 @@ void SimulatedController::injectFault(Fault fault)
     m_injected.push_back({ fault, std::nullopt });
 }
 
+void SimulatedController::clearInjected()
+{
+    m_injected.clear();
+}
+
 void SimulatedController::injectStatus(int status)
 {
     injectReply({ status, {} });

@@ -59,6 +59,8 @@ public:
 
     // The next requests each take the next fault, status or reply, in the order injected.
     void injectFault(Fault fault);
+    // Forgets the injected faults and replies no request has taken yet.
+    void clearInjected();
     void injectStatus(int status);
     void injectReply(SimulatedReply reply);
     // The first `times` later requests whose method and path (matched completely) fit answer `status`, or the
