@@ -63,6 +63,12 @@ public:
     }
 
     bool contains(const T& value) const { return positionOf(value).has_value(); }
+    // Makes room for this many elements, so that filling the set up to them allocates once.
+    void reserve(std::size_t count)
+    {
+        m_items.reserve(count);
+        m_index.reserve(count);
+    }
 
     void clear()
     {

@@ -45,6 +45,12 @@ public:
         }
     }
 
+    void reserve(std::size_t count)
+    {
+        if constexpr (Hashable<K>)
+            m_positions.reserve(count);
+    }
+
     void clear()
     {
         if constexpr (Hashable<K>)

@@ -40,11 +40,13 @@ QList<domain::Room> ImportResultBuilder::parseRooms(
     converted.reserve(static_cast<qsizetype>(rooms.size()));
     for (DxfRoom& room : rooms) {
         QList<QPointF> corners;
+        corners.reserve(static_cast<qsizetype>(room.corners.size()));
         for (const DxfPoint2D corner : room.corners)
             corners.append(toMeters(corner, factor));
         const QString roomId = uuidService.getId();
         const domain::RoomGeometry geometry(std::move(corners), room.height * factor, {}, {});
         foundation::OrderedSet<domain::DevicePosition> positions;
+        positions.reserve(room.devices.size());
         for (const DxfDevice& device : room.devices)
             positions.insert(toDevicePosition(device, factor, uuidService.getId()));
         converted.append(domain::Room(
