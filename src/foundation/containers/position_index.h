@@ -9,8 +9,9 @@
 
 namespace foundation::detail {
 
-// Where each key sits in an ordered container's sequence. Hashable keys are found through a hash table;
-// other keys by walking the sequence, which the owner hands in with a projection to the key.
+// Where each key sits in an ordered container's sequence. Hashable keys are found through a table from
+// their hash to their positions, compared against the sequence (which the owner hands in with a projection
+// to the key), so the index holds no second copy of a key; other keys are found by walking the sequence.
 template <typename K> class PositionIndex
 {
 public:
@@ -18,8 +19,12 @@ public:
     std::optional<std::size_t> find(const K& key, const Items& items, KeyOf keyOf) const
     {
         if constexpr (Hashable<K>) {
-            const auto found = m_positions.find(key);
-            return found == m_positions.end() ? std::nullopt : std::optional(found->second);
+            const auto [first, last] = m_positions.equal_range(KeyHash<K> {}(key));
+            for (auto entry = first; entry != last; ++entry) {
+                if (keyOf(items[entry->second]) == key)
+                    return entry->second;
+            }
+            return std::nullopt;
         } else {
             const auto found
                 = std::ranges::find_if(items, [&](const auto& item) { return keyOf(item) == key; });
@@ -30,14 +35,18 @@ public:
     void appended(const K& key, std::size_t position)
     {
         if constexpr (Hashable<K>)
-            m_positions.emplace(key, position);
+            m_positions.emplace(KeyHash<K> {}(key), position);
     }
 
     // The key at `position` left the sequence and everything after it moved one place forward.
     void erased(const K& key, std::size_t position)
     {
         if constexpr (Hashable<K>) {
-            m_positions.erase(key);
+            const auto [first, last] = m_positions.equal_range(KeyHash<K> {}(key));
+            const auto held
+                = std::find_if(first, last, [&](const auto& entry) { return entry.second == position; });
+            if (held != last)
+                m_positions.erase(held);
             for (auto& entry : m_positions) {
                 if (entry.second > position)
                     --entry.second;
@@ -66,7 +75,8 @@ private:
     };
     template <typename Key> struct TableOf<Key, true>
     {
-        using type = std::unordered_map<Key, std::size_t, KeyHash<Key>>;
+        // Hash to position; the hash is its own bucket key, so it passes through unchanged.
+        using type = std::unordered_multimap<std::size_t, std::size_t>;
     };
 
     typename TableOf<K>::type m_positions;

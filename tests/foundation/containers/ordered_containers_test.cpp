@@ -19,7 +19,21 @@ struct PlainKey
     bool operator==(const PlainKey&) const = default;
 };
 
+// A hashable key whose hashes collide (all odd ids share one, all even ids another): the index must tell
+// keys of one hash apart and, on removal, drop the entry of the removed key, not another of its hash.
+struct CollidingKey
+{
+    int id = 0;
+    bool operator==(const CollidingKey&) const = default;
+};
+
+size_t qHash(const CollidingKey& key, size_t = 0)
+{
+    return static_cast<size_t>(key.id % 2);
+}
+
 static_assert(foundation::Hashable<QString>);
+static_assert(foundation::Hashable<CollidingKey>);
 static_assert(foundation::Hashable<int>);
 static_assert(!foundation::Hashable<PlainKey>);
 
@@ -27,6 +41,8 @@ template <typename K> K key(int id)
 {
     if constexpr (std::is_same_v<K, PlainKey>)
         return PlainKey { id };
+    else if constexpr (std::is_same_v<K, CollidingKey>)
+        return CollidingKey { id };
     else if constexpr (std::is_same_v<K, QString>)
         return QString::number(id);
     else
@@ -45,7 +61,7 @@ template <typename K> class OrderedContainerTest : public ::testing::Test
 {
 };
 
-using KeyTypes = ::testing::Types<QString, int, PlainKey>;
+using KeyTypes = ::testing::Types<QString, int, PlainKey, CollidingKey>;
 TYPED_TEST_SUITE(OrderedContainerTest, KeyTypes);
 
 } // namespace
