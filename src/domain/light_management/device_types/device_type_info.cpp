@@ -2,11 +2,17 @@
 
 #include "foundation/text/text_form.h"
 
+#include <array>
 #include <cmath>
 
 namespace domain {
 
 namespace {
+
+DeviceTypeInfo newGeneric(DeviceType type)
+{
+    return DeviceTypeInfo(type, QString(), QString(), QStringLiteral("generic"), QString(), 0.0, 0.0, 0.0);
+}
 
 // Sizes compare as numbers, and a size that is no number equals itself.
 bool sameSize(double a, double b)
@@ -18,20 +24,25 @@ bool sameSize(double a, double b)
 
 DeviceTypeInfo::DeviceTypeInfo(DeviceType type, QString id, QString manufacturer, QString model, QString toc,
     double height, double width, double depth)
-    : m_type(type)
-    , m_id(std::move(id))
-    , m_manufacturer(std::move(manufacturer))
-    , m_model(std::move(model))
-    , m_toc(std::move(toc))
-    , m_height(height)
-    , m_width(width)
-    , m_depth(depth)
+    : d(new Data)
 {
+    d->type = type;
+    d->id = std::move(id);
+    d->manufacturer = std::move(manufacturer);
+    d->model = std::move(model);
+    d->toc = std::move(toc);
+    d->height = height;
+    d->width = width;
+    d->depth = depth;
 }
 
 DeviceTypeInfo DeviceTypeInfo::generic(DeviceType type)
 {
-    return DeviceTypeInfo(type, QString(), QString(), QStringLiteral("generic"), QString(), 0.0, 0.0, 0.0);
+    // One shared info per type: an imported plan gives every position one of these.
+    static const std::array<DeviceTypeInfo, 3> generics { newGeneric(DeviceType::light),
+        newGeneric(DeviceType::basicSwitch), newGeneric(DeviceType::basicSensor) };
+    const auto index = static_cast<std::size_t>(type);
+    return index < generics.size() ? generics[index] : newGeneric(type);
 }
 
 const DeviceTypeInfo& DeviceTypeInfo::defaultInfo()
@@ -49,7 +60,7 @@ const Name& DeviceTypeInfo::name() const
 int DeviceTypeInfo::getIndex(int defaultIndex) const
 {
     bool isNumber = false;
-    const int index = m_id.toInt(&isNumber);
+    const int index = d->id.toInt(&isNumber);
     return isNumber ? index : defaultIndex;
 }
 
@@ -61,35 +72,38 @@ bool DeviceTypeInfo::hasSameValuesAs(const DeviceTypeInfo& other) const
 DeviceTypeInfo DeviceTypeInfo::withId(QString id) const
 {
     DeviceTypeInfo copy = *this;
-    copy.m_id = std::move(id);
+    copy.d->id = std::move(id);
     return copy;
 }
 
 QString DeviceTypeInfo::toString() const
 {
     return foundation::TextForm(QStringLiteral("DeviceTypeInfo"))
-        .field(QStringLiteral("type"), m_type)
-        .field(QStringLiteral("id"), m_id)
-        .field(QStringLiteral("manufacturer"), m_manufacturer)
-        .field(QStringLiteral("model"), m_model)
-        .field(QStringLiteral("toc"), m_toc)
-        .field(QStringLiteral("height"), m_height)
-        .field(QStringLiteral("width"), m_width)
-        .field(QStringLiteral("depth"), m_depth)
+        .field(QStringLiteral("type"), d->type)
+        .field(QStringLiteral("id"), d->id)
+        .field(QStringLiteral("manufacturer"), d->manufacturer)
+        .field(QStringLiteral("model"), d->model)
+        .field(QStringLiteral("toc"), d->toc)
+        .field(QStringLiteral("height"), d->height)
+        .field(QStringLiteral("width"), d->width)
+        .field(QStringLiteral("depth"), d->depth)
         .toString();
 }
 
 bool operator==(const DeviceTypeInfo& a, const DeviceTypeInfo& b)
 {
-    return a.m_type == b.m_type && a.m_id == b.m_id && a.m_manufacturer == b.m_manufacturer
-        && a.m_model == b.m_model && a.m_toc == b.m_toc && sameSize(a.m_height, b.m_height)
-        && sameSize(a.m_width, b.m_width) && sameSize(a.m_depth, b.m_depth);
+    const auto& x = *a.d;
+    const auto& y = *b.d;
+    return a.d == b.d
+        || (x.type == y.type && x.id == y.id && x.manufacturer == y.manufacturer && x.model == y.model
+            && x.toc == y.toc && sameSize(x.height, y.height) && sameSize(x.width, y.width)
+            && sameSize(x.depth, y.depth));
 }
 
 size_t qHash(const DeviceTypeInfo& info, size_t seed)
 {
     return qHashMulti(
-        seed, static_cast<int>(info.m_type), info.m_id, info.m_manufacturer, info.m_model, info.m_toc);
+        seed, static_cast<int>(info.d->type), info.d->id, info.d->manufacturer, info.d->model, info.d->toc);
 }
 
 } // namespace domain
