@@ -27,6 +27,7 @@
 #include "init/light_management_rest_module.h"
 #include "init/light_management_state_module.h"
 #include "init/platform_adapters_module.h"
+#include "init/scene_management_module.h"
 #include "init/structure_state_module.h"
 #include "init/system_rest_module.h"
 #include "init/system_state_module.h"
@@ -76,6 +77,7 @@ QCoro::Task<> initGetIt(
     registerRootLightManagementStateHolders(registry);
     registerRootLiveInputEvents(registry);
     registerRootStructureStateHolders(registry);
+    registerRootSceneStateHolders(registry);
 }
 
 void initLoggedInScope(foundation::ServiceLocator& registry)
@@ -101,6 +103,7 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInDeviceInterfaces(registry);
     registerLoggedInStructureStateHolders(registry);
     registerLoggedInDeviceManagementStateHolders(registry);
+    registerLoggedInSceneStateHolders(registry);
     auto* locator = &registry;
     registry.registerLazySingleton<ui::OmConnectionErrorDialogs>(
         [locator] { return std::make_shared<ui::OmConnectionErrorDialogs>(locator->get<ui::OmDialogs>()); });

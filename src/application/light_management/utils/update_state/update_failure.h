@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/light_management/utils/update_state/change_failure.h"
 #include "application/light_management/utils/update_state/update_failure_mixin.h"
 #include "application/light_management/utils/update_state/update_state.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
@@ -49,13 +50,8 @@ template <typename T> struct CommandEnd
 
     static CommandEnd failed(const std::exception_ptr& thrown)
     {
-        try {
-            std::rethrow_exception(thrown);
-        } catch (const domain::DomainErrorException& error) {
-            return { std::make_shared<const UpdateFailure<T>>(error.error()) };
-        } catch (...) {
-            return { std::make_shared<const UpdateFailure<T>>(domain::DomainError::unknown), thrown };
-        }
+        const ChangeFailure failure = ChangeFailure::of(thrown);
+        return { std::make_shared<const UpdateFailure<T>>(failure.error), failure.unexpected };
     }
 };
 

@@ -1,0 +1,27 @@
+#include "application/light_management/scene_management/get_scenes_state.h"
+
+#include "foundation/text/text_form.h"
+
+namespace app {
+
+foundation::OrderedSet<domain::LightScene> GetScenesState::availableScenes() const
+{
+    foundation::OrderedSet<domain::LightScene> scenes;
+    if (status != GetScenesStatus::sceneStatesAvailable || !sceneStates)
+        return scenes;
+    for (const SceneState& row : *sceneStates)
+        scenes.insert(row.scene);
+    return scenes;
+}
+
+QString GetScenesState::toString() const
+{
+    return foundation::TextForm(QStringLiteral("GetScenesState"))
+        .field(QStringLiteral("status"), status)
+        .field(QStringLiteral("sceneStates"), sceneStates)
+        .field(QStringLiteral("lastTriggeredScene"), lastTriggeredScene)
+        .field(QStringLiteral("error"), error)
+        .toString();
+}
+
+} // namespace app
