@@ -151,6 +151,18 @@ foundation::OrderedSet<domain::LightScene> StructureFilterCubit::filterLightScen
     return kept(scenes, [&ids](const domain::LightScene& scene) { return ids.contains(scene.id()); });
 }
 
+foundation::OrderedSet<SceneState> StructureFilterCubit::filterSceneStates(
+    foundation::OrderedSet<SceneState> states) const
+{
+    if (!state().filterActive)
+        return states;
+    const Ids ids = filteredGroupIds();
+    return kept(states, [&ids](const SceneState& row) {
+        return std::ranges::any_of(
+            row.scene.groupIds(), [&ids](const QString& id) { return ids.contains(id); });
+    });
+}
+
 GetLightsLoaded StructureFilterCubit::filterLightsState(GetLightsLoaded lights) const
 {
     if (!state().filterActive)

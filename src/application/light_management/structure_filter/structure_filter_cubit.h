@@ -2,6 +2,7 @@
 
 #include "application/light_management/device_management/get_lights_state.h"
 #include "application/light_management/group_management/group_state.h"
+#include "application/light_management/scene_management/scene_state.h"
 #include "application/light_management/structure_filter/structure_filter_state.h"
 #include "application/light_management/structure_filter/structure_notifier.h"
 #include "application/utils/bloc_listeners_mixin.h"
@@ -53,6 +54,8 @@ public:
     QList<GroupState> filterGroupStates(QList<GroupState> states) const;
     foundation::OrderedSet<domain::LightScene> filterLightScenes(
         foundation::OrderedSet<domain::LightScene> scenes) const;
+    // A scene passes once it sets a filtered group, so a scene that sets none is hidden while filtering.
+    foundation::OrderedSet<SceneState> filterSceneStates(foundation::OrderedSet<SceneState> states) const;
     GetLightsLoaded filterLightsState(GetLightsLoaded lights) const;
     domain::PhysicalDeviceSet filterPhysicalDevices(domain::PhysicalDeviceSet devices) const;
     QList<domain::Schedule> filterSchedules(QList<domain::Schedule> schedules) const;

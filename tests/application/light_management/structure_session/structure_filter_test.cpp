@@ -61,6 +61,13 @@ protected:
             QString(), QStringLiteral("sc9"), domain::Name::withoutValidation(u"New"_qs), {}));
         return all;
     }
+    foundation::OrderedSet<app::SceneState> sceneStates()
+    {
+        foundation::OrderedSet<app::SceneState> rows;
+        for (const domain::LightScene& scene : scenes())
+            rows.insert(app::SceneState { scene, false });
+        return rows;
+    }
     domain::PhysicalDeviceSet physicalDevices()
     {
         return *runTask(get<domain::PhysicalDeviceRepository>()->findAll()).value;
@@ -151,6 +158,9 @@ TEST_F(StructureFilterTest, ASelectionNarrowsEveryList)
         EXPECT_EQ(filter->selectedFloorName(), QString::fromLatin1(row.floorName));
         EXPECT_EQ(entityIds(filter->filterGroups(groups())), QString::fromLatin1(row.groups));
         EXPECT_EQ(entityIds(filter->filterLightScenes(scenes())), QString::fromLatin1(row.scenes));
+        EXPECT_EQ(idsOf(filter->filterSceneStates(sceneStates()),
+                      [](const app::SceneState& state) { return state.scene.id(); }),
+            QString::fromLatin1(row.scenes));
         EXPECT_EQ(
             deviceIds(filter->filterPhysicalDevices(physicalDevices())), QString::fromLatin1(row.devices));
         EXPECT_EQ(
@@ -169,17 +179,20 @@ TEST_F(StructureFilterTest, WithoutASelectionEveryListPassesUntouched)
     settle();
     auto allGroups = groups();
     auto allScenes = scenes();
+    auto sceneRows = sceneStates();
     auto devices = physicalDevices();
     auto loaded = lights();
     const QList<app::GroupState> rows = { app::GroupState {} };
     const QList<domain::Schedule> schedules = { scheduleCalling("ss1", "sc2") };
     const auto* groupData = allGroups.values().data();
     const auto* sceneData = allScenes.values().data();
+    const auto* sceneRowData = sceneRows.values().data();
     const auto* deviceData = devices.values().data();
     const auto* lightData = loaded.dimmableLights.values().data();
 
     EXPECT_EQ(filter->filterGroups(std::move(allGroups)).values().data(), groupData);
     EXPECT_EQ(filter->filterLightScenes(std::move(allScenes)).values().data(), sceneData);
+    EXPECT_EQ(filter->filterSceneStates(std::move(sceneRows)).values().data(), sceneRowData);
     EXPECT_EQ(filter->filterPhysicalDevices(std::move(devices)).values().data(), deviceData);
     EXPECT_EQ(filter->filterLightsState(std::move(loaded)).dimmableLights.values().data(), lightData);
     EXPECT_EQ(filter->filterGroupStates(rows).constData(), rows.constData());
