@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using app::NetworkSettingsCubit;
@@ -46,7 +48,11 @@ protected:
     // The interface edited to a static address.
     NetworkInterfaceSettings staticInterface() const
     {
-        return desired().interfaces->first().copyWith({ .useDhcp = false,
+        // A login that timed out leaves nothing loaded: fail the test instead of reading past an empty list.
+        const auto& interfaces = desired().interfaces;
+        if (!interfaces || interfaces->isEmpty())
+            throw std::logic_error("no network interface was loaded");
+        return interfaces->first().copyWith({ .useDhcp = false,
             .address = domain::NetworkAddress({ QStringLiteral("10.0.0.20"), QStringLiteral("255.255.255.0"),
                 QStringLiteral("10.0.0.1"), std::nullopt, QStringLiteral("10.0.0.1") }) });
     }
