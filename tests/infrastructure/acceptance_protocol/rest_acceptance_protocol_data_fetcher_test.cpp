@@ -26,14 +26,16 @@ QStringList linesOf(const AcceptanceProtocolData& data)
     return lines;
 }
 
-// What the realistic installation reads as, whatever the controller: devices, groups, sensors, couplers,
-// scenes and schedules.
+const char* const userLine = "AcceptanceProtocolUserData(username: administrator)";
+
+const char* const gatewayLineCounts = "eth_0a1b2c_9001: {DeviceType.light: 4, DeviceType.basicSensor: 1, "
+                                      "DeviceType.basicSwitch: 1}";
+const char* const serialLineCounts = "uart__dev_ttyAPP0: {DeviceType.light: 2, DeviceType.basicSensor: 3, "
+                                     "DeviceType.basicSwitch: 3}";
+
+// What the realistic installation reads as, whatever the controller: groups, sensors, couplers, scenes and
+// schedules.
 const char* const installationLines[] = {
-    "AcceptanceProtocolUserData(username: administrator)",
-    "eth_0a1b2c_9001: {DeviceType.light: 4, DeviceType.basicSensor: 1, "
-    "DeviceType.basicSwitch: 1}",
-    "uart__dev_ttyAPP0: {DeviceType.light: 2, DeviceType.basicSensor: 3, "
-    "DeviceType.basicSwitch: 3}",
     "AcceptanceProtocolLightGroupData(name: Office, lightCount: 2)",
     "AcceptanceProtocolLightGroupData(name: Meeting room, lightCount: 2)",
     "AcceptanceProtocolLightGroupData(name: Corridor, lightCount: 1)",
@@ -137,11 +139,16 @@ const char* const installationLines[] = {
 class DataFetcherTest : public test::AcceptanceProtocolFixture
 {
 protected:
-    // The controller's own lines followed by those of the installation.
-    static QStringList expected(std::initializer_list<const char*> controllerLines)
+    // The controller's own lines, the user, the device counts of the lines the controller reads, then the
+    // installation.
+    static QStringList expected(
+        std::initializer_list<const char*> controllerLines, std::initializer_list<const char*> lineCounts)
     {
         QStringList lines;
         for (const char* line : controllerLines)
+            lines.append(QString::fromUtf8(line));
+        lines.append(QString::fromUtf8(userLine));
+        for (const char* line : lineCounts)
             lines.append(QString::fromUtf8(line));
         for (const char* line : installationLines)
             lines.append(QString::fromUtf8(line));
@@ -174,8 +181,9 @@ TEST_F(DataFetcherTest, WifiHotspotControllerReadsAsItsReport)
         expected({ "AcceptanceProtocolNetworkData(hotspotData: AcceptanceProtocolHotspotData(ssid: QV-1, "
                    "isWifiActive: true, mode: Hotspot, isDhcpActive: true, ipAddress: <controller>), "
                    "ethernetData: null)",
-            "AcceptanceProtocolHardwareData(isApex: false, controllerName: -, "
-            "serialNumber: a1b2c3d4e5f6, hardwareVersion: -, firmwareVersion: 3.1.2-rc4)" }));
+                     "AcceptanceProtocolHardwareData(isApex: false, controllerName: -, "
+                     "serialNumber: a1b2c3d4e5f6, hardwareVersion: -, firmwareVersion: 3.1.2-rc4)" },
+            { gatewayLineCounts, serialLineCounts }));
 }
 
 TEST_F(DataFetcherTest, ApexEthernetControllerReadsAsItsReport)
@@ -188,15 +196,17 @@ TEST_F(DataFetcherTest, ApexEthernetControllerReadsAsItsReport)
             R"({"address":"10.0.0.2","gateway":"10.0.0.1"}},"name":"eth0"},{"addressEntries":[],)"
             R"("hwAddress":"","mode":{"role":"Bridge","description":"x"},"name":"lo"}],)"
             R"("defaultGateway":"10.0.0.1","dnsServers":["10.0.0.1"]})"));
-    // Only the interface with an address; the serial number row of an apex.
+    // Only the interface with an address; the serial number row of an apex; its lines are gateway lanes,
+    // so the serial line is not read.
     EXPECT_EQ(fetchedLines(),
         expected({ "AcceptanceProtocolNetworkData(hotspotData: null, "
                    "ethernetData: [AcceptanceProtocolEthernetData(interfaceName: eth0, address: 10.0.0.2, "
                    "netmask: 255.255.255.0, useDhcp: false, gateway: null, broadcast: 10.0.0.255, "
                    "dnsServer: null)])",
-            "AcceptanceProtocolHardwareData(isApex: true, controllerName: -, "
-            "serialNumber: QVA-8f14e45f-ceea-467f-a0e6-3b6f2a9c1d2e, hardwareVersion: -, "
-            "firmwareVersion: 3.1.2-rc4)" }));
+                     "AcceptanceProtocolHardwareData(isApex: true, controllerName: -, "
+                     "serialNumber: QVA-8f14e45f-ceea-467f-a0e6-3b6f2a9c1d2e, hardwareVersion: -, "
+                     "firmwareVersion: 3.1.2-rc4)" },
+            { gatewayLineCounts }));
 }
 
 class EmptyControllerTest : public test::AcceptanceProtocolFixture
@@ -215,7 +225,8 @@ TEST_F(EmptyControllerTest, CountsThreeStepsAndCompletesWithAHundred)
         { "rest/devices/lights", R"({"actionResend":[],"deviceCount":0,"devices":[]})" },
         { "rest/devices/controls/sensors", R"({"deviceCount":0,"devices":[]})" },
         { "rest/devices/controls/switches", R"({"deviceCount":0,"devices":[]})" },
-        { "rest/mods/dali/interfaces", R"({"daliInstancesCount":0,"daliInstances":[]})" },
+        { "rest/mods/dali/interfaces",
+            R"({"daliInstancesCount":0,"daliInstancesFoundCount":0,"daliInstances":[]})" },
         { "rest/devices/scenes", R"({"scenes":[],"sceneCount":0,"defaultScenesList":[]})" },
         { "rest/devices/lights/groups", R"({"groupCount":0,"groups":[]})" },
         { "rest/devices/controls/sensors/groups", R"({"groupCount":0,"groups":[]})" },

@@ -1,6 +1,9 @@
 #include "application/quorvane_system/scope_service.h"
 #include "domain/acceptance_protocol/acceptance_protocol_creator.h"
+#include "domain/acceptance_protocol/acceptance_protocol_data_fetcher.h"
 #include "domain/backup/backup_configuration_adapter.h"
+#include "foundation/registry/service_locator_error.h"
+#include "infrastructure/acceptance_protocol/rest_acceptance_protocol_data_fetcher.h"
 #include "infrastructure/backup/file_system_util.h"
 #include "infrastructure/backup/rest_back_up_configuration_adapter.h"
 #include "presentation/acceptance_protocol/acceptance_protocol_pdf_creator.h"
@@ -26,6 +29,18 @@ TEST_F(BackupAndReportRegistrations, FilesAndDocumentsAreMadeForEachRequest)
     const auto creator = registry.get<domain::AcceptanceProtocolCreator>();
     EXPECT_NE(std::dynamic_pointer_cast<ui::AcceptanceProtocolPdfCreator>(creator), nullptr);
     EXPECT_NE(registry.get<domain::AcceptanceProtocolCreator>(), creator);
+}
+
+// The fetcher reads over the login's clients and repositories: it cannot be made before a login, and each
+// request during one gets its own.
+TEST_F(BackupAndReportRegistrations, ReportDataFetcherIsMadeForEachRequestOfALogin)
+{
+    EXPECT_THROW(registry.get<domain::AcceptanceProtocolDataFetcher>(), foundation::ServiceLocatorError);
+    logIn();
+
+    const auto fetcher = registry.get<domain::AcceptanceProtocolDataFetcher>();
+    EXPECT_NE(std::dynamic_pointer_cast<infra::RestAcceptanceProtocolDataFetcher>(fetcher), nullptr);
+    EXPECT_NE(registry.get<domain::AcceptanceProtocolDataFetcher>(), fetcher);
 }
 
 TEST_F(BackupAndReportRegistrations, BackupAdapterBelongsToOneLogin)

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "domain/light_management/device_interface/ethernet_device_interface_details.h"
 #include "infrastructure/acceptance_protocol/rest_acceptance_protocol_data_fetcher.h"
+#include "infrastructure/light_management/device_interfaces/rest_device_interface_repository.h"
 #include "infrastructure/light_management/logical_device/rest_logical_device_repository.h"
 #include "infrastructure/light_management/physical_device/rest_physical_device_repository.h"
 #include "infrastructure/light_management/schedule/rest_schedule_repository.h"
 #include "infrastructure/network_settings/rest_network_settings_adapter.h"
 #include "infrastructure/quorvane_connection/rest_connection_adapter.h"
+#include "infrastructure/rest_api/rest_api/device_interface_rest_api.h"
 #include "infrastructure/rest_api/rest_api/network_rest_api.h"
 #include "infrastructure/rest_api/rest_api/system_rest_api.h"
 #include "support/controller/realistic_installation_fixture.h"
@@ -18,37 +19,6 @@
 #include "foundation/registry/service_locator.h"
 
 namespace test {
-
-// The two DALI lines of the realistic installation: the controller's serial line and lane 1 of a gateway.
-class InstallationDeviceInterfaces : public domain::DeviceInterfaceRepository
-{
-public:
-    QCoro::Task<foundation::OrderedSet<domain::DeviceInterface>> findAll() override
-    {
-        co_return foundation::OrderedSet<domain::DeviceInterface> { line(QStringLiteral("uart__dev_ttyAPP0"),
-                                                                        QStringLiteral("line 10"), nullptr),
-            line(QStringLiteral("eth_0a1b2c_9001"), QStringLiteral("Line 9"),
-                std::make_shared<const domain::EthernetDeviceInterfaceDetails>(
-                    domain::MAC(QStringLiteral("00:0a:1b:2c:3d:4e")),
-                    domain::IP(QStringLiteral("192.0.2.20")), domain::DaliLane::lane1)) };
-    }
-    QCoro::Task<foundation::OrderedSet<domain::DeviceInterface>> findByIds(
-        foundation::OrderedSet<QString>) override
-    {
-        co_return {};
-    }
-
-private:
-    static domain::DeviceInterface line(
-        const QString& id, const QString& name, std::shared_ptr<const domain::DeviceInterfaceDetails> details)
-    {
-        return domain::DeviceInterface(id, domain::Name::withoutValidation(name),
-            domain::DeviceInterfaceConnectionState::connected,
-            details ? domain::DeviceInterfaceType::daliEthernet : domain::DeviceInterfaceType::daliUart,
-            domain::LightParameter(std::nullopt, std::nullopt, std::nullopt), std::move(details),
-            domain::InterfaceScanInformation::notInUse(), domain::InterfaceScanError::none, true, false);
-    }
-};
 
 // The realistic installation with its groups, scenes and schedules, a login as `persona` through the
 // connection adapter, and the report's data fetcher over the caching clients and repositories of that login.
@@ -109,11 +79,16 @@ protected:
         = std::make_shared<infra::RestLogicalDeviceRepository>(lights, sensors, switches);
     std::shared_ptr<infra::RestPhysicalDeviceRepository> physicalDevices
         = std::make_shared<infra::RestPhysicalDeviceRepository>(devices);
+    std::shared_ptr<infra::DeviceInterfaceRestApi> interfaceApi
+        = std::make_shared<infra::DeviceInterfaceRestApi>(caller, apiUtils);
+    std::shared_ptr<infra::RestDeviceInterfaceRepository> deviceInterfaces
+        = std::make_shared<infra::RestDeviceInterfaceRepository>(interfaceApi, connection, devices,
+            std::make_shared<infra::RestDeviceScanInformationAdapter>(interfaceApi));
     std::shared_ptr<infra::RestScheduleRepository> schedules
         = std::make_shared<infra::RestScheduleRepository>(taskModules);
     std::shared_ptr<const domain::Quorvane> quorvane;
     infra::RestAcceptanceProtocolDataFetcher::Dependencies dependencies { systemApi, groups, scenes,
-        taskModules, networkApi, sensorGroups, std::make_shared<InstallationDeviceInterfaces>(),
+        taskModules, networkApi, sensorGroups, deviceInterfaces,
         std::make_shared<infra::RestNetworkSettingsAdapter>(connection, systemApi, networkApi),
         physicalDevices, logicalDevices, schedules, aggregatedGroupMapping, [this] { return quorvane; } };
 
