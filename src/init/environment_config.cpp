@@ -15,6 +15,7 @@
 #include "init/cloud_module.h"
 #include "init/configuration_migration_module.h"
 #include "init/connection_module.h"
+#include "init/device_assignment_module.h"
 #include "init/device_interface_module.h"
 #include "init/device_management_module.h"
 #include "init/device_repositories_module.h"
@@ -78,6 +79,7 @@ QCoro::Task<> initGetIt(
     registerRootLiveInputEvents(registry);
     registerRootStructureStateHolders(registry);
     registerRootSceneStateHolders(registry);
+    registerRootDeviceAssignmentStateHolders(registry);
 }
 
 void initLoggedInScope(foundation::ServiceLocator& registry)
@@ -104,6 +106,7 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInStructureStateHolders(registry);
     registerLoggedInDeviceManagementStateHolders(registry);
     registerLoggedInSceneStateHolders(registry);
+    registerLoggedInDeviceAssignmentStateHolders(registry);
     auto* locator = &registry;
     registry.registerLazySingleton<ui::OmConnectionErrorDialogs>(
         [locator] { return std::make_shared<ui::OmConnectionErrorDialogs>(locator->get<ui::OmDialogs>()); });
