@@ -27,6 +27,7 @@
 #include "init/input_and_schedule_module.h"
 #include "init/light_management_rest_module.h"
 #include "init/light_management_state_module.h"
+#include "init/light_plan_import_and_report_module.h"
 #include "init/platform_adapters_module.h"
 #include "init/scene_management_module.h"
 #include "init/structure_state_module.h"
@@ -71,6 +72,7 @@ QCoro::Task<> initGetIt(
     registerRootMigrations(registry);
     registerRootGroupServices(registry);
     registerBackupAndReport(registry);
+    registerLightPlanImportAndReport(registry);
     registry.registerFactory<app::ScopeService>(
         [locator] { return std::make_shared<app::ScopeService>(*locator, initLoggedInScope); });
     registerSystemStateHolders(registry);

@@ -1,4 +1,4 @@
-#include "dxf_plan_builder.h"
+#include "support/dxf/dxf_plan_builder.h"
 
 #include "infrastructure/light_management/dxf_import/parser/dxf_parser.h"
 #include "infrastructure/light_management/dxf_import/parser/poly_checker.h"

@@ -1,4 +1,4 @@
-#include "large_plan_writer.h"
+#include "support/dxf/large_plan_writer.h"
 
 #include "infrastructure/light_management/dxf_import/dxf_building_structure_importer.h"
 #include "support/own_time_clock.h"

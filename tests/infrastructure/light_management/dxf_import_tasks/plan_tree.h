@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/dxf/test_archive.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,23 +10,8 @@
 
 namespace test {
 
-enum class TestArchive { zip, tar, tarGz };
-
-struct ArchiveItem
-{
-    QString path;
-    QByteArray content;
-    bool isSymlink = false; // content is then the link target
-};
-
-// Writes an archive with libarchive's writer.
-void writeArchive(const QString& path, TestArchive kind, const std::vector<ArchiveItem>& items);
-
 // The bytes of a fixture plan.
 QByteArray fixturePlan(const QString& name);
-
-// Writes `content` to `path`, creating its folders.
-void writeFile(const QString& path, const QByteArray& content);
 
 // The picked paths of the folder-and-archive scenario, built below `root`: a folder of plans (lower- and
 // upper-case extensions, a hidden plan, a text file, a subfolder, a hidden subfolder, links back to itself

@@ -17,6 +17,8 @@ struct ImportResult
     QList<Room> rooms;
 
     QString toString() const;
+
+    friend bool operator==(const ImportResult&, const ImportResult&) = default;
 };
 
 } // namespace domain

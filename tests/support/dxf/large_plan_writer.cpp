@@ -1,4 +1,4 @@
-#include "large_plan_writer.h"
+#include "support/dxf/large_plan_writer.h"
 
 #include <QFile>
 

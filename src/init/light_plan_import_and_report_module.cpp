@@ -1,0 +1,25 @@
+#include "init/light_plan_import_and_report_module.h"
+
+#include "application/light_management/building_structure/import/building_structure_file_import_cubit.h"
+#include "application/light_management/building_structure/import/import_target_selection_cubit.h"
+#include "domain/light_management/building_structure/building_repository/building_repository.h"
+#include "domain/platform/file_picker.h"
+#include "foundation/registry/service_locator.h"
+
+namespace init {
+
+void registerLightPlanImportAndReport(foundation::ServiceLocator& registry)
+{
+    auto* locator = &registry;
+    registry.registerFactory<app::BuildingStructureFileImportCubit>([locator] {
+        return std::make_shared<app::BuildingStructureFileImportCubit>(
+            locator->get<domain::FileImportTaskScanner>(), locator->get<domain::FilePicker>());
+    });
+    registry.registerFactoryParam<app::ImportTargetSelectionCubit, std::optional<QString>>(
+        [locator](std::optional<QString> selectedId) {
+            return std::make_shared<app::ImportTargetSelectionCubit>(
+                locator->get<domain::BuildingRepository>(), std::move(selectedId));
+        });
+}
+
+} // namespace init
