@@ -1,6 +1,8 @@
 #include "init/light_plan_import_and_report_module.h"
 
+#include "application/light_management/building_structure/import/building_structure_customization_cubit.h"
 #include "application/light_management/building_structure/import/building_structure_file_import_cubit.h"
+#include "application/light_management/building_structure/import/building_structure_upload_cubit.h"
 #include "application/light_management/building_structure/import/import_target_selection_cubit.h"
 #include "domain/light_management/building_structure/building_repository/building_repository.h"
 #include "domain/platform/file_picker.h"
@@ -20,6 +22,15 @@ void registerLightPlanImportAndReport(foundation::ServiceLocator& registry)
             return std::make_shared<app::ImportTargetSelectionCubit>(
                 locator->get<domain::BuildingRepository>(), std::move(selectedId));
         });
+    registry.registerFactoryParam<app::BuildingStructureCustomizationCubit, domain::ImportResult,
+        domain::Building>([locator](domain::ImportResult result, domain::Building building) {
+        return std::make_shared<app::BuildingStructureCustomizationCubit>(
+            std::move(result), std::move(building), locator->get<domain::BuildingRepository>());
+    });
+    registry.registerFactory<app::BuildingStructureUploadCubit>([locator] {
+        return std::make_shared<app::BuildingStructureUploadCubit>(
+            locator->get<domain::BuildingRepository>());
+    });
 }
 
 } // namespace init

@@ -38,4 +38,21 @@ QString lightLists(const app::GetLightsState& state)
               .arg(loaded->allLightsCount());
 }
 
+QString buildingsLine(const QList<domain::Building>& buildings)
+{
+    QStringList lines;
+    for (const domain::Building& building : buildings) {
+        QStringList floors;
+        for (const domain::Floor& floor : building.floors()) {
+            QStringList rooms;
+            for (const domain::Room& room : floor.rooms())
+                rooms.append(room.name().text());
+            floors.append(
+                floor.name().text() + QStringLiteral(" (") + rooms.join(QStringLiteral(", ")) + u')');
+        }
+        lines.append(building.name().text() + QStringLiteral(": ") + floors.join(QStringLiteral("; ")));
+    }
+    return lines.join(QStringLiteral(" / "));
+}
+
 } // namespace test::light_management

@@ -2,6 +2,9 @@
 
 #include "application/light_management/device_management/get_lights_state.h"
 #include "application/light_management/group_management/get_groups_state.h"
+#include "domain/light_management/building_structure/building_structures/building.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -16,5 +19,9 @@ QString groupRows(const app::GetGroupsState& state);
 // The light ids by type, tunable white, dimmable, on/off and emergency, then the counts without and with
 // emergency lights: "[l4] [l1] [] [l3] count 2/3"; the text form of a state without lights.
 QString lightLists(const app::GetLightsState& state);
+
+// "Annex: Second floor (Lab) / Head office: Ground floor (Office, Meeting room); First floor (Corridor)": the
+// buildings in their order with their floors and rooms by name.
+QString buildingsLine(const QList<domain::Building>& buildings);
 
 } // namespace test::light_management

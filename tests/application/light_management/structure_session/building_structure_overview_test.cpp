@@ -1,6 +1,7 @@
 #include "application/light_management/building_structure/overview_cubit/building_structure_overview_cubit.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "structure_session_fixture.h"
+#include "support/light_management/state_lines.h"
 #include "support/run_task.h"
 
 #include <gtest/gtest.h>
@@ -9,23 +10,10 @@ namespace {
 
 using test::runTask;
 
-// "Annex: Second floor (Lab) / Head office: Ground floor (Office, Meeting room); First floor (Corridor)",
-// with " | adding" while a create runs.
+// The buildings as the overview shows them, with " | adding" while a create runs.
 QString overviewLine(const app::BuildingStructureOverviewState& state)
 {
-    QStringList buildings;
-    for (const domain::Building& building : state.buildings) {
-        QStringList floors;
-        for (const domain::Floor& floor : building.floors()) {
-            QStringList rooms;
-            for (const domain::Room& room : floor.rooms())
-                rooms.append(room.name().text());
-            floors.append(
-                floor.name().text() + QStringLiteral(" (") + rooms.join(QStringLiteral(", ")) + u')');
-        }
-        buildings.append(building.name().text() + QStringLiteral(": ") + floors.join(QStringLiteral("; ")));
-    }
-    return buildings.join(QStringLiteral(" / "))
+    return test::light_management::buildingsLine(state.buildings)
         + (state.addingNewEntity ? QStringLiteral(" | adding") : QString());
 }
 
