@@ -6,11 +6,16 @@
 
 namespace ui {
 
-OmDivider::OmDivider(QWidget* parent)
+OmDivider::OmDivider(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent)
 {
-    setFixedHeight(1);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (orientation == Qt::Horizontal) {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    } else {
+        setFixedWidth(1);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
 }
 
 void OmDivider::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 #include "presentation/utils/om_widgets/om_tab.h"
 
 #include "presentation/utils/om_widgets/om_app_icon.h"
+#include "presentation/utils/om_widgets/om_badge.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/space.h"
 #include "presentation/utils/styles/insets.h"
@@ -13,37 +14,6 @@
 #include <QPainter>
 
 namespace ui {
-
-namespace {
-
-// The small "!" badge at the top-left of a tab with an error.
-class ErrorBadge : public QWidget
-{
-public:
-    explicit ErrorBadge(QWidget* parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("OmTabErrorBadge"));
-        setFixedSize(16, 16);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const OmTheme& theme = currentTheme();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(theme.scheme(SchemeColor::error));
-        painter.drawEllipse(QRectF(rect()));
-        painter.setPen(theme.scheme(SchemeColor::onError));
-        painter.setFont(TextStyle { 600, 11, {}, 1.0 }.font());
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("!"));
-    }
-};
-
-} // namespace
 
 OmTab::OmTab(std::optional<AppIcons> icon, const QString& label, bool hideLabelOnPhone, bool showErrorBadge,
     QWidget* parent)
@@ -73,7 +43,8 @@ OmTab::OmTab(std::optional<AppIcons> icon, const QString& label, bool hideLabelO
     m_label->setAlignment(icon ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     row->addWidget(m_label);
     if (showErrorBadge) {
-        auto* badge = new ErrorBadge(this);
+        auto* badge = new OmBadge(QStringLiteral("!"), std::nullopt, this);
+        badge->setObjectName(QStringLiteral("OmTabErrorBadge"));
         // Anchored at the top-left corner of the content, shifted up and left.
         badge->move(row->contentsMargins().left() - 3, row->contentsMargins().top() - 8);
         badge->raise();

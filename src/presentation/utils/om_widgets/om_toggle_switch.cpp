@@ -56,6 +56,12 @@ protected:
         painter.drawEllipse(centre, 10.0, 10.0);
     }
 
+    // Taken here, so a tappable area around the switch does not see the press as its own.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        event->setAccepted(event->button() == Qt::LeftButton);
+    }
+
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
