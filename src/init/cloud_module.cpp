@@ -1,6 +1,10 @@
 #include "init/cloud_module.h"
 
+#include "application/monitoring_cloud/monitoring_cloud_cubit.h"
+#include "application/om_solo_connection/om_solo_connection_cubit.h"
 #include "domain/monitoring_cloud/monitoring_cloud_access_adapter.h"
+#include "domain/platform/deep_link_listener.h"
+#include "domain/quorvane_system/quorvane_connection/quorvane.h"
 #include "foundation/async/system_clock.h"
 #include "foundation/registry/service_locator.h"
 #include "infrastructure/monitoring_cloud/rest_monitoring_cloud_access_adapter.h"
@@ -41,6 +45,26 @@ void registerCloud(foundation::ServiceLocator& registry)
         return std::make_shared<infra::RestMonitoringCloudAccessAdapter>(newCaller(*locator),
             locator->get<infra::IRestCaller>(), locator->get<infra::TokenHandler>(),
             *locator->get<infra::CloudSettings>());
+    });
+    registerCloudStateHolders(registry);
+}
+
+void registerCloudStateHolders(foundation::ServiceLocator& registry)
+{
+    auto* locator = &registry;
+    registry.registerFactory<app::OmSoloConnectionCubit>([locator] {
+        const auto& settings = *locator->get<infra::CloudSettings>();
+        return std::make_shared<app::OmSoloConnectionCubit>(locator->get<infra::OmSoloConnectionAdapter>(),
+            locator->get<domain::DeepLinkListener>(),
+            app::OmSoloConnectionCubit::Settings { settings.appScheme, QUrl(settings.portalBaseAddress) });
+    });
+    registry.registerFactory<app::MonitoringCloudCubit>([locator] {
+        return std::make_shared<app::MonitoringCloudCubit>(
+            locator->get<domain::MonitoringCloudAccessAdapter>(), [locator] {
+                return locator->isRegistered<domain::Quorvane>()
+                    ? std::shared_ptr<const domain::Quorvane>(locator->get<domain::Quorvane>())
+                    : nullptr;
+            });
     });
 }
 

@@ -24,6 +24,7 @@
 #include "init/firmware_module.h"
 #include "init/floor_plan_module.h"
 #include "init/group_and_scene_module.h"
+#include "init/information_module.h"
 #include "init/input_and_schedule_module.h"
 #include "init/light_management_rest_module.h"
 #include "init/light_management_state_module.h"
@@ -76,6 +77,7 @@ QCoro::Task<> initGetIt(
     registry.registerFactory<app::ScopeService>(
         [locator] { return std::make_shared<app::ScopeService>(*locator, initLoggedInScope); });
     registerSystemStateHolders(registry);
+    registerInformationStateHolders(registry);
     registerAdministrationStateHolders(registry);
     registerRootLightManagementStateHolders(registry);
     registerRootLiveInputEvents(registry);

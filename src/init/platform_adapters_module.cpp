@@ -23,7 +23,6 @@
 #include "infrastructure/platform_adapters/discovery/nsd_discovery_adapter.h"
 #include "infrastructure/platform_adapters/dummy_storage_permission_invoker.h"
 #include "infrastructure/platform_adapters/file_share.h"
-#include "infrastructure/platform_adapters/folder_share_sheet.h"
 #include "infrastructure/platform_adapters/host_deep_link_listener.h"
 #include "infrastructure/platform_adapters/host_file_opener.h"
 #include "infrastructure/platform_adapters/host_file_picker.h"
@@ -31,13 +30,16 @@
 #include "infrastructure/platform_adapters/permission_invoker.h"
 #include "infrastructure/platform_adapters/position/qt_position_source.h"
 #include "infrastructure/platform_adapters/resource_asset_bundle.h"
+#include "infrastructure/platform_adapters/save_copy_share_sheet.h"
 #include "infrastructure/platform_adapters/url_web_browser_adapter.h"
 #include "infrastructure/platform_adapters/web_simple_file_downloader.h"
+#include "l10n/app_localizations.h"
+#include "presentation/utils/context_extensions.h"
 #include "presentation/utils/desktop_services/gui_desktop_services.h"
 #include "presentation/utils/file_dialogs/widget_file_dialogs.h"
 
 #include <QLocale>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace init {
 namespace {
@@ -122,7 +124,8 @@ void registerFilesAndLinks(foundation::ServiceLocator& registry)
         [] { return std::make_shared<ui::GuiDesktopServices>(); });
     registry.registerFactory<domain::Share>([locator] {
         return std::make_shared<infra::FileShare>(
-            std::make_shared<infra::FolderShareSheet>(locator->get<infra::DesktopServices>()));
+            std::make_shared<infra::SaveCopyShareSheet>(locator->get<domain::FilePicker>(),
+                [] { return ui::ContextExtensions::l10n().simple_text_constant_save_file(); }));
     });
     registry.registerFactory<infra::AppLinksHelper>([] { return appLinks(); });
     registry.registerLazySingleton<domain::DeepLinkListener>([locator] {
@@ -142,9 +145,11 @@ void registerAssets(foundation::ServiceLocator& registry)
             std::make_shared<infra::ResourceAssetBundle>(), QLocale::system().name());
     });
     registry.registerLazySingleton<domain::LicenseTextsAdapter>([] {
+        // The copy that is handed out lives in a folder only this user can read, removed at the end of the
+        // run; the user's own folders receive only what they choose to save.
+        static const QTemporaryDir privateCopies;
         return std::make_shared<infra::DataAssetLicenseTextsAdapter>(
-            std::make_shared<infra::ResourceAssetBundle>(),
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+            std::make_shared<infra::ResourceAssetBundle>(), privateCopies.path());
     });
 }
 

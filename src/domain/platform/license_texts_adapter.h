@@ -14,7 +14,7 @@ public:
     virtual ~LicenseTextsAdapter() = default;
 
     virtual QCoro::Task<QList<LicenseContent>> getLicenseTexts() = 0;
-    // Copies the archive of the controller firmware's licences into the documents folder; its path there.
+    // Copies the archive of the controller firmware's licences into a folder of its own; its path there.
     virtual QCoro::Task<QString> getFirmwareLicensesFile() = 0;
 };
 

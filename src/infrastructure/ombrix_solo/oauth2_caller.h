@@ -31,6 +31,9 @@ public:
     // account's tokens. A redirect that is not the pending login's answer, a denied login or a refused code
     // throws OAuth2Exception, and then nothing was exchanged.
     virtual QCoro::Task<> extractAuthCodeAndLogin(QString redirect) = 0;
+    // Whether `redirect` carries a code for the pending, unexpired login with its state: only such a link
+    // is worth an exchange.
+    virtual bool answersPendingLogin(const QUrl& redirect) const = 0;
     // The current client's tokens; throws without a client.
     virtual dto::OAuthTokens getAccessAndRefreshToken() const = 0;
     // A client whose requests carry no token.

@@ -126,6 +126,13 @@ QCoro::Task<> OAuth2RestCaller::extractAuthCodeAndLogin(QString redirect)
     co_await std::move(exchanging);
 }
 
+bool OAuth2RestCaller::answersPendingLogin(const QUrl& redirect) const
+{
+    const auto& pending = m_shared->grant;
+    return pending && !pending->expiredAt(m_clock->now())
+        && pending->judge(redirect) == AuthorizationCodeGrant::Answer::code;
+}
+
 AuthorizationCodeGrant OAuth2RestCaller::takeGrantAnswering(const QUrl& redirect)
 {
     auto& pending = m_shared->grant;

@@ -24,6 +24,7 @@ public:
 
     virtual QUrl getAuthorizationUri() = 0;
     virtual QCoro::Task<> extractAuthCodeAndLogin(QString redirect) = 0;
+    virtual bool answersPendingLogin(const QUrl& redirect) const = 0;
     virtual dto::OAuthTokens getAccessAndRefreshToken() const = 0;
     virtual void createClientWithoutTokens() = 0;
     virtual QCoro::Task<> createClientWithTokens(dto::OAuthTokens tokens) = 0;

@@ -28,6 +28,11 @@ QUrl RestOmSoloConnectionAdapter::getAuthorizationUri()
     }
 }
 
+bool RestOmSoloConnectionAdapter::answersPendingLogin(const QUrl& redirect) const
+{
+    return m_shared->api->answersPendingLogin(redirect);
+}
+
 QCoro::Task<> RestOmSoloConnectionAdapter::processAuthCodeAndLogin(QString redirect)
 {
     return login(m_shared, std::move(redirect));
@@ -101,8 +106,9 @@ QCoro::Task<std::optional<dto::OmSoloUserDetails>> RestOmSoloConnectionAdapter::
 QCoro::Task<std::optional<dto::OmSoloUserDetails>> RestOmSoloConnectionAdapter::userDetails(
     std::shared_ptr<Shared> shared)
 {
+    // Handed out as copies: QCoro moves a co_returned non-const lvalue, which would empty the cache.
     if (shared->cachedDetails)
-        co_return shared->cachedDetails;
+        co_return std::optional(shared->cachedDetails);
     auto reading = shared->storage->getOmSoloUserDetails();
     const std::optional<dto::OmSoloUserDetails> stored = co_await std::move(reading);
     if (stored) {
@@ -130,7 +136,7 @@ QCoro::Task<std::optional<dto::OmSoloUserDetails>> RestOmSoloConnectionAdapter::
     }
     if (failed)
         throwCommunication();
-    co_return shared->cachedDetails;
+    co_return std::optional(shared->cachedDetails);
 }
 
 QCoro::Task<> RestOmSoloConnectionAdapter::logout()

@@ -17,6 +17,7 @@ public:
 
     QUrl getAuthorizationUri() override;
     QCoro::Task<> processAuthCodeAndLogin(QString redirect) override;
+    bool answersPendingLogin(const QUrl& redirect) const override;
     QCoro::Task<bool> performAutoLogin() override;
     QCoro::Task<bool> getLoginStatus() override;
     QCoro::Task<bool> getPortalConnectionStatus() override;

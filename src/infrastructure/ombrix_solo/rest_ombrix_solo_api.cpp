@@ -49,6 +49,11 @@ QUrl RestOmbrixSoloApi::getAuthorizationUri()
     return m_caller->getAuthorizationUri();
 }
 
+bool RestOmbrixSoloApi::answersPendingLogin(const QUrl& redirect) const
+{
+    return m_caller->answersPendingLogin(redirect);
+}
+
 QCoro::Task<> RestOmbrixSoloApi::extractAuthCodeAndLogin(QString redirect)
 {
     return m_caller->extractAuthCodeAndLogin(std::move(redirect));

@@ -16,6 +16,7 @@ public:
 
     QUrl getAuthorizationUri() override;
     QCoro::Task<> extractAuthCodeAndLogin(QString redirect) override;
+    bool answersPendingLogin(const QUrl& redirect) const override;
     dto::OAuthTokens getAccessAndRefreshToken() const override;
     void createClientWithoutTokens() override;
     QCoro::Task<> createClientWithTokens(dto::OAuthTokens tokens) override;

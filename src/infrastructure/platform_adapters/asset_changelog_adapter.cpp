@@ -6,6 +6,7 @@ namespace infra {
 namespace {
 
 const QString changelogFolder = QStringLiteral("assets/changelog/");
+const QString fallbackLanguage = QStringLiteral("en");
 
 // A part that is not a number sorts by its text after the numbers.
 int comparePart(const QString& a, const QString& b)
@@ -44,15 +45,24 @@ bool AssetChangelogAdapter::isNewer(const QString& version, const QString& other
 QCoro::Task<QList<domain::Changelog>> AssetChangelogAdapter::getChangelogs()
 {
     const QString language = m_localeName.section(QLatin1Char('_'), 0, 0);
+    QList<domain::Changelog> changelogs = pagesIn(language);
+    // A language the pages are not written in reads the English ones.
+    if (changelogs.isEmpty() && language != fallbackLanguage)
+        changelogs = pagesIn(fallbackLanguage);
+    std::stable_sort(changelogs.begin(), changelogs.end(),
+        [](const domain::Changelog& a, const domain::Changelog& b) { return isNewer(a.version, b.version); });
+    co_return changelogs;
+}
+
+QList<domain::Changelog> AssetChangelogAdapter::pagesIn(const QString& language) const
+{
     const QString page = language + QStringLiteral(".html");
     QList<domain::Changelog> changelogs;
     for (const QString& key : m_assets->manifestKeys()) {
         if (key.startsWith(changelogFolder) && key.contains(page))
             changelogs.append({ key.section(QLatin1Char('/'), 2, 2), key });
     }
-    std::stable_sort(changelogs.begin(), changelogs.end(),
-        [](const domain::Changelog& a, const domain::Changelog& b) { return isNewer(a.version, b.version); });
-    co_return changelogs;
+    return changelogs;
 }
 
 } // namespace infra

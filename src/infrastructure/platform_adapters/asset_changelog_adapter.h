@@ -20,6 +20,8 @@ public:
     static bool isNewer(const QString& version, const QString& other);
 
 private:
+    QList<domain::Changelog> pagesIn(const QString& language) const;
+
     std::shared_ptr<const AssetBundle> m_assets;
     QString m_localeName;
 };

@@ -8,9 +8,9 @@
 namespace infra {
 
 DataAssetLicenseTextsAdapter::DataAssetLicenseTextsAdapter(
-    std::shared_ptr<const AssetBundle> assets, QString documentsFolder)
+    std::shared_ptr<const AssetBundle> assets, QString copyFolder)
     : m_assets(std::move(assets))
-    , m_documentsFolder(std::move(documentsFolder))
+    , m_copyFolder(std::move(copyFolder))
 {
 }
 
@@ -42,9 +42,9 @@ QCoro::Task<QString> DataAssetLicenseTextsAdapter::getFirmwareLicensesFile()
         [](const QString& key) { return key.endsWith(QStringLiteral("Firmware_Licenses.zip")); });
     if (found == keys.cend())
         throw std::runtime_error("no firmware licence archive among the assets");
-    if (m_documentsFolder.isEmpty() || !QDir().mkpath(m_documentsFolder))
-        throw std::runtime_error("no documents folder");
-    const QString target = QDir(m_documentsFolder).filePath(found->section(QLatin1Char('/'), -1));
+    if (m_copyFolder.isEmpty() || !QDir().mkpath(m_copyFolder))
+        throw std::runtime_error("no folder for the copy");
+    const QString target = QDir(m_copyFolder).filePath(found->section(QLatin1Char('/'), -1));
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(m_assets->load(*found)) < 0 || !file.commit())
         throw std::runtime_error("cannot write " + target.toStdString());

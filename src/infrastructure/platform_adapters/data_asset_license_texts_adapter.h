@@ -11,7 +11,7 @@ namespace infra {
 class DataAssetLicenseTextsAdapter : public domain::LicenseTextsAdapter
 {
 public:
-    DataAssetLicenseTextsAdapter(std::shared_ptr<const AssetBundle> assets, QString documentsFolder);
+    DataAssetLicenseTextsAdapter(std::shared_ptr<const AssetBundle> assets, QString copyFolder);
 
     QCoro::Task<QList<domain::LicenseContent>> getLicenseTexts() override;
     QCoro::Task<QString> getFirmwareLicensesFile() override;
@@ -20,7 +20,7 @@ private:
     QList<domain::LicenseContent> readLicenseTexts() const;
 
     std::shared_ptr<const AssetBundle> m_assets;
-    QString m_documentsFolder;
+    QString m_copyFolder;
 };
 
 } // namespace infra

@@ -1,5 +1,6 @@
 #include "presentation/connection_page/connection_page.h"
 
+#include "application/om_solo_connection/om_solo_connection_cubit.h"
 #include "application/quorvane_system/firmware_update/firmware_copy_cubit.h"
 #include "application/quorvane_system/quorvane_connection_cubit.h"
 #include "application/quorvane_system/quorvane_discovery_cubit.h"
@@ -83,8 +84,11 @@ void ConnectionPage::build()
     m_built = true;
     m_connection = HolderProvider::read<app::QuorvaneConnectionCubit>(*this);
     m_discovery = HolderProvider::read<app::QuorvaneDiscoveryCubit>(*this);
+    const auto cloudAccount = HolderProvider::read<app::OmSoloConnectionCubit>(*this);
+    cloudAccount->subscribe();
     foundation::fireAndForget(HolderProvider::read<app::FirmwareCopyCubit>(*this)->copyAssetsToDocuments(),
         QStringLiteral("firmware copy"));
+    foundation::fireAndForget(cloudAccount->performAutoLogin(), QStringLiteral("cloud account login"));
     const auto& texts = ContextExtensions::l10n(this);
     m_body = new QStackedWidget;
     m_body->insertWidget(contentIndex, content());

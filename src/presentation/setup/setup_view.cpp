@@ -1,5 +1,9 @@
 #include "presentation/setup/setup_view.h"
 
+#include "application/changelog/changelog_cubit.h"
+#include "application/monitoring_cloud/monitoring_cloud_cubit.h"
+#include "application/om_solo_connection/om_solo_connection_cubit.h"
+#include "application/quickguide/quickguide_cubit.h"
 #include "application/quorvane_system/firmware_update/firmware_copy_cubit.h"
 #include "application/quorvane_system/firmware_update/firmware_download_cubit.h"
 #include "application/quorvane_system/permission_rationale_cubit.h"
@@ -59,6 +63,10 @@ void SetupView::provideStateHolders(foundation::ServiceLocator& registry)
     provideFromRegistry<app::QuorvaneConnectionCubit>(*this, registry);
     provideFromRegistry<app::QuorvaneDiscoveryCubit>(*this, registry);
     provideFromRegistry<app::FirmwareDownloadCubit>(*this, registry);
+    provideFromRegistry<app::OmSoloConnectionCubit>(*this, registry);
+    provideFromRegistry<app::MonitoringCloudCubit>(*this, registry);
+    provideFromRegistry<app::QuickguideCubit>(*this, registry);
+    provideFromRegistry<app::ChangelogCubit>(*this, registry);
     provideFromRegistry<app::FirmwareCopyCubit>(*this, registry);
 }
 

@@ -47,6 +47,17 @@ TEST(ChangelogTest, LanguageIsTheLocaleNameBeforeTheUnderscoreWithoutFallback)
     EXPECT_TRUE(changelogs({ { "assets/licenses/MIT.txt", "" } }, QStringLiteral("de_DE")).isEmpty());
 }
 
+TEST(ChangelogTest, ALanguageWithoutPagesReadsTheEnglishOnes)
+{
+    const QList<std::pair<QString, QByteArray>> files { { "assets/changelog/1.0.0/de.html", "" },
+        { "assets/changelog/1.0.0/en.html", "" }, { "assets/changelog/1.1.0/en.html", "" } };
+    const QList<Changelog> english { { "1.1.0", "assets/changelog/1.1.0/en.html" },
+        { "1.0.0", "assets/changelog/1.0.0/en.html" } };
+    EXPECT_EQ(changelogs(files, QStringLiteral("sv_SE")), english);
+    EXPECT_EQ(changelogs(files, QStringLiteral("de_AT")),
+        (QList<Changelog> { { "1.0.0", "assets/changelog/1.0.0/de.html" } }));
+}
+
 TEST(ChangelogTest, ManifestFailurePropagates)
 {
     infra::AssetChangelogAdapter adapter(
