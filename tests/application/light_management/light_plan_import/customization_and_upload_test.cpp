@@ -80,6 +80,8 @@ TEST_F(CustomizationAndUploadTest, UploadCreatesMergesOrAddsAFloor)
     {
         const char* name;
         std::function<domain::ImportResult(CustomizationAndUploadTest&)> plan;
+        // The summary's rows when it opens.
+        QString rows;
         // Unticks the rooms the user does not take over.
         QStringList unticked;
         QString structure;
@@ -92,8 +94,8 @@ TEST_F(CustomizationAndUploadTest, UploadCreatesMergesOrAddsAFloor)
                     { t.plannedRoom(QStringLiteral("Lab"), QRectF(0, 0, 4, 4), { QPointF(1, 1) }),
                         t.plannedRoom(QStringLiteral("Kitchen"), QRectF(5, 0, 3, 3)) });
             },
-            { "Kitchen" }, untouched + QStringLiteral(" / Annex: Level 1 (Lab)"), "<new> Lab [<new>]",
-            "Level 1" },
+            "Level 1 added all [Lab added selected, Kitchen added selected]", { "Kitchen" },
+            untouched + QStringLiteral(" / Annex: Level 1 (Lab)"), "<new> Lab [<new>]", "Level 1" },
         { "a floor of that name: untouched, replaced and new rooms",
             [](CustomizationAndUploadTest& t) {
                 return result(QStringLiteral("Head office"), QStringLiteral("Ground floor"),
@@ -102,7 +104,7 @@ TEST_F(CustomizationAndUploadTest, UploadCreatesMergesOrAddsAFloor)
                         t.plannedRoom(QStringLiteral("Store"), QRectF(10, 0, 4, 4)),
                         t.plannedRoom(QStringLiteral("Storage"), QRectF(20, 0, 2, 2)) });
             },
-            {},
+            "Ground floor updated all [Office updated selected, Storage added selected]", {},
             QStringLiteral("Annex: Level 1 (Lab) / Head office: Ground floor (Meeting room, Store, Office, "
                            "Storage); First floor (Corridor)"),
             "r2 Meeting room [dp3 l2, dp4 ls12], r4 Store [], r1 Office [dp1 l1 ms2, <new>], <new> Storage "
@@ -113,7 +115,7 @@ TEST_F(CustomizationAndUploadTest, UploadCreatesMergesOrAddsAFloor)
                 return result(QStringLiteral("Head office"), QStringLiteral("Roof"),
                     { t.plannedRoom(QStringLiteral("Plant room"), QRectF(0, 0, 3, 3)) });
             },
-            {},
+            "Roof added all [Plant room added selected]", {},
             QStringLiteral("Annex: Level 1 (Lab) / Head office: Ground floor (Meeting room, Store, Office, "
                            "Storage); First floor (Corridor); Roof (Plant room)"),
             "<new> Plant room []", "Roof" },
@@ -121,6 +123,7 @@ TEST_F(CustomizationAndUploadTest, UploadCreatesMergesOrAddsAFloor)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         auto chosen = summary(row.plan(*this));
+        EXPECT_EQ(linesOf("rows: "), QStringList { QStringLiteral("rows: ") + row.rows });
         for (const QString& name : row.unticked)
             chosen->toggle(StructureType::room, roomId(*chosen, name));
         auto writer = uploader();
