@@ -31,6 +31,7 @@
 #include "init/light_plan_import_and_report_module.h"
 #include "init/platform_adapters_module.h"
 #include "init/scene_management_module.h"
+#include "init/session_module.h"
 #include "init/structure_state_module.h"
 #include "init/system_rest_module.h"
 #include "init/system_state_module.h"
@@ -78,6 +79,7 @@ QCoro::Task<> initGetIt(
         [locator] { return std::make_shared<app::ScopeService>(*locator, initLoggedInScope); });
     registerSystemStateHolders(registry);
     registerInformationStateHolders(registry);
+    registerSessionStateHolders(registry);
     registerAdministrationStateHolders(registry);
     registerRootLightManagementStateHolders(registry);
     registerRootLiveInputEvents(registry);
@@ -103,6 +105,7 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInScenes(registry);
     registerLoggedInGroups(registry);
     registerLoggedInFloorPlan(registry);
+    registerLoggedInSessionStateHolders(registry);
     registerLoggedInAdministrationStateHolders(registry);
     registerLoggedInLightManagementStateHolders(registry);
     registerLoggedInInputAndScheduleStateHolders(registry);

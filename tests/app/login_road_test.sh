@@ -132,6 +132,44 @@ xdotool key Tab
 sleep 0.3
 xdotool key Return
 wait_for 150 grep -qx 'QuorvaneSessionRootRoute' "$work/app.log" || { shoot no_session; fail "the session root was not shown"; }
+step "session root shown"
+# The shell of the session: the menu bar's rail down the window's left edge, and in it the status
+# indicator's green dot ("Connected"). Read from the screen: the window's pixels, 8 bits per colour.
+shell_shown() {
+  local geometry
+  geometry=$(xwininfo -id "$(window)") || return 1
+  local x y w h
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
+  w=$(sed -n 's/.*Width: *//p' <<<"$geometry")
+  h=$(sed -n 's/.*Height: *//p' <<<"$geometry")
+  timeout 20 xwd -root -silent | xwdtopnm 2>/dev/null | pamdepth 255 > "$work/screen.ppm" || return 1
+  python3 - "$work/screen.ppm" "$x" "$y" "$w" "$h" <<'PY'
+import sys
+path, x, y, w, h = sys.argv[1], *map(int, sys.argv[2:])
+data = open(path, 'rb').read()
+fields, pos = [], 0
+while len(fields) < 4:
+    while data[pos:pos + 1].isspace():
+        pos += 1
+    end = pos
+    while not data[end:end + 1].isspace():
+        end += 1
+    fields.append(data[pos:end])
+    pos = end
+pixels = data[pos + 1:]
+width = int(fields[1])
+def pixel(px, py):
+    at = 3 * (py * width + px)
+    return tuple(pixels[at:at + 3])
+rail = [pixel(x + 3, y + row) for row in range(h // 3, 2 * h // 3)]
+dark_rail = all(max(colour) <= 0x12 for colour in rail)
+green = any(pixel(x + col, y + row) == (0x73, 0xBC, 0x0A) for row in range(h // 2, h) for col in range(70))
+print(f"window {x},{y} {w}x{h}: dark rail {dark_rail}, green dot {green}", file=sys.stderr)
+sys.exit(0 if dark_rail and green else 1)
+PY
+}
+wait_for 30 shell_shown || { shoot no_shell; shell_shown || true; fail "no menu bar with a green status indicator"; }
 sleep 0.5
 shoot session
 

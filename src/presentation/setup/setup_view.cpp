@@ -12,6 +12,7 @@
 #include "application/quorvane_system/wifi_connection_cubit.h"
 #include "foundation/registry/service_locator.h"
 #include "presentation/connection_page/connection_page.h"
+#include "presentation/quorvane_session/root_page/session_pages.h"
 #include "presentation/splash_page/splash_page.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/routes/app_router.h"
@@ -40,6 +41,7 @@ SetupView::SetupView(foundation::ServiceLocator& registry, QWidget* parent)
     setObjectName(QStringLiteral("SetupView"));
     setWindowTitle(QCoreApplication::applicationName());
     provideStateHolders(registry);
+    registerSessionPages(*m_router, registry);
     m_router->setPageBuilder(
         routes::splash, [](const PageRouteInfo&, const RouteNode&) { return new SplashPage; });
     m_router->setPageBuilder(routes::connection,

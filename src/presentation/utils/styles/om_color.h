@@ -37,6 +37,12 @@ enum class OmColorExtension {
     floorPlanBarBackground,
     // The product logo.
     logo,
+    // The session's menu bar: its background, the mark of the selected tile, icon and title of the
+    // selected tile and of the others.
+    menubarBackground,
+    menubarSelection,
+    menubarSelectedContent,
+    menubarUnselectedContent,
     count
 };
 

@@ -80,6 +80,10 @@ const std::initializer_list<ColorRow> colorRows = {
     { OmColorExtension::floorPlanLabelText, 0xFF000000, 0xFF000000 },
     { OmColorExtension::floorPlanBarBackground, 0xFFFFFFFF, 0xFF2C2C2C },
     { OmColorExtension::logo, 0xFFC00D0D, 0xFFC00D0D },
+    { OmColorExtension::menubarBackground, 0xFF000000, 0xFF121212 },
+    { OmColorExtension::menubarSelection, 0xFFCF0000, 0xFFCF0000 },
+    { OmColorExtension::menubarSelectedContent, 0xFFFFFFFF, 0xFFFFFFFF },
+    { OmColorExtension::menubarUnselectedContent, 0xFF888888, 0xFF888888 },
 };
 
 // How a text style is coloured: the theme's text colour (black / white), grey in both, white in both,
@@ -137,7 +141,7 @@ const std::initializer_list<TextRow> textRows = {
     { OmTextExtension::pageHeaderText, 400, 40 },
     { OmTextExtension::discoveryStatusText, 400, 20 },
     { OmTextExtension::menubarTileText, 400, 10 },
-    { OmTextExtension::statusIndicatorText, 400, 10 },
+    { OmTextExtension::statusIndicatorText, 400, 10, Ink::grey },
     { OmTextExtension::captionText, 400, 16 },
     { OmTextExtension::deviceCountText, 400, 12 },
     { OmTextExtension::brightnessValueText, 600, 30 },

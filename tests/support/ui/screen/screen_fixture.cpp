@@ -1,12 +1,16 @@
 #include "support/ui/screen/screen_fixture.h"
 
+#include "application/quorvane_system/quorvane_connection_cubit.h"
 #include "domain/platform/wifi_connection_repository.h"
+#include "foundation/async/fire_and_forget.h"
 #include "infrastructure/platform_adapters/connectivity/host_network_info.h"
 #include "infrastructure/platform_adapters/connectivity/wifi_connection_repository.h"
 #include "infrastructure/platform_adapters/permission_invoker.h"
 #include "infrastructure/quorvane_connection/certificate_pin_store.h"
 #include "init/environment_config.h"
+#include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
 #include "presentation/setup/setup_view.h"
+#include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/router_view.h"
 #include "presentation/utils/styles/theme_manager.h"
@@ -177,6 +181,23 @@ void ScreenFixture::shoot(const QString& name, std::optional<QColor> solid)
     }
     themes.setThemeMode(before);
     themes.finishAnimation();
+}
+
+void ScreenFixture::logInToSessionRoot(infra::ConnectivityKinds kinds)
+{
+    pinControllerCertificate();
+    startApplication();
+    connectivity->report(std::move(kinds));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ConnectionPage")) != nullptr; }));
+    const auto login = ui::HolderProvider::read<app::QuorvaneConnectionCubit>(root());
+    foundation::fireAndForget(login->connectManually(controllerIp(), persona.user, persona.password));
+    ASSERT_TRUE(
+        waitUntil([this] { return find(QStringLiteral("Menubar")) != nullptr; }, std::chrono::seconds(20)));
+}
+
+ui::QuorvaneSessionRootPage* ScreenFixture::sessionRoot() const
+{
+    return find<ui::QuorvaneSessionRootPage>(QStringLiteral("QuorvaneSessionRootRoute"));
 }
 
 void ScreenFixture::pinControllerCertificate()

@@ -4,6 +4,7 @@
 #include "foundation/registry/service_locator.h"
 #include "foundation/streams/stream_controller.h"
 #include "infrastructure/platform_adapters/connectivity/connectivity.h"
+#include "infrastructure/platform_adapters/connectivity/connectivity_kind.h"
 #include "presentation/setup/setup_view.h"
 #include "support/controller/session_fixture.h"
 
@@ -17,6 +18,10 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+
+namespace ui {
+class QuorvaneSessionRootPage;
+}
 
 namespace test {
 
@@ -80,6 +85,12 @@ protected:
 
     QString controllerIp() const { return controller->host(); }
     void pinControllerCertificate();
+
+    // Starts the application on a wired network and logs in as `persona` through the root view's connection
+    // holder (the certificate pinned before); returns once the session root shows its menu bar.
+    void logInToSessionRoot(infra::ConnectivityKinds kinds = { infra::ConnectivityKind::ethernet });
+    // The session root on screen, or null.
+    ui::QuorvaneSessionRootPage* sessionRoot() const;
 
     const foundation::TimeSource::ScopedScale timeScale;
     QTemporaryDir dir;

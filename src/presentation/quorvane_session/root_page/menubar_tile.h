@@ -1,0 +1,52 @@
+#pragma once
+
+#include "presentation/quorvane_session/root_page/menubar_configuration.h"
+#include "presentation/utils/styles/app_icons.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace ui {
+
+class OmAppIcon;
+class OmLabel;
+
+// One entry of the menu bar: icon and title under (bottom forms) or beside (left form) the line that marks
+// the selected tile, optionally with a badge at its top right. A tap hands the tile's index to the callback.
+class MenubarTile : public QWidget
+{
+    Q_OBJECT
+public:
+    MenubarTile(const QString& title, MenubarPageId page, AppIcons icon, std::function<void(int)> onTap,
+        QWidget* parent = nullptr);
+
+    MenubarPageId page() const { return m_page; }
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
+    void setOrientation(MenubarOrientation orientation);
+    // An empty text hides the badge.
+    void setBadge(const QString& text);
+    QString badgeText() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void placeContent();
+    QColor contentColor() const;
+
+    MenubarPageId m_page;
+    std::function<void(int)> m_onTap;
+    bool m_selected = false;
+    MenubarOrientation m_orientation = MenubarOrientation::bottom;
+    OmAppIcon* m_icon;
+    OmLabel* m_title;
+    OmLabel* m_badge;
+};
+
+} // namespace ui

@@ -1,0 +1,50 @@
+#include "presentation/quorvane_session/root_page/session_pages.h"
+
+#include "presentation/quorvane_session/root_page/more_page.h"
+#include "presentation/quorvane_session/root_page/om_page_container.h"
+#include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
+#include "presentation/utils/routes/app_router.h"
+#include "presentation/utils/routes/app_routes.h"
+
+namespace ui {
+namespace {
+
+QWidget* framed(const QString& name, QWidget* body)
+{
+    OmPageContainer::Options options;
+    options.scaffoldKey = name;
+    options.body = body;
+    return new OmPageContainer(std::move(options));
+}
+
+void registerPlaceholders(AppRouter& router, const RouteNode& node)
+{
+    for (const RouteNode& child : node.children) {
+        if (child.isRedirect)
+            continue;
+        if (child.isRouter()) {
+            registerPlaceholders(router, child);
+            continue;
+        }
+        router.setPageBuilder(child.name,
+            [](const PageRouteInfo&, const RouteNode& page) { return framed(page.name, new QWidget); });
+    }
+}
+
+} // namespace
+
+void registerSessionPages(AppRouter& router, foundation::ServiceLocator& registry)
+{
+    for (const RouteNode& child : router.routeTree().children) {
+        if (child.name == routes::sessionRoot)
+            registerPlaceholders(router, child);
+    }
+    router.setPageBuilder(routes::more,
+        [](const PageRouteInfo&, const RouteNode& page) { return framed(page.name, new MorePage); });
+    router.setPageBuilder(
+        routes::sessionRoot, [&router, &registry](const PageRouteInfo&, const RouteNode& node) {
+            return new QuorvaneSessionRootPage(router, node, registry);
+        });
+}
+
+} // namespace ui
