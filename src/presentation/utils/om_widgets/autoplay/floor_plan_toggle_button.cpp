@@ -44,7 +44,7 @@ void FloorPlanToggleButton::rebuild(bool isFloorPlanVisible)
         [this](QList<bool> selection) { chosen(selection.isEmpty() ? false : selection.first()); });
     control->setObjectName(QStringLiteral("FloorPlanToggleSegments"));
     if (m_control)
-        layout()->replaceWidget(m_control, control);
+        delete layout()->replaceWidget(m_control, control); // the old widget's item is ours to delete
     else
         layout()->addWidget(control);
     m_control = control;
