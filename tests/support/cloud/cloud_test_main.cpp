@@ -1,6 +1,7 @@
 #include "support/cloud/cloud_secrets.h"
 #include "support/cloud/suite_log.h"
 #include "support/cloud/test_certificate_authority.h"
+#include "support/main/finish_posted_work.h"
 
 #include <QCoreApplication>
 
@@ -32,5 +33,7 @@ int main(int argc, char** argv)
     test::cloud::SuiteLog::install();
     test::cloud::TestCertificateAuthority::trusted().trustInThisProcess();
     ::testing::AddGlobalTestEnvironment(new SecretsStayOutOfTheLog);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    test::finishPostedWork();
+    return result;
 }

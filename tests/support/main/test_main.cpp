@@ -1,3 +1,5 @@
+#include "support/main/finish_posted_work.h"
+
 #include <QCoreApplication>
 
 #include <gmock/gmock.h>
@@ -6,5 +8,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    test::finishPostedWork();
+    return result;
 }
