@@ -66,10 +66,12 @@ TEST_F(DiscoveryCubitTest, twoRequestsStartOneSearch)
 
 TEST_F(DiscoveryCubitTest, searchWithoutResultIsReportedOnceAfterSixtySeconds)
 {
+    // The minute as 600 ms: a busy machine may overrun the early look by far without reaching it.
+    const foundation::TimeSource::ScopedScale minuteAsSixHundredMs { 0.01 };
     start();
     test::spinEventLoop(40ms);
     EXPECT_EQ(states, QStringList { QStringLiteral("searching[]") });
-    test::spinEventLoop(200ms);
+    test::spinEventLoop(900ms);
     EXPECT_EQ(states, (QStringList { QStringLiteral("searching[]"), QStringLiteral("unsuccessfulSearch") }));
 }
 
