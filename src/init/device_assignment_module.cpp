@@ -4,6 +4,7 @@
 #include "application/light_management/device_interfaces_management/device_assignments/device_assignments_cubit.h"
 #include "application/light_management/device_interfaces_management/device_assignments/edit_device_position.h"
 #include "application/light_management/device_interfaces_management/device_assignments/remove_from_room/remove_from_room_cubit.h"
+#include "application/light_management/group_management/floor_plan_details_sheet_cubit.h"
 #include "foundation/registry/service_locator.h"
 
 namespace init {
@@ -22,6 +23,14 @@ void registerRootDeviceAssignmentStateHolders(foundation::ServiceLocator& regist
         return std::make_shared<app::RemoveFromRoomCubit>(locator->get<domain::PhysicalDeviceRepository>(),
             locator->get<domain::VirtualLightRepository>(), locator->get<domain::LogicalDeviceRepository>(),
             locator->get<domain::BuildingRepository>(), std::move(room));
+    });
+    registry.registerFactoryParam<app::FloorPlanDetailsSheetCubit, domain::Group>([locator](
+                                                                                      domain::Group group) {
+        return std::make_shared<app::FloorPlanDetailsSheetCubit>(
+            locator->get<domain::PhysicalDeviceRepository>(), locator->get<domain::VirtualLightRepository>(),
+            locator->get<domain::BuildingRepository>(), locator->get<domain::GroupService>(),
+            locator->get<domain::LogicalDeviceRepository>(), locator->get<domain::GroupRepository>(),
+            locator->get<foundation::EventBus>(), std::move(group));
     });
     registry.registerFactory<app::EditDevicePosition>([locator] {
         return std::make_shared<app::EditDevicePosition>(locator->get<domain::BuildingRepository>());

@@ -108,4 +108,14 @@ QString PhysicalDevice::toString() const
         .toString();
 }
 
+foundation::OrderedSet<QString> PhysicalDevice::logicalDeviceIdsOf(const Set& devices)
+{
+    foundation::OrderedSet<QString> ids;
+    for (const foundation::SharedValue<PhysicalDevice>& device : devices) {
+        for (const QString& id : device->logicalDeviceIds())
+            ids.insert(id);
+    }
+    return ids;
+}
+
 } // namespace domain

@@ -71,6 +71,9 @@ public:
 
     using Set = foundation::OrderedSet<foundation::SharedValue<PhysicalDevice>>;
 
+    // The logical device ids of all the devices, device by device.
+    static foundation::OrderedSet<QString> logicalDeviceIdsOf(const Set& devices);
+
     // Tunable-white and virtual lights first, then dimmable, emergency, on/off and lights of unknown kind,
     // each kind by id. A light whose logical light is missing or no light counts as unknown.
     static Set sortLightsByType(

@@ -47,16 +47,6 @@ PhysicalDeviceSet unplacedOf(const PhysicalDeviceSet& devices, const Ids& placed
     return unplaced;
 }
 
-Ids logicalIdsOf(const PhysicalDeviceSet& devices)
-{
-    Ids ids;
-    for (const domain::PhysicalDeviceValue& device : devices) {
-        for (const QString& id : device->logicalDeviceIds())
-            ids.insert(id);
-    }
-    return ids;
-}
-
 PhysicalDeviceSet typed(
     const domain::PhysicalDeviceRepository::MappedDevices& mapped, domain::DeviceType type)
 {
@@ -133,10 +123,12 @@ QCoro::Task<LineDevices> readLine(LineSources sources, QString deviceInterfaceId
         }
     }
 
-    auto readingLights = sources.logicalDevices->findByIds(logicalIdsOf(unplacedLights));
+    auto readingLights
+        = sources.logicalDevices->findByIds(domain::PhysicalDevice::logicalDeviceIdsOf(unplacedLights));
     line.logicalLights = co_await std::move(readingLights);
     line.lights = domain::PhysicalDevice::sortLightsByType(unplacedLights, line.logicalLights);
-    auto readingSwitches = sources.logicalDevices->findByIds(logicalIdsOf(line.switches));
+    auto readingSwitches
+        = sources.logicalDevices->findByIds(domain::PhysicalDevice::logicalDeviceIdsOf(line.switches));
     const foundation::OrderedSet<domain::LogicalDeviceValue> switches = co_await std::move(readingSwitches);
     for (const domain::LogicalDeviceValue& device : switches) {
         if (const auto* pushButton = device.as<domain::BasicSwitch>())

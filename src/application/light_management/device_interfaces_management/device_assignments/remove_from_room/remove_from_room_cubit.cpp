@@ -10,16 +10,6 @@ namespace {
 
 using Ids = foundation::OrderedSet<QString>;
 
-Ids logicalIdsOf(const domain::PhysicalDeviceSet& devices)
-{
-    Ids ids;
-    for (const domain::PhysicalDeviceValue& device : devices) {
-        for (const QString& id : device->logicalDeviceIds())
-            ids.insert(id);
-    }
-    return ids;
-}
-
 domain::PhysicalDeviceSet typed(
     const domain::PhysicalDeviceRepository::MappedDevices& mapped, domain::DeviceType type)
 {
@@ -67,9 +57,9 @@ QCoro::Task<> RemoveFromRoomCubit::loadDevices(domain::Room room)
     const auto mapped = domain::PhysicalDeviceRepository::getMappedDevices(joined);
     domain::PhysicalDeviceSet lights = typed(mapped, domain::DeviceType::light);
     domain::PhysicalDeviceSet switches = typed(mapped, domain::DeviceType::basicSwitch);
-    auto readingLights = logicalDevices->findByIds(logicalIdsOf(lights));
+    auto readingLights = logicalDevices->findByIds(domain::PhysicalDevice::logicalDeviceIdsOf(lights));
     foundation::OrderedSet<domain::LogicalDeviceValue> logicalLights = co_await std::move(readingLights);
-    auto readingSwitches = logicalDevices->findByIds(logicalIdsOf(switches));
+    auto readingSwitches = logicalDevices->findByIds(domain::PhysicalDevice::logicalDeviceIdsOf(switches));
     const foundation::OrderedSet<domain::LogicalDeviceValue> switchDevices
         = co_await std::move(readingSwitches);
     if (!self || generation != self->m_loadGeneration)
@@ -100,7 +90,7 @@ QCoro::Task<> RemoveFromRoomCubit::removeDevices()
 {
     QPointer self(this);
     const QString roomId = state().room.id();
-    const Ids ids = logicalIdsOf(state().selectedDevices);
+    const Ids ids = domain::PhysicalDevice::logicalDeviceIdsOf(state().selectedDevices);
     const auto buildings = m_buildings;
     auto writing = buildings->handleUpdate(roomId,
         [roomId, ids](const domain::Building& building) { return building.removeDevices(roomId, ids); });
