@@ -240,4 +240,18 @@ TEST_F(GroupFloorPlanSheetTest, AFailedRemovalKeepsTheAddedLightAndTheSelection)
         "on | positions dp1 dp3 | group la lb lc l21 | picked la l21 | lights 2/-2 all lb lc | unticked -");
 }
 
+// The sheet takes a new version of its group from the repository only when its colour changed.
+TEST_F(GroupFloorPlanSheetTest, OnlyAColourChangeOfTheGroupIsFollowed)
+{
+    const auto groups = get<domain::GroupRepository>();
+    const domain::Group hall = *groups->getById(QStringLiteral("g1"));
+
+    groups->add(hall.rename(QStringLiteral("Big hall")));
+    EXPECT_EQ(sheet->state().group.name().text(), "Hall");
+
+    groups->add(hall.rename(QStringLiteral("Big hall")).copyWith({ .newColor = 5 }));
+    EXPECT_EQ(sheet->state().group.color(), 5);
+    EXPECT_EQ(sheet->state().group.name().text(), "Big hall");
+}
+
 } // namespace
