@@ -23,11 +23,11 @@ std::shared_ptr<infra::OAuth2RestCaller> newCaller(foundation::ServiceLocator& r
 
 } // namespace
 
-void registerCloud(foundation::ServiceLocator& registry)
+void registerCloud(foundation::ServiceLocator& registry, infra::CloudSettings settings)
 {
     auto* locator = &registry;
     registry.registerSingleton<infra::CloudSettings>(
-        [] { return std::make_shared<infra::CloudSettings>(infra::CloudSettings::fromBuild()); });
+        [&settings] { return std::make_shared<infra::CloudSettings>(std::move(settings)); });
     registry.registerLazySingleton<infra::OAuth2Caller>([locator] { return newCaller(*locator); });
     registry.registerSingleton<infra::OmbrixSoloApi>([locator] {
         return std::make_shared<infra::RestOmbrixSoloApi>(

@@ -2,6 +2,7 @@
 
 #include "application/floor_plan/floor_plan_renderer_cubit.h"
 #include "application/floor_plan/logged_in_floor_plan_service.h"
+#include "application/import_preview/import_preview_cubit.h"
 #include "foundation/registry/service_locator.h"
 
 namespace init {
@@ -18,6 +19,9 @@ void registerFloorPlan(foundation::ServiceLocator& registry)
                 locator->get<domain::PlatformInfo>(), std::move(initial),
                 locator->get<foundation::EventBus>());
         });
+    registry.registerFactory<app::ImportPreviewCubit>([locator] {
+        return std::make_shared<app::ImportPreviewCubit>(locator->get<app::FloorPlanService>());
+    });
 }
 
 void registerLoggedInFloorPlan(foundation::ServiceLocator& registry)

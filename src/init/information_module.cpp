@@ -11,6 +11,7 @@
 #include "domain/platform/share.h"
 #include "domain/platform/web_browser_adapter.h"
 #include "foundation/registry/service_locator.h"
+#include "infrastructure/platform_adapters/legal_notice_settings.h"
 #include "infrastructure/platform_adapters/web_document_settings.h"
 
 #include <QLocale>
@@ -22,6 +23,8 @@ void registerInformationStateHolders(foundation::ServiceLocator& registry)
     auto* locator = &registry;
     registry.registerLazySingleton<infra::WebDocumentSettings>(
         [] { return std::make_shared<infra::WebDocumentSettings>(infra::WebDocumentSettings::fromBuild()); });
+    registry.registerLazySingleton<infra::LegalNoticeSettings>(
+        [] { return std::make_shared<infra::LegalNoticeSettings>(infra::LegalNoticeSettings::fromBuild()); });
     registry.registerFactory<app::ChangelogCubit>([locator] {
         return std::make_shared<app::ChangelogCubit>(locator->get<domain::ChangelogAdapter>(),
             locator->get<domain::PlatformInfo>(), locator->get<domain::Preferences>());

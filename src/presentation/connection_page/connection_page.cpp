@@ -10,6 +10,7 @@
 #include "infrastructure/stored_credentials/connection_preferences.h"
 #include "l10n/app_localizations.h"
 #include "presentation/connection_page/certificate_dialogs.h"
+#include "presentation/connection_page/connection_page_menu.h"
 #include "presentation/connection_page/insert_credentials_dialog.h"
 #include "presentation/connection_page/insert_password_dialog.h"
 #include "presentation/connection_page/manual_connection_page_content.h"
@@ -181,9 +182,7 @@ void ConnectionPage::renderNetwork(const NetworkState& state)
     else if (state.is<NetworkState::NotConnected>())
         m_discovery->stopDiscovery();
     OmAppBar::Options options;
-    // The page's menu is not built yet; its entry "Connect manually" is what the button opens meanwhile.
-    options.actions
-        = { new OmAppBarActionButton(QString(), AppIcons::cog, [this] { openCredentialsDialog(); }) };
+    options.actions = { new OmAppBarActionButton(QString(), AppIcons::cog, [this] { openMenu(); }) };
     if (connected) {
         options.trailingText = connected->networkName.isEmpty()
             ? ContextExtensions::l10n(this).connection_discovery_network_replacement()
@@ -222,6 +221,16 @@ void ConnectionPage::openPasswordDialog(const domain::QuorvaneAdvertisement& adv
     foundation::fireAndForget(
         showThenReset(QPointer<QWidget>(this), std::move(builder), QStringLiteral("password"), m_connection),
         QStringLiteral("password dialog"));
+}
+
+void ConnectionPage::openMenu()
+{
+    foundation::fireAndForget(ConnectionPageMenu::open(QPointer<QWidget>(this), &m_registry,
+                                  [self = QPointer(this)] {
+                                      if (self)
+                                          self->openCredentialsDialog();
+                                  }),
+        QStringLiteral("connection page menu"));
 }
 
 void ConnectionPage::openCredentialsDialog()

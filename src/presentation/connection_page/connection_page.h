@@ -44,6 +44,7 @@ public:
 
 private:
     void openPasswordDialog(const domain::QuorvaneAdvertisement& advertisement);
+    void openMenu();
     void openCredentialsDialog();
     void build();
     QWidget* content();

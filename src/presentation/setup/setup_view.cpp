@@ -12,6 +12,8 @@
 #include "application/quorvane_system/wifi_connection_cubit.h"
 #include "foundation/registry/service_locator.h"
 #include "presentation/connection_page/connection_page.h"
+#include "presentation/import_preview/import_preview_page.h"
+#include "presentation/imprint/imprint_page.h"
 #include "presentation/quorvane_session/root_page/session_pages.h"
 #include "presentation/splash_page/splash_page.h"
 #include "presentation/utils/provider/holder_provider.h"
@@ -46,6 +48,10 @@ SetupView::SetupView(foundation::ServiceLocator& registry, QWidget* parent)
         routes::splash, [](const PageRouteInfo&, const RouteNode&) { return new SplashPage; });
     m_router->setPageBuilder(routes::connection,
         [&registry](const PageRouteInfo&, const RouteNode&) { return new ConnectionPage(registry); });
+    m_router->setPageBuilder(routes::imprint,
+        [&registry](const PageRouteInfo&, const RouteNode&) { return new ImprintPage(registry); });
+    m_router->setPageBuilder(routes::importPreview,
+        [&registry](const PageRouteInfo&, const RouteNode&) { return new ImportPreviewPage(registry); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_rootRouter = m_router->createRootView(this);

@@ -11,6 +11,7 @@
 #include "presentation/utils/om_widgets/inputs/om_auto_complete_text_field.h"
 #include "presentation/utils/om_widgets/inputs/om_password_input_field.h"
 #include "presentation/utils/om_widgets/om_check_box.h"
+#include "presentation/utils/om_widgets/om_context_menu.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_tab.h"
 #include "presentation/utils/provider/holder_provider.h"
@@ -398,6 +399,8 @@ TEST_F(ConnectionPageTest, credentialsDialogStartsWithTheLastAddressAndShowsItsF
     QTest::mouseClick(
         button->findChildren<QWidget*>().isEmpty() ? button : button->findChildren<QWidget*>().at(0),
         Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ManualConnectButton")) != nullptr; }));
+    find<ui::OmContextMenuEntry>(QStringLiteral("ManualConnectButton"))->tap();
     ASSERT_TRUE(waitUntil(
         [this] { return find(QStringLiteral("InsertCredentialsDialogIpAddressInputField")) != nullptr; }));
     auto* address = field(QStringLiteral("InsertCredentialsDialogIpAddressInputField"));

@@ -115,6 +115,18 @@ OmOverlayRoute* OmOverlayLayer::topRoute() const
     return open.isEmpty() ? nullptr : open.last();
 }
 
+bool OmOverlayLayer::closeRouteHolding(QWidget* widget)
+{
+    for (OmOverlayRoute* route : of(widget)->routes()) {
+        QWidget* panel = route->panel();
+        if (panel && !route->isClosing() && (panel == widget || panel->isAncestorOf(widget))) {
+            route->finish(std::nullopt);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool OmOverlayLayer::pop(QWidget* context, std::optional<QVariant> result)
 {
     OmOverlayLayer* layer = of(context);

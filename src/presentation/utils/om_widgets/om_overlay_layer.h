@@ -26,6 +26,8 @@ public:
     QList<OmOverlayRoute*> routes() const;
     // Closes the route that holds `context`, or the topmost one when `context` is in none.
     static bool pop(QWidget* context, std::optional<QVariant> result = std::nullopt);
+    // Closes, without a value, the route that holds `widget`; no other route when none does.
+    static bool closeRouteHolding(QWidget* widget);
 
     OmSnackBarMessenger* messenger() const { return m_messenger; }
     OmLoadingOverlay* loadingOverlay() const { return m_loadingOverlay; }

@@ -43,6 +43,9 @@ enum class OmColorExtension {
     menubarSelection,
     menubarSelectedContent,
     menubarUnselectedContent,
+    // The cloud account's avatar and its initials.
+    avatarBackground,
+    avatarForeground,
     count
 };
 

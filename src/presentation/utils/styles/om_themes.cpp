@@ -84,6 +84,8 @@ const std::initializer_list<ColorRow> colorRows = {
     { OmColorExtension::menubarSelection, 0xFFCF0000, 0xFFCF0000 },
     { OmColorExtension::menubarSelectedContent, 0xFFFFFFFF, 0xFFFFFFFF },
     { OmColorExtension::menubarUnselectedContent, 0xFF888888, 0xFF888888 },
+    { OmColorExtension::avatarBackground, 0xFF121212, 0xFF121212 },
+    { OmColorExtension::avatarForeground, 0xFFFFFFFF, 0xFFFFFFFF },
 };
 
 // How a text style is coloured: the theme's text colour (black / white), grey in both, white in both,
