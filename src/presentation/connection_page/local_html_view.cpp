@@ -1,5 +1,7 @@
 #include "presentation/connection_page/local_html_view.h"
 
+#include "presentation/utils/styles/text_style.h"
+
 namespace ui {
 
 LocalHtmlView::LocalHtmlView(std::function<void(const QUrl&)> openLink, QWidget* parent)
@@ -9,6 +11,10 @@ LocalHtmlView::LocalHtmlView(std::function<void(const QUrl&)> openLink, QWidget*
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setFrameShape(QFrame::NoFrame);
+    // The pages read in the kit's body text; their own markup may still set sizes and weights.
+    TextStyle body;
+    body.size = 16;
+    document()->setDefaultFont(body.font());
     connect(this, &QTextBrowser::anchorClicked, this,
         [openLink = std::move(openLink)](const QUrl& link) { openLink(link); });
 }
