@@ -83,6 +83,7 @@ QCoro::Task<> initGetIt(
     registerAdministrationStateHolders(registry);
     registerRootLightManagementStateHolders(registry);
     registerRootLiveInputEvents(registry);
+    registerRootInputScreens(registry);
     registerRootStructureStateHolders(registry);
     registerRootSceneStateHolders(registry);
     registerRootDeviceAssignmentStateHolders(registry);

@@ -20,6 +20,7 @@
 #include "foundation/registry/service_locator.h"
 #include "infrastructure/event_management/i_event_manager.h"
 #include "infrastructure/platform_adapters/keep_awake/screen_saver_keep_awake.h"
+#include "presentation/inputs/input_overview_variables.h"
 #include "presentation/utils/app_lifecycle/gui_app_lifecycle.h"
 
 namespace init {
@@ -38,6 +39,13 @@ void registerRootLiveInputEvents(foundation::ServiceLocator& registry)
         return std::make_shared<app::EventManagementCubit>(locator->get<infra::IEventManager>(),
             locator->get<domain::AppLifecycle>(), locator->get<domain::KeepAwake>());
     });
+}
+
+void registerRootInputScreens(foundation::ServiceLocator& registry)
+{
+    if (!registry.isRegistered<ui::InputOverviewVariables>())
+        registry.registerLazySingleton<ui::InputOverviewVariables>(
+            [] { return std::make_shared<ui::InputOverviewVariables>(); });
 }
 
 void registerLoggedInInputAndScheduleStateHolders(foundation::ServiceLocator& registry)

@@ -17,6 +17,7 @@
 #include "presentation/quorvane_session/root_page/session_pages.h"
 #include "presentation/splash_page/splash_page.h"
 #include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/provider/registry_provider.h"
 #include "presentation/utils/routes/app_router.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/router_view.h"
@@ -66,6 +67,7 @@ void SetupView::paintEvent(QPaintEvent*)
 
 void SetupView::provideStateHolders(foundation::ServiceLocator& registry)
 {
+    RegistryProvider::provide(*this, registry);
     provideFromRegistry<app::PermissionRationaleCubit>(*this, registry);
     provideFromRegistry<app::WifiConnectionCubit>(*this, registry);
     provideFromRegistry<app::QuorvaneConnectionCubit>(*this, registry);

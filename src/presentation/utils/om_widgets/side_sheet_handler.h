@@ -15,6 +15,11 @@ public:
     using OnResult = std::function<QCoro::Task<>(QVariant)>;
 
     static QCoro::Task<> openSideSheet(QWidget* context, QWidget* child, OnResult onResult = {});
+
+    // Opens the structure filter side sheet over the page `context` stands in and returns at once. The
+    // sheet works on the session's structure filter; its plan / logical toggle is offered when asked for
+    // and the controller can draw the current selection as a floor plan.
+    static void openStructureFilter(QWidget* context, bool isGroupsPage, bool showViewToggle);
 };
 
 } // namespace ui

@@ -35,6 +35,17 @@ void TabsRouterView::setActiveIndex(int index)
     Q_EMIT activeIndexChanged(index);
 }
 
+bool TabsRouterView::showTab(const QString& name)
+{
+    for (qsizetype index = 0; index < m_tabNodes.size(); ++index) {
+        if (m_tabNodes[index]->name == name) {
+            setActiveIndex(int(index));
+            return true;
+        }
+    }
+    return false;
+}
+
 void TabsRouterView::navigatePath(const QStringList& segments)
 {
     const auto found = RouterView::match(m_node, segments);

@@ -23,6 +23,8 @@ public:
 
     int activeIndex() const { return m_activeIndex; }
     void setActiveIndex(int index);
+    // Shows the tab of the tab router of that name; false when this view has no such tab.
+    bool showTab(const QString& name);
     // Picks the tab the first segment names (after redirects) and follows the rest inside it.
     void navigatePath(const QStringList& segments);
     RouterView* tab(int index);

@@ -3,8 +3,15 @@
 #include "domain/light_management/group/group_repository.h"
 #include "domain/light_management/light_parameter/brightness.h"
 #include "domain/light_management/light_scene/light_scene_repository.h"
-#include "domain/light_management/logical_device/logical_device_repository.h"
+#include "domain/light_management/quorvane_initial_repo_loader.h"
+#include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/provider/registry_provider.h"
+#include "presentation/utils/routes/app_router.h"
+#include "presentation/utils/routes/app_routes.h"
+#include "presentation/utils/routes/router_view.h"
+#include "presentation/utils/routes/tabs_router_view.h"
 #include "presentation/utils/styles/theme_manager.h"
+#include "support/controller/realistic_installation.h"
 #include "support/run_task.h"
 
 #include <QGuiApplication>
@@ -21,6 +28,9 @@ SessionKitFixture::SessionKitFixture()
 SessionKitFixture::~SessionKitFixture()
 {
     window.reset();
+    router.reset();
+    if (filter)
+        filter->close();
     domain::Brightness::setType(m_previousType);
 }
 
@@ -29,8 +39,10 @@ void SessionKitFixture::SetUp()
     LoggedInFixture::SetUp();
     if (HasFatalFailure())
         return;
-    // Groups take their features from the logical devices, which the first load after a login reads.
-    ASSERT_FALSE(runTask(get<domain::LogicalDeviceRepository>()->findAll()).threw());
+    // What the session loads after the login: groups take their features from the logical devices, the
+    // structure filter follows the buildings.
+    const auto loaded = runTask(get<domain::QuorvaneInitialRepoLoader>()->load(), std::chrono::seconds(20));
+    ASSERT_TRUE(loaded.finished && !loaded.threw());
     ui::ThemeManager::instance().setThemeMode(ui::ThemeMode::light);
     ui::ThemeManager::instance().finishAnimation();
     window = std::make_unique<QWidget>();
@@ -42,8 +54,53 @@ void SessionKitFixture::SetUp()
 
 void SessionKitFixture::installInstallation()
 {
-    LoggedInFixture::installInstallation();
-    controller->resources().set("rest/devices/lights/groups/g1/levelcontrol", { { "level", 175 } });
+    if (withGroupsAndScenes)
+        LoggedInFixture::installInstallation();
+    else
+        installRealisticInstallation(*controller);
+    if (!withGroupsAndScenes) {
+        controller->resources().set(QStringLiteral("rest/devices/scenes"),
+            { { "scenes", ResourceStore::Json::array() }, { "sceneCount", 0 },
+                { "defaultScenesList", ResourceStore::Json::array() } });
+    }
+    controller->resources().set(
+        QStringLiteral("rest/devices/lights/groups/g1/levelcontrol"), { { "level", 175 } });
+    const QString structures = QStringLiteral("rest/devices/structures/");
+    auto building = *controller->resources().get(structures);
+    for (auto& project : building["projects"]) {
+        for (auto& floor : project["floors"]) {
+            for (auto& room : floor["rooms"]) {
+                if (room["id"] == "r3")
+                    room["roomGeometry"] = ResourceStore::Json::array();
+            }
+        }
+    }
+    controller->resources().set(structures, building);
+}
+
+void SessionKitFixture::provideSession()
+{
+    filter = registry.get<app::StructureFilterCubit>();
+    ui::HolderProvider::provideExisting<app::StructureFilterCubit>(*window, filter);
+    ui::HolderProvider::provideExisting<app::QuorvaneConnectionCubit>(*window, connection);
+    ui::RegistryProvider::provide(*window, registry);
+    router = std::make_unique<ui::AppRouter>(registry);
+    root = router->createRootView();
+    column->addWidget(root, 1);
+    root->push(ui::PageRouteInfo(ui::routes::sessionRoot));
+    root->topPage()->findChild<ui::TabsRouterView*>()->setActiveIndex(3);
+    settleLayout();
+}
+
+ui::RouterView* SessionKitFixture::inputsRouter() const
+{
+    auto* tabs = root->topPage()->findChild<ui::TabsRouterView*>();
+    return qobject_cast<ui::RouterView*>(tabs->tab(3)->topPage());
+}
+
+QWidget* SessionKitFixture::inputsPage() const
+{
+    return inputsRouter()->topPage();
 }
 
 domain::Group SessionKitFixture::group(const char* id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "domain/light_management/group/group.h"
 #include "domain/light_management/light_parameter/brightness_type.h"
 #include "domain/light_management/light_scene/light_scene.h"
@@ -10,11 +11,17 @@
 
 #include <memory>
 
+namespace ui {
+class AppRouter;
+class RouterView;
+} // namespace ui
+
 namespace test::light_management {
 
 // The kit's session pieces in a logged-in session over the realistic installation with its groups and
-// scenes, where the group "g1" Office stands at DALI level 175 (54 % perceived brightness); a shown window
-// in the light theme with a column for the widgets under test.
+// scenes, where the group "g1" Office stands at DALI level 175 (54 % perceived brightness) and the room "r3"
+// of the floor "f2" has no outline; a shown window in the light theme with a column for the widgets under
+// test.
 class SessionKitFixture : public LoggedInFixture
 {
 protected:
@@ -38,13 +45,24 @@ protected:
     {
         return (within ? within : window.get())->findChild<W*>(objectName);
     }
+    // What the session's pages stand in: the login, a structure filter of the session and the registry
+    // provided on the window, and a router whose session shows the inputs tab.
+    void provideSession();
+    ui::RouterView* inputsRouter() const;
+    QWidget* inputsPage() const;
+
     static void settleLayout();
     // A click in the middle of `widget`, and a press held past the press-and-hold time.
     static void tap(QWidget* widget);
     static void longPress(QWidget* widget);
 
+    // Set before SetUp: false puts the installation on the controller without groups and scenes.
+    bool withGroupsAndScenes = true;
     std::unique_ptr<QWidget> window;
     QVBoxLayout* column = nullptr;
+    std::shared_ptr<app::StructureFilterCubit> filter;
+    std::unique_ptr<ui::AppRouter> router;
+    ui::RouterView* root = nullptr;
 
 private:
     domain::BrightnessType m_previousType;

@@ -149,7 +149,8 @@ QWidget* OmDeviceInterfaceTile::scanButton()
         if (onScan)
             onScan();
     });
-    button->setFixedWidth(75);
+    // 75 wide, or as wide as a longer translation of its label needs.
+    button->setMinimumWidth(75);
     auto* shimmer = new OmShimmer(button, !onScan);
     shimmer->setObjectName(QStringLiteral("DeviceInterfaceScanButton"));
     return shimmer;

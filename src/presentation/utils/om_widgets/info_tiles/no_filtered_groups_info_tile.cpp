@@ -1,0 +1,16 @@
+#include "presentation/utils/om_widgets/info_tiles/no_filtered_groups_info_tile.h"
+
+#include "l10n/app_localizations.h"
+#include "presentation/utils/context_extensions.h"
+
+namespace ui {
+
+NoFilteredGroupsInfoTile::NoFilteredGroupsInfoTile(QWidget* parent)
+    : OmInfoTile(ContextExtensions::l10n().structure_filter_no_groups_available_title(),
+        ContextExtensions::l10n().structure_filter_no_groups_available_text(), std::nullopt, new QWidget,
+        false, parent)
+{
+    setObjectName(QStringLiteral("NoFilteredGroupsInfoTile"));
+}
+
+} // namespace ui
