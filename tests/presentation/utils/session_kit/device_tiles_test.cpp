@@ -1,5 +1,6 @@
 #include "session_kit_fixture.h"
 
+#include "application/light_management/building_structure/room_details/room_details_cubit.h"
 #include "domain/light_management/building_structure/building_repository/building_repository.h"
 #include "domain/light_management/device_interface/ethernet_device_interface_details.h"
 #include "domain/light_management/device_interface/uart_device_interface_details.h"
@@ -21,6 +22,7 @@
 #include "presentation/utils/om_widgets/tiles/om_room_tile.h"
 #include "presentation/utils/om_widgets/tiles/om_select_output_tile.h"
 #include "presentation/utils/om_widgets/tiles/physical_devices_row.h"
+#include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/styles/theme_manager.h"
 #include "support/run_task.h"
 
@@ -301,6 +303,10 @@ TEST_F(DeviceTiles, RoomTileShowsItsFloorAndCountsAndClosesItsHolder)
     longPress(tile->findChild<ui::OmLabel*>(QStringLiteral("OmRoomTileName")));
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(longPresses, 1);
+    const auto details = ui::HolderProvider::read<app::RoomDetailsCubit>(*tile);
+    EXPECT_FALSE(details->isClosed());
+    delete tile;
+    EXPECT_TRUE(details->isClosed()) << "the tile's own holder goes with it";
 }
 
 TEST_F(DeviceTiles, SelectOutputTileShowsAGroupBeforeASceneAndIgnoresTapsWhenDisabled)

@@ -5,6 +5,10 @@
 #include "application/light_management/scene_management/get_scenes_cubit.h"
 #include "foundation/async/fire_and_forget.h"
 #include "presentation/inputs/input_overview_variables.h"
+#include "presentation/utils/om_widgets/info_tiles/no_filtered_groups_info_tile.h"
+#include "presentation/utils/om_widgets/info_tiles/no_filtered_scenes_info_tile.h"
+#include "presentation/utils/om_widgets/info_tiles/no_groups_info_tile.h"
+#include "presentation/utils/om_widgets/info_tiles/no_scenes_info_tile.h"
 #include "presentation/utils/om_widgets/om_info_tile.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
@@ -19,6 +23,7 @@
 
 #include "support/run_task.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace test::light_management {
@@ -235,6 +240,37 @@ TEST_F(SelectionSheets, ConflictRuleOverScenesOfOverlappingGroups)
             ids << held.id();
         EXPECT_EQ(ids, step.selected);
     }
+}
+
+TEST_F(SelectionSheets, InformationTilesLeadToWhereGroupsAndScenesAreCreated)
+{
+    auto management = get<app::GroupManagementCubit>();
+    ui::HolderProvider::provideExisting(*inputsPage(), management);
+    const auto placed = [this](ui::OmInfoTile* tile) {
+        tile->setParent(inputsPage());
+        tile->resize(600, 300);
+        tile->show();
+        settleLayout();
+        return tile;
+    };
+    auto* groupsTile = placed(new ui::NoGroupsInfoTile(true));
+    EXPECT_TRUE(groupsTile->showsIcon());
+    tap(find(QStringLiteral("GroupOverviewCreateGroupButton"), groupsTile));
+    QTest::qWait(300);
+    ASSERT_NE(sheet(), nullptr) << "the create-group dialog";
+    EXPECT_NE(sheet()->findChild<QLineEdit*>(), nullptr) << "asking for the name";
+    ui::OmOverlayLayer::pop(sheet());
+    QTest::qWait(300);
+    EXPECT_EQ(find(QStringLiteral("GroupOverviewCreateGroupButton"), placed(new ui::NoGroupsInfoTile(false))),
+        nullptr);
+    for (ui::OmInfoTile* filtered :
+        { placed(new ui::NoFilteredGroupsInfoTile), placed(new ui::NoFilteredScenesInfoTile) })
+        EXPECT_FALSE(filtered->showsIcon());
+    auto* scenesTile = placed(new ui::NoScenesInfoTile(true));
+    EXPECT_EQ(scenesTile->objectName(), QStringLiteral("NoScenesTile"));
+    tap(find(QStringLiteral("NoScenesTileAddButton"), scenesTile));
+    EXPECT_EQ(root->topPage()->findChild<ui::TabsRouterView*>()->activeIndex(), 4) << "the scenes tab";
+    management->close();
 }
 
 class SelectionSheetsWithoutGroups : public SelectionSheets
