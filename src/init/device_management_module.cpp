@@ -42,10 +42,13 @@ void registerDeviceHolders(foundation::ServiceLocator& registry)
         return std::make_shared<app::DeleteDevicesCubit>(
             locator->get<domain::PhysicalDeviceRepository>(), locator->get<foundation::EventBus>());
     });
-    registry.registerLazySingleton<app::IdentifyDevicesCubit>([locator] {
-        return std::make_shared<app::IdentifyDevicesCubit>(
-            locator->get<domain::LogicalDeviceAdapter>(), locator->get<domain::LogicalDeviceRepository>());
-    });
+    // One holder for the whole login, closed with it.
+    registry.registerLazySingleton<app::IdentifyDevicesCubit>(
+        [locator] {
+            return std::make_shared<app::IdentifyDevicesCubit>(locator->get<domain::LogicalDeviceAdapter>(),
+                locator->get<domain::LogicalDeviceRepository>());
+        },
+        {}, [](const std::shared_ptr<app::IdentifyDevicesCubit>& holder) { holder->close(); });
 }
 
 void registerDeviceInterfaceHolders(foundation::ServiceLocator& registry)

@@ -30,6 +30,7 @@
 #include "init/light_management_state_module.h"
 #include "init/light_plan_import_and_report_module.h"
 #include "init/platform_adapters_module.h"
+#include "init/registration_order.h"
 #include "init/scene_management_module.h"
 #include "init/session_module.h"
 #include "init/structure_state_module.h"
@@ -87,6 +88,7 @@ QCoro::Task<> initGetIt(
     registerRootStructureStateHolders(registry);
     registerRootSceneStateHolders(registry);
     registerRootDeviceAssignmentStateHolders(registry);
+    registry.orderTopScope(rootRegistrationRank);
 }
 
 void initLoggedInScope(foundation::ServiceLocator& registry)
@@ -98,7 +100,6 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInStructureClient(registry);
     registerLoggedInMigrationAdapter(registry);
     registerLoggedInAggregatedGroups(registry);
-    // The order of the disposed notifiers' registrations is the reverse of their disposal at logout.
     registerLoggedInStructureNotifierAndLocation(registry);
     registerLoggedInDeviceTypeInfos(registry);
     registerLoggedInBuildingsAndSchedules(registry);
@@ -121,6 +122,8 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registry.registerLazySingleton<domain::BuildingFactory>([locator] {
         return std::make_shared<domain::BuildingFactory>(locator->get<foundation::UuidService>());
     });
+    // The tables' order: the listing's and, reversed, the order of disposal at the drop.
+    registry.orderTopScope(loggedInRegistrationRank);
 }
 
 } // namespace init

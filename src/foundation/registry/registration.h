@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/registry/registration_info.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -10,12 +12,7 @@
 
 namespace foundation::detail {
 
-enum class Lifetime {
-    factory, // a new object per request, none kept
-    factoryWithArguments, // as factory, the request passes one or two arguments
-    lazySingleton, // built at the first request, then kept while its scope lives
-    singleton, // built (or handed over) at registration
-};
+using Lifetime = RegistrationLifetime;
 
 // One entry of a scope with its type erased; the templates of ServiceLocator put the type back.
 struct Registration

@@ -103,4 +103,22 @@ void ScopeStack::removeScope(const std::shared_ptr<Scope>& scope)
     std::erase(m_scopes, scope);
 }
 
+std::vector<RegistrationInfo> ScopeStack::listing() const
+{
+    std::vector<RegistrationInfo> rows;
+    for (const auto& scope : m_scopes) {
+        for (const auto& registration : scope->registrations) {
+            rows.push_back({ registration->typeName, registration->instanceName, registration->lifetime,
+                scope->name, static_cast<bool>(registration->dispose), registration->object != nullptr });
+        }
+    }
+    return rows;
+}
+
+void ScopeStack::orderTop(const std::function<int(const Registration&)>& rank)
+{
+    std::ranges::stable_sort(m_scopes.back()->registrations,
+        [&rank](const auto& a, const auto& b) { return rank(*a) < rank(*b); });
+}
+
 } // namespace foundation::detail

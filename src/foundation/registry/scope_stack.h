@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -40,6 +41,12 @@ public:
     // caller disposes its objects and then removes it.
     std::shared_ptr<Scope> beginDrop(const QString& name);
     void removeScope(const std::shared_ptr<Scope>& scope);
+
+    // Every registration, bottom scope first, each scope in registration order.
+    std::vector<RegistrationInfo> listing() const;
+    // Puts the top scope's registrations in the order of `rank` (lowest first); equal ranks keep their
+    // order.
+    void orderTop(const std::function<int(const Registration&)>& rank);
 
 private:
     Scope& target() const;

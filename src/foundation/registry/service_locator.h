@@ -2,6 +2,7 @@
 
 #include "foundation/registry/dispose_action.h"
 #include "foundation/registry/registration.h"
+#include "foundation/registry/registration_info.h"
 #include "foundation/registry/scope_stack.h"
 #include "foundation/registry/service_locator_error.h"
 #include "foundation/registry/type_name.h"
@@ -14,6 +15,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 namespace foundation {
 
@@ -125,6 +127,20 @@ public:
 
     // Pushes an empty scope and fills it at once. A second scope of the same name stacks on the first.
     void pushNewScope(const QString& name, const std::function<void(ServiceLocator&)>& fill = {});
+
+    // Every registration with its type, instance name, lifetime and scope: the root scope first, each
+    // scope in registration order. Read-only; nothing is built.
+    std::vector<RegistrationInfo> listing() const { return m_scopes->listing(); }
+
+    // Puts the registrations of the top scope in the order `rank` gives (lowest first; equal ranks keep
+    // the order in which they were made). The order decides the listing and the order of disposal at the
+    // scope's drop (the reverse).
+    void orderTopScope(const std::function<int(const QString& typeName, const QString& instanceName)>& rank)
+    {
+        m_scopes->orderTop([&rank](const detail::Registration& registration) {
+            return rank(registration.typeName, registration.instanceName);
+        });
+    }
 
     // Drops the top-most scope of that name not already being dropped: disposes the objects it built, in
     // reverse registration order, waiting for each, then removes it. Meanwhile requests still reach its

@@ -83,6 +83,8 @@ bool EventManager::isOpen() const
 
 QCoro::Task<> EventManager::subscribe(std::shared_ptr<const domain::LogicalDevice> input)
 {
+    if (m_disposed)
+        co_return;
     QPointer<EventManager> self(this);
     m_observedIds.insert(input->id());
     if (!isOpen()) {
@@ -142,6 +144,10 @@ QCoro::Task<> EventManager::openSocket()
         std::shared_ptr<QWebSocket> socket = co_await std::move(connecting);
         if (!self)
             co_return;
+        if (m_disposed) {
+            socket->close();
+            co_return;
+        }
         listenTo(socket);
         const QByteArray greeting = QJsonDocument(
             QJsonObject { { QStringLiteral("id"),
@@ -181,21 +187,37 @@ QCoro::Task<> EventManager::unsubscribeAll()
 {
     QPointer<EventManager> self(this);
     m_observedIds = {};
-    if (m_socket) {
-        std::shared_ptr<QWebSocket> socket = std::move(m_socket);
-        socket->disconnect(this);
-        if (socket->state() != QAbstractSocket::UnconnectedState) {
-            // Listening before closing: the socket may report the end from inside close().
-            auto closing
-                = qCoro(socket.get(), &QWebSocket::disconnected, foundation::TimeSource::scaled(closeBound));
-            socket->close();
-            co_await std::move(closing);
-            if (!self)
-                co_return;
-        }
-    }
+    auto closing = closeSocket();
+    co_await std::move(closing);
+    if (!self)
+        co_return;
     auto ending = m_eventing->postUnsubscribeAll();
     co_await std::move(ending);
+}
+
+QCoro::Task<> EventManager::dispose()
+{
+    m_disposed = true;
+    m_observedIds = {};
+    QPointer<EventManager> self(this);
+    auto closing = closeSocket();
+    co_await std::move(closing);
+    if (self)
+        m_events.close();
+}
+
+QCoro::Task<> EventManager::closeSocket()
+{
+    if (!m_socket)
+        co_return;
+    std::shared_ptr<QWebSocket> socket = std::move(m_socket);
+    socket->disconnect(this);
+    if (socket->state() == QAbstractSocket::UnconnectedState)
+        co_return;
+    // Listening before closing: the socket may report the end from inside close().
+    auto closing = qCoro(socket.get(), &QWebSocket::disconnected, foundation::TimeSource::scaled(closeBound));
+    socket->close();
+    co_await std::move(closing);
 }
 
 void EventManager::receivedData(const QString& frame)

@@ -37,12 +37,17 @@ public:
     QCoro::Task<> unsubscribeAll() override;
     foundation::Stream<Event> lastEvent() const override;
 
+    // The end of the login: closes the event socket (one still opening is closed when it opens), forgets the
+    // observed inputs and ends the stream of events. Later subscriptions do nothing; nothing is sent.
+    QCoro::Task<> dispose();
+
     const QString& clientId() const { return m_clientId; }
 
 private:
     QCoro::Task<> connectSocket();
     QCoro::Task<> openSocket();
     QCoro::Task<> sendSubscribe(std::shared_ptr<const domain::LogicalDevice> input);
+    QCoro::Task<> closeSocket();
     void listenTo(std::shared_ptr<QWebSocket> socket);
     void receivedData(const QString& frame);
     std::optional<QString> observedIdIn(const QString& url) const;
@@ -59,6 +64,7 @@ private:
     std::shared_ptr<QWebSocket> m_socket;
     QString m_clientId;
     bool m_connecting = false;
+    bool m_disposed = false;
 };
 
 } // namespace infra

@@ -8,6 +8,7 @@
 #include <QCoro/QCoroWebSocket>
 
 #include <stdexcept>
+#include <utility>
 
 namespace infra {
 namespace {
@@ -37,6 +38,8 @@ QCoro::Task<std::shared_ptr<QWebSocket>> OmWebSocket::connect(QString url)
 {
     const QUrl address(url);
     auto socket = makeSocket();
+    std::erase_if(m_opened, [](const std::weak_ptr<QWebSocket>& opened) { return opened.expired(); });
+    m_opened.push_back(socket);
     socket->setSslConfiguration(pinnedOnlySslConfiguration());
     QWebSocket* raw = socket.get();
     QObject::connect(raw, &QWebSocket::sslErrors, raw,
@@ -51,6 +54,14 @@ QCoro::Task<std::shared_ptr<QWebSocket>> OmWebSocket::connect(QString url)
         throw std::runtime_error(
             "WebSocket to " + url.toStdString() + " not opened: " + socket->errorString().toStdString());
     co_return socket;
+}
+
+void OmWebSocket::closeAll()
+{
+    for (const std::weak_ptr<QWebSocket>& opened : std::exchange(m_opened, {})) {
+        if (const auto socket = opened.lock())
+            socket->abort();
+    }
 }
 
 } // namespace infra

@@ -415,3 +415,39 @@ TEST(ServiceLocatorTest, GetItIsOneRegistryForTheWholeProcess)
 {
     EXPECT_EQ(&foundation::getIt(), &foundation::getIt());
 }
+
+TEST(ServiceLocatorTest, OrderedScopeListsAndDisposesInThatOrderKeepingUnrankedOnesBehind)
+{
+    ServiceLocator registry;
+    registry.registerFactory<Other>([] { return std::make_shared<Other>(); });
+    auto log = newLog();
+    registry.pushNewScope(QStringLiteral("loggedIn"), [&](ServiceLocator& scope) {
+        for (const QString& name : { QStringLiteral("extra"), QStringLiteral("a"), QStringLiteral("b") }) {
+            scope.registerLazySingleton<Service>([] { return std::make_shared<Impl>(); }, name,
+                [log, name](std::shared_ptr<Service>) { log->push_back(name); });
+        }
+        scope.registerFactory<Other>([] { return std::make_shared<Other>(); });
+    });
+    registry.orderTopScope([](const QString& typeName, const QString& instanceName) {
+        if (typeName.endsWith(QStringLiteral("Other")))
+            return 1;
+        return instanceName == QStringLiteral("b") ? 2 : instanceName == QStringLiteral("a") ? 3 : 100;
+    });
+    registry.get<Service>(QStringLiteral("a"));
+    registry.get<Service>(QStringLiteral("extra"));
+
+    QStringList listed;
+    for (const foundation::RegistrationInfo& info : registry.listing()) {
+        listed.append(QStringList({ info.scopeName, info.typeName.section(QStringLiteral("::"), -1),
+                                      info.instanceName, foundation::toText(info.lifetime),
+                                      info.built ? QStringLiteral("built") : QStringLiteral("-") })
+                          .join(u' '));
+    }
+    EXPECT_EQ(listed,
+        QStringList(
+            { "baseScope Other  factory -", "loggedIn Other  factory -", "loggedIn Service b lazySingleton -",
+                "loggedIn Service a lazySingleton built", "loggedIn Service extra lazySingleton built" }));
+
+    dropScope(registry, QStringLiteral("loggedIn"));
+    EXPECT_EQ(*log, std::vector<QString>({ QStringLiteral("extra"), QStringLiteral("a") }));
+}
