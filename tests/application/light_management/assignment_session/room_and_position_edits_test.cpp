@@ -64,7 +64,8 @@ protected:
     // Selects the listed devices of the removal sheet by their first logical id.
     static void select(app::RemoveFromRoomCubit& removal, std::initializer_list<const char*> ids)
     {
-        const auto& state = removal.state();
+        // A copy: each selection replaces the holder's state.
+        const app::RemoveFromRoomState state = removal.state();
         for (const char* id : ids) {
             for (const auto* devices : { &state.lights, &state.sensors, &state.switches }) {
                 for (const domain::PhysicalDeviceValue& device : *devices) {
