@@ -172,6 +172,7 @@ TEST_F(DeviceInterfaceAdapterTest, FollowingEndsWhenNothingIsLeftToFollow)
     EXPECT_EQ(adapter->currentState(), State::idle);
     ASSERT_TRUE(waitUntil([&stopped] { return stopped.ended; }));
     EXPECT_TRUE(stopped.values.empty());
+    ASSERT_TRUE(waitUntil([this] { return states.values.size() >= 3; }));
     EXPECT_EQ(states.values, (States { State::idle, State::runningDeviceScan, State::idle }));
     // The poll after the stop finds nothing followed and ends the polling.
     letPeriodsPass();
