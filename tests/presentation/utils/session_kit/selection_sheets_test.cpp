@@ -169,7 +169,8 @@ TEST_F(SelectionSheets, NothingOfferedExplainsWhyAndCreateLeadsToTheGroupsTab)
     auto* tabs = root->topPage()->findChild<ui::TabsRouterView*>();
     tabs->setActiveIndex(0);
     tap(find(QStringLiteral("GroupSelectionNoSuitableGroupsCreateButton"), sheet()));
-    QTest::qWait(400);
+    // The sheet goes with the overlay's closing transition; a fixed wait would race it.
+    waitUntil([this] { return sheet() == nullptr; });
     EXPECT_TRUE(registry.get<ui::InputOverviewVariables>()->jumpToFirstTab);
     EXPECT_EQ(tabs->activeIndex(), 3);
     EXPECT_EQ(sheet(), nullptr);
@@ -198,7 +199,8 @@ TEST_F(SelectionSheets, ScenesThatSetACommonGroupAreNeverSelectedTogether)
     ASSERT_NE(dialog, nullptr) << "Morning also sets the corridor";
     EXPECT_FALSE(selectedScenes->isSelected(QStringLiteral("sc1")));
     tap(find(QStringLiteral("SceneConflictOkButton"), dialog));
-    QTest::qWait(300);
+    waitUntil(
+        [this] { return find(QStringLiteral("OmDialog"), ui::OmOverlayLayer::of(window.get())) == nullptr; });
     EXPECT_EQ(find(QStringLiteral("OmDialog"), ui::OmOverlayLayer::of(window.get())), nullptr);
     tapRow(0);
     tapRow(2);
