@@ -2,7 +2,7 @@
 
 #include "domain/acceptance_protocol/acceptance_protocol_creator.h"
 #include "domain/acceptance_protocol/acceptance_protocol_data_fetcher.h"
-#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "domain/light_management/domain_error/domain_error_of.h"
 #include "domain/platform/share.h"
 #include "foundation/async/attempt.h"
 #include "foundation/async/exception_text.h"
@@ -15,17 +15,6 @@ namespace app {
 namespace {
 
 using State = AcceptanceProtocolState;
-
-domain::DomainError reasonOf(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const domain::DomainErrorException& failure) {
-        return failure.error();
-    } catch (...) {
-        return domain::DomainError::unknown;
-    }
-}
 
 } // namespace
 
@@ -115,7 +104,7 @@ void AcceptanceProtocolCubit::fail(const std::exception_ptr& error)
     foundation::log(
         QStringLiteral("Writing the acceptance report failed: ") + foundation::exceptionText(error),
         foundation::LogLevel::warning);
-    emit(State(State::Failure { reasonOf(error) }));
+    emit(State(State::Failure { domain::domainErrorOf(error) }));
 }
 
 } // namespace app

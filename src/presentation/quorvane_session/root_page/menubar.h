@@ -29,7 +29,6 @@ public:
 
     MenubarPageId currentPage() const { return m_currentPage; }
     QList<MenubarTile*> visibleTiles() const;
-    StatusIndicator* statusIndicator() const { return m_indicator; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

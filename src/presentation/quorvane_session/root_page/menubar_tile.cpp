@@ -62,11 +62,6 @@ void MenubarTile::setBadge(const QString& text)
     update();
 }
 
-QString MenubarTile::badgeText() const
-{
-    return m_badge->isVisible() ? m_badge->text() : QString();
-}
-
 QSize MenubarTile::sizeHint() const
 {
     const int side = static_cast<int>(56 * Insets::scale());

@@ -27,8 +27,6 @@ public:
     void setOrientation(MenubarOrientation orientation);
     // An empty text hides the badge.
     void setBadge(const QString& text);
-    QString badgeText() const;
-
     QSize sizeHint() const override;
 
 protected:

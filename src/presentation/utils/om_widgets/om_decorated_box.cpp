@@ -17,12 +17,6 @@ BoxDecoration OmDecoratedBox::decoration() const
     return m_decoration(currentTheme());
 }
 
-void OmDecoratedBox::setDecoration(Pick decoration)
-{
-    m_decoration = std::move(decoration);
-    update();
-}
-
 OmDecoratedBox::Pick OmDecoratedBox::filled(std::function<QColor(const OmTheme&)> color, double radius)
 {
     return [color = std::move(color), radius](const OmTheme& theme) {

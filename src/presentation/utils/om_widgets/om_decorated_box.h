@@ -17,8 +17,6 @@ public:
     explicit OmDecoratedBox(Pick decoration, QWidget* parent = nullptr);
 
     BoxDecoration decoration() const;
-    void setDecoration(Pick decoration);
-
     // A fill in one colour of the theme with the same radius at every corner.
     static Pick filled(std::function<QColor(const OmTheme&)> color, double radius);
 

@@ -30,16 +30,6 @@ OmInkWell::OmInkWell(QWidget* child, Callback onTap, Callback onLongPress, doubl
     connect(m_holdTimer, &QTimer::timeout, this, &OmInkWell::longPressed);
 }
 
-void OmInkWell::setOnTap(Callback onTap)
-{
-    m_onTap = std::move(onTap);
-}
-
-void OmInkWell::setOnLongPress(Callback onLongPress)
-{
-    m_onLongPress = std::move(onLongPress);
-}
-
 void OmInkWell::paintEvent(QPaintEvent*)
 {
     if (!m_pressed && !hasFocus())

@@ -19,8 +19,6 @@ public:
     OmInkWell(QWidget* child, Callback onTap, Callback onLongPress = {}, double radius = 6,
         QWidget* parent = nullptr);
 
-    void setOnTap(Callback onTap);
-    void setOnLongPress(Callback onLongPress);
     QWidget* child() const { return m_child; }
 
 protected:
