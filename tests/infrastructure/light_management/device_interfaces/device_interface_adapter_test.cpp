@@ -257,6 +257,7 @@ TEST_F(DeviceInterfaceAdapterTest, AGatewayMissingFromTheListEndsTheUpdateAtTheD
     ASSERT_TRUE(waitUntil([this] { return progress.ended; }));
     ASSERT_TRUE(progress.error);
     EXPECT_EQ(errorOf(progress.error), domain::DomainError::technicalError);
+    ASSERT_TRUE(waitUntil([this] { return states.values.size() >= 2; }));
     EXPECT_EQ(states.values, (States { State::runningGatewayUpdate, State::idle }));
     EXPECT_FALSE(adapter->updateProgress().has_value());
     const qsizetype polls = countOf("GET", updateList);
@@ -272,7 +273,7 @@ TEST_F(DeviceInterfaceAdapterTest, FailuresLeaveTheAdapterIdle)
     auto refused = runTask(adapter->startScan(line1(), InterfaceScanType::full));
     ASSERT_TRUE(refused.threw());
     EXPECT_EQ(errorOf(refused.error), domain::DomainError::technicalError);
-    spinEventLoop();
+    ASSERT_TRUE(waitUntil([this] { return states.values.size() >= 2; }));
     EXPECT_EQ(states.values, (States { State::runningDeviceScan, State::idle }));
     EXPECT_TRUE(drops->isEmpty());
 
