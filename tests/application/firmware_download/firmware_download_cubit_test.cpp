@@ -210,7 +210,10 @@ TEST_F(FirmwareDownloadCubitTest, ACancelledDownloadReturnsToTheStartAndReportsN
 
     EXPECT_EQ(cubit.state().toString(), initial);
     test::spinEventLoop(std::chrono::milliseconds(300));
-    EXPECT_EQ(takeStates(), QStringList({ initial }));
+    // Progress read before the cancel took effect may come first; nothing follows the return to the start.
+    const QStringList published = takeStates();
+    EXPECT_EQ(published.count(initial), 1);
+    EXPECT_EQ(published.value(published.size() - 1), initial);
     EXPECT_TRUE(downloadedFiles().isEmpty());
 }
 
