@@ -1,6 +1,9 @@
+#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "domain/quorvane_system/communication/communication_error_exception.h"
 #include "domain/quorvane_system/error_handling/session_error.h"
 #include "l10n/app_localizations.h"
 #include "presentation/utils/errors/error_content.h"
+#include "presentation/utils/errors/failure_content.h"
 #include "presentation/utils/errors/name_validity_error_message.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +90,28 @@ TEST(ErrorContent, EveryCommunicationErrorAtEveryLevel)
                 ErrorContent::getErrorMessage(session, english()), shown ? expectedMessage(error) : QString())
                 << domain::toText(error) << " " << domain::toText(level);
         }
+    }
+}
+
+// A failed task always shows a title and a message, whatever the failure and even where a session would
+// rate its communication error below a warning.
+TEST(FailureContent, EveryFailureReadsAsItsCommunicationErrorOrAsAnUnknownProblem)
+{
+    for (const CommunicationError error : allCommunicationErrors) {
+        const FailureContent content = FailureContent::of(
+            std::make_exception_ptr(domain::CommunicationErrorException(error)), english());
+        EXPECT_EQ(content.title, expectedTitle(error)) << domain::toText(error);
+        EXPECT_EQ(content.message, expectedMessage(error)) << domain::toText(error);
+    }
+    const std::exception_ptr others[] {
+        std::make_exception_ptr(domain::DomainErrorException(domain::DomainError::technicalError)),
+        std::make_exception_ptr(std::runtime_error("broken")),
+        std::exception_ptr(),
+    };
+    for (const std::exception_ptr& failure : others) {
+        const FailureContent content = FailureContent::of(failure, english());
+        EXPECT_EQ(content.title, QStringLiteral("A problem has occurred (U1)"));
+        EXPECT_EQ(content.message, QStringLiteral("Please try again and check the configuration."));
     }
 }
 

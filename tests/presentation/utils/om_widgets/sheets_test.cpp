@@ -1,9 +1,12 @@
 #include "kit_fixture.h"
 
+#include "domain/quorvane_system/communication/communication_error_exception.h"
 #include "foundation/async/time_source.h"
 #include "l10n/app_localizations.h"
+#include "presentation/utils/errors/failure_content.h"
 #include "presentation/utils/om_widgets/om_bottom_sheet.h"
 #include "presentation/utils/om_widgets/om_context_menu.h"
+#include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
 #include "presentation/utils/om_widgets/om_side_sheet.h"
 #include "presentation/utils/om_widgets/om_snack_bar.h"
@@ -249,6 +252,19 @@ TEST_F(SnackBars, RemovingOrClosingTheCurrentBarLetsTheNextFollow)
     QTest::qWait(1);
     EXPECT_EQ(shownKey(), QStringLiteral("C"));
     EXPECT_EQ(log, (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
+}
+
+TEST_F(SnackBars, AFailureShowsItsTitleAndMessage)
+{
+    FailureContent::showSnackBar(window.get(),
+        std::make_exception_ptr(domain::CommunicationErrorException(domain::CommunicationError::noAnswer)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return messenger()->current() != nullptr; }, 1000));
+    QStringList texts;
+    for (const OmLabel* label : messenger()->current()->findChildren<OmLabel*>())
+        texts << label->text();
+    EXPECT_EQ(texts,
+        (QStringList { QStringLiteral("Communication with Quorvane failed (C2)"),
+            QStringLiteral("Please try again or briefly disconnect the power supply.") }));
 }
 
 struct BarWidthCase
