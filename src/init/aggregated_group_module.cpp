@@ -7,6 +7,12 @@
 
 namespace init {
 
+void registerRootHclDefaultCurve(foundation::ServiceLocator& registry)
+{
+    registry.registerFactory<infra::HclDefaultCurve>(
+        [] { return std::make_shared<infra::HclDefaultCurve>(); });
+}
+
 void registerLoggedInAggregatedGroups(foundation::ServiceLocator& registry)
 {
     auto* locator = &registry;
@@ -19,7 +25,7 @@ void registerLoggedInAggregatedGroups(foundation::ServiceLocator& registry)
     registry.registerLazySingleton<infra::AggregatedGroupMapping>([locator] {
         return std::make_shared<infra::AggregatedGroupMapping>(locator->get<infra::ITaskModuleRestApi>(),
             locator->get<infra::ISensorGroupRestApi>(), locator->get<infra::TaskModuleMapping>(),
-            locator->get<infra::IGroupRestApi>(), std::make_shared<infra::HclDefaultCurve>());
+            locator->get<infra::IGroupRestApi>(), locator->get<infra::HclDefaultCurve>());
     });
 }
 

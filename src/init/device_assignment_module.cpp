@@ -35,11 +35,6 @@ void registerRootDeviceAssignmentStateHolders(foundation::ServiceLocator& regist
     registry.registerFactory<app::EditDevicePosition>([locator] {
         return std::make_shared<app::EditDevicePosition>(locator->get<domain::BuildingRepository>());
     });
-}
-
-void registerLoggedInDeviceAssignmentStateHolders(foundation::ServiceLocator& registry)
-{
-    auto* locator = &registry;
     registry.registerFactoryParam<app::DeviceAssignmentSheetCubit, QString>([locator](
                                                                                 QString devicePositionId) {
         return std::make_shared<app::DeviceAssignmentSheetCubit>(locator->get<domain::BuildingRepository>(),

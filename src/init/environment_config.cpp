@@ -37,6 +37,7 @@
 #include "init/system_rest_module.h"
 #include "init/system_state_module.h"
 #include "init/transport_module.h"
+#include "misc/logger.h"
 #include "misc/uuid_service.h"
 #include "presentation/utils/om_widgets/dialogs/om_connection_error_dialogs.h"
 
@@ -59,6 +60,10 @@ QCoro::Task<> initGetIt(
         [] { return std::make_shared<infra::HostPlatformInfo>(); });
     registry.registerLazySingleton<foundation::Clock>(
         [] { return std::make_shared<foundation::SystemClock>(); });
+    // The process's one logger, which the registry hands out but never owns.
+    registry.registerLazySingleton<foundation::ZaVorovo>([] {
+        return std::shared_ptr<foundation::ZaVorovo>(&foundation::ZaVorovo::instance(), [](auto*) {});
+    });
     registerPlatformAdapters(registry);
     registerTransport(registry);
     registerRootRestClients(registry);
@@ -74,6 +79,7 @@ QCoro::Task<> initGetIt(
     registerDeviceScanInformation(registry);
     registerRootMigrations(registry);
     registerRootGroupServices(registry);
+    registerRootHclDefaultCurve(registry);
     registerBackupAndReport(registry);
     registerLightPlanImportAndReport(registry);
     registry.registerFactory<app::ScopeService>(
@@ -85,6 +91,7 @@ QCoro::Task<> initGetIt(
     registerRootLightManagementStateHolders(registry);
     registerRootLiveInputEvents(registry);
     registerRootInputScreens(registry);
+    registerRootScheduleStateHolders(registry);
     registerRootStructureStateHolders(registry);
     registerRootSceneStateHolders(registry);
     registerRootDeviceAssignmentStateHolders(registry);
@@ -110,12 +117,10 @@ void initLoggedInScope(foundation::ServiceLocator& registry)
     registerLoggedInSessionStateHolders(registry);
     registerLoggedInAdministrationStateHolders(registry);
     registerLoggedInLightManagementStateHolders(registry);
-    registerLoggedInInputAndScheduleStateHolders(registry);
+    registerLoggedInInputStateHolders(registry);
     registerLoggedInDeviceInterfaces(registry);
-    registerLoggedInStructureStateHolders(registry);
     registerLoggedInDeviceManagementStateHolders(registry);
     registerLoggedInSceneStateHolders(registry);
-    registerLoggedInDeviceAssignmentStateHolders(registry);
     auto* locator = &registry;
     registry.registerLazySingleton<ui::OmConnectionErrorDialogs>(
         [locator] { return std::make_shared<ui::OmConnectionErrorDialogs>(locator->get<ui::OmDialogs>()); });

@@ -48,19 +48,9 @@ void registerRootInputScreens(foundation::ServiceLocator& registry)
             [] { return std::make_shared<ui::InputOverviewVariables>(); });
 }
 
-void registerLoggedInInputAndScheduleStateHolders(foundation::ServiceLocator& registry)
+void registerRootScheduleStateHolders(foundation::ServiceLocator& registry)
 {
     auto* locator = &registry;
-    registry.registerFactory<app::InputAssignmentCubit>([locator] {
-        return std::make_shared<app::InputAssignmentCubit>(locator->get<domain::LogicalDeviceRepository>(),
-            locator->get<domain::GroupService>(), locator->get<domain::GroupRepository>(),
-            locator->get<LightSceneRepository>(), locator->get<domain::BasicSwitchService>(),
-            locator->get<foundation::EventBus>());
-    });
-    registry.registerFactory<app::InputManagementCubit>([locator] {
-        return std::make_shared<app::InputManagementCubit>(
-            locator->get<domain::LogicalDeviceRepository>(), locator->get<foundation::EventBus>());
-    });
     registry.registerFactory<app::ScheduleOverviewCubit>([locator] {
         return std::make_shared<app::ScheduleOverviewCubit>(
             locator->get<ScheduleRepository>(), locator->get<LightSceneRepository>());
@@ -82,6 +72,21 @@ void registerLoggedInInputAndScheduleStateHolders(foundation::ServiceLocator& re
             return std::make_shared<app::EventScenesSelectionCubit>(
                 locator->get<LightSceneRepository>(), std::move(selected));
         });
+}
+
+void registerLoggedInInputStateHolders(foundation::ServiceLocator& registry)
+{
+    auto* locator = &registry;
+    registry.registerFactory<app::InputAssignmentCubit>([locator] {
+        return std::make_shared<app::InputAssignmentCubit>(locator->get<domain::LogicalDeviceRepository>(),
+            locator->get<domain::GroupService>(), locator->get<domain::GroupRepository>(),
+            locator->get<LightSceneRepository>(), locator->get<domain::BasicSwitchService>(),
+            locator->get<foundation::EventBus>());
+    });
+    registry.registerFactory<app::InputManagementCubit>([locator] {
+        return std::make_shared<app::InputManagementCubit>(
+            locator->get<domain::LogicalDeviceRepository>(), locator->get<foundation::EventBus>());
+    });
 }
 
 } // namespace init

@@ -12,8 +12,11 @@ void registerRootLiveInputEvents(foundation::ServiceLocator& registry);
 // What the inputs screens keep between two visits.
 void registerRootInputScreens(foundation::ServiceLocator& registry);
 
-// The "loggedIn" factories of the input holders and of the schedule holders: the overview, and per page or
-// sheet the details of one schedule, the entry editor and its scene picker.
-void registerLoggedInInputAndScheduleStateHolders(foundation::ServiceLocator& registry);
+// The root factories of the schedule holders: the overview, and per page or sheet the details of one
+// schedule, the entry editor and its scene picker; each takes the running session's repositories.
+void registerRootScheduleStateHolders(foundation::ServiceLocator& registry);
+
+// The "loggedIn" factories of the input holders.
+void registerLoggedInInputStateHolders(foundation::ServiceLocator& registry);
 
 } // namespace init

@@ -97,10 +97,14 @@ void registerConnectivity(foundation::ServiceLocator& registry)
         return std::make_shared<infra::NsdDiscoveryAdapter>(
             [] { return std::make_unique<infra::AvahiBrowse>(); });
     });
+    registry.registerLazySingleton<infra::NetworkConnectivity>(
+        [] { return std::make_shared<infra::HostConnectivity>(); });
+    registry.registerLazySingleton<infra::WifiNetworkInfo>(
+        [] { return std::make_shared<infra::HostNetworkInfo>(); });
     registry.registerLazySingleton<domain::IWifiConnectionRepository>(
         [locator] {
             return std::make_shared<infra::WifiConnectionRepository>(
-                std::make_shared<infra::HostConnectivity>(), std::make_shared<infra::HostNetworkInfo>(),
+                locator->get<infra::NetworkConnectivity>(), locator->get<infra::WifiNetworkInfo>(),
                 locator->get<infra::LocationPermissionInvoker>());
         },
         {}, [](std::shared_ptr<domain::IWifiConnectionRepository> repository) { repository->dispose(); });

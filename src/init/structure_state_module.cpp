@@ -28,11 +28,6 @@ void registerRootStructureStateHolders(foundation::ServiceLocator& registry)
         return std::make_shared<app::DashboardFloorPlanCubit>(locator->get<domain::BuildingRepository>(),
             locator->get<domain::GroupRepository>(), locator->get<domain::LogicalDeviceRepository>());
     });
-}
-
-void registerLoggedInStructureStateHolders(foundation::ServiceLocator& registry)
-{
-    auto* locator = &registry;
     registry.registerFactory<app::StructureFilterCubit>([locator] {
         return std::make_shared<app::StructureFilterCubit>(locator->get<domain::BuildingRepository>(),
             locator->get<domain::StructureGroupRelations>(), locator->get<domain::PhysicalDeviceRepository>(),

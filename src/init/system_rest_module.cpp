@@ -11,12 +11,17 @@ namespace init {
 namespace {
 
 // A client built with the REST caller and the answer checks.
-template <typename Interface, typename Client> void registerClient(foundation::ServiceLocator& registry)
+template <typename Client> auto clientMaker(foundation::ServiceLocator& registry)
 {
     auto* locator = &registry;
-    registry.registerSingleton<Interface>([locator] {
+    return [locator] {
         return std::make_shared<Client>(locator->get<infra::IRestCaller>(), locator->get<infra::ApiUtils>());
-    });
+    };
+}
+
+template <typename Interface, typename Client> void registerClient(foundation::ServiceLocator& registry)
+{
+    registry.registerSingleton<Interface>(clientMaker<Client>(registry));
 }
 
 } // namespace
@@ -27,8 +32,10 @@ void registerRootSystemRestClients(foundation::ServiceLocator& registry)
     registry.registerSingleton<infra::IEventingRestApi>(
         [locator] { return std::make_shared<infra::EventingRestApi>(locator->get<infra::IRestCaller>()); });
     registerClient<infra::IDeviceInterfaceRestApi, infra::DeviceInterfaceRestApi>(registry);
-    registerClient<infra::IDeviceTypeInfoRestApi, infra::RestDeviceTypeInfoApi>(registry);
-    registerClient<infra::IDbMigrationRestApi, infra::StructureMigrationRestApi>(registry);
+    registry.registerFactory<infra::IDeviceTypeInfoRestApi>(
+        clientMaker<infra::RestDeviceTypeInfoApi>(registry));
+    registry.registerFactory<infra::IDbMigrationRestApi>(
+        clientMaker<infra::StructureMigrationRestApi>(registry));
 }
 
 void registerLoggedInStructureClient(foundation::ServiceLocator& registry)

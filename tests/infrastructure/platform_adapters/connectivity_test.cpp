@@ -30,7 +30,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct ScriptedConnectivity : infra::Connectivity
+struct ScriptedConnectivity : infra::NetworkConnectivity
 {
     QCoro::Task<ConnectivityKinds> checkConnectivity() override
     {
@@ -43,7 +43,7 @@ struct ScriptedConnectivity : infra::Connectivity
     foundation::StreamController<ConnectivityKinds> changes;
 };
 
-struct ScriptedNetworkInfo : infra::NetworkInfo
+struct ScriptedNetworkInfo : infra::WifiNetworkInfo
 {
     QCoro::Task<std::optional<QString>> getWifiIP() override
     {

@@ -57,38 +57,19 @@ QStringList tableRows()
 }
 
 // Rows of the tables that the code did not register as tabled when this list was written (a row that is
-// registered as tabled meanwhile passes): classes not built yet (the cloud and
-// connection-menu screens' import preview, the default colour-temperature
-// curve, the inputs screens' variables), platform facilities the connectivity repository makes itself,
-// the logger's class (every caller uses its one instance); root factories that are registered in the
-// "loggedIn" scope (listed there among the additions); two REST clients registered as singletons.
+// registered as tabled meanwhile passes): the import preview's holder and the inputs screens' variables,
+// which stand elsewhere in the listing.
 const QStringList notAsTabled {
-    "baseScope HclDefaultCurve - factory",
-    "baseScope NetworkConnectivity - lazySingleton",
-    "baseScope WifiNetworkInfo - lazySingleton",
-    "baseScope ZaVorovo - lazySingleton",
     "baseScope InputOverviewVariables - lazySingleton",
-    "baseScope EventScenesSelectionCubit - factoryWithArguments",
-    "baseScope ScheduleOverviewCubit - factory",
     "baseScope ImportPreviewCubit - factory",
-    "baseScope BuildingStructureOverviewCubit - factory",
-    "baseScope EventConfigurationCubit - factoryWithArguments",
-    "baseScope DeviceAssignmentSheetCubit - factoryWithArguments",
-    "baseScope ScheduleDetailsCubit - factoryWithArguments",
-    "baseScope StructureFilterCubit - factory",
-    "baseScope RoomDetailsCubit - factoryWithArguments",
-    "baseScope IDeviceTypeInfoRestApi - factory",
-    "baseScope IDbMigrationRestApi - factory",
 };
 
 // Registrations beyond the tables, in the listing's order: the seams of this code base (time,
 // certificate pins, desktop services, permissions, position, cloud, document and legal-notice settings,
 // application state, keeping the display awake), the concrete firmware store beside its interface, the
-// light-scene repository's concrete class; the rows above that stand elsewhere; the record of the login.
+// light-scene repository's concrete class; the record of the login.
 const QStringList additions {
     "baseScope LocalFirmwareStorage - lazySingleton",
-    "baseScope IDeviceTypeInfoRestApi - singleton",
-    "baseScope IDbMigrationRestApi - singleton",
     "baseScope Clock - lazySingleton",
     "baseScope PermissionPlatform - lazySingleton",
     "baseScope PositionSource - lazySingleton",
@@ -101,14 +82,6 @@ const QStringList additions {
     "baseScope AppLifecycle - lazySingleton",
     "baseScope KeepAwake - lazySingleton",
     "loggedIn RestLightSceneRepository - lazySingleton",
-    "loggedIn ScheduleOverviewCubit - factory",
-    "loggedIn ScheduleDetailsCubit - factoryWithArguments",
-    "loggedIn EventConfigurationCubit - factoryWithArguments",
-    "loggedIn EventScenesSelectionCubit - factoryWithArguments",
-    "loggedIn StructureFilterCubit - factory",
-    "loggedIn BuildingStructureOverviewCubit - factory",
-    "loggedIn RoomDetailsCubit - factoryWithArguments",
-    "loggedIn DeviceAssignmentSheetCubit - factoryWithArguments",
     "loggedIn Quorvane - singleton",
 };
 

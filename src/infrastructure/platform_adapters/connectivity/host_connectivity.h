@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/streams/stream_controller.h"
-#include "infrastructure/platform_adapters/connectivity/connectivity.h"
+#include "infrastructure/platform_adapters/connectivity/network_connectivity.h"
 
 #include <QObject>
 
@@ -9,7 +9,7 @@ namespace infra {
 
 // The kinds of the computer's interfaces that are up and carry an IPv4 address; changes come from Qt's
 // network information backend (NetworkManager) where one is available.
-class HostConnectivity : public QObject, public Connectivity
+class HostConnectivity : public QObject, public NetworkConnectivity
 {
     Q_OBJECT
 

@@ -6,8 +6,8 @@
 #include "misc/logger.h"
 
 namespace infra {
-WifiConnectionRepository::WifiConnectionRepository(std::shared_ptr<Connectivity> connectivity,
-    std::shared_ptr<NetworkInfo> networkInfo, std::shared_ptr<PermissionInvoker> locationPermission)
+WifiConnectionRepository::WifiConnectionRepository(std::shared_ptr<NetworkConnectivity> connectivity,
+    std::shared_ptr<WifiNetworkInfo> networkInfo, std::shared_ptr<PermissionInvoker> locationPermission)
     : m_connectivity(std::move(connectivity))
     , m_networkInfo(std::move(networkInfo))
     , m_locationPermission(std::move(locationPermission))

@@ -4,8 +4,8 @@
 #include "foundation/async/lifetime_token.h"
 #include "foundation/streams/stream_controller.h"
 #include "foundation/streams/stream_subscription.h"
-#include "infrastructure/platform_adapters/connectivity/connectivity.h"
-#include "infrastructure/platform_adapters/connectivity/network_info.h"
+#include "infrastructure/platform_adapters/connectivity/network_connectivity.h"
+#include "infrastructure/platform_adapters/connectivity/wifi_network_info.h"
 #include "infrastructure/platform_adapters/permission_invoker.h"
 
 #include <memory>
@@ -16,8 +16,8 @@ namespace infra {
 class WifiConnectionRepository : public domain::IWifiConnectionRepository
 {
 public:
-    WifiConnectionRepository(std::shared_ptr<Connectivity> connectivity,
-        std::shared_ptr<NetworkInfo> networkInfo, std::shared_ptr<PermissionInvoker> locationPermission);
+    WifiConnectionRepository(std::shared_ptr<NetworkConnectivity> connectivity,
+        std::shared_ptr<WifiNetworkInfo> networkInfo, std::shared_ptr<PermissionInvoker> locationPermission);
     ~WifiConnectionRepository() override;
 
     foundation::Stream<domain::WifiConnectivityStatus> wifiConnectivityChanges() const override;
@@ -36,8 +36,8 @@ private:
     bool requestPermission();
     void publish(domain::WifiConnectionStatus status, std::optional<QString> name = std::nullopt);
 
-    std::shared_ptr<Connectivity> m_connectivity;
-    std::shared_ptr<NetworkInfo> m_networkInfo;
+    std::shared_ptr<NetworkConnectivity> m_connectivity;
+    std::shared_ptr<WifiNetworkInfo> m_networkInfo;
     std::shared_ptr<PermissionInvoker> m_locationPermission;
     PermissionState m_permissionState = PermissionState::unknown;
     bool m_locationServiceEnabled = false;

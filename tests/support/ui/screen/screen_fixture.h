@@ -3,8 +3,8 @@
 #include "foundation/async/time_source.h"
 #include "foundation/registry/service_locator.h"
 #include "foundation/streams/stream_controller.h"
-#include "infrastructure/platform_adapters/connectivity/connectivity.h"
 #include "infrastructure/platform_adapters/connectivity/connectivity_kind.h"
+#include "infrastructure/platform_adapters/connectivity/network_connectivity.h"
 #include "presentation/setup/setup_view.h"
 #include "support/controller/session_fixture.h"
 
@@ -27,7 +27,7 @@ namespace test {
 
 // The platform's network connectivity as the test sets it; nothing is reported until the test says so, and a
 // check made before waits for the test's report (at most 10 s).
-class StandInConnectivity : public infra::Connectivity
+class StandInConnectivity : public infra::NetworkConnectivity
 {
 public:
     QCoro::Task<infra::ConnectivityKinds> checkConnectivity() override;

@@ -9,10 +9,10 @@
 namespace infra {
 
 // The platform's facts about the Wi-Fi connection. getWifiName throws when the platform fails.
-class NetworkInfo
+class WifiNetworkInfo
 {
 public:
-    virtual ~NetworkInfo() = default;
+    virtual ~WifiNetworkInfo() = default;
 
     virtual QCoro::Task<std::optional<QString>> getWifiIP() = 0;
     virtual QCoro::Task<std::optional<QString>> getWifiName() = 0;

@@ -8,10 +8,10 @@
 namespace infra {
 
 // The platform's connectivity facility.
-class Connectivity
+class NetworkConnectivity
 {
 public:
-    virtual ~Connectivity() = default;
+    virtual ~NetworkConnectivity() = default;
 
     virtual QCoro::Task<ConnectivityKinds> checkConnectivity() = 0;
     // The kinds after each change.
