@@ -14,12 +14,11 @@
 #include "infrastructure/event_management/i_event_manager.h"
 #include "infrastructure/event_management/i_om_web_socket.h"
 #include "infrastructure/rest_api/rest_api/i_group_rest_api.h"
+#include "registry_tables.h"
 #include "support/controller/demo_installation.h"
 #include "support/controller/simulated_event_socket.h"
 #include "support/light_management/logged_in_fixture.h"
 #include "support/run_task.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -39,30 +38,10 @@ QString rowOf(const RegistrationInfo& info)
         .join(u' ');
 }
 
-// The registry's tables, transcribed (registry_tables.txt): the rows in their scope's number order.
-QStringList tableRows()
-{
-    QFile file(qEnvironmentVariable("QUORVANE_SOURCE_DIR")
-        + QStringLiteral("/tests/init/registry_listing/registry_tables.txt"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName();
-    QStringList rows;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        QStringList fields = line.split(u' ');
-        fields.removeAt(1);
-        rows.append(fields.join(u' '));
-    }
-    return rows;
-}
-
 // Rows of the tables that the code did not register as tabled when this list was written (a row that is
 // registered as tabled meanwhile passes): the import preview's holder and the inputs screens' variables,
 // which stand elsewhere in the listing.
-const QStringList notAsTabled {
-    "baseScope InputOverviewVariables - lazySingleton",
-    "baseScope ImportPreviewCubit - factory",
-};
+const QStringList notAsTabled {};
 
 // Registrations beyond the tables, in the listing's order: the seams of this code base (time,
 // certificate pins, desktop services, permissions, position, cloud, document and legal-notice settings,
@@ -102,7 +81,7 @@ protected:
 TEST_F(RegistryListingTest, listsTheTablesInTheirOrderAndTheDocumentedAdditions)
 {
     QStringList expected;
-    for (const QString& row : tableRows()) {
+    for (const QString& row : test::registryTableRows()) {
         if (!notAsTabled.contains(row))
             expected.append(row);
     }

@@ -32,7 +32,7 @@ protected:
     {
         return error() == static_cast<const UpdateFailure&>(other).error();
     }
-    size_t fieldHash(size_t seed) const override { return qHash(static_cast<int>(error()), seed); }
+    size_t fieldHash(size_t seed) const override { return ::qHash(static_cast<int>(error()), seed); }
 };
 
 template <typename T> const UpdateFailure<T>* asUpdateFailure(const UpdateStatePtr<T>& state)

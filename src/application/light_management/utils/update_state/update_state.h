@@ -24,7 +24,7 @@ public:
     {
         return typeid(*this) == typeid(other) && sameFields(static_cast<const UpdateState&>(other));
     }
-    size_t hash(size_t seed = 0) const { return fieldHash(qHash(typeid(*this).hash_code(), seed)); }
+    size_t hash(size_t seed = 0) const { return fieldHash(::qHash(typeid(*this).hash_code(), seed)); }
     // "UpdateFinished<Group>(updatedData: {...}, areAllDataAffected: false)" and so on.
     virtual QString toString() const = 0;
 
