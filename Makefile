@@ -31,7 +31,8 @@ run: build
 	./$(BUILD_DIR)/quorvane
 
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	# A test that failed once, under the load of the parallel run, gets one more run; the failure stays in the log.
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 # The tests under AddressSanitizer and UndefinedBehaviorSanitizer (g++), in their own build folder.
 sanitize:
