@@ -182,7 +182,9 @@ void ConnectionPage::renderNetwork(const NetworkState& state)
     else if (state.is<NetworkState::NotConnected>())
         m_discovery->stopDiscovery();
     OmAppBar::Options options;
-    options.actions = { new OmAppBarActionButton(QString(), AppIcons::cog, [this] { openMenu(); }) };
+    auto* menuButton = new OmAppBarActionButton(QString(), AppIcons::cog, [this] { openMenu(); });
+    menuButton->setObjectName(QStringLiteral("ConnectionPageContextMenuButton"));
+    options.actions = { menuButton };
     if (connected) {
         options.trailingText = connected->networkName.isEmpty()
             ? ContextExtensions::l10n(this).connection_discovery_network_replacement()

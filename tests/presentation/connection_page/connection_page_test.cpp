@@ -394,7 +394,7 @@ TEST_F(ConnectionPageTest, credentialsDialogStartsWithTheLastAddressAndShowsItsF
     pinControllerCertificate();
     test::runTask(preferences()->setLastManualConnectedAddress(controllerIp()));
     openPage();
-    auto* button = find(QStringLiteral("AppBarActionButton"));
+    auto* button = find(QStringLiteral("ConnectionPageContextMenuButton"));
     ASSERT_TRUE(button);
     QTest::mouseClick(
         button->findChildren<QWidget*>().isEmpty() ? button : button->findChildren<QWidget*>().at(0),

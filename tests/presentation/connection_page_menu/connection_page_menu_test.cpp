@@ -89,7 +89,7 @@ TEST_F(ConnectionPageMenuTest, MenuListsItsEntriesTheCloudAccountAndTheVersion)
 TEST_F(ConnectionPageMenuTest, MenuStaysClosedWhenThePageWasLeftBeforeTheVersionWasRead)
 {
     openPage();
-    QWidget* button = find(QStringLiteral("AppBarActionButton"));
+    QWidget* button = find(QStringLiteral("ConnectionPageContextMenuButton"));
     const QList<QWidget*> inner = button->findChildren<QWidget*>();
     QTest::mouseClick(inner.isEmpty() ? button : inner.first(), Qt::LeftButton);
     coverTopPage();

@@ -65,7 +65,7 @@ void MenuFixture::openPage()
 
 void MenuFixture::openMenu()
 {
-    QWidget* button = find(QStringLiteral("AppBarActionButton"));
+    QWidget* button = find(QStringLiteral("ConnectionPageContextMenuButton"));
     ASSERT_TRUE(button);
     const QList<QWidget*> inner = button->findChildren<QWidget*>();
     QTest::mouseClick(inner.isEmpty() ? button : inner.first(), Qt::LeftButton);

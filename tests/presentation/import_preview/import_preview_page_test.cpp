@@ -59,7 +59,7 @@ protected:
         connectivity->report({ infra::ConnectivityKind::ethernet });
         ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ConnectionPageTabs")) != nullptr; }));
         QTest::qWait(300);
-        QWidget* button = find(QStringLiteral("AppBarActionButton"));
+        QWidget* button = find(QStringLiteral("ConnectionPageContextMenuButton"));
         const QList<QWidget*> inner = button->findChildren<QWidget*>();
         QTest::mouseClick(inner.isEmpty() ? button : inner.first(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("FloorplanPreviewButton")) != nullptr; }));

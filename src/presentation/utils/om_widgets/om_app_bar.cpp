@@ -127,7 +127,9 @@ OmAppBar::OmAppBar(Options options, QWidget* parent)
     }
     for (qsizetype i = options.actions.size() - 1; i >= 0; --i) {
         QWidget* action = options.actions[i];
-        action->setObjectName(actionKey(i));
+        // A page's own key for its action wins over the positional one.
+        if (action->objectName().isEmpty())
+            action->setObjectName(actionKey(i));
         row->addWidget(new HSpace(Insets::xs()));
         row->addWidget(action);
     }

@@ -37,6 +37,18 @@ TEST_F(KitFixture, AppBarKeysActionsByTheirGivenPlaceAndShowsTheFirstRightmost)
     }
 }
 
+TEST_F(KitFixture, AnActionsOwnKeyWinsOverItsPlace)
+{
+    QWidget* menu = action("menu");
+    menu->setObjectName(QStringLiteral("PageMenuButton"));
+    OmAppBar::Options options;
+    options.actions = { menu, action("second") };
+    add(new OmAppBar(options));
+    EXPECT_EQ(find("PageMenuButton"), menu);
+    EXPECT_EQ(find("AppBarActionButton"), nullptr);
+    ASSERT_NE(find("AppBarSecondActionButton"), nullptr);
+}
+
 struct TitleCase
 {
     const char* name;
