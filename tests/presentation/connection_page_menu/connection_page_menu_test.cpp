@@ -236,6 +236,25 @@ TEST_F(ConnectionPageMenuTest, CloudAccountSectionFollowsTheLoginAndThePortal)
     EXPECT_EQ(indicator(), QString());
 }
 
+// A login kept from an earlier start is taken up by the page itself: the menu of the next start shows the
+// user without a new login.
+TEST_F(ConnectionPageMenuTest, AStoredCloudLoginIsTakenUpWhenThePageStartsAgain)
+{
+    openPage();
+    logInToCloudAccount();
+    restartApplication();
+    connectivity->report({ infra::ConnectivityKind::ethernet });
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ConnectionPageTabs")) != nullptr; }));
+    ASSERT_TRUE(waitUntil([this] {
+        const auto* loggedIn = cloudAccount()->state().as<app::OmSoloConnectionState::LoggedIn>();
+        return loggedIn && loggedIn->isOnline;
+    }));
+    openMenu();
+    EXPECT_EQ(indicator(), QStringLiteral("CONNECTED"));
+    EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("OmSoloUserName"))->text(), QStringLiteral("Lovelace, Ada"));
+    EXPECT_FALSE(find(QStringLiteral("OmSoloLoginButton")));
+}
+
 TEST_F(ConnectionPageMenuTest, FailedLoginShowsTheErrorAndTheLoginButtonAgain)
 {
     openPage();

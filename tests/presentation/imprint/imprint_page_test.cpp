@@ -149,6 +149,8 @@ TEST_F(ImprintPageTest, PrivacyPolicyButtonIsBusyThenTellsWhetherThePageOpened)
         EXPECT_EQ(states,
             QList<app::WebBrowserState>({ app::WebBrowserState::loading,
                 opens ? app::WebBrowserState::success : app::WebBrowserState::failure }));
+        // The page follows each state before this test hears it: busy while loading, then not.
+        EXPECT_EQ(busy, QList<bool>({ true, false }));
         EXPECT_FALSE(button->isLoading());
         EXPECT_EQ(desktop->opened.last(), QUrl(QStringLiteral("https://www.quorvane.invalid/privacy")));
     }
