@@ -30,8 +30,16 @@ QColor OmPrimarySvgIconButton::boxColor() const
     return m_background.value_or(currentTheme().color(OmColorExtension::filledButtonBackground));
 }
 
+void OmPrimarySvgIconButton::setIconColorPick(std::function<QColor(const OmTheme&)> pick)
+{
+    m_iconColorPick = std::move(pick);
+    update();
+}
+
 QColor OmPrimarySvgIconButton::iconColor() const
 {
+    if (m_iconColorPick)
+        return m_iconColorPick(currentTheme());
     return m_iconColor.value_or(currentTheme().scheme(SchemeColor::background));
 }
 

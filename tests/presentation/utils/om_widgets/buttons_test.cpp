@@ -1,5 +1,6 @@
 #include "kit_fixture.h"
 
+#include "presentation/utils/om_widgets/dialogs/om_base_dialog.h"
 #include "presentation/utils/om_widgets/om_app_icon.h"
 #include "presentation/utils/om_widgets/om_check_box.h"
 #include "presentation/utils/om_widgets/om_check_box_view.h"
@@ -7,6 +8,7 @@
 #include "presentation/utils/om_widgets/om_filled_button.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_outline_button.h"
+#include "presentation/utils/om_widgets/om_primary_svg_icon_button.h"
 #include "presentation/utils/om_widgets/om_radio_button.h"
 #include "presentation/utils/om_widgets/om_segmented_button.h"
 #include "presentation/utils/om_widgets/om_shimmer.h"
@@ -106,6 +108,23 @@ TEST_F(KitFixture, DarkThemeButtonIsWhiteWithDarkLabel)
     ThemeManager::instance().finishAnimation();
     EXPECT_EQ(button->backgroundColor(), argb(0xFFFFFFFF));
     EXPECT_EQ(button->labelColor(), argb(0xFF2C2C2C));
+}
+
+// A dialog open while the theme changes shows its close symbol in the new theme's primary colour.
+TEST_F(KitFixture, DialogCloseSymbolFollowsTheTheme)
+{
+    OmDialogFrame frame = OmDialogFrame::titled(QStringLiteral("News"));
+    frame.showCloseButton = true;
+    add(new OmBaseDialog(frame, new QWidget));
+    auto* close = find<OmPrimarySvgIconButton>("DialogCloseButton");
+    ASSERT_NE(close, nullptr);
+    for (const ThemeMode mode : { ThemeMode::dark, ThemeMode::light }) {
+        ThemeManager::instance().setThemeMode(mode);
+        ThemeManager::instance().finishAnimation();
+        EXPECT_EQ(close->iconColor(), currentTheme().scheme(SchemeColor::primary));
+    }
+    EXPECT_NE(OmThemes::darkTheme().scheme(SchemeColor::primary),
+        OmThemes::lightTheme().scheme(SchemeColor::primary));
 }
 
 TEST_F(KitFixture, TextIconButtonWithoutActionIsInactiveInIconAndLabel)

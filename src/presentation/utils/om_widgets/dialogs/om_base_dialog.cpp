@@ -91,8 +91,8 @@ QWidget* OmBaseDialog::titleRow(const OmDialogFrame& frame)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_title, 1);
     auto* close = new OmPrimarySvgIconButton(
-        AppIcons::close, [this] { OmOverlayLayer::pop(this); }, QColor(Qt::transparent),
-        currentTheme().scheme(SchemeColor::primary));
+        AppIcons::close, [this] { OmOverlayLayer::pop(this); }, QColor(Qt::transparent));
+    close->setIconColorPick([](const OmTheme& theme) { return theme.scheme(SchemeColor::primary); });
     close->setObjectName(QStringLiteral("DialogCloseButton"));
     layout->addWidget(close, 0, Qt::AlignTop);
     return row;
