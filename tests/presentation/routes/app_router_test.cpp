@@ -4,6 +4,7 @@
 #include "domain/quorvane_system/quorvane_connection/quorvane.h"
 #include "foundation/events/event_bus.h"
 #include "foundation/registry/service_locator.h"
+#include "presentation/utils/om_widgets/om_overlay_layer.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/device_interface_details_route_args.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -282,7 +284,84 @@ TEST_F(AppRouterTest, pageLearnsWhenItIsCoveredUncoveredAndItsWindowHidden)
     root->push(PageRouteInfo(routes::imprint));
     root->pop();
     window.hide();
-    EXPECT_EQ(watched->events, chainOf({ "gained", "gained", "lost", "gained", "lost" }));
+    EXPECT_EQ(watched->events, chainOf({ "gained", "lost", "gained", "lost" }));
 }
+
+// What takes the focus from a page in a tab of the session and what gives it back.
+struct FocusCase
+{
+    const char* name;
+    std::function<void(AppRouterTest&, RouterView& root, ui::TabsRouterView& tabs)> cover;
+    std::function<void(AppRouterTest&, RouterView& root, ui::TabsRouterView& tabs)> uncover;
+    QStringList events;
+};
+
+class FocusTest : public AppRouterTest, public ::testing::WithParamInterface<FocusCase>
+{
+public:
+    QWidget& shownWindow() { return window; }
+};
+
+TEST_P(FocusTest, pageHasTheFocusOnlyWhileItIsWhollyVisible)
+{
+    WatchingPage* watched = nullptr;
+    router.setPageBuilder(routes::inputOverview, [&watched](const PageRouteInfo&, const ui::RouteNode&) {
+        watched = new WatchingPage;
+        return watched;
+    });
+    login({});
+    window.resize(400, 300);
+    window.show();
+    root->push(PageRouteInfo(routes::sessionRoot));
+    auto* tabs = root->topPage()->findChild<ui::TabsRouterView*>();
+    ASSERT_TRUE(tabs->showTab(routes::inputsTab));
+    ASSERT_NE(watched, nullptr);
+    GetParam().cover(*this, *root, *tabs);
+    GetParam().uncover(*this, *root, *tabs);
+    EXPECT_EQ(watched->events, GetParam().events);
+}
+
+// The stack of pages of the shown tab.
+RouterView& pagesOf(ui::TabsRouterView& tabs)
+{
+    return *qobject_cast<RouterView*>(tabs.tab(tabs.activeIndex())->topPage());
+}
+
+const auto showTab = [](const QString& name) {
+    return [name](AppRouterTest&, RouterView&, ui::TabsRouterView& tabs) { tabs.showTab(name); };
+};
+
+INSTANTIATE_TEST_SUITE_P(Coverings, FocusTest,
+    ::testing::Values(FocusCase { "anotherPage",
+                          [](AppRouterTest&, RouterView& root, ui::TabsRouterView&) {
+                              root.push(PageRouteInfo(routes::imprint));
+                          },
+                          [](AppRouterTest&, RouterView& root, ui::TabsRouterView&) { root.pop(); },
+                          chainOf({ "gained", "lost", "gained" }) },
+        FocusCase { "anotherTab", showTab(routes::dashboardTab), showTab(routes::inputsTab),
+            chainOf({ "gained", "lost", "gained" }) },
+        FocusCase { "pageInTheSameTab",
+            [](AppRouterTest&, RouterView&, ui::TabsRouterView& tabs) {
+                pagesOf(tabs).push(PageRouteInfo(routes::groupDetails));
+            },
+            [](AppRouterTest&, RouterView&, ui::TabsRouterView& tabs) { pagesOf(tabs).pop(); },
+            chainOf({ "gained", "lost", "gained" }) },
+        FocusCase { "minimisedWindow",
+            [](AppRouterTest& test, RouterView&, ui::TabsRouterView&) {
+                static_cast<FocusTest&>(test).shownWindow().showMinimized();
+            },
+            [](AppRouterTest& test, RouterView&, ui::TabsRouterView&) {
+                static_cast<FocusTest&>(test).shownWindow().showNormal();
+            },
+            chainOf({ "gained", "lost", "gained" }) },
+        FocusCase { "dialogOverThePage",
+            [](AppRouterTest&, RouterView& root, ui::TabsRouterView&) {
+                ui::OmOverlayLayer::of(&root)->push(new QWidget, ui::OmOverlayRoute::Edge::centre, 0);
+            },
+            [](AppRouterTest&, RouterView& root, ui::TabsRouterView&) { ui::OmOverlayLayer::pop(&root); },
+            chainOf({ "gained" }) },
+        FocusCase { "sameTabChosenAgain", showTab(routes::inputsTab), showTab(routes::inputsTab),
+            chainOf({ "gained" }) }),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
 } // namespace

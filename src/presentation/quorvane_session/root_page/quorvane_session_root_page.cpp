@@ -130,12 +130,12 @@ void QuorvaneSessionRootPage::pageFocusGained()
 {
     if (!m_built)
         build();
-    m_tabs->pageFocusGained();
+    m_tabs->setPageFocus(true);
 }
 
 void QuorvaneSessionRootPage::pageFocusLost()
 {
-    m_tabs->pageFocusLost();
+    m_tabs->setPageFocus(false);
 }
 
 // The login state is provided above the root router, so the shell is built once it stands in it.

@@ -67,6 +67,18 @@ void OmBottomSheet::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), theme.scheme(SchemeColor::background));
 }
 
+QCoro::Task<std::optional<QVariant>> OmBottomSheet::showModal(QWidget* sheet, QWidget* context)
+{
+    OmOverlayRoute* route = OmOverlayLayer::of(context)->push(sheet, OmOverlayRoute::Edge::bottom, 300);
+    // The route always reports, also when its window goes away, so this wait always ends.
+    co_return co_await route->waitClosed();
+}
+
+OmOverlayRoute* OmBottomSheet::showPersistent(QWidget* sheet, QWidget* page)
+{
+    return OmOverlayLayer::of(page)->pushPersistent(sheet, page, 300);
+}
+
 OmBottomSheetForMenu::OmBottomSheetForMenu(const QList<QWidget*>& entries, const QString& cancelLabel,
     std::function<void()> onCancel, QWidget* context, QWidget* parent)
     : OmBottomSheet(

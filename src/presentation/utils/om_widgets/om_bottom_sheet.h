@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <qcoro/qcorotask.h>
 
 namespace l10n {
 class AppLocalizations;
 }
 
 namespace ui {
+
+class OmOverlayRoute;
 
 // The bar at the top of a bottom sheet.
 class OmDragIndicator : public QWidget
@@ -27,6 +32,14 @@ class OmBottomSheet : public QWidget
     Q_OBJECT
 public:
     OmBottomSheet(QWidget* child, QWidget* header, double height, QWidget* parent = nullptr);
+
+    // Opens `sheet` along the bottom of the context's window over a barrier; ends with the value it is
+    // closed with, or none when it is dismissed (tap outside, Escape, or its window going away).
+    static QCoro::Task<std::optional<QVariant>> showModal(QWidget* sheet, QWidget* context);
+    // Opens `sheet` along the bottom of the page frame `page` without a barrier: the page stays usable, the
+    // sheet shows while the page does and closes with it. The route reports `closed` once, whatever closes
+    // it.
+    static OmOverlayRoute* showPersistent(QWidget* sheet, QWidget* page);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -67,6 +67,33 @@ OmOverlayRoute* OmOverlayLayer::push(QWidget* panel, OmOverlayRoute::Edge edge, 
     return route;
 }
 
+OmOverlayRoute* OmOverlayLayer::pushPersistent(QWidget* panel, QWidget* page, int transitionMs)
+{
+    panel->setParent(this);
+    auto* route = new OmOverlayRoute(panel, OmOverlayRoute::Edge::bottom, transitionMs, this);
+    route->setAnchor(page);
+    route->setBarrierDismissible(false);
+    route->setBackDismissible(false);
+    page->installEventFilter(this);
+    m_routes << route;
+    connect(route, &OmOverlayRoute::gone, this, [this] { relayout(); });
+    connect(route, &OmOverlayRoute::closed, this, [this, route] { routeClosed(route); });
+    panel->show();
+    relayout();
+    return route;
+}
+
+void OmOverlayLayer::placePersistent(OmOverlayRoute& route)
+{
+    QWidget* page = route.anchor();
+    QWidget* panel = route.panel();
+    const bool shown = page && page->isVisible();
+    if (panel)
+        panel->setVisible(shown);
+    if (shown)
+        route.place(QRect(page->mapTo(parentWidget(), QPoint()), page->size()));
+}
+
 void OmOverlayLayer::routeClosed(OmOverlayRoute* route)
 {
     update();
@@ -104,7 +131,16 @@ QList<OmOverlayRoute*> OmOverlayLayer::routes() const
 {
     QList<OmOverlayRoute*> open;
     for (const QPointer<OmOverlayRoute>& route : m_routes)
-        if (route && !route->isClosing())
+        if (route && !route->isClosing() && !route->isPersistent())
+            open << route;
+    return open;
+}
+
+QList<OmOverlayRoute*> OmOverlayLayer::persistentRoutes() const
+{
+    QList<OmOverlayRoute*> open;
+    for (const QPointer<OmOverlayRoute>& route : m_routes)
+        if (route && !route->isClosing() && route->isPersistent())
             open << route;
     return open;
 }
@@ -117,7 +153,7 @@ OmOverlayRoute* OmOverlayLayer::topRoute() const
 
 bool OmOverlayLayer::closeRouteHolding(QWidget* widget)
 {
-    for (OmOverlayRoute* route : of(widget)->routes()) {
+    for (OmOverlayRoute* route : of(widget)->routes() + of(widget)->persistentRoutes()) {
         QWidget* panel = route->panel();
         if (panel && !route->isClosing() && (panel == widget || panel->isAncestorOf(widget))) {
             route->finish(std::nullopt);
@@ -131,8 +167,10 @@ bool OmOverlayLayer::pop(QWidget* context, std::optional<QVariant> result)
 {
     OmOverlayLayer* layer = of(context);
     const QList<OmOverlayRoute*> open = layer->routes();
-    for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        if ((*it)->panel() && (*it)->panel()->isAncestorOf(context)) {
+    const QList<OmOverlayRoute*> holders = layer->persistentRoutes() + open;
+    for (auto it = holders.rbegin(); it != holders.rend(); ++it) {
+        QWidget* panel = (*it)->panel();
+        if (panel && (panel == context || panel->isAncestorOf(context))) {
             (*it)->finish(std::move(result));
             return true;
         }
@@ -146,8 +184,12 @@ bool OmOverlayLayer::pop(QWidget* context, std::optional<QVariant> result)
 void OmOverlayLayer::relayout()
 {
     m_routes.removeAll(nullptr);
-    for (const QPointer<OmOverlayRoute>& route : m_routes)
-        route->place(rect());
+    for (const QPointer<OmOverlayRoute>& route : m_routes) {
+        if (route->isPersistent())
+            placePersistent(*route);
+        else
+            route->place(rect());
+    }
     m_messenger->place(rect());
     m_loadingOverlay->setGeometry(rect());
     if (!routes().isEmpty() || m_loadingOverlay->isShown()) {
@@ -158,7 +200,7 @@ void OmOverlayLayer::relayout()
     const QRect bar = m_messenger->barGeometry();
     QRegion region = bar.isEmpty() ? QRegion(0, 0, 1, 1) : QRegion(bar);
     for (const QPointer<OmOverlayRoute>& route : m_routes)
-        if (route->panel())
+        if (route->panel() && route->panel()->isVisible())
             region += route->panel()->geometry();
     setMask(region);
     if (!bar.isEmpty())
@@ -175,6 +217,11 @@ bool OmOverlayLayer::eventFilter(QObject* watched, QEvent* event)
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
         relayout();
+    } else if (watched != parentWidget()) {
+        // A page that holds a persistent sheet was shown, hidden, moved or resized.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Resize || type == QEvent::Move)
+            relayout();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -22,8 +22,12 @@ public:
     ~OmOverlayLayer() override;
 
     OmOverlayRoute* push(QWidget* panel, OmOverlayRoute::Edge edge, int transitionMs = 300);
+    // A sheet along the bottom of `page` that leaves the page usable and closes with it (persistent).
+    OmOverlayRoute* pushPersistent(QWidget* panel, QWidget* page, int transitionMs = 300);
+    // The open modal routes (dialogs and sheets with a barrier), the topmost last.
     OmOverlayRoute* topRoute() const;
     QList<OmOverlayRoute*> routes() const;
+    QList<OmOverlayRoute*> persistentRoutes() const;
     // Closes the route that holds `context`, or the topmost one when `context` is in none.
     static bool pop(QWidget* context, std::optional<QVariant> result = std::nullopt);
     // Closes, without a value, the route that holds `widget`; no other route when none does.
@@ -47,6 +51,7 @@ private:
     explicit OmOverlayLayer(QWidget* window);
 
     void routeClosed(OmOverlayRoute* route);
+    void placePersistent(OmOverlayRoute& route);
 
     QList<QPointer<OmOverlayRoute>> m_routes;
     OmSnackBarMessenger* m_messenger;

@@ -95,7 +95,14 @@ QRect OmOverlayRoute::placement(const QRect& area, double t) const
     }
     const int height = m_panel->height();
     const int y = area.bottom() + 1 - static_cast<int>(std::lround(height * t));
-    return { area.left(), y, m_panel->width(), height };
+    return { area.left(), y, area.width(), height };
+}
+
+void OmOverlayRoute::setAnchor(QWidget* anchor)
+{
+    m_persistent = true;
+    m_anchor = anchor;
+    connect(anchor, &QObject::destroyed, this, [this] { finish(std::nullopt); });
 }
 
 void OmOverlayRoute::place(const QRect& area)

@@ -34,6 +34,11 @@ public:
     // Escape, the desktop's back key, closes the route without a value (true unless set otherwise).
     bool isBackDismissible() const { return m_backDismissible; }
     void setBackDismissible(bool dismissible) { m_backDismissible = dismissible; }
+    // A persistent route stands over its anchor (a page frame) only, without a barrier: the page stays
+    // usable, the route shows while the anchor is visible and closes when the anchor goes away.
+    bool isPersistent() const { return m_persistent; }
+    QWidget* anchor() const { return m_anchor; }
+    void setAnchor(QWidget* anchor);
     // The widget that had the focus when the route opened; it gets it back when the route closes.
     QWidget* opener() const { return m_opener; }
     void setOpener(QWidget* opener) { m_opener = opener; }
@@ -87,6 +92,8 @@ private:
     bool m_barrierDismissible = true;
     bool m_backDismissible = true;
     QPointer<QWidget> m_opener;
+    QPointer<QWidget> m_anchor;
+    bool m_persistent = false;
     std::optional<QVariant> m_result;
     std::vector<Waiter> m_waiters;
 };

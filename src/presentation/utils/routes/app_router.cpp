@@ -88,7 +88,7 @@ RouteNode buildRouteTree(const DevicesPageGuard& devicesGuard)
         });
 }
 
-// Tells the pages on top when the window is hidden or shown again.
+// Gives the pages on top the focus while the root view is shown in a window that is not minimised.
 class WindowWatcher : public QObject
 {
 public:
@@ -97,19 +97,34 @@ public:
         , m_root(root)
     {
         root.installEventFilter(this);
+        if (root.window() != &root)
+            root.window()->installEventFilter(this);
+        m_root.setPageFocus(seen());
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide)
-            m_root.pageFocusLost();
-        else if (event->type() == QEvent::Show)
-            m_root.pageFocusGained();
+        switch (event->type()) {
+        case QEvent::Hide:
+            m_root.setPageFocus(false);
+            break;
+        case QEvent::Show:
+        case QEvent::WindowStateChange:
+            m_root.setPageFocus(seen());
+            break;
+        default:
+            break;
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    bool seen() const
+    {
+        return m_root.isVisible() && !(m_root.window()->windowState() & Qt::WindowMinimized);
+    }
+
     RouterView& m_root;
 };
 

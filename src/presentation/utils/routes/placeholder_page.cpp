@@ -23,13 +23,13 @@ PlaceholderPage::PlaceholderPage(AppRouter& router, const RouteNode& node, QWidg
 void PlaceholderPage::pageFocusGained()
 {
     if (m_tabs)
-        m_tabs->pageFocusGained();
+        m_tabs->setPageFocus(true);
 }
 
 void PlaceholderPage::pageFocusLost()
 {
     if (m_tabs)
-        m_tabs->pageFocusLost();
+        m_tabs->setPageFocus(false);
 }
 
 } // namespace ui

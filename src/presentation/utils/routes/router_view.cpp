@@ -3,21 +3,13 @@
 #include "presentation/utils/routes/app_router.h"
 #include "presentation/utils/routes/tabs_router_view.h"
 
-#include <QHideEvent>
-
 namespace ui {
 namespace {
 
-void tellGained(QWidget* page)
+void tell(QWidget* page, bool focused)
 {
     if (auto* focus = dynamic_cast<PageFocus*>(page))
-        focus->pageFocusGained();
-}
-
-void tellLost(QWidget* page)
-{
-    if (auto* focus = dynamic_cast<PageFocus*>(page))
-        focus->pageFocusLost();
+        focus->setPageFocus(focused);
 }
 
 const QString anyPath = QStringLiteral("*");
@@ -160,12 +152,12 @@ RouterView* RouterView::around(const QWidget& widget)
 
 void RouterView::pageFocusGained()
 {
-    tellGained(topPage());
+    tell(topPage(), true);
 }
 
 void RouterView::pageFocusLost()
 {
-    tellLost(topPage());
+    tell(topPage(), false);
 }
 
 const RouteNode* RouterView::child(const QString& name) const
@@ -205,22 +197,22 @@ bool RouterView::showPage(const RouteNode& child, const PageRouteInfo& route, co
 
 void RouterView::add(const PageRouteInfo& route, QWidget* page)
 {
-    tellLost(topPage());
+    tell(topPage(), false);
     addWidget(page);
     setCurrentWidget(page);
     m_entries.append(Entry { route, page });
-    tellGained(page);
+    tell(page, hasPageFocus());
 }
 
 void RouterView::removeTop()
 {
     const Entry leaving = m_entries.takeLast();
-    tellLost(leaving.page);
+    tell(leaving.page, false);
     removeWidget(leaving.page);
     leaving.page->deleteLater();
     if (QWidget* top = topPage()) {
         setCurrentWidget(top);
-        tellGained(top);
+        tell(top, hasPageFocus());
     }
 }
 

@@ -27,11 +27,11 @@ void TabsRouterView::setActiveIndex(int index)
         return;
     }
     if (m_activeIndex >= 0)
-        m_tabs[m_activeIndex]->pageFocusLost();
+        m_tabs[m_activeIndex]->setPageFocus(false);
     m_activeIndex = index;
     RouterView* shown = tab(index);
     setCurrentWidget(shown);
-    shown->pageFocusGained();
+    shown->setPageFocus(hasPageFocus());
     Q_EMIT activeIndexChanged(index);
 }
 
@@ -96,13 +96,13 @@ void TabsRouterView::refuse(int index)
 void TabsRouterView::pageFocusGained()
 {
     if (m_activeIndex >= 0)
-        m_tabs[m_activeIndex]->pageFocusGained();
+        m_tabs[m_activeIndex]->setPageFocus(true);
 }
 
 void TabsRouterView::pageFocusLost()
 {
     if (m_activeIndex >= 0)
-        m_tabs[m_activeIndex]->pageFocusLost();
+        m_tabs[m_activeIndex]->setPageFocus(false);
 }
 
 } // namespace ui

@@ -16,7 +16,10 @@
 #include "presentation/utils/styles/om_responsive.h"
 #include "support/run_task.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 
 namespace {
 
@@ -191,6 +194,99 @@ TEST_F(Sheets, BottomMenuCancelClosesTheSheetWithoutOwnHandler)
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(result->has_value());
     EXPECT_NE(find("BottomSheetDragIndicator"), nullptr);
+}
+
+TEST_F(Sheets, ModalBottomSheetSpansTheWindowBottomAndEndsWithItsValue)
+{
+    std::optional<std::optional<QVariant>> result;
+    auto* content = new QLabel(QStringLiteral("control"));
+    auto open
+        = [](QWidget* context, QWidget* sheet, std::optional<std::optional<QVariant>>* out) -> QCoro::Task<> {
+        *out = co_await OmBottomSheet::showModal(sheet, context);
+    };
+    auto task = open(window.get(), new OmBottomSheet(content, nullptr, 190), &result);
+    settle();
+    ASSERT_NE(layer()->topRoute(), nullptr);
+    EXPECT_EQ(layer()->topRoute()->panel()->geometry(), QRect(0, 710, 1280, 190));
+    OmOverlayLayer::pop(content, QVariant(3));
+    QTest::qWait(1);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->value_or(QVariant()).toInt(), 3);
+}
+
+// A page frame with a button, standing at the right of a 200 pixel wide column.
+class PersistentSheet : public Sheets
+{
+protected:
+    void SetUp() override
+    {
+        Sheets::SetUp();
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* side = new QWidget;
+        side->setFixedWidth(200);
+        row->addWidget(side);
+        page = new QWidget;
+        auto* pageColumn = new QVBoxLayout(page);
+        button = new QPushButton(QStringLiteral("On the page"));
+        pageColumn->addWidget(button, 0, Qt::AlignTop);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        row->addWidget(page, 1);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addLayout(row);
+        QTest::qWait(1);
+        sheet = new OmBottomSheetForMenu(
+            { new QLabel(QStringLiteral("Delete")) }, QStringLiteral("Cancel"), {}, window.get());
+        route = OmBottomSheet::showPersistent(sheet, page);
+        QObject::connect(route, &OmOverlayRoute::closed, [this](std::optional<QVariant>) { ++closings; });
+        settle();
+    }
+
+    QWidget* page = nullptr;
+    QPushButton* button = nullptr;
+    OmBottomSheetForMenu* sheet = nullptr;
+    QPointer<OmOverlayRoute> route;
+    int clicks = 0;
+    int closings = 0;
+};
+
+TEST_F(PersistentSheet, StandsAtTheBottomOfItsPageWhichStaysUsable)
+{
+    const QRect pageArea(page->mapTo(window.get(), QPoint()), page->size());
+    EXPECT_EQ(sheet->geometry(),
+        QRect(pageArea.left(), pageArea.bottom() + 1 - sheet->height(), pageArea.width(), sheet->height()));
+    EXPECT_TRUE(layer()->routes().isEmpty());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    // Neither Escape nor a click beside the sheet closes it.
+    button->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(100, 10));
+    QTest::qWait(1);
+    EXPECT_EQ(closings, 0);
+    EXPECT_TRUE(sheet->isVisible());
+}
+
+TEST_F(PersistentSheet, HidesWithItsPageAndClosesWhenThePageGoes)
+{
+    page->hide();
+    EXPECT_FALSE(sheet->isVisible());
+    page->show();
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(closings, 0);
+    delete page;
+    QTest::qWait(1);
+    EXPECT_EQ(closings, 1);
+    settle();
+    EXPECT_TRUE(route.isNull());
+}
+
+TEST_F(PersistentSheet, ItsOwnCancelButtonClosesIt)
+{
+    QTest::mouseClick(find("BottomSheetCancelButton"), Qt::LeftButton);
+    QTest::qWait(1);
+    EXPECT_EQ(closings, 1);
+    EXPECT_TRUE(page->isVisible());
 }
 
 class SnackBars : public Sheets

@@ -5,6 +5,7 @@
 #include "foundation/async/fire_and_forget.h"
 #include "infrastructure/platform_adapters/connectivity/host_network_info.h"
 #include "infrastructure/platform_adapters/connectivity/wifi_connection_repository.h"
+#include "infrastructure/platform_adapters/host_file_picker.h"
 #include "infrastructure/platform_adapters/permission_invoker.h"
 #include "infrastructure/quorvane_connection/certificate_pin_store.h"
 #include "init/environment_config.h"
@@ -117,6 +118,11 @@ void ScreenFixture::SetUp()
         return std::make_shared<infra::WifiConnectionRepository>(connectivity,
             std::make_shared<infra::HostNetworkInfo>(), locator->get<infra::LocationPermissionInvoker>());
     });
+    registry.unregister<domain::FilePicker>();
+    registry.registerFactory<domain::FilePicker>([locator, dialogs = fileDialogs] {
+        return std::make_shared<infra::HostFilePicker>(
+            dialogs, locator->get<infra::DummyStoragePermissionInvoker>());
+    });
     controller = std::make_unique<SimulatedController>(
         TransportFixture::nextProcessLoopbackAddress(), TestCertificate::primary(), 8443);
     installDemoInstallation(*controller, persona);
@@ -125,9 +131,16 @@ void ScreenFixture::SetUp()
 void ScreenFixture::startApplication()
 {
     m_root = std::make_unique<ui::SetupView>(registry);
-    m_root->resize(1280, 900);
+    m_root->resize(startWindowSize);
     m_root->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_root.get()));
+    ASSERT_EQ(m_root->size(), startWindowSize);
+}
+
+void ScreenFixture::resizeWindow(QSize size)
+{
+    m_root->resize(size);
+    settle(*m_root);
 }
 
 void ScreenFixture::restartApplication()
@@ -143,6 +156,15 @@ bool ScreenFixture::waitUntil(const std::function<bool()>& condition, std::chron
     while (!condition() && std::chrono::steady_clock::now() < end)
         QTest::qWait(5);
     return condition();
+}
+
+QStringList ScreenFixture::requestsSince(qsizetype mark) const
+{
+    QStringList lines;
+    const QList<SimulatedRequest>& requests = controller->requests();
+    for (qsizetype i = mark; i < requests.size(); ++i)
+        lines.append(requestLine(requests[i]));
+    return lines;
 }
 
 QStringList ScreenFixture::rootStack() const

@@ -7,9 +7,11 @@
 #include "infrastructure/platform_adapters/connectivity/network_connectivity.h"
 #include "presentation/setup/setup_view.h"
 #include "support/controller/session_fixture.h"
+#include "support/scripted_file_dialogs.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -54,8 +56,14 @@ protected:
 
     void SetUp() override;
 
-    // Builds and shows the root view; pages start as they do for a user.
+    // The window every screen test starts with: the spacing scale is fixed at its first read, so each test
+    // of a program sees the same one (the desktop's).
+    static constexpr QSize startWindowSize { 1280, 900 };
+
+    // Builds and shows the root view at the start size; pages start as they do for a user.
     void startApplication();
+    // The window takes `size`, and pending layouts run.
+    void resizeWindow(QSize size);
     // The root view closes and a new one starts, over the same registrations and stores.
     void restartApplication();
     ui::SetupView& root() const { return *m_root; }
@@ -83,6 +91,10 @@ protected:
     // (nothing was painted), unless `solid` names the one colour the screen must show.
     void shoot(const QString& name, std::optional<QColor> solid = std::nullopt);
 
+    // A point in the controller's request log, and the requests received after it ("METHOD path body").
+    qsizetype requestMark() const { return controller->requests().size(); }
+    QStringList requestsSince(qsizetype mark) const;
+
     QString controllerIp() const { return controller->host(); }
     void pinControllerCertificate();
 
@@ -96,6 +108,8 @@ protected:
     QTemporaryDir dir;
     foundation::ServiceLocator registry;
     std::shared_ptr<StandInConnectivity> connectivity = std::make_shared<StandInConnectivity>();
+    // The desktop's file dialogs: the test queues the user's answers.
+    std::shared_ptr<ScriptedFileDialogs> fileDialogs = std::make_shared<ScriptedFileDialogs>();
     std::unique_ptr<SimulatedController> controller;
     Persona persona;
 
