@@ -30,17 +30,6 @@ bool isShown(const QPointer<QWidget>& page)
     return !router || router->topPage() == page;
 }
 
-// Each entry closes the menu first; the menu is the topmost route while its entry is tapped.
-std::function<void()> closingFirst(QPointer<QWidget> page, std::function<void()> action)
-{
-    return [page, action = std::move(action)] {
-        if (!page)
-            return;
-        ContextExtensions::pop(page);
-        action();
-    };
-}
-
 void push(const QPointer<QWidget>& page, const QString& route)
 {
     if (RouterView* router = page ? RouterView::around(*page) : nullptr)
@@ -56,22 +45,24 @@ QList<OmContextMenuList> entryLists(QPointer<QWidget> page, std::function<void()
         { texts.simple_text_constant_settings(),
             {
                 { QStringLiteral("ManualConnectButton"), texts.connection_page_ctx_menu_manual_connection(),
-                    std::nullopt, closingFirst(page, std::move(connectManually)) },
+                    std::nullopt, OmContextMenu::closingFirst(page, std::move(connectManually)) },
                 { QStringLiteral("FloorplanPreviewButton"), texts.floorplan_preview_title(),
-                    AppIcons::floorplan, closingFirst(page, [page] { push(page, routes::importPreview); }) },
+                    AppIcons::floorplan,
+                    OmContextMenu::closingFirst(page, [page] { push(page, routes::importPreview); }) },
             } },
         { texts.simple_text_constant_information(),
             {
                 { QStringLiteral("Quickguide"), texts.connection_page_ctx_menu_quickguide(), std::nullopt,
-                    closingFirst(page, [quickguide] { quickguide->openQuickguide(); }) },
+                    OmContextMenu::closingFirst(page, [quickguide] { quickguide->openQuickguide(); }) },
                 { QStringLiteral("Changelog"), texts.changelog_dialog_title(), std::nullopt,
-                    closingFirst(page,
+                    OmContextMenu::closingFirst(page,
                         [page, browser] {
                             foundation::fireAndForget(ConnectionPageMenu::showChangelog(page, browser),
                                 QStringLiteral("changelog"));
                         }) },
                 { QStringLiteral("ImprintButton"), texts.simple_text_constant_imprint_and_privacy(),
-                    std::nullopt, closingFirst(page, [page] { push(page, routes::imprint); }) },
+                    std::nullopt,
+                    OmContextMenu::closingFirst(page, [page] { push(page, routes::imprint); }) },
             } },
     };
 }

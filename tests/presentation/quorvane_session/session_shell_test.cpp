@@ -203,7 +203,7 @@ TEST_F(SessionShellTest, backSwitchesToTheDashboardThereLogsOutAndEscapeDoesNoth
     settle();
     tap(find(QStringLiteral("StructurePageIcon")));
     ASSERT_EQ(activeTab(), 1);
-    EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("StructureOverviewRoute")) != nullptr; }));
+    EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("StructureOverviewPage")) != nullptr; }));
     QTest::keyClick(sessionRoot(), Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(activeTab(), 0);
     EXPECT_EQ(menubar()->currentPage(), ui::MenubarPageId::dashboard);

@@ -33,15 +33,16 @@ bool isHidden(const QString& baseName)
 }
 
 // Worker: parses a plan file.
-domain::ImportResult parseFile(ContextPtr context, QString path, QString name)
+domain::ImportResult parseFile(ContextPtr context, QString path, QString name, std::stop_token stop)
 {
-    return ImportResultBuilder::build(name, context->parser.parsePath(path), *context->uuidService);
+    return ImportResultBuilder::build(
+        name, context->parser.parsePath(path, std::move(stop)), *context->uuidService);
 }
 
 // Worker: unpacks one entry into a temporary folder of its own (so tasks never share a file, even when a
 // cancelled task's worker still runs) and parses it there. The folder goes when the parse ends.
-domain::ImportResult parseArchiveEntry(
-    ContextPtr context, QByteArray archive, ArchiveFormat format, int index, QString name)
+domain::ImportResult parseArchiveEntry(ContextPtr context, QByteArray archive, ArchiveFormat format,
+    int index, QString name, std::stop_token stop)
 {
     const QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("quorvane-dxf-XXXXXX")));
     if (!folder.isValid())
@@ -57,7 +58,7 @@ domain::ImportResult parseArchiveEntry(
             QStringLiteral("cannot write a temporary file: %1").arg(plan.errorString()));
     plan.close();
     return ImportResultBuilder::build(
-        name, context->parser.parsePath(plan.fileName()), *context->uuidService);
+        name, context->parser.parsePath(plan.fileName(), std::move(stop)), *context->uuidService);
 }
 
 // Worker: reads the archive whole and lists its regular files.
@@ -78,17 +79,19 @@ ArchiveContents readArchive(QString path, ArchiveFormat format, ArchiveLimits li
     return { std::move(bytes), std::move(entries) };
 }
 
-QCoro::Task<domain::ImportResult> runFileTask(ContextPtr context, QString path, QString name)
+QCoro::Task<domain::ImportResult> runFileTask(
+    ContextPtr context, QString path, QString name, std::stop_token stop)
 {
-    auto worker = runInWorker(&parseFile, std::move(context), std::move(path), std::move(name));
+    auto worker
+        = runInWorker(&parseFile, std::move(context), std::move(path), std::move(name), std::move(stop));
     co_return co_await awaitWorker(std::move(worker));
 }
 
-QCoro::Task<domain::ImportResult> runArchiveEntryTask(
-    ContextPtr context, QByteArray archive, ArchiveFormat format, int index, QString name)
+QCoro::Task<domain::ImportResult> runArchiveEntryTask(ContextPtr context, QByteArray archive,
+    ArchiveFormat format, int index, QString name, std::stop_token stop)
 {
-    auto worker = runInWorker(
-        &parseArchiveEntry, std::move(context), std::move(archive), format, index, std::move(name));
+    auto worker = runInWorker(&parseArchiveEntry, std::move(context), std::move(archive), format, index,
+        std::move(name), std::move(stop));
     co_return co_await awaitWorker(std::move(worker));
 }
 
@@ -96,7 +99,9 @@ std::shared_ptr<const domain::ImportTask> fileTask(
     ContextPtr context, const QString& path, const QString& name)
 {
     return std::make_shared<const domain::ImportTask>(
-        domain::ImportTask { name, [context, path, name] { return runFileTask(context, path, name); } });
+        domain::ImportTask { name, [context, path, name](std::stop_token stop) {
+                                return runFileTask(context, path, name, std::move(stop));
+                            } });
 }
 
 QCoro::Task<domain::ImportTasks> archiveTasks(ContextPtr context, QString path, ArchiveFormat format)
@@ -111,10 +116,10 @@ QCoro::Task<domain::ImportTasks> archiveTasks(ContextPtr context, QString path, 
         const QByteArray bytes = contents.bytes;
         const int index = entry.index;
         const QString name = entry.path;
-        tasks.push_back(std::make_shared<const domain::ImportTask>(
-            domain::ImportTask { name, [context, bytes, format, index, name] {
-                                    return runArchiveEntryTask(context, bytes, format, index, name);
-                                } }));
+        tasks.push_back(std::make_shared<const domain::ImportTask>(domain::ImportTask {
+            name, [context, bytes, format, index, name](std::stop_token stop) {
+                return runArchiveEntryTask(context, bytes, format, index, name, std::move(stop));
+            } }));
     }
     co_return tasks;
 }

@@ -14,6 +14,7 @@ enum class DxfImportError {
     archiveNotReadable, // the archive reader cannot decode the archive
     tooLarge, // an archive, an entry or the text of a plan exceeds what the import accepts
     temporaryFileNotWritable, // an archive entry cannot be written to its temporary file
+    stopped, // the reader was asked to stop before it was done
 };
 
 class DxfImportException : public std::runtime_error

@@ -1,10 +1,13 @@
 #include "presentation/quorvane_session/root_page/session_pages.h"
 
+#include "presentation/quorvane_session/building_structure/structure_import_page/structure_import_page.h"
+#include "presentation/quorvane_session/building_structure/structure_overview_page/structure_overview_page.h"
 #include "presentation/quorvane_session/root_page/more_page.h"
 #include "presentation/quorvane_session/root_page/om_page_container.h"
 #include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
 #include "presentation/utils/routes/app_router.h"
 #include "presentation/utils/routes/app_routes.h"
+#include "presentation/utils/routes/args/structure_import_route_args.h"
 
 namespace ui {
 namespace {
@@ -41,6 +44,15 @@ void registerSessionPages(AppRouter& router, foundation::ServiceLocator& registr
     }
     router.setPageBuilder(routes::more,
         [](const PageRouteInfo&, const RouteNode& page) { return framed(page.name, new MorePage); });
+    router.setPageBuilder(routes::structureOverview,
+        [&registry](const PageRouteInfo&, const RouteNode&) { return new StructureOverviewPage(registry); });
+    router.setPageBuilder(
+        routes::structureImport, [&registry](const PageRouteInfo& route, const RouteNode& node) {
+            const auto* args = dynamic_cast<const StructureImportRouteArgs*>(route.args().get());
+            if (!args)
+                return framed(node.name, new QWidget);
+            return static_cast<QWidget*>(new StructureImportPage(registry, args->result(), args->building()));
+        });
     router.setPageBuilder(
         routes::sessionRoot, [&router, &registry](const PageRouteInfo&, const RouteNode& node) {
             return new QuorvaneSessionRootPage(router, node, registry);

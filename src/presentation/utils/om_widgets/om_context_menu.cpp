@@ -1,5 +1,6 @@
 #include "presentation/utils/om_widgets/om_context_menu.h"
 
+#include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/om_app_icon.h"
 #include "presentation/utils/om_widgets/om_divider.h"
 #include "presentation/utils/om_widgets/om_label.h"
@@ -147,6 +148,16 @@ OmContextMenu* OmContextMenu::withMenuList(
     }
     children << otherWidgets;
     return new OmContextMenu(children, footerText);
+}
+
+std::function<void()> OmContextMenu::closingFirst(QPointer<QWidget> page, std::function<void()> action)
+{
+    return [page, action = std::move(action)] {
+        if (!page)
+            return;
+        ContextExtensions::pop(page);
+        action();
+    };
 }
 
 QCoro::Task<std::optional<QVariant>> OmContextMenu::right(

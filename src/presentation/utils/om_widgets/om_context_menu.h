@@ -2,6 +2,7 @@
 
 #include "presentation/utils/styles/app_icons.h"
 
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
@@ -67,6 +68,10 @@ public:
 
     static OmContextMenu* withMenuList(const QString& footerText, const QList<OmContextMenuList>& lists,
         const QList<QWidget*>& otherWidgets = {});
+
+    // An entry's action that closes the menu first (the menu is the topmost route while its entry is
+    // tapped), then acts, while `page` is still there.
+    static std::function<void()> closingFirst(QPointer<QWidget> page, std::function<void()> action);
 
     // Opens the menu as a side sheet from the right edge; ends with the sheet's value.
     static QCoro::Task<std::optional<QVariant>> right(QWidget* context, QList<OmContextMenuList> lists,

@@ -222,8 +222,8 @@ TEST_F(FileImportTest, CancelOrANewPickGivesUpWhatRuns)
     ASSERT_EQ(found.size(), 1u);
     auto ended = std::make_shared<bool>(false);
     const auto inner = found.front();
-    const auto observed = std::make_shared<const domain::ImportTask>(
-        domain::ImportTask { inner->name, [inner, ended] { return observedRead(inner, ended); } });
+    const auto observed = std::make_shared<const domain::ImportTask>(domain::ImportTask {
+        inner->name, [inner, ended](std::stop_token) { return observedRead(inner, ended); } });
 
     auto importing = cubit->import(observed);
     EXPECT_EQ(run(cubit->cancel()), (QStringList { "import: reading", "import: initial" }));

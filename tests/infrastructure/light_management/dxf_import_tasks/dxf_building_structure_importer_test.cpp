@@ -2,6 +2,7 @@
 
 #include "infrastructure/light_management/dxf_import/dxf_building_structure_importer.h"
 #include "infrastructure/light_management/dxf_import/dxf_import_exception.h"
+#include "support/dxf/large_plan_writer.h"
 #include "support/run_task.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <memory>
+#include <stop_token>
 
 using infra::DxfBuildingStructureImporter;
 using infra::DxfImportError;
@@ -46,6 +48,13 @@ std::vector<QString> namesOf(const domain::ImportTasks& tasks)
     for (const auto& task : tasks)
         names.push_back(task->name);
     return names;
+}
+
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return file.readAll();
 }
 
 DxfImportError errorOf(const std::exception_ptr& error)
@@ -221,6 +230,30 @@ TEST_F(DxfImportTasks, ArchiveEntryTasksRunSideBySide)
     EXPECT_EQ(second.value->rooms.front().name().text(), QStringLiteral("K\u00fcche"));
     EXPECT_EQ(first.value->rooms.front().name().text(), QStringLiteral("West"));
     EXPECT_EQ(temporaryFolders(), foldersBefore) << "the temporary folders of the entries are removed";
+}
+
+// A file and an archive entry alike: the worker looks at the stop request while it reads and gives up.
+TEST_F(DxfImportTasks, AStopRequestEndsTheWorkersReadEarly)
+{
+    test::writeRoomDensePlan(path(QStringLiteral("large.dxf")), 200);
+    test::writeArchive(path(QStringLiteral("large.zip")), test::TestArchive::zip,
+        { { QStringLiteral("inner.dxf"), fileContent(path(QStringLiteral("large.dxf"))) } });
+    auto scanner = importer();
+    const auto found
+        = identify(scanner, { path(QStringLiteral("large.dxf")), path(QStringLiteral("large.zip")) });
+    ASSERT_FALSE(found.threw());
+    ASSERT_EQ(found.value->size(), 2u);
+    for (const auto& task : *found.value) {
+        std::stop_source stop;
+        auto reading = task->run(stop.get_token());
+        stop.request_stop();
+        const auto outcome = test::runTask(std::move(reading), std::chrono::seconds(5));
+        ASSERT_TRUE(outcome.threw()) << task->name;
+        EXPECT_EQ(errorOf(outcome.error), DxfImportError::stopped) << task->name;
+    }
+    const auto whole = test::runTask(found.value->front()->run(), std::chrono::seconds(60));
+    ASSERT_FALSE(whole.threw());
+    EXPECT_EQ(whole.value->rooms.size(), 200u) << "without a stop request the same plan is read whole";
 }
 
 TEST_F(DxfImportTasks, UnreadablePlanFailsItsTask)

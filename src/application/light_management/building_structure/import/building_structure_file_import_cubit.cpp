@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <stop_token>
+
 namespace app {
 namespace {
 
@@ -73,7 +75,10 @@ QCoro::Task<> BuildingStructureFileImportCubit::import(std::shared_ptr<const dom
     cancelRunning();
     emit(State(State::Reading {}));
     QPointer self(this);
-    auto read = std::make_shared<Read>(Read::fromTask(task->run()));
+    // Giving the read up also stops its worker.
+    std::stop_source stop;
+    auto read = std::make_shared<Read>(
+        Read::fromTask(task->run(stop.get_token()), [stop]() mutable { stop.request_stop(); }));
     m_read = read;
     auto reading = foundation::attempt(read->valueOrCancellation());
     const foundation::Attempt<std::optional<domain::ImportResult>> outcome = co_await std::move(reading);

@@ -36,8 +36,11 @@ QCoro::Task<> BuildingStructureUploadCubit::upload(domain::Building building)
     QPointer self(this);
     auto writing = foundation::attempt(write(m_buildings, std::move(building)));
     const auto written = co_await std::move(writing);
-    if (self)
-        emit(written.failed() ? BuildingStructureUploadState::error : BuildingStructureUploadState::success);
+    if (!self)
+        co_return;
+    if (written.failed())
+        m_failure = written.error;
+    emit(written.failed() ? BuildingStructureUploadState::error : BuildingStructureUploadState::success);
 }
 
 } // namespace app

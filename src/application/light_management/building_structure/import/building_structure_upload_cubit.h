@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <exception>
 #include <memory>
 
 namespace domain {
@@ -24,9 +25,12 @@ public:
     // Ignored while an upload runs, so a second press cannot write the building twice. Any failure ends in
     // `error`.
     QCoro::Task<> upload(domain::Building building);
+    // Why the last upload ended in `error`; null before any failure.
+    const std::exception_ptr& failure() const { return m_failure; }
 
 private:
     std::shared_ptr<domain::BuildingRepository> m_buildings;
+    std::exception_ptr m_failure;
 };
 
 } // namespace app

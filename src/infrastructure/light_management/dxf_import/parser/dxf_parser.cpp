@@ -78,23 +78,24 @@ Contents readContents(const GroupCodeCategories& categories)
 
 } // namespace
 
-DxfProject DxfParser::parsePath(const QString& path) const
+DxfProject DxfParser::parsePath(const QString& path, std::stop_token stop) const
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throwNotReadable(file, path);
-    return parseDevice(file, path);
+    return parseDevice(file, path, std::move(stop));
 }
 
-DxfProject DxfParser::parseDevice(QIODevice& device, const QString& source) const
+DxfProject DxfParser::parseDevice(QIODevice& device, const QString& source, std::stop_token stop) const
 {
     // The categories, the bulk of the memory a read needs, are gone before the join starts.
-    Contents contents = readContents(createCategories(device, source));
+    Contents contents = readContents(createCategories(device, source, std::move(stop)));
     return { std::move(contents.header),
         RoomParser::join(std::move(contents.rooms), std::move(contents.devices)) };
 }
 
-GroupCodeCategories DxfParser::createCategories(QIODevice& device, const QString& source)
+GroupCodeCategories DxfParser::createCategories(
+    QIODevice& device, const QString& source, std::stop_token stop)
 {
     GroupCodesSorter sorter;
     if (!device.isSequential())
@@ -104,6 +105,9 @@ GroupCodeCategories DxfParser::createCategories(QIODevice& device, const QString
     std::string scratch;
     const auto handOn = [&](std::string_view line) { sorter.parse(normalizeLine(line, scratch)); };
     while (!sorter.isDone()) {
+        if (stop.stop_requested())
+            throw DxfImportException(
+                DxfImportError::stopped, QStringLiteral("reading %1 was given up").arg(source));
         const qint64 read = device.read(buffer.data(), chunkSize);
         if (read < 0)
             throwNotReadable(device, source);

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <stop_token>
+
 class QIODevice;
 
 namespace infra {
@@ -14,14 +16,16 @@ namespace infra {
 class DxfParser
 {
 public:
-    // Throws DxfImportException: fileNotReadable, invalidGroupCode, missingBlock or tooLarge.
-    DxfProject parsePath(const QString& path) const;
+    // Throws DxfImportException: fileNotReadable, invalidGroupCode, missingBlock or tooLarge; `stopped` once
+    // `stop` is requested while the plan is still being read.
+    DxfProject parsePath(const QString& path, std::stop_token stop = {}) const;
     // The same for an open device; `source` names it in error messages.
-    DxfProject parseDevice(QIODevice& device, const QString& source) const;
+    DxfProject parseDevice(QIODevice& device, const QString& source, std::stop_token stop = {}) const;
 
     // Streams the device in chunks of 1024 bytes through one reused buffer; each complete line is handed on
-    // at once, so the plan is never held whole.
-    static GroupCodeCategories createCategories(QIODevice& device, const QString& source);
+    // at once, so the plan is never held whole. A stop request is looked at before every chunk.
+    static GroupCodeCategories createCategories(
+        QIODevice& device, const QString& source, std::stop_token stop = {});
 };
 
 } // namespace infra

@@ -1,0 +1,63 @@
+#include "presentation/quorvane_session/building_structure/building_structure_widgets/structure_entry_header.h"
+
+#include "presentation/quorvane_session/building_structure/building_structure_widgets/expand_arrow.h"
+#include "presentation/utils/om_widgets/om_icon_button.h"
+#include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/space.h"
+#include "presentation/utils/styles/om_theme.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+
+namespace ui {
+namespace {
+
+constexpr int rowHeight = 48;
+
+} // namespace
+
+StructureEntryHeader::StructureEntryHeader(Options options, QWidget* parent)
+    : QWidget(parent)
+    , m_arrow(new ExpandArrow(options.depth, options.hasChildren, options.expanded,
+          options.inPrimaryColour ? std::optional(SchemeColor::primary) : std::nullopt))
+    , m_name(new OmLabel(options.name, OmTextExtension::listEntryTitleText))
+    , m_onToggle(options.hasChildren ? std::move(options.onToggle) : std::function<void(bool)> {})
+{
+    setObjectName(QStringLiteral("StructureEntryHeader"));
+    setMinimumHeight(rowHeight);
+    m_name->setObjectName(QStringLiteral("StructureEntryName"));
+    m_name->setMaxLines(1);
+    if (options.inPrimaryColour)
+        m_name->setColorPick([](const OmTheme& theme) { return theme.scheme(SchemeColor::primary); });
+    auto* menu = new OmIconButton(AppIcons::threeDotsMenu, std::move(options.onMenu), 20);
+    menu->setObjectName(QStringLiteral("OptionButton"));
+    menu->setToolTip(options.name);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_arrow);
+    row->addWidget(HSpace::sm());
+    row->addWidget(m_name, 1);
+    row->addWidget(menu);
+    if (m_onToggle)
+        setCursor(Qt::PointingHandCursor);
+}
+
+void StructureEntryHeader::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void StructureEntryHeader::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click
+        = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (!click || !m_onToggle)
+        return;
+    m_arrow->setExpanded(!m_arrow->isExpanded());
+    m_onToggle(m_arrow->isExpanded());
+}
+
+} // namespace ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "presentation/quorvane_session/building_structure/building_structure_widgets/structure_tree_expansion.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace app {
+class BuildingStructureOverviewCubit;
+struct BuildingStructureOverviewState;
+} // namespace app
+
+namespace domain {
+class Building;
+class Floor;
+class Room;
+} // namespace domain
+
+namespace foundation {
+class ServiceLocator;
+}
+
+class QVBoxLayout;
+
+namespace ui {
+
+class OmAppBar;
+struct OmContextMenuEntryInformation;
+
+// The structures tab's first page: the buildings stored on the controller as an editable tree of floors,
+// rooms and their light groups, with the menus that create, rename, delete and duplicate, reorder by drag
+// and drop and lead to the device assignment, and the import of a light plan around it.
+class StructureOverviewPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StructureOverviewPage(foundation::ServiceLocator& registry, QWidget* parent = nullptr);
+
+private:
+    QWidget* frame();
+    OmAppBar* appBar();
+    void render(const app::BuildingStructureOverviewState& state);
+    QWidget* emptyTiles();
+
+    void openSettingsMenu();
+    void openBuildingMenu(const domain::Building& building);
+    void openFloorMenu(const domain::Floor& floor);
+    void openRoomMenu(const domain::Room& room);
+    OmContextMenuEntryInformation assignEntry(const QString& structureId);
+    void assignDevices(const QString& structureId);
+    void requestImport();
+
+    std::shared_ptr<app::BuildingStructureOverviewCubit> m_cubit;
+    QWidget* m_content = nullptr;
+    QVBoxLayout* m_entries = nullptr;
+    StructureTreeExpansion m_expansion;
+};
+
+} // namespace ui
