@@ -137,7 +137,10 @@ TEST_F(NetworkSettingsCubitTest, AFailedWriteEndsTheSaveWithItsErrorAndWritesNot
         QStringList written = writes();
         written.removeDuplicates();
         EXPECT_EQ(written, row.writes);
-        EXPECT_FALSE(cubit.state().quorvaneNetworkSettings().has_value());
+        // The edits stay for another try.
+        EXPECT_TRUE(cubit.state().quorvaneNetworkSettings().has_value());
+        EXPECT_EQ(desired().wifiChannel, 11);
+        EXPECT_TRUE(desired().enableSaveButton);
         EXPECT_TRUE(desired().error.has_value());
         EXPECT_FALSE(desired().isSaving);
         EXPECT_FALSE(desired().reconnectRequired);

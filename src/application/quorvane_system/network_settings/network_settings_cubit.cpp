@@ -83,6 +83,18 @@ QCoro::Task<> write(std::shared_ptr<domain::NetworkSettingsAdapter> adapter, Sta
         co_await adapter->reloadHotspot();
 }
 
+// Values the controller refused drop the edits and the loaded settings, to be read again; any other failure
+// keeps both, so the user can save the same edits again.
+State failedSave(const State& saving, DomainError error)
+{
+    if (error == DomainError::wrongConfiguration)
+        return State::error(error);
+    DesiredNetworkSettings kept = saving.desiredNetworkSettings();
+    kept.isSaving = false;
+    kept.error = error;
+    return saving.withDesired(std::move(kept));
+}
+
 // The holder shows every failure; one that is no domain error also reaches the caller, to be logged.
 void rethrowUnexpected(const std::exception_ptr& failure)
 {
@@ -122,13 +134,14 @@ QCoro::Task<> NetworkSettingsCubit::saveChanges()
     const State saved = state();
     DesiredNetworkSettings saving = saved.desiredNetworkSettings();
     saving.isSaving = true;
+    saving.error = std::nullopt;
     emit(saved.withDesired(saving));
     QPointer self(this);
     auto writing = foundation::attempt(write(m_adapter, saved));
     const auto written = co_await std::move(writing);
     if (written.failed()) {
         if (self)
-            emit(State::error(domain::domainErrorOf(written.error)));
+            emit(failedSave(state(), domain::domainErrorOf(written.error)));
         rethrowUnexpected(written.error);
         co_return;
     }

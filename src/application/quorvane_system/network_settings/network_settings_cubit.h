@@ -28,7 +28,7 @@ public:
 
     QCoro::Task<> loadSettings();
     // Ignored while a save runs. The first failed write ends the save with its error; nothing after it is
-    // written.
+    // written. Values the controller refused (`wrongConfiguration`) drop the edits; other failures keep them.
     QCoro::Task<> saveChanges();
     void discardChanges();
     // Tells the bus that the controller record changes: in progress, then finished or failed. Publishes no

@@ -182,7 +182,8 @@ void OmPageContainer::handlePlugAndPlay(const std::shared_ptr<const app::UpdateS
 
 void OmPageContainer::showErrorDialog(const domain::SessionError& error, bool reloadAvailable)
 {
-    if (m_options.ignoreCommunicationError || !m_errorDialogs)
+    // A frame hidden under another page or tab leaves the error to the page the user sees.
+    if (m_options.ignoreCommunicationError || !m_errorDialogs || !isVisible())
         return;
     foundation::postCall([self = QPointer<OmPageContainer>(this), error, reloadAvailable] {
         if (self)

@@ -59,6 +59,8 @@ public:
     explicit OmPageContainer(Options options, QWidget* parent = nullptr);
     ~OmPageContainer() override;
 
+    void setIgnoreCommunicationError(bool ignore) { m_options.ignoreCommunicationError = ignore; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

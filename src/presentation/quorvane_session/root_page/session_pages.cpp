@@ -2,12 +2,17 @@
 
 #include "presentation/quorvane_session/building_structure/structure_import_page/structure_import_page.h"
 #include "presentation/quorvane_session/building_structure/structure_overview_page/structure_overview_page.h"
+#include "presentation/quorvane_session/dashboard_page/acceptance_protocol/acceptance_protocol_page.h"
+#include "presentation/quorvane_session/dashboard_page/network_settings/network_settings_page.h"
+#include "presentation/quorvane_session/dashboard_page/user_management/user_management_details_page.h"
+#include "presentation/quorvane_session/dashboard_page/user_management/user_management_overview_page.h"
 #include "presentation/quorvane_session/root_page/more_page.h"
 #include "presentation/quorvane_session/root_page/om_page_container.h"
 #include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
 #include "presentation/utils/routes/app_router.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/structure_import_route_args.h"
+#include "presentation/utils/routes/args/user_management_details_route_args.h"
 
 namespace ui {
 namespace {
@@ -53,6 +58,18 @@ void registerSessionPages(AppRouter& router, foundation::ServiceLocator& registr
                 return framed(node.name, new QWidget);
             return static_cast<QWidget*>(new StructureImportPage(registry, args->result(), args->building()));
         });
+    router.setPageBuilder(routes::acceptanceProtocol,
+        [&registry](const PageRouteInfo&, const RouteNode&) { return new AcceptanceProtocolPage(registry); });
+    router.setPageBuilder(routes::networkSettings,
+        [](const PageRouteInfo&, const RouteNode&) { return new NetworkSettingsPage; });
+    router.setPageBuilder(
+        routes::userManagementOverview, [&registry](const PageRouteInfo&, const RouteNode&) {
+            return new UserManagementOverviewPage(registry);
+        });
+    router.setPageBuilder(routes::userManagementDetails, [](const PageRouteInfo& route, const RouteNode&) {
+        return new UserManagementDetailsPage(
+            static_cast<const UserManagementDetailsRouteArgs&>(*route.args()));
+    });
     router.setPageBuilder(
         routes::sessionRoot, [&router, &registry](const PageRouteInfo&, const RouteNode& node) {
             return new QuorvaneSessionRootPage(router, node, registry);

@@ -100,6 +100,8 @@ constexpr std::array<const char16_t*, AppIconsPath::count> iconNames = {
     u"threeDotsMenu",
     u"toolWrench",
     u"userAdd",
+    u"userAdmin",
+    u"userController",
     u"userManagement",
     u"warning",
     u"weatherCloud",

@@ -103,6 +103,8 @@ enum class AppIcons {
     threeDotsMenu,
     toolWrench,
     userAdd,
+    userAdmin,
+    userController,
     userManagement,
     warning,
     weatherCloud,

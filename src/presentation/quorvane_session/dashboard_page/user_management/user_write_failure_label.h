@@ -1,0 +1,26 @@
+#pragma once
+
+#include "domain/quorvane_system/user_management/user.h"
+#include "presentation/utils/om_widgets/om_label.h"
+
+#include <memory>
+
+namespace app {
+template <typename T> class UpdateState;
+}
+
+namespace ui {
+
+// The failure of a user write inside the dialog that asked for it, in the error colour: hidden until a
+// write fails, hidden again when the next one starts.
+class UserWriteFailureLabel : public OmLabel
+{
+    Q_OBJECT
+public:
+    explicit UserWriteFailureLabel(QWidget* parent = nullptr);
+
+    // Shows the failure when `ended` is one; otherwise hides.
+    void showEnd(const std::shared_ptr<const app::UpdateState<domain::User>>& ended);
+};
+
+} // namespace ui
