@@ -4,6 +4,7 @@
 #include "foundation/async/fire_and_forget.h"
 #include "foundation/async/time_source.h"
 #include "foundation/async/waiters.h"
+#include "infrastructure/backup/backup_archive_check.h"
 #include "infrastructure/platform_adapters/platform_error.h"
 #include "infrastructure/rest_api/dto/backup/system_backup.h"
 #include "infrastructure/rest_api/rest_api/rest_uri.h"
@@ -240,6 +241,12 @@ QCoro::Task<bool> RestBackUpConfigurationAdapter::importBackup(QString file)
         throw PlatformError(QStringLiteral("file_read_failed"), archive.errorString());
     const QByteArray bytes = archive.readAll();
     archive.close();
+    // Anything else would reach the controller as its new configuration.
+    if (!isGzipTarArchive(bytes)) {
+        foundation::log(QStringLiteral("Backup import refused: the file is no gzip-compressed tar archive"),
+            foundation::LogLevel::warning);
+        throw BackupException(BackupError::uploadFailed);
+    }
     try {
         co_return co_await m_caller->uploadBackup(bytes);
     } catch (const std::exception&) {

@@ -5,6 +5,7 @@
 #include "infrastructure/backup/rest_back_up_configuration_adapter.h"
 #include "state_recorder.h"
 #include "support/controller/transport_fixture.h"
+#include "support/dxf/test_archive.h"
 #include "support/log_capture.h"
 #include "support/scripted_file_picker.h"
 
@@ -224,10 +225,11 @@ TEST_F(BackupCubitsTest, SkippingTheMigrationBackupSucceedsAtOnce)
 TEST_F(BackupCubitsTest, ImportUploadsTheLastPickedFileUnchanged)
 {
     const QString chosen = saveFolder.filePath(QStringLiteral("restore.tar.gz"));
+    test::writeArchive(chosen, test::TestArchive::tarGz,
+        { { QStringLiteral("db"), QByteArray(64 * 1024, '\x1f') + QByteArrayLiteral("\x00\xff\r\n") } });
     QFile file(chosen);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const QByteArray bytes = QByteArray(64 * 1024, '\x1f') + QByteArrayLiteral("\x00\xff\r\n");
-    file.write(bytes);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
     file.close();
 
     // A cancelled dialog changes nothing.
@@ -264,10 +266,8 @@ TEST_F(BackupCubitsTest, AnImportEndsInFailureOrWithoutAFileInIdleSendingNothing
             { QStringLiteral("backupImporting"), QStringLiteral("backupImportFailed") }, 0 },
         { "no file selected", false, "", 0, { QStringLiteral("idle") }, 0 },
     };
-    QFile file(saveFolder.filePath(QStringLiteral("restore.tar.gz")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("archive");
-    file.close();
+    test::writeArchive(saveFolder.filePath(QStringLiteral("restore.tar.gz")), test::TestArchive::tarGz,
+        { { QStringLiteral("db"), QByteArrayLiteral("archive") } });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario);
         if (c.selects) {

@@ -43,7 +43,8 @@ TEST_F(ConfigurationResetTest, OnlyTheLoginPasswordSendsTheReset)
             {} },
         { "PANDORET",
             QStringLiteral("QuorvaneConfigurationResetPasswordValidationFailure(exception: "
-                           "DomainErrorException(error: DomainError.unknown))"),
+                           "InputError(ipError: null, hostnameError: null, usernameError: null, "
+                           "passwordError: InputErrorReason.wrong))"),
             {} },
         { "pandoret", QStringLiteral("QuorvaneConfigurationResetExecuted()"),
             { QStringLiteral("PUT rest/system/reset") } },

@@ -2,6 +2,7 @@
 #include "domain/quorvane_system/firmware_update/firmware_download/quorvane_firmware_download_service.h"
 #include "domain/quorvane_system/firmware_update/firmware_download/remote_firmware_adapter.h"
 #include "domain/quorvane_system/firmware_update/quorvane_firmware_update_service.h"
+#include "domain/quorvane_system/quorvane_connection/credentials/input_error.h"
 #include "domain/quorvane_system/quorvane_management/quorvane_management_service.h"
 #include "fakes.h"
 #include "support/run_task.h"
@@ -121,42 +122,51 @@ TEST_F(FirmwareServiceTest, ChecksNeedAConnectedController)
     EXPECT_THROW((void)service.getCurrentFirmwareVersion(), std::logic_error);
 }
 
-TEST(QuorvaneManagementServiceTest, ResetsOnlyWithTheLoginPassword)
+TEST(QuorvaneManagementServiceTest, ResetsOnlyWithTheLoginPasswordAndTellsARefusedPasswordFromAFailedRequest)
 {
     struct Case
     {
         const char* label;
         QString typed;
-        bool resetFails;
-        bool fails;
+        std::exception_ptr resetFailure;
+        QString failure;
         QStringList calls;
     };
     const Case cases[] = {
-        { "login password", QStringLiteral("secret"), false, false, { "reset", "disconnect" } },
-        { "wrong password", QStringLiteral("Secret"), false, true, {} },
-        { "reset refused by the controller", QStringLiteral("secret"), true, true, { "reset" } },
+        { "login password", QStringLiteral("secret"), nullptr, QString(), { "reset", "disconnect" } },
+        { "wrong password", QStringLiteral("Secret"), nullptr,
+            QStringLiteral(
+                "InputError(ipError: null, hostnameError: null, usernameError: null, passwordError: "
+                "InputErrorReason.wrong)"),
+            {} },
+        { "reset refused by the controller", QStringLiteral("secret"),
+            std::make_exception_ptr(DomainErrorException(DomainError::insufficientRights)),
+            QStringLiteral("DomainError.insufficientRights"), { "reset" } },
+        { "reset request broke off", QStringLiteral("secret"),
+            std::make_exception_ptr(std::runtime_error("connection lost")),
+            QStringLiteral("DomainError.technicalError"), { "reset" } },
     };
     for (const Case& c : cases) {
         auto journal = std::make_shared<Journal>();
         auto connection = std::make_shared<FakeConnectionAdapter>(journal);
         auto management = std::make_shared<FakeManagementAdapter>(journal);
         connection->connected = controller();
-        if (c.resetFails)
-            management->resetFailure
-                = std::make_exception_ptr(DomainErrorException(DomainError::insufficientRights));
+        management->resetFailure = c.resetFailure;
         QuorvaneManagementService service(connection, management);
 
         auto outcome = test::runTask(service.resetQuorvaneToFactorySettings(c.typed));
 
-        std::optional<DomainError> error;
+        QString failure;
         try {
             outcome.rethrow();
         } catch (const DomainErrorException& e) {
-            error = e.error();
+            failure = toText(e.error());
+        } catch (const InputError& e) {
+            failure = e.toString();
         }
-        EXPECT_EQ(error, c.fails ? std::optional(DomainError::unknown) : std::nullopt) << c.label;
+        EXPECT_EQ(failure, c.failure) << c.label;
         EXPECT_EQ(journal->calls, c.calls) << c.label;
-        EXPECT_EQ(connection->connected == nullptr, !c.fails) << c.label;
+        EXPECT_EQ(connection->connected == nullptr, c.failure.isEmpty()) << c.label;
     }
 }
 

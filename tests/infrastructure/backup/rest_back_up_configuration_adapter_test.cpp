@@ -4,6 +4,7 @@
 #include "infrastructure/backup/rest_back_up_configuration_adapter.h"
 #include "infrastructure/platform_adapters/platform_error.h"
 #include "support/controller/transport_fixture.h"
+#include "support/dxf/test_archive.h"
 #include "support/log_capture.h"
 #include "support/run_task.h"
 #include "support/scripted_file_picker.h"
@@ -273,22 +274,49 @@ TEST_F(BackupAdapterTest, DeleteCarriesTheNamePercentEncoded)
 TEST_F(BackupAdapterTest, UploadSendsTheFileUnchanged)
 {
     const QString path = saveFolder.filePath(QStringLiteral("restore.tar.gz"));
+    test::writeArchive(path, test::TestArchive::tarGz, { { QStringLiteral("config/db.bin"), bytes } });
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray archive = file.readAll();
     file.close();
 
     EXPECT_TRUE(test::valueOf(adapter.importBackup(path)));
-    EXPECT_EQ(controller->uploadedArchive(), bytes);
+    EXPECT_EQ(controller->uploadedArchive(), archive);
     const test::SimulatedRequest& upload = controller->requests().back();
     EXPECT_EQ(upload.method, "POST");
     EXPECT_EQ(upload.path, QStringLiteral("rest/system/backup/archive"));
-    EXPECT_EQ(upload.headers.value("content-length"), QByteArray::number(bytes.size()));
+    EXPECT_EQ(upload.headers.value("content-length"), QByteArray::number(archive.size()));
 
     controller->injectStatus(500);
     EXPECT_FALSE(test::valueOf(adapter.importBackup(path)));
     EXPECT_THROW(test::runTask(adapter.importBackup(saveFolder.filePath(QStringLiteral("none")))).rethrow(),
         infra::PlatformError);
+}
+
+TEST_F(BackupAdapterTest, OnlyAGzipCompressedTarIsUploaded)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<test::TestArchive> kind;
+    };
+    const Case cases[] = {
+        { "plain.tar.gz", std::nullopt },
+        { "zipped.tar.gz", test::TestArchive::zip },
+        { "uncompressed.tar.gz", test::TestArchive::tar },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = saveFolder.filePath(QString::fromLatin1(c.name));
+        if (c.kind)
+            test::writeArchive(path, *c.kind, { { QStringLiteral("config/db.bin"), bytes } });
+        else
+            test::writeFile(path, bytes);
+        const qsizetype before = controller->requests().size();
+
+        EXPECT_EQ(backupErrorOf(test::runTask(adapter.importBackup(path)).error), BackupError::uploadFailed);
+        EXPECT_EQ(controller->requests().size(), before);
+    }
 }
 
 } // namespace

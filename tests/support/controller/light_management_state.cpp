@@ -94,8 +94,9 @@ public:
         m_controller.route("PUT",
             QStringLiteral("rest/devices/(lights|controls/sensors)/[^/?]+/(identify|onoff|levelcontrol)"),
             [](const SimulatedRequest&) { return status(200); });
+        // Backup archives are the controller's own business, not resources to merge.
         for (const QByteArray& method : { QByteArrayLiteral("PUT"), QByteArrayLiteral("POST") }) {
-            m_controller.route(method, QStringLiteral("rest/[^?]+"),
+            m_controller.route(method, QStringLiteral("rest/(?!system/backup)[^?]+"),
                 [this](const SimulatedRequest& request) { return merge(request); });
         }
     }

@@ -1,6 +1,7 @@
 #include "domain/quorvane_system/quorvane_management/quorvane_management_service.h"
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
+#include "domain/quorvane_system/quorvane_connection/credentials/input_error.h"
 #include "domain/quorvane_system/quorvane_connection/quorvane_connection_adapter.h"
 #include "domain/quorvane_system/quorvane_management/quorvane_management_adapter.h"
 
@@ -13,20 +14,33 @@ bool isLoginPassword(const std::shared_ptr<QuorvaneConnectionAdapter>& connectio
     return quorvane && quorvane->password().text() == password;
 }
 
+// What failed on the way to the controller, as the screens tell it: a domain error stays what it is, any
+// other failure is a technical one.
+[[noreturn]] void rethrowAsDomainError(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DomainErrorException&) {
+        throw;
+    } catch (...) {
+        throw DomainErrorException(DomainError::technicalError);
+    }
+}
+
 QCoro::Task<> resetAndDisconnect(std::shared_ptr<QuorvaneConnectionAdapter> connection,
     std::shared_ptr<QuorvaneManagementAdapter> management, QString password)
 {
-    bool failed = false;
+    if (!isLoginPassword(connection, password))
+        throw InputError({ .passwordError = InputErrorReason::wrong });
+    std::exception_ptr failure;
     try {
-        if (!isLoginPassword(connection, password))
-            throw DomainErrorException(DomainError::unknown);
         co_await management->resetQuorvaneToFactorySettings();
         co_await connection->disconnect();
     } catch (...) {
-        failed = true;
+        failure = std::current_exception();
     }
-    if (failed)
-        throw DomainErrorException(DomainError::unknown);
+    if (failure)
+        rethrowAsDomainError(failure);
 }
 
 } // namespace

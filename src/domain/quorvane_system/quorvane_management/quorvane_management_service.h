@@ -17,8 +17,8 @@ public:
         std::shared_ptr<QuorvaneManagementAdapter> managementAdapter);
 
     // Resets the controller after checking the user's password against the login's, then ends the session.
-    // A wrong password and every failure on the way give DomainErrorException(unknown); the session then
-    // stays.
+    // A wrong password gives InputError (password `wrong`) and sends nothing; a failure on the way gives its
+    // DomainErrorException (technicalError for any other failure). The session then stays.
     QCoro::Task<> resetQuorvaneToFactorySettings(QString password);
 
 private:
