@@ -3,6 +3,8 @@
 #include "presentation/quorvane_session/building_structure/structure_import_page/structure_import_page.h"
 #include "presentation/quorvane_session/building_structure/structure_overview_page/structure_overview_page.h"
 #include "presentation/quorvane_session/dashboard_page/acceptance_protocol/acceptance_protocol_page.h"
+#include "presentation/quorvane_session/dashboard_page/backups/backups_page.h"
+#include "presentation/quorvane_session/dashboard_page/dashboard_page.h"
 #include "presentation/quorvane_session/dashboard_page/network_settings/network_settings_page.h"
 #include "presentation/quorvane_session/dashboard_page/user_management/user_management_details_page.h"
 #include "presentation/quorvane_session/dashboard_page/user_management/user_management_overview_page.h"
@@ -47,6 +49,10 @@ void registerSessionPages(AppRouter& router, foundation::ServiceLocator& registr
         if (child.name == routes::sessionRoot)
             registerPlaceholders(router, child);
     }
+    router.setPageBuilder(routes::dashboard,
+        [&registry](const PageRouteInfo&, const RouteNode&) { return new DashboardPage(registry); });
+    router.setPageBuilder(routes::backups,
+        [&registry](const PageRouteInfo&, const RouteNode&) { return new BackupsPage(registry); });
     router.setPageBuilder(routes::more,
         [](const PageRouteInfo&, const RouteNode& page) { return framed(page.name, new MorePage); });
     router.setPageBuilder(routes::structureOverview,

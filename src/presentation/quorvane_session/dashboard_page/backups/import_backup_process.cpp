@@ -1,0 +1,173 @@
+#include "presentation/quorvane_session/dashboard_page/backups/import_backup_process.h"
+
+#include "application/quorvane_system/backup/backup_import_cubit.h"
+#include "application/quorvane_system/quorvane_connection_cubit.h"
+#include "foundation/async/fire_and_forget.h"
+#include "l10n/app_localizations.h"
+#include "presentation/quorvane_session/dashboard_page/backups/import_backup_notification.h"
+#include "presentation/utils/context_extensions.h"
+#include "presentation/utils/om_widgets/dialogs/om_alert_dialog.h"
+#include "presentation/utils/om_widgets/dialogs/om_progress_dialog.h"
+#include "presentation/utils/om_widgets/dialogs/show_om_dialog.h"
+#include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_overlay_layer.h"
+#include "presentation/utils/permission_listener.h"
+#include "presentation/utils/provider/holder_provider.h"
+
+#include <QFileInfo>
+#include <QVBoxLayout>
+
+namespace ui {
+namespace {
+
+using State = app::BackupImportState;
+
+OmDialogOptions fixedDialog(const QString& logLabel)
+{
+    return OmDialogOptions { false, logLabel, false };
+}
+
+QCoro::Task<> logOut(std::shared_ptr<app::QuorvaneConnectionCubit> connection)
+{
+    co_await connection->disconnect();
+}
+
+QCoro::Task<> nothing()
+{
+    co_return;
+}
+
+OmLabel* fileNameLabel(const QString& file)
+{
+    auto* label = new OmLabel(QFileInfo(file).fileName(), OmTextExtension::bodyText);
+    label->setObjectName(QStringLiteral("BackupFileName"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+ImportBackupProcess::ImportBackupProcess(const Builder& builder, QWidget* parent)
+    : QWidget(parent)
+    , m_cubit(HolderProvider::read<app::BackupImportCubit>(*parent))
+    , m_previous(m_cubit->state())
+{
+    setObjectName(QStringLiteral("ImportBackupProcess"));
+    const auto& texts = ContextExtensions::l10n(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new PermissionListener(domain::Rationales::storage,
+        texts.structure_overview_import_dialog_permission_rationale_title(),
+        texts.structure_overview_import_dialog_permission_rationale(), content, this));
+    column->addWidget(builder(content));
+    m_states = m_cubit->stream().listen([this](const State& state) { handle(state); });
+}
+
+// The permission listener finds its holder through the window, so it starts listening once shown there.
+void ImportBackupProcess::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_listening)
+        return;
+    m_listening = true;
+    findChild<PermissionListener*>()->listen();
+}
+
+void ImportBackupProcess::startImport()
+{
+    foundation::fireAndForget(m_cubit->importBackup(), QStringLiteral("backup import"));
+}
+
+void ImportBackupProcess::handle(const State& state)
+{
+    const bool wasImporting = m_previous.is<State::BackupImporting>();
+    m_previous = state;
+    if (!state.is<State::Idle>() && wasImporting && m_progress) {
+        OmOverlayLayer::closeRouteHolding(m_progress);
+        m_progress = nullptr;
+    }
+    if (const auto* selected = state.as<State::BackupFileSelected>())
+        showSelected(selected->backupFile);
+    else if (state.is<State::BackupImporting>())
+        showProgress();
+    else if (state.is<State::BackupImportSuccess>())
+        showResult(true);
+    else if (state.is<State::BackupImportFailed>())
+        showResult(false);
+}
+
+void ImportBackupProcess::showSelected(const QString& file)
+{
+    const auto& texts = ContextExtensions::l10n(this);
+    std::function<QWidget*()> builder
+        = [title = texts.backups_import_title(), text = texts.backups_import_sub_title(), file] {
+              auto* dialog = new OmAlertDialog(
+                  title, text, {}, std::nullopt, AppIcons::checkCircle, fileNameLabel(file));
+              dialog->setObjectName(QStringLiteral("BackupFileSelectedDialog"));
+              return dialog;
+          };
+    OmDialogCallbacks<bool> callbacks;
+    const QPointer<QWidget> self(this);
+    callbacks.onConfirm = [self] {
+        if (self)
+            ImportBackupNotification::dispatch(self);
+        return nothing();
+    };
+    foundation::fireAndForget(showOmDialog<bool>(this, std::move(builder),
+                                  fixedDialog(texts.backups_import_title()), std::move(callbacks)),
+        QStringLiteral("backup file selected"));
+}
+
+// Its cancel button only closes it: the upload goes on and its result is shown.
+void ImportBackupProcess::showProgress()
+{
+    const auto& texts = ContextExtensions::l10n(this);
+    const QPointer self(this);
+    std::function<QWidget*()> builder
+        = [self, title = texts.backups_import_title(), label = texts.backups_import_progress_dialog_label(),
+              text = texts.backups_import_progress_sub_title()] {
+              auto* dialog = new OmProgressDialog(title, label, text, OmButtonData<bool> {});
+              dialog->setObjectName(QStringLiteral("BackupImportProgressDialog"));
+              if (self)
+                  self->m_progress = dialog;
+              return dialog;
+          };
+    foundation::fireAndForget(showOmDialog<bool>(this, std::move(builder),
+                                  fixedDialog(texts.backups_import_progress_dialog_label())),
+        QStringLiteral("backup upload"));
+}
+
+void ImportBackupProcess::showResult(bool success)
+{
+    const auto& texts = ContextExtensions::l10n(this);
+    const QString title
+        = success ? texts.backups_import_success_title() : texts.backups_import_failure_title();
+    const QString text
+        = success ? texts.backups_import_success_sub_title() : texts.backups_import_failure_sub_title();
+    std::function<QWidget*()> builder = [title, text, success] {
+        auto* dialog = new OmAlertDialog(
+            title, text, {}, std::nullopt, success ? AppIcons::checkCircle : AppIcons::warning);
+        dialog->setObjectName(success ? QStringLiteral("BackupImportSuccessDialog")
+                                      : QStringLiteral("BackupImportFailureDialog"));
+        // The restored configuration needs a new login: the only way out is the button.
+        dialog->setBackDismissible(!success);
+        return dialog;
+    };
+    OmDialogCallbacks<bool> callbacks;
+    if (success) {
+        callbacks.onConfirm = [connection = HolderProvider::read<app::QuorvaneConnectionCubit>(*this)] {
+            return logOut(connection);
+        };
+    }
+    foundation::fireAndForget(showOmDialog<bool>(this, std::move(builder),
+                                  fixedDialog(success ? texts.backups_import_success_dialog_label()
+                                                      : texts.backups_import_failure_dialog_label()),
+                                  std::move(callbacks)),
+        QStringLiteral("backup import result"));
+}
+
+} // namespace ui

@@ -1,0 +1,110 @@
+#include "presentation/quorvane_session/dashboard_page/dashboard_page_content.h"
+
+#include "application/light_management/dashboard/dashboard_floor_plan_cubit.h"
+#include "application/light_management/group_management/get_groups_cubit.h"
+#include "application/light_management/group_management/group_parameters_bloc.h"
+#include "application/light_management/scene_management/scene_management_cubit.h"
+#include "application/light_management/structure_filter/structure_filter_cubit.h"
+#include "application/light_management/utils/brightness_type/brightness_type_cubit.h"
+#include "application/light_management/utils/update_state/update_failure.h"
+#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "foundation/registry/service_locator.h"
+#include "presentation/quorvane_session/dashboard_page/groups/group_section.h"
+#include "presentation/quorvane_session/dashboard_page/scenes/scene_section.h"
+#include "presentation/quorvane_session/dashboard_page/widgets/dashboard_floor_plan.h"
+#include "presentation/utils/errors/failure_content.h"
+#include "presentation/utils/om_widgets/om_plain_scroll_area.h"
+#include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/styles/insets.h"
+
+#include <QVBoxLayout>
+
+namespace ui {
+
+DashboardPageContent::DashboardPageContent(foundation::ServiceLocator& registry, QWidget* parent)
+    : QWidget(parent)
+    , m_registry(registry)
+{
+    setObjectName(QStringLiteral("DashboardPageContent"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto filter = HolderProvider::read<app::StructureFilterCubit>(*parent);
+    m_filterStates = filter->stream().listen(
+        [this](const app::StructureFilterState& state) { follow(state.canDrawFloorPlan()); });
+    follow(filter->state().canDrawFloorPlan());
+    listenForFailures();
+}
+
+void DashboardPageContent::listenForFailures()
+{
+    const auto tell = [this](domain::DomainError error) {
+        FailureContent::showSnackBar(this, std::make_exception_ptr(domain::DomainErrorException(error)));
+    };
+    m_groupWrites = HolderProvider::read<app::GroupParametersBloc>(*this)->stream().listen(
+        [tell](const app::UpdateStatePtr<domain::Group>& state) {
+            if (const auto* failure = app::asUpdateFailure(state))
+                tell(failure->error());
+        });
+    m_sceneCalls = HolderProvider::read<app::SceneManagementCubit>(*this)->stream().listen(
+        [tell](const app::UpdateStatePtr<domain::LightScene>& state) {
+            if (const auto* failure = app::asUpdateFailure(state))
+                tell(failure->error());
+        });
+}
+
+void DashboardPageContent::pageFocusGained() { }
+
+void DashboardPageContent::pageFocusLost() { }
+
+// Only a change of the form builds the body again.
+void DashboardPageContent::follow(bool canDrawFloorPlan)
+{
+    if (m_floorPlanShown == canDrawFloorPlan)
+        return;
+    m_floorPlanShown = canDrawFloorPlan;
+    delete m_form;
+    m_form = canDrawFloorPlan ? floorPlanForm() : listForm();
+    layout()->addWidget(m_form);
+}
+
+QWidget* DashboardPageContent::scrolling(QWidget* inner, const QString& name)
+{
+    auto* scroll = new OmPlainScrollArea(inner);
+    scroll->setObjectName(name);
+    return scroll;
+}
+
+QWidget* DashboardPageContent::listForm()
+{
+    auto* inner = new QWidget(this);
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(qRound(Insets::xl()));
+    column->addWidget(new GroupSection(inner));
+    column->addWidget(new SceneSection(inner));
+    column->addStretch(1);
+    return scrolling(inner, QStringLiteral("DashboardScrollable"));
+}
+
+QWidget* DashboardPageContent::floorPlanForm()
+{
+    auto* form = new QWidget(this);
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    LightControlBottomSheet::Holders holders { HolderProvider::read<app::GroupParametersBloc>(*this),
+        HolderProvider::read<app::GetGroupsCubit>(*this),
+        HolderProvider::read<app::BrightnessTypeCubit>(*this) };
+    const auto taps = m_registry.get<app::DashboardFloorPlanCubit>();
+    auto* plan = new DashboardFloorPlan(taps, holders);
+    HolderProvider::provide(*plan, taps);
+    column->addWidget(plan, 5);
+    auto* scenes = new QWidget(form);
+    auto* sceneColumn = new QVBoxLayout(scenes);
+    sceneColumn->setContentsMargins(0, 0, 0, 0);
+    sceneColumn->addWidget(new SceneSection(scenes));
+    sceneColumn->addStretch(1);
+    column->addWidget(scrolling(scenes, QStringLiteral("DashboardSceneScrollable")), 2);
+    return form;
+}
+
+} // namespace ui

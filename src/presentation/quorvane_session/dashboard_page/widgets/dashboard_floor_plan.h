@@ -1,0 +1,39 @@
+#pragma once
+
+#include "application/floor_plan/floor_plan_render_event.h"
+#include "application/floor_plan/floor_plan_renderer_state.h"
+#include "presentation/quorvane_session/dashboard_page/bottom_sheets/light_control_bottom_sheet.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace app {
+class DashboardFloorPlanCubit;
+}
+
+namespace ui {
+
+class FloorPlanRenderer;
+
+// The selected floor with the live state of its lights; a tap on a light of a group opens the light control
+// sheet for that group, and the plan keeps nothing selected.
+class DashboardFloorPlan : public QWidget
+{
+    Q_OBJECT
+
+public:
+    DashboardFloorPlan(std::shared_ptr<app::DashboardFloorPlanCubit> cubit,
+        LightControlBottomSheet::Holders holders, QWidget* parent = nullptr);
+
+    FloorPlanRenderer* renderer() const { return m_renderer; }
+
+private:
+    std::optional<app::FloorPlanIds> tapped(const app::FloorPlanRenderEvent& event);
+
+    std::shared_ptr<app::DashboardFloorPlanCubit> m_cubit;
+    LightControlBottomSheet::Holders m_holders;
+    FloorPlanRenderer* m_renderer;
+};
+
+} // namespace ui
