@@ -76,8 +76,14 @@ protected:
         return ui::HolderProvider::read<app::QuorvaneConnectionCubit>(root());
     }
     void tap(QWidget* widget) const { QTest::mouseClick(widget, Qt::LeftButton); }
-    // Everything from the controller has been read and written for the session's first screen.
-    void settle() const { QTest::qWait(200); }
+    // Everything from the controller has been read and written for the session's first screen: the
+    // dashboard stands once its preload has ended.
+    void settle()
+    {
+        waitUntil(
+            [this] { return find(QStringLiteral("DashboardPage")) != nullptr; }, std::chrono::seconds(20));
+        QTest::qWait(200);
+    }
 };
 
 TEST_F(SessionShellTest, administratorSeesFiveEntriesTheGreenIndicatorAndTheControllerInformation)
