@@ -44,15 +44,6 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        // The floor plan's view takes its holder and the platform from the process registry; they are
-        // this test's.
-        auto* locator = &registry;
-        foundation::getIt().registerFactory<domain::PlatformInfo>(
-            [locator] { return locator->get<domain::PlatformInfo>(); });
-        foundation::getIt().registerFactoryParam<app::FloorPlanRendererCubit, app::FloorPlanRendererState>(
-            [locator](app::FloorPlanRendererState initial) {
-                return locator->getWith<app::FloorPlanRendererCubit>(std::move(initial));
-            });
         registry.unregister<domain::FilePicker>();
         registry.registerFactory<domain::FilePicker>([picker = picker] { return picker; });
         startApplication();
@@ -66,12 +57,6 @@ protected:
         find<ui::OmContextMenuEntry>(QStringLiteral("FloorplanPreviewButton"))->tap();
         ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ImportPreviewPage")) != nullptr; }));
         QTest::qWait(400);
-    }
-
-    void TearDown() override
-    {
-        foundation::getIt().unregister<app::FloorPlanRendererCubit>();
-        foundation::getIt().unregister<domain::PlatformInfo>();
     }
 
     QString file(const QString& name, const QByteArray& content) const

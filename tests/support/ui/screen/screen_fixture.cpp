@@ -1,8 +1,11 @@
 #include "support/ui/screen/screen_fixture.h"
 
+#include "application/floor_plan/floor_plan_renderer_cubit.h"
 #include "application/quorvane_system/quorvane_connection_cubit.h"
+#include "domain/platform/platform_info.h"
 #include "domain/platform/wifi_connection_repository.h"
 #include "foundation/async/fire_and_forget.h"
+#include "foundation/registry/get_it.h"
 #include "infrastructure/platform_adapters/connectivity/host_network_info.h"
 #include "infrastructure/platform_adapters/connectivity/wifi_connection_repository.h"
 #include "infrastructure/platform_adapters/host_file_picker.h"
@@ -105,6 +108,10 @@ ScreenFixture::~ScreenFixture()
     m_root.reset();
     // Views torn down answer their waiters in the next step.
     QTest::qWait(10);
+    if (foundation::getIt().isRegistered<app::FloorPlanRendererCubit>())
+        foundation::getIt().unregister<app::FloorPlanRendererCubit>();
+    if (foundation::getIt().isRegistered<domain::PlatformInfo>())
+        foundation::getIt().unregister<domain::PlatformInfo>();
 }
 
 void ScreenFixture::SetUp()
@@ -123,6 +130,14 @@ void ScreenFixture::SetUp()
         return std::make_shared<infra::HostFilePicker>(
             dialogs, locator->get<infra::DummyStoragePermissionInvoker>());
     });
+    // The floor plan's view takes its holder and the platform from the process registry; they are this
+    // test's.
+    foundation::getIt().registerFactory<domain::PlatformInfo>(
+        [locator] { return locator->get<domain::PlatformInfo>(); });
+    foundation::getIt().registerFactoryParam<app::FloorPlanRendererCubit, app::FloorPlanRendererState>(
+        [locator](app::FloorPlanRendererState initial) {
+            return locator->getWith<app::FloorPlanRendererCubit>(std::move(initial));
+        });
     controller = std::make_unique<SimulatedController>(
         TransportFixture::nextProcessLoopbackAddress(), TestCertificate::primary(), 8443);
     installDemoInstallation(*controller, persona);
