@@ -1,6 +1,7 @@
 #include "support/controller/demo_installation.h"
 
 #include "support/controller/cloud_resources.h"
+#include "support/controller/demo_device_lines.h"
 #include "support/controller/light_management_state.h"
 #include "support/controller/system_resources.h"
 
@@ -68,6 +69,7 @@ void installDemoInstallation(SimulatedController& controller, const Persona& per
     installSystemResources(controller);
     presentPersona(controller, persona);
     installLightManagementState(controller);
+    installDemoDeviceLines(controller, persona);
     installDemoStructureAndSchedule(controller.resources());
     installCloudResources(controller, CloudPersona::unregistered());
 }

@@ -1,0 +1,168 @@
+#include "presentation/quorvane_session/device_management/widgets/device_management_body.h"
+
+#include "l10n/app_localizations.h"
+#include "presentation/quorvane_session/device_management/widgets/wrapped_tiles.h"
+#include "presentation/utils/context_extensions.h"
+#include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/tiles/om_device_tile.h"
+#include "presentation/utils/styles/insets.h"
+
+#include <QVBoxLayout>
+
+namespace ui {
+namespace {
+
+QString sectionText(const QString& kind, qsizetype count)
+{
+    return kind + QStringLiteral(" (") + QString::number(count) + u')';
+}
+
+// Tiles of one device look alike while kind, marker and badge are the same.
+QString tileKey(const domain::PhysicalDeviceValue& device, DeviceTileType type)
+{
+    return device->id() + u'|' + QString::number(static_cast<int>(type)) + u'|'
+        + (device->status() == domain::DeviceStatus::ok ? u'0' : u'1');
+}
+
+} // namespace
+
+DeviceManagementBody::DeviceManagementBody(OnDeviceTapped onDeviceTapped, QWidget* parent)
+    : QWidget(parent)
+    , m_onDeviceTapped(std::move(onDeviceTapped))
+    , m_sectionsView(new QWidget)
+    , m_searchView(new QWidget)
+    , m_searchTitle(new OmLabel({}, OmTextExtension::groupSectionHeaderText))
+    , m_searchTiles(new WrappedTiles(Insets::sm()))
+{
+    setObjectName(QStringLiteral("DeviceManagementBody"));
+    auto* sections = new QVBoxLayout(m_sectionsView);
+    sections->setContentsMargins(0, 0, 0, 0);
+    sections->setSpacing(static_cast<int>(Insets::sm()));
+    m_sectionsView->setObjectName(QStringLiteral("DeviceSections"));
+    m_lightSection = addSection(QStringLiteral("Lights"));
+    m_sensorSection = addSection(QStringLiteral("Sensors"));
+    m_switchSection = addSection(QStringLiteral("Couplers"));
+    sections->addStretch(1);
+
+    m_searchView->setObjectName(QStringLiteral("DeviceSearchView"));
+    auto* search = new QVBoxLayout(m_searchView);
+    search->setContentsMargins(0, 0, 0, 0);
+    search->setSpacing(static_cast<int>(Insets::sm()));
+    m_searchTitle->setObjectName(QStringLiteral("FoundDevicesTitle"));
+    search->addWidget(m_searchTitle);
+    search->addWidget(m_searchTiles);
+    search->addStretch(1);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, static_cast<int>(Insets::lg()), 0, 0);
+    column->addWidget(m_sectionsView);
+    column->addWidget(m_searchView);
+    showSearch(0, 1);
+}
+
+DeviceManagementBody::Section DeviceManagementBody::addSection(const QString& key)
+{
+    auto* title = new OmLabel({}, OmTextExtension::groupSectionHeaderText);
+    title->setObjectName(key + QStringLiteral("SectionTitle"));
+    auto* tiles = new WrappedTiles(Insets::sm());
+    tiles->setObjectName(key + QStringLiteral("SectionTiles"));
+    m_sectionsView->layout()->addWidget(title);
+    m_sectionsView->layout()->addWidget(tiles);
+    return { title, tiles };
+}
+
+bool DeviceManagementBody::showsSearchView() const
+{
+    return !m_searchView->isHidden();
+}
+
+void DeviceManagementBody::render(const std::optional<domain::DeviceInterface>& shown,
+    const app::GetPhysicalDevicesState& physical, const app::GetLogicalDevicesState& logical)
+{
+    const auto* devices = std::get_if<app::GetPhysicalDevicesLoaded>(&physical);
+    const auto* logicalDevices = std::get_if<app::GetLogicalDevicesLoaded>(&logical);
+    if (!shown) {
+        showSearch(0, 1);
+        return;
+    }
+    const int found = shown->scanInformation().deviceCount;
+    if (!devices || !logicalDevices) {
+        showSearch(found, found);
+        return;
+    }
+    m_logical = logicalDevices->devices;
+    const bool anyDevice
+        = !devices->lights.isEmpty() || !devices->sensors.isEmpty() || !devices->switches.isEmpty();
+    if (anyDevice) {
+        m_sensors = devices->filterSensorsByDeviceInterfaceId(shown->id());
+        m_switches = devices->filterSwitchesByDeviceInterfaceId(shown->id());
+        m_lights = devices->filterLightsByDeviceInterfaceId(shown->id());
+    }
+    if (shown->scanInformation().active)
+        showSearch(found, found);
+    else
+        showSections();
+}
+
+void DeviceManagementBody::showSections()
+{
+    const l10n::AppLocalizations& texts = ContextExtensions::l10n(this);
+    const domain::PhysicalDeviceSet lights = domain::PhysicalDevice::sortLightsByType(m_lights, m_logical);
+    QHash<QString, OmDeviceTile*> kept;
+    m_lightSection.title->setText(
+        sectionText(texts.simple_text_constant_lights(int(lights.size())), lights.size()));
+    m_lightSection.tiles->setTiles(tilesFor(lights, kept));
+    m_sensorSection.title->setText(
+        sectionText(texts.simple_text_constant_sensors(int(m_sensors.size())), m_sensors.size()));
+    m_sensorSection.tiles->setTiles(tilesFor(m_sensors, kept));
+    m_switchSection.title->setText(
+        sectionText(texts.simple_text_constant_couplers(int(m_switches.size())), m_switches.size()));
+    m_switchSection.tiles->setTiles(tilesFor(m_switches, kept));
+    // What was not taken again belongs to devices that are gone or look different now.
+    for (OmDeviceTile* gone : std::as_const(m_tiles))
+        gone->deleteLater();
+    m_tiles = std::move(kept);
+    m_searchView->hide();
+    m_sectionsView->show();
+}
+
+QList<QWidget*> DeviceManagementBody::tilesFor(
+    const domain::PhysicalDeviceSet& devices, QHash<QString, OmDeviceTile*>& kept)
+{
+    QList<QWidget*> tiles;
+    for (const domain::PhysicalDeviceValue& device : devices) {
+        const QString key = tileKey(device, deviceTileTypeOf(device, m_logical));
+        OmDeviceTile* tile = m_tiles.take(key);
+        if (!tile)
+            tile = tileFor(device, key);
+        kept.insert(key, tile);
+        tiles.append(tile);
+    }
+    return tiles;
+}
+
+OmDeviceTile* DeviceManagementBody::tileFor(const domain::PhysicalDeviceValue& device, const QString& key)
+{
+    auto* tile = new OmDeviceTile({ .device = device,
+        .logicalLights = m_logical,
+        .onTapped = [this, device] { m_onDeviceTapped(device); },
+        .showErrorBadge = device->status() != domain::DeviceStatus::ok });
+    tile->setObjectName(QStringLiteral("DeviceTile_") + key.section(u'|', 0, 0));
+    return tile;
+}
+
+void DeviceManagementBody::showSearch(int found, int tiles)
+{
+    m_searchTitle->setText(
+        sectionText(ContextExtensions::l10n(this).device_management_found_devices(), found));
+    while (m_loadingTiles.size() < tiles) {
+        auto* tile = new OmDeviceTile({ .loading = true }, m_searchTiles);
+        tile->setObjectName(QStringLiteral("LoadingDeviceTile"));
+        m_loadingTiles.append(tile);
+    }
+    m_searchTiles->setTiles(m_loadingTiles.mid(0, std::max(tiles, 0)));
+    m_sectionsView->hide();
+    m_searchView->show();
+}
+
+} // namespace ui

@@ -1,0 +1,106 @@
+#include "presentation/quorvane_session/device_management/widgets/wrapped_tiles.h"
+
+#include <algorithm>
+
+namespace ui {
+
+WrappedTiles::WrappedTiles(double gap, QWidget* parent)
+    : QWidget(parent)
+    , m_gap(gap)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void WrappedTiles::setTiles(const QList<QWidget*>& tiles)
+{
+    for (QWidget* old : std::as_const(m_tiles)) {
+        if (!tiles.contains(old))
+            old->hide();
+    }
+    m_tiles = tiles;
+    for (QWidget* tile : tiles) {
+        if (tile->parentWidget() != this)
+            tile->setParent(this);
+        tile->show();
+    }
+    place();
+    updateGeometry();
+}
+
+void WrappedTiles::setTileSize(double minWidth, double maxWidth, double height)
+{
+    m_minWidth = minWidth;
+    m_maxWidth = maxWidth;
+    m_height = height;
+    place();
+    updateGeometry();
+}
+
+QSize WrappedTiles::tileSize() const
+{
+    if (m_height > 0) {
+        const int columns = columnsFor(width());
+        const double fill = (width() - (columns - 1) * m_gap) / columns;
+        return { static_cast<int>(std::clamp(fill, m_minWidth, m_maxWidth)), static_cast<int>(m_height) };
+    }
+    return m_tiles.isEmpty() ? QSize() : m_tiles.constFirst()->sizeHint();
+}
+
+int WrappedTiles::columnsFor(int width) const
+{
+    const int tile = m_height > 0 ? static_cast<int>(m_minWidth) : tileSize().width();
+    if (tile <= 0)
+        return 1;
+    return std::max(1, static_cast<int>((width + m_gap) / (tile + m_gap)));
+}
+
+int WrappedTiles::heightForWidth(int width) const
+{
+    if (m_tiles.isEmpty())
+        return 0;
+    const qsizetype columns = columnsFor(width);
+    const qsizetype rows = (m_tiles.size() + columns - 1) / columns;
+    const int tileHeight = m_height > 0 ? static_cast<int>(m_height) : tileSize().height();
+    return static_cast<int>(rows * tileHeight + (rows - 1) * m_gap);
+}
+
+QSize WrappedTiles::sizeHint() const
+{
+    const int width = std::max(narrowest(), 400);
+    return { width, heightForWidth(width) };
+}
+
+QSize WrappedTiles::minimumSizeHint() const
+{
+    return { narrowest(), 0 };
+}
+
+int WrappedTiles::narrowest() const
+{
+    if (m_height > 0)
+        return static_cast<int>(m_minWidth);
+    return m_tiles.isEmpty() ? 0 : m_tiles.constFirst()->sizeHint().width();
+}
+
+void WrappedTiles::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void WrappedTiles::place()
+{
+    const QSize tile = tileSize();
+    const int columns = columnsFor(width());
+    for (qsizetype index = 0; index < m_tiles.size(); ++index) {
+        const auto column = static_cast<int>(index % columns);
+        const auto row = static_cast<int>(index / columns);
+        m_tiles[index]->setGeometry(static_cast<int>(column * (tile.width() + m_gap)),
+            static_cast<int>(row * (tile.height() + m_gap)), tile.width(), tile.height());
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,266 @@
+#include "devices_screen_test.h"
+
+#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "presentation/quorvane_session/device_management/device_interface_overview_page.h"
+#include "presentation/quorvane_session/device_management/dialogs/add_device_interface_manually_dialog.h"
+#include "presentation/utils/context_extensions.h"
+#include "presentation/utils/errors/failure_content.h"
+#include "presentation/utils/om_widgets/inputs/om_text_input_field.h"
+#include "presentation/utils/om_widgets/om_app_bar.h"
+#include "presentation/utils/om_widgets/om_dropdown_button.h"
+#include "presentation/utils/om_widgets/om_loading_indicator.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QString northInUse = QStringLiteral("InUseTile_eth_00ab12345601_9001");
+const QString ethernet = QStringLiteral("rest/mods/dali/ethernet");
+
+class OverviewPageTest : public test::DevicesScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        DevicesScreenTest::SetUp();
+        presentAs(test::Persona::apexSuperuser());
+    }
+    void openOverview()
+    {
+        openDevicesTab();
+        ASSERT_TRUE(waitUntil([this] { return find(northInUse) != nullptr; }));
+    }
+    ui::DeviceInterfaceOverviewPage* page() const
+    {
+        return find<ui::DeviceInterfaceOverviewPage>(QStringLiteral("DeviceInterfaceOverviewPage"));
+    }
+    QString inUseTitle() const
+    {
+        auto* header = find(QStringLiteral("InUseSection"))
+                           ->findChild<QWidget*>(QStringLiteral("DialogExpansionTileHeader"));
+        return header->findChild<ui::OmLabel*>()->text();
+    }
+    void typeFilter(const QString& text) const
+    {
+        auto* field = find<ui::OmTextInputField>(QStringLiteral("MacSearchTextField"));
+        field->lineEdit()->selectAll();
+        QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(field->lineEdit(), text);
+    }
+};
+
+TEST_F(OverviewPageTest, theFilterIgnoresLetterCaseAndAddAllTakesOnlyTheFilteredLanes)
+{
+    openOverview();
+    EXPECT_EQ(inUseTitle(), QStringLiteral("Used (1)"));
+    EXPECT_EQ(labelText(QStringLiteral("AvailableTitle")), QStringLiteral("Available (3)"));
+    typeFilter(QStringLiteral("aB"));
+    EXPECT_EQ(inUseTitle(), QStringLiteral("Used (1)"));
+    EXPECT_EQ(labelText(QStringLiteral("AvailableTitle")), QStringLiteral("Available (3)"));
+    typeFilter(QStringLiteral("34:56:02"));
+    EXPECT_EQ(inUseTitle(), QStringLiteral("Used (0)"));
+    EXPECT_NE(find(QStringLiteral("AddInterfacesTile")), nullptr);
+    EXPECT_EQ(labelText(QStringLiteral("AvailableTitle")), QStringLiteral("Available (2)"));
+
+    const qsizetype mark = requestMark();
+    tapButton(QStringLiteral("AddAllButton"));
+    ASSERT_TRUE(waitUntil([this] { return inUseTitle() == QStringLiteral("Used (2)"); }))
+        << inUseTitle().toStdString() << requestsSince(mark).join(u'\n').toStdString();
+    const QStringList posts = requestsLike(mark, QStringLiteral("POST ") + ethernet);
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_TRUE(
+        posts.first().contains(QStringLiteral("9001")) && posts.first().contains(QStringLiteral("9002")));
+    EXPECT_FALSE(posts.first().contains(QStringLiteral("34:56:01"))) << posts.first();
+    EXPECT_EQ(labelText(QStringLiteral("AvailableTitle")), QStringLiteral("Available (0)"));
+}
+
+TEST_F(OverviewPageTest, selectedLanesAreDeletedAfterAskingAndCancelKeepsTheSelection)
+{
+    openOverview();
+    typeFilter(QStringLiteral("34:56:02"));
+    tapButton(QStringLiteral("AddAllButton"));
+    ASSERT_TRUE(waitUntil([this] { return inUseTitle() == QStringLiteral("Used (2)"); }));
+    const QString first = QStringLiteral("InUseTile_eth_00ab12345602_9001");
+    const QString second = QStringLiteral("InUseTile_eth_00ab12345602_9002");
+    ASSERT_TRUE(waitUntil([&] { return find(first) && find(second); }));
+    longPress(find(first));
+    ASSERT_TRUE(waitUntil(
+        [this] { return find(QStringLiteral("DeviceInterfaceManagementBottomSheet")) != nullptr; }));
+    tap(find(second));
+    settle();
+
+    const QString deletion = QStringLiteral("DELETE ") + ethernet + QStringLiteral("?macAddress=");
+    const qsizetype mark = requestMark();
+    tap(find(QStringLiteral("DeviceInterfaceManagementBottomSheet"))
+            ->findChild<QWidget*>(QStringLiteral("OmDialogConfirm")));
+    settle();
+    ASSERT_NE(find(QStringLiteral("DeleteDeviceInterfaceDialog")), nullptr);
+    EXPECT_EQ(find<ui::OmBaseDialog>(QStringLiteral("DeleteDeviceInterfaceDialog"))->titleLabel()->text(),
+        QStringLiteral("Delete device interfaces"));
+    tapButton(QStringLiteral("OmDialogCancel"));
+    settle();
+    EXPECT_NE(find(QStringLiteral("DeviceInterfaceManagementBottomSheet")), nullptr);
+    EXPECT_EQ(requestsLike(mark, deletion), QStringList {});
+
+    tap(find(QStringLiteral("DeviceInterfaceManagementBottomSheet"))
+            ->findChild<QWidget*>(QStringLiteral("OmDialogConfirm")));
+    settle();
+    tapButton(QStringLiteral("OmDialogConfirm"));
+    ASSERT_TRUE(waitUntil([&] { return requestsLike(mark, deletion).size() == 2; }));
+    EXPECT_EQ(requestsLike(mark, deletion),
+        (QStringList { deletion + QStringLiteral("00:AB:12:34:56:02&port=9001"),
+            deletion + QStringLiteral("00:AB:12:34:56:02&port=9002") }));
+    settle();
+    EXPECT_EQ(find(QStringLiteral("DeviceInterfaceManagementBottomSheet")), nullptr);
+}
+
+TEST_F(OverviewPageTest, aConnectedLaneInUseOpensItsDetailsAndCoveringClearsTheSelection)
+{
+    openOverview();
+    longPress(find(northInUse));
+    ASSERT_TRUE(waitUntil(
+        [this] { return find(QStringLiteral("DeviceInterfaceManagementBottomSheet")) != nullptr; }));
+    tap(find(northInUse));
+    settle();
+    EXPECT_EQ(find(QStringLiteral("DeviceInterfaceManagementBottomSheet")), nullptr);
+    tap(find(northInUse));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DeviceInterfaceDetailsPage")) != nullptr; }));
+    EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("AppBarBackButton")) != nullptr; }));
+}
+
+TEST_F(OverviewPageTest, deletingTheShownLineFromItsDetailsLeadsBackToTheOverview)
+{
+    openOverview();
+    tap(find(northInUse));
+    ASSERT_TRUE(waitUntil([this] {
+        return labelText(QStringLiteral("DeviceManagementHeaderTitle")) == QStringLiteral("Line 1 (DALI)");
+    }));
+    EXPECT_EQ(find<ui::OmAppBarTitle>(QString())->titleLabel()->text(), QStringLiteral("00:AB:12:34:56:01"));
+    tap(find(QStringLiteral("AppBarActionButton"))->findChild<QAbstractButton*>());
+    settle();
+    ASSERT_NE(find(QStringLiteral("DeleteInterfaceEntry")), nullptr);
+    const qsizetype mark = requestMark();
+    tap(find(QStringLiteral("DeleteInterfaceEntry")));
+    settle();
+    ASSERT_NE(find(QStringLiteral("DeleteDeviceInterfaceDialog")), nullptr);
+    tapButton(QStringLiteral("OmDialogConfirm"));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DeviceInterfaceOverview")) != nullptr; }));
+    EXPECT_EQ(find(QStringLiteral("DeviceInterfaceDetailsPage")), nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        return requestsLike(mark, QStringLiteral("DELETE ") + ethernet)
+            == QStringList { QStringLiteral("DELETE ") + ethernet
+                   + QStringLiteral("?macAddress=00:AB:12:34:56:01&port=9001") };
+    }));
+}
+
+struct ManualCase
+{
+    const char* name;
+    QString mac;
+    QString ip;
+    bool macError;
+    bool ipError;
+};
+
+class AddManuallyTest : public OverviewPageTest, public ::testing::WithParamInterface<ManualCase>
+{
+protected:
+    ui::OmTextInputField* field(const QString& name) const { return find<ui::OmTextInputField>(name); }
+    void openDialog()
+    {
+        tap(find(QStringLiteral("AppBarSecondActionButton"))->findChild<QAbstractButton*>());
+        settle();
+        ASSERT_NE(find<ui::AddDeviceInterfaceManuallyDialog>(QStringLiteral("OmDialog")), nullptr);
+    }
+    void enter(const QString& mac, const QString& ip) const
+    {
+        field(QStringLiteral("MacTextField"))->lineEdit()->clear();
+        QTest::keyClicks(field(QStringLiteral("MacTextField"))->lineEdit(), mac);
+        field(QStringLiteral("IpTextField"))->lineEdit()->clear();
+        QTest::keyClicks(field(QStringLiteral("IpTextField"))->lineEdit(), ip);
+    }
+};
+
+TEST_P(AddManuallyTest, faultyAddressesShowUnderTheirFieldsAndNothingIsSent)
+{
+    openOverview();
+    openDialog();
+    const qsizetype mark = requestMark();
+    enter(GetParam().mac, GetParam().ip);
+    tapButton(QStringLiteral("ConfirmDialog"));
+    EXPECT_EQ(field(QStringLiteral("MacTextField"))->errorText(),
+        GetParam().macError ? std::optional(QStringLiteral("Invalid MAC address")) : std::nullopt);
+    EXPECT_EQ(field(QStringLiteral("IpTextField"))->errorText(),
+        GetParam().ipError ? std::optional(QStringLiteral("Invalid IP address")) : std::nullopt);
+    settle();
+    EXPECT_EQ(requestsLike(mark, QStringLiteral("POST ") + ethernet), QStringList {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, AddManuallyTest,
+    ::testing::Values(
+        ManualCase { "shortMac", QStringLiteral("12:34"), QStringLiteral("192.0.2.50"), true, false },
+        ManualCase { "badMacAndIpPartOver255", QStringLiteral("12:34:56"), QStringLiteral("192.0.2.300"),
+            true, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AddManuallyTest, aValidLaneOnLineTwoIsPostedAndAFailedPostKeepsTheDialogWithItsInput)
+{
+    openOverview();
+    openDialog();
+    enter(QStringLiteral("00:11:22:33:44:55"), QStringLiteral("192.0.2.50"));
+    auto* lane = find<ui::OmDropdownButtonBase>(QStringLiteral("LaneDropdown"));
+    lane->setCurrentIndex(1);
+    Q_EMIT lane->activated(1);
+    controller->failFirst("POST", ethernet, 500);
+    const qsizetype mark = requestMark();
+    tapButton(QStringLiteral("ConfirmDialog"));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("AddManuallyFailure")) != nullptr; }));
+    const ui::FailureContent expected = ui::FailureContent::of(
+        std::make_exception_ptr(domain::DomainErrorException(domain::DomainError::technicalError)),
+        ui::ContextExtensions::l10n());
+    EXPECT_EQ(labelText(QStringLiteral("AddManuallyFailure")),
+        expected.title + QStringLiteral("\n") + expected.message);
+    EXPECT_EQ(field(QStringLiteral("MacTextField"))->text(), QStringLiteral("00:11:22:33:44:55"));
+    EXPECT_FALSE(find<ui::AddDeviceInterfaceManuallyDialog>(QStringLiteral("OmDialog"))->isBusy());
+    EXPECT_EQ(snackBarTitle(), QString());
+
+    tapButton(QStringLiteral("ConfirmDialog"));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("MacTextField")) == nullptr; }))
+        << requestsSince(mark).join(u'\n').toStdString();
+    const QStringList posts = requestsLike(mark, QStringLiteral("POST ") + ethernet);
+    ASSERT_FALSE(posts.isEmpty());
+    EXPECT_TRUE(posts.last().contains(QStringLiteral(R"("macAddress":"00:11:22:33:44:55")"))) << posts.last();
+    EXPECT_TRUE(posts.last().contains(QStringLiteral(R"("port":9002)"))) << posts.last();
+    EXPECT_TRUE(posts.last().contains(QStringLiteral(R"("ipAddress":"192.0.2.50")"))) << posts.last();
+}
+
+TEST_F(OverviewPageTest, gatewayUpdateRunsToItsEndAndClosingReloadsTheLanes)
+{
+    openOverview();
+    ASSERT_TRUE(waitUntil([this] { return isPressable(QStringLiteral("GatewayUpdateButton")); }));
+    tapButton(QStringLiteral("GatewayUpdateButton"));
+    // The dialog stands at once; its bar is watched from the start, as the poll answers come quickly.
+    auto* progress
+        = root().findChild<ui::OmLinearProgressIndicator*>(QStringLiteral("GatewayUpdateProgress"));
+    ASSERT_NE(progress, nullptr);
+    QList<double> seen;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (seen.isEmpty() || seen.last() != progress->progress())
+                seen.append(progress->progress());
+            return labelText(QStringLiteral("GatewayUpdateText"))
+                == QStringLiteral("The firmware of the gateways is now up-to-date.");
+        },
+        std::chrono::seconds(15)));
+    EXPECT_TRUE(seen.contains(0.5)) << seen.size();
+    EXPECT_EQ(progress->progress(), 1.0);
+    auto* dialog = find<ui::OmBaseDialog>(QStringLiteral("OmDialog"));
+    EXPECT_EQ(dialog->titleLabel()->text(), QStringLiteral("Update completed"));
+    const qsizetype mark = requestMark();
+    tapButton(QStringLiteral("GatewayUpdateDialogButton"));
+    EXPECT_TRUE(waitUntil(
+        [&] { return !requestsLike(mark, QStringLiteral("GET rest/mods/dali/interfaces")).isEmpty(); }));
+    EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("GatewayUpdateBanner")) == nullptr; }));
+}
+
+} // namespace
