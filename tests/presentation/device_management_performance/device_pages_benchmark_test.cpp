@@ -1,6 +1,7 @@
 #include "application/light_management/device_interfaces_management/get_device_interface_cubit.h"
 #include "foundation/async/fire_and_forget.h"
 #include "presentation/quorvane_session/device_management/widgets/wrapped_tiles.h"
+#include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "support/controller/demo_installation.h"
