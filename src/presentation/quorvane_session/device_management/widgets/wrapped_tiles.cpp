@@ -46,7 +46,11 @@ QSize WrappedTiles::tileSize() const
         const double fill = (width() - (columns - 1) * m_gap) / columns;
         return { static_cast<int>(std::clamp(fill, m_minWidth, m_maxWidth)), static_cast<int>(m_height) };
     }
-    return m_tiles.isEmpty() ? QSize() : m_tiles.constFirst()->sizeHint();
+    // The largest tile sets the cell, so that a tile with a badge keeps its own size.
+    QSize largest;
+    for (const QWidget* tile : m_tiles)
+        largest = largest.expandedTo(tile->sizeHint());
+    return largest;
 }
 
 int WrappedTiles::columnsFor(int width) const
@@ -82,7 +86,7 @@ int WrappedTiles::narrowest() const
 {
     if (m_height > 0)
         return static_cast<int>(m_minWidth);
-    return m_tiles.isEmpty() ? 0 : m_tiles.constFirst()->sizeHint().width();
+    return tileSize().width();
 }
 
 void WrappedTiles::resizeEvent(QResizeEvent* event)

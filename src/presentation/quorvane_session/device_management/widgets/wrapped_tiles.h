@@ -5,7 +5,8 @@
 
 namespace ui {
 
-// Tiles of one size in rows, as many to a row as the width takes, the rows as many as needed.
+// Tiles in cells of one size (the largest tile's) in rows, as many to a row as the width takes, the rows as
+// many as needed.
 class WrappedTiles : public QWidget
 {
     Q_OBJECT
