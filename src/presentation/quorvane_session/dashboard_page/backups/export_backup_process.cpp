@@ -3,13 +3,13 @@
 #include "application/quorvane_system/backup/backup_export_cubit.h"
 #include "foundation/async/fire_and_forget.h"
 #include "l10n/app_localizations.h"
+#include "presentation/quorvane_session/dashboard_page/backups/storage_permission_frame.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/dialogs/om_alert_dialog.h"
 #include "presentation/utils/om_widgets/dialogs/om_progress_dialog.h"
 #include "presentation/utils/om_widgets/dialogs/show_om_dialog.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
-#include "presentation/utils/permission_listener.h"
 #include "presentation/utils/provider/holder_provider.h"
 
 #include <QVBoxLayout>
@@ -51,27 +51,10 @@ ExportBackupProcess::ExportBackupProcess(const Builder& builder, QWidget* parent
     , m_previous(m_cubit->state())
 {
     setObjectName(QStringLiteral("ExportBackupProcess"));
-    const auto& texts = ContextExtensions::l10n(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new PermissionListener(domain::Rationales::storage,
-        texts.structure_overview_import_dialog_permission_rationale_title(),
-        texts.structure_overview_import_dialog_permission_rationale(), content, this));
-    column->addWidget(builder(content));
+    layout->addWidget(new StoragePermissionFrame(builder, this));
     m_states = m_cubit->stream().listen([this](const State& state) { handle(state); });
-}
-
-// The permission listener finds its holder through the window, so it starts listening once shown there.
-void ExportBackupProcess::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_listening)
-        return;
-    m_listening = true;
-    findChild<PermissionListener*>()->listen();
 }
 
 void ExportBackupProcess::startExport()

@@ -31,9 +31,6 @@ public:
     // What the notification starts.
     void startExport();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void handle(const app::BackupExportState& state);
     void showProgress(const QString& stateText);
@@ -43,7 +40,6 @@ private:
     std::shared_ptr<app::BackupExportCubit> m_cubit;
     app::BackupExportState m_previous;
     QPointer<QWidget> m_progress;
-    bool m_listening = false;
     foundation::StreamSubscription m_states;
 };
 

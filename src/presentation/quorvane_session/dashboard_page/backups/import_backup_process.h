@@ -31,9 +31,6 @@ public:
     // What the notification starts.
     void startImport();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void handle(const app::BackupImportState& state);
     void showSelected(const QString& file);
@@ -43,7 +40,6 @@ private:
     std::shared_ptr<app::BackupImportCubit> m_cubit;
     app::BackupImportState m_previous;
     QPointer<QWidget> m_progress;
-    bool m_listening = false;
     foundation::StreamSubscription m_states;
 };
 
