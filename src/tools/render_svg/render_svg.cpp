@@ -1,6 +1,6 @@
-// Renders an SVG picture without text to a square PNG file of the given size in pixels, keeping the
-// picture's aspect ratio; the build makes the product pictures with it.
-//   quorvane-render-svg IN.svg OUT.png SIZE
+// Renders an SVG picture without text to a PNG file of the given size in pixels (square, or WIDTHxHEIGHT),
+// keeping the picture's aspect ratio; the build makes the product and HCL curve pictures with it.
+//   quorvane-render-svg IN.svg OUT.png SIZE|WIDTHxHEIGHT
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
@@ -13,10 +13,13 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    bool isNumber = false;
-    const int size = arguments.size() == 4 ? arguments.at(3).toInt(&isNumber) : 0;
-    if (!isNumber || size <= 0) {
-        std::fprintf(stderr, "usage: quorvane-render-svg IN.svg OUT.png SIZE\n");
+    const QStringList sides = arguments.size() == 4 ? arguments.at(3).split(u'x') : QStringList();
+    bool isWidth = false;
+    bool isHeight = false;
+    const int width = sides.isEmpty() ? 0 : sides.first().toInt(&isWidth);
+    const int height = sides.isEmpty() ? 0 : sides.last().toInt(&isHeight);
+    if (sides.size() > 2 || !isWidth || !isHeight || width <= 0 || height <= 0) {
+        std::fprintf(stderr, "usage: quorvane-render-svg IN.svg OUT.png SIZE|WIDTHxHEIGHT\n");
         return 2;
     }
     QSvgRenderer renderer(arguments.at(1));
@@ -24,7 +27,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "not a valid SVG picture: %s\n", qPrintable(arguments.at(1)));
         return 1;
     }
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

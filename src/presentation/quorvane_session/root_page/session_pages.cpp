@@ -12,6 +12,7 @@
 #include "presentation/quorvane_session/root_page/more_page.h"
 #include "presentation/quorvane_session/root_page/om_page_container.h"
 #include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
+#include "presentation/scenes/scene_pages.h"
 #include "presentation/utils/routes/app_router.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/structure_import_route_args.h"
@@ -55,6 +56,7 @@ void registerSessionPages(AppRouter& router, foundation::ServiceLocator& registr
     router.setPageBuilder(routes::backups,
         [&registry](const PageRouteInfo&, const RouteNode&) { return new BackupsPage(registry); });
     registerDeviceManagementPages(router, registry);
+    registerScenePages(router);
     router.setPageBuilder(routes::more,
         [](const PageRouteInfo&, const RouteNode& page) { return framed(page.name, new MorePage); });
     router.setPageBuilder(routes::structureOverview,

@@ -34,17 +34,37 @@ OmAppBarTitle::OmAppBarTitle(const QString& title, const QString& subtitle, QWid
         m_title->setScaleDown(true);
         column->addWidget(m_title);
     }
-    if (!subtitle.isEmpty()) {
-        if (m_title)
-            column->addWidget(VSpace::sm());
-        m_subtitle = new OmLabel(subtitle, OmTextExtension::appBarSubtitleText);
-        m_subtitle->setObjectName(QStringLiteral("OmAppBarSubTitle"));
-        m_subtitle->setStylePick(
-            tabletOr(OmTextExtension::appBarSubtitleTabletText, OmTextExtension::appBarSubtitleText));
-        m_subtitle->setScaleDown(true);
-        column->addWidget(m_subtitle);
-    }
     column->addStretch(1);
+    if (!subtitle.isEmpty())
+        addSubtitle(subtitle);
+}
+
+void OmAppBarTitle::setSubtitle(const QString& subtitle)
+{
+    if (!m_subtitle && !subtitle.isEmpty()) {
+        addSubtitle(subtitle);
+        return;
+    }
+    if (m_subtitle) {
+        m_subtitle->setText(subtitle);
+        m_subtitle->setVisible(!subtitle.isEmpty());
+    }
+}
+
+void OmAppBarTitle::addSubtitle(const QString& subtitle)
+{
+    // Below the title, above the closing stretch.
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    if (m_title)
+        column->insertWidget(column->count() - 1, VSpace::sm());
+    m_subtitle = new OmLabel(subtitle, OmTextExtension::appBarSubtitleText);
+    m_subtitle->setObjectName(QStringLiteral("OmAppBarSubTitle"));
+    m_subtitle->setStylePick([this](const OmTheme& theme) {
+        return theme.text(OmResponsive::isTablet(this) ? OmTextExtension::appBarSubtitleTabletText
+                                                       : OmTextExtension::appBarSubtitleText);
+    });
+    m_subtitle->setScaleDown(true);
+    column->insertWidget(column->count() - 1, m_subtitle);
 }
 
 OmAppBarActionButton::OmAppBarActionButton(

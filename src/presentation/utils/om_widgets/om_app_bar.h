@@ -20,8 +20,12 @@ public:
 
     OmLabel* titleLabel() const { return m_title; }
     OmLabel* subtitleLabel() const { return m_subtitle; }
+    // An empty subtitle hides the line.
+    void setSubtitle(const QString& subtitle);
 
 private:
+    void addSubtitle(const QString& subtitle);
+
     OmLabel* m_title = nullptr;
     OmLabel* m_subtitle = nullptr;
 };

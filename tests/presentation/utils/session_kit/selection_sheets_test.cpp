@@ -3,6 +3,7 @@
 #include "application/light_management/group_management/get_groups_cubit.h"
 #include "application/light_management/group_management/group_management_cubit.h"
 #include "application/light_management/scene_management/get_scenes_cubit.h"
+#include "application/light_management/scene_management/scene_management_cubit.h"
 #include "foundation/async/fire_and_forget.h"
 #include "presentation/inputs/input_overview_variables.h"
 #include "presentation/utils/om_widgets/info_tiles/no_filtered_groups_info_tile.h"
@@ -268,11 +269,19 @@ TEST_F(SelectionSheets, InformationTilesLeadToWhereGroupsAndScenesAreCreated)
     for (ui::OmInfoTile* filtered :
         { placed(new ui::NoFilteredGroupsInfoTile), placed(new ui::NoFilteredScenesInfoTile) })
         EXPECT_FALSE(filtered->showsIcon());
+    auto sceneManagement = get<app::SceneManagementCubit>();
+    ui::HolderProvider::provideExisting(*inputsPage(), sceneManagement);
     auto* scenesTile = placed(new ui::NoScenesInfoTile(true));
     EXPECT_EQ(scenesTile->objectName(), QStringLiteral("NoScenesTile"));
     tap(find(QStringLiteral("NoScenesTileAddButton"), scenesTile));
-    EXPECT_EQ(root->topPage()->findChild<ui::TabsRouterView*>()->activeIndex(), 4) << "the scenes tab";
+    QTest::qWait(300);
+    ASSERT_NE(sheet(), nullptr) << "the create-scene dialog";
+    EXPECT_NE(sheet()->findChild<QWidget*>(QStringLiteral("CreateSceneNameTextField")), nullptr)
+        << "asking for the name";
+    ui::OmOverlayLayer::pop(sheet());
+    QTest::qWait(300);
     management->close();
+    sceneManagement->close();
 }
 
 class SelectionSheetsWithoutGroups : public SelectionSheets

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QGraphicsOpacityEffect;
+
+namespace ui {
+
+// Wraps a part of a form that can be switched off: then drawn at the inactive opacity and taking no input
+// anywhere inside.
+class EnabledArea : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit EnabledArea(QWidget* child, QWidget* parent = nullptr);
+
+    void setActive(bool active);
+    bool isActive() const { return m_active; }
+    double opacity() const;
+
+private:
+    QWidget* m_child;
+    QGraphicsOpacityEffect* m_effect;
+    bool m_active = true;
+};
+
+} // namespace ui

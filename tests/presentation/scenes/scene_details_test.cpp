@@ -1,0 +1,114 @@
+#include "scenes_screen_fixture.h"
+
+#include "application/light_management/scene_management/scene_management_cubit.h"
+#include "foundation/async/fire_and_forget.h"
+#include "presentation/scenes/configuration/scene_configuration_page.h"
+#include "presentation/scenes/rename_scene_dialog.h"
+#include "presentation/scenes/scene_details_page.h"
+#include "presentation/scenes/scene_tile.h"
+#include "presentation/utils/om_widgets/inputs/om_text_input_field.h"
+#include "presentation/utils/om_widgets/om_app_bar.h"
+#include "presentation/utils/om_widgets/om_context_menu.h"
+#include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_overlay_layer.h"
+#include "presentation/utils/om_widgets/om_snack_bar_messenger.h"
+#include "presentation/utils/om_widgets/om_tonal_button.h"
+#include "presentation/utils/om_widgets/tiles/om_group_tile.h"
+#include "presentation/utils/om_widgets/tiles/om_select_output_tile.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using Json = test::ResourceStore::Json;
+
+class SceneDetailsTest : public test::ScenesScreenFixture
+{
+protected:
+    ui::SceneDetailsPage* page() const
+    {
+        return find<ui::SceneDetailsPage>(QStringLiteral("SceneDetailsRoute"));
+    }
+    // Opens the details of the scene shown at that place of the grid (Cleaning, Evening, Morning).
+    void openDetails(int index)
+    {
+        tap(find(QStringLiteral("SceneTile_%1").arg(index)));
+        ASSERT_TRUE(waitUntil([this] { return page() != nullptr; }));
+        ASSERT_TRUE(waitUntil([this] {
+            return find(QStringLiteral("GroupTileScenes_0")) != nullptr
+                || find(QStringLiteral("NoGroupsMessageBox")) != nullptr;
+        }));
+    }
+    ui::OmGroupTile* groupTile(int index) const
+    {
+        return find<ui::OmGroupTile>(QStringLiteral("GroupTileScenes_%1").arg(index));
+    }
+    void tapSheetRow(int index)
+    {
+        auto* row = find<ui::OmSelectOutputTile>(QStringLiteral("SelectedOutputTile_%1").arg(index));
+        ASSERT_TRUE(row) << index;
+        QTest::mouseClick(row->findChild<QWidget*>(QStringLiteral("AssignTileTitleText")), Qt::LeftButton);
+    }
+    QStringList sceneIdsOfGroup(const QString& group) const
+    {
+        QStringList ids;
+        const auto stored
+            = controller->resources().get(QStringLiteral("rest/devices/lights/groups/") + group);
+        for (const auto& entry : (*stored)["scenes"])
+            ids.append(QString::fromStdString(entry["id"].get<std::string>()));
+        return ids;
+    }
+};
+
+TEST_F(SceneDetailsTest, aSceneWithoutGroupsGetsTheTwoGroupsChosenInTheSideSheet)
+{
+    openScenesTab();
+    const auto management = session<app::SceneManagementCubit>();
+    foundation::fireAndForget(management->createScene(QStringLiteral("Empty"), app::SceneIcon()));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("SceneTile_3")) != nullptr; }));
+    // Cleaning, Empty, Evening, Morning.
+    openDetails(1);
+    ASSERT_NE(find(QStringLiteral("NoGroupsMessageBox")), nullptr);
+    shoot(QStringLiteral("scene_details_no_groups"));
+    tap(find(QStringLiteral("NoGroupsMessageBox")));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("SelectedOutputTile_1")) != nullptr; }));
+    EXPECT_TRUE(page()->isSheetOpen());
+    tapSheetRow(0);
+    tapSheetRow(2);
+    settle();
+    QTest::keyClick(find(QStringLiteral("GroupSelectionSideSheet")), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return groupTile(1) != nullptr; }));
+    EXPECT_FALSE(page()->isSheetOpen());
+    EXPECT_EQ(groupTile(0)->group().name().text(), QStringLiteral("Corridor"));
+    EXPECT_EQ(groupTile(1)->group().name().text(), QStringLiteral("Office"));
+    EXPECT_EQ(groupTile(2), nullptr);
+    const QString id = page()->scene().id();
+    EXPECT_TRUE(sceneIdsOfGroup(QStringLiteral("g1")).contains(id));
+    EXPECT_TRUE(sceneIdsOfGroup(QStringLiteral("g3")).contains(id));
+    EXPECT_FALSE(sceneIdsOfGroup(QStringLiteral("g2")).contains(id));
+}
+
+TEST_F(SceneDetailsTest, configuringTwoSelectedGroupsTitlesThemAlphabetically)
+{
+    openScenesTab();
+    openDetails(2);
+    ASSERT_TRUE(waitUntil([this] {
+        return groupTile(2) != nullptr && groupTile(2)->loadingState() == ui::OmGroupTileLoadingState::loaded;
+    }));
+    shoot(QStringLiteral("scene_details"));
+    longPress(groupTile(2));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("SceneDetailsConfigureButton")) != nullptr; }));
+    EXPECT_TRUE(page()->isSelectionMode());
+    tap(groupTile(1));
+    settle();
+    tap(find(QStringLiteral("SceneDetailsConfigureButton")));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("SceneConfigurationRoute")) != nullptr; }));
+    EXPECT_EQ(
+        find<ui::OmLabel>(QStringLiteral("OmAppBarTitle"))->text(), QStringLiteral("Meeting room, Office"));
+    EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("OmAppBarSubTitle"))->text(), QStringLiteral("Morning"));
+}
+
+} // namespace

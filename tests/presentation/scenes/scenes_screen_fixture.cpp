@@ -1,0 +1,115 @@
+#include "scenes_screen_fixture.h"
+
+#include "application/light_management/group_management/get_groups_cubit.h"
+#include "application/light_management/scene_management/get_scenes_cubit.h"
+#include "foundation/async/fire_and_forget.h"
+#include "presentation/scenes/scene_tile.h"
+#include "presentation/utils/om_widgets/inputs/om_text_input_field.h"
+#include "presentation/utils/om_widgets/om_ink_well.h"
+#include "presentation/utils/om_widgets/om_label.h"
+#include "support/controller/realistic_installation.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyleHints>
+#include <QTest>
+
+namespace test {
+
+void ScenesScreenFixture::SetUp()
+{
+    ScreenFixture::SetUp();
+    installRealisticInstallation(*controller);
+    installRealisticGroupsAndScenes(*controller);
+}
+
+void ScenesScreenFixture::openScenesTab()
+{
+    logInToSessionRoot();
+    loadLists();
+    QTest::mouseClick(find(QStringLiteral("ScenePageIcon")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("SceneOverviewRoute")) != nullptr; }));
+    ASSERT_TRUE(waitUntil([this] {
+        const auto* last = find<ui::SceneTile>(QStringLiteral("SceneTile_2"));
+        return last && last->groupLabel()->text().startsWith(u'3');
+    }));
+}
+
+void ScenesScreenFixture::loadLists()
+{
+    foundation::fireAndForget(session<app::GetGroupsCubit>()->getAllGroups());
+    foundation::fireAndForget(session<app::GetScenesCubit>()->getAllScenes());
+}
+
+void ScenesScreenFixture::tap(QWidget* widget)
+{
+    ASSERT_TRUE(widget);
+    QWidget* target = widget;
+    if (auto* well = widget->findChild<ui::OmInkWell*>())
+        target = well;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+}
+
+void ScenesScreenFixture::longPress(QWidget* widget)
+{
+    ASSERT_TRUE(widget);
+    QWidget* target = widget;
+    if (auto* well = widget->findChild<ui::OmInkWell*>())
+        target = well;
+    const QPoint centre = target->rect().center();
+    const QPointer<QWidget> pressed(target);
+    QTest::mousePress(target, Qt::LeftButton, {}, centre);
+    QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100);
+    // What the long press started may have rebuilt the view under the finger.
+    if (pressed)
+        QTest::mouseRelease(pressed, Qt::LeftButton, {}, centre);
+}
+
+void ScenesScreenFixture::typeInto(QWidget* field, const QString& text)
+{
+    ASSERT_TRUE(field);
+    QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+    if (!edit)
+        edit = field->findChild<QLineEdit*>();
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+void ScenesScreenFixture::settle(int ms)
+{
+    QTest::qWait(ms);
+}
+
+QStringList ScenesScreenFixture::writesSince(qsizetype mark) const
+{
+    QStringList writes;
+    const auto& requests = controller->requests();
+    for (qsizetype index = mark; index < requests.size(); ++index) {
+        if (requests[index].method != "GET")
+            writes.append(QString::fromLatin1(requests[index].method) + u' ' + requests[index].path);
+    }
+    return writes;
+}
+
+QJsonDocument ScenesScreenFixture::lastBody(
+    qsizetype mark, const QByteArray& method, const QString& path) const
+{
+    const auto& requests = controller->requests();
+    for (qsizetype index = requests.size() - 1; index >= mark; --index) {
+        if (requests[index].method == method && requests[index].path == path)
+            return QJsonDocument::fromJson(requests[index].body);
+    }
+    return {};
+}
+
+QString ScenesScreenFixture::visibleText(const QString& objectName) const
+{
+    const auto* label = find<ui::OmLabel>(objectName);
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+} // namespace test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
+#include "presentation/utils/provider/holder_provider.h"
+#include "support/ui/screen/screen_fixture.h"
+
+#include <QJsonDocument>
+#include <QWidget>
+
+namespace test {
+
+// The scenes tab of a logged-in administrator over the realistic installation: Morning (sc1: Office,
+// Meeting room, Corridor), Evening (sc2, default: the same groups) and Cleaning (sc3: Corridor); the
+// schedules Workdays (ss1), Weekend (ss2) and the relative sequencer ss3.
+class ScenesScreenFixture : public ScreenFixture
+{
+protected:
+    explicit ScenesScreenFixture(double timeScale = 0.05)
+        : ScreenFixture(timeScale)
+    {
+    }
+
+    // The realistic installation's groups, scenes and schedules in place of the small demo's.
+    void SetUp() override;
+
+    // Logs in, opens the scenes tab and loads the scene list as the dashboard would.
+    void openScenesTab();
+    // The group and scene lists are read, as the dashboard does after the login.
+    void loadLists();
+    template <typename Holder> std::shared_ptr<Holder> session() const
+    {
+        return ui::HolderProvider::read<Holder>(*sessionRoot());
+    }
+
+    // A click on what the user sees of the widget: the tappable area inside it when there is one.
+    static void tap(QWidget* widget);
+    static void longPress(QWidget* widget);
+    static void typeInto(QWidget* field, const QString& text);
+    // Runs the event loop for a moment, for what must not happen.
+    static void settle(int ms = 200);
+
+    qsizetype requestMark() const { return controller->requests().size(); }
+    // "METHOD path" of the requests since `mark` that change something.
+    QStringList writesSince(qsizetype mark) const;
+    // The body of the last request since `mark` with that method and path.
+    QJsonDocument lastBody(qsizetype mark, const QByteArray& method, const QString& path) const;
+    QString visibleText(const QString& objectName) const;
+};
+
+} // namespace test
