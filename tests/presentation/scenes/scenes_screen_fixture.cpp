@@ -27,7 +27,9 @@ void ScenesScreenFixture::SetUp()
 void ScenesScreenFixture::openScenesTab()
 {
     logInToSessionRoot();
-    loadLists();
+    // The dashboard's loading overlay covers the pages until its preload has read the lists.
+    ASSERT_TRUE(waitUntil(
+        [this] { return find(QStringLiteral("DashboardPage")) != nullptr; }, std::chrono::seconds(20)));
     QTest::mouseClick(find(QStringLiteral("ScenePageIcon")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("SceneOverviewRoute")) != nullptr; }));
     ASSERT_TRUE(waitUntil([this] {

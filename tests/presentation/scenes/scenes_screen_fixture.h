@@ -23,7 +23,7 @@ protected:
     // The realistic installation's groups, scenes and schedules in place of the small demo's.
     void SetUp() override;
 
-    // Logs in, opens the scenes tab and loads the scene list as the dashboard would.
+    // Logs in, waits for the dashboard's preload and opens the scenes tab.
     void openScenesTab();
     // The group and scene lists are read, as the dashboard does after the login.
     void loadLists();
