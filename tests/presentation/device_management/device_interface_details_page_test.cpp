@@ -75,6 +75,8 @@ TEST_F(DetailsPageTest, singleLineShowsItsDevicesByKindWithTheFailedLampMarked)
     EXPECT_EQ(labelText(QStringLiteral("CouplersSectionTitle")), QStringLiteral("Pushbutton couplers (2)"));
     EXPECT_NE(find(failingLampTile)->findChild<QWidget*>(QStringLiteral("DeviceTileErrorBadge")), nullptr);
     EXPECT_EQ(find(virtualLightTile)->findChild<QWidget*>(QStringLiteral("DeviceTileErrorBadge")), nullptr);
+    // The failed lamp's square stands level with its neighbours; its badge takes the room above it.
+    EXPECT_EQ(find(failingLampTile)->geometry().bottom(), find(virtualLightTile)->geometry().bottom());
     EXPECT_EQ(find(QStringLiteral("NoDevicesFoundTile")), nullptr);
 
     openSettings();

@@ -102,8 +102,11 @@ void WrappedTiles::place()
     for (qsizetype index = 0; index < m_tiles.size(); ++index) {
         const auto column = static_cast<int>(index % columns);
         const auto row = static_cast<int>(index / columns);
+        // A smaller tile sits at the bottom left of its cell, level with a tile whose badge takes room above.
+        const QSize own = m_tiles[index]->maximumSize().boundedTo(tile);
         m_tiles[index]->setGeometry(static_cast<int>(column * (tile.width() + m_gap)),
-            static_cast<int>(row * (tile.height() + m_gap)), tile.width(), tile.height());
+            static_cast<int>(row * (tile.height() + m_gap)) + tile.height() - own.height(), own.width(),
+            own.height());
     }
 }
 
