@@ -344,6 +344,25 @@ INSTANTIATE_TEST_SUITE_P(Closings, HintDialog,
         HintCase { "tickedButton", true, true, true }, HintCase { "tapOutside", true, false, std::nullopt }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A dialog that closes itself while another one opened above it closes itself; from outside every dialog
+// the topmost one closes.
+TEST_F(DialogFixture, ADialogClosesItselfAndNotTheOneAboveIt)
+{
+    auto lower = open<bool>(window.get(), plainDialog);
+    QWidget* lowerDialog = dialog();
+    auto upper = open<bool>(window.get(), plainDialog);
+    QWidget* upperDialog = dialog();
+    OmBaseDialog::closeWithResult(lowerDialog->findChild<QLineEdit*>(), true);
+    ASSERT_TRUE(finish(lower));
+    EXPECT_EQ(*lower->result, std::optional<bool>(true));
+    EXPECT_FALSE(upper->done());
+    EXPECT_EQ(dialog(), upperDialog);
+
+    OmBaseDialog::close(window.get());
+    ASSERT_TRUE(finish(upper));
+    EXPECT_FALSE(upper->result->has_value());
+}
+
 TEST_F(DialogFixture, AlertWithOneButtonShowsItsLabelAndReturnsTrue)
 {
     auto outcome = open<bool>(window.get(), [] {

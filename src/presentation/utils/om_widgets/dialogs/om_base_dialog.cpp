@@ -166,11 +166,26 @@ void OmBaseDialog::keyPressEvent(QKeyEvent* event)
 
 void OmBaseDialog::close(QWidget* context)
 {
-    ContextExtensions::pop(context);
+    finish(context, std::nullopt);
 }
 
 void OmBaseDialog::closeWithResult(QWidget* context, QVariant result)
 {
+    finish(context, std::move(result));
+}
+
+// A dialog that closes itself while another one opened above it (a session error, say) closes itself, not
+// the other; a context outside every open dialog closes the topmost one.
+void OmBaseDialog::finish(QWidget* context, std::optional<QVariant> result)
+{
+    OmOverlayLayer* layer = OmOverlayLayer::of(context);
+    for (OmOverlayRoute* route : layer->routes()) {
+        QWidget* panel = route->panel();
+        if (panel && (panel == context || panel->isAncestorOf(context))) {
+            route->finish(std::move(result));
+            return;
+        }
+    }
     ContextExtensions::pop(context, std::move(result));
 }
 

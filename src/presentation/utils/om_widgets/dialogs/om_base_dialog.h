@@ -40,7 +40,8 @@ class OmBaseDialog : public QWidget
 public:
     OmBaseDialog(OmDialogFrame frame, QWidget* content, QWidget* parent = nullptr);
 
-    // Closes the topmost dialog of the context's window without a result, or with one.
+    // Closes the dialog that holds `context` (else the topmost dialog of its window) without a result, or
+    // with one.
     static void close(QWidget* context);
     static void closeWithResult(QWidget* context, QVariant result);
 
@@ -59,6 +60,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    static void finish(QWidget* context, std::optional<QVariant> result);
     QWidget* titleRow(const OmDialogFrame& frame);
     // Paddings, gaps and the title style follow the window's device class and orientation.
     void applyWindow();
