@@ -1,3 +1,4 @@
+#include "presentation/administration/dashboard_tab.h"
 #include "presentation/quorvane_session/dashboard_page/user_management/user_tile.h"
 #include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
 #include "presentation/utils/context_extensions.h"
@@ -51,16 +52,7 @@ protected:
         store.set(usersPath, list);
     }
 
-    // The stack of the dashboard tab's pages.
-    ui::RouterView& dashboardTab() const
-    {
-        ui::RouterView* tab = sessionRoot()->tabsRouter().tab(0);
-        for (auto* router : tab->findChildren<ui::RouterView*>()) {
-            if (router->node().name == ui::routes::empty)
-                return *router;
-        }
-        return *tab;
-    }
+    ui::RouterView& dashboardTab() const { return test::dashboardTab(*sessionRoot()); }
     QStringList dashboardStack() const { return dashboardTab().stackNames(); }
 
     void openOverview()
