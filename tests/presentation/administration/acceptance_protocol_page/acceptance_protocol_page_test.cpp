@@ -1,0 +1,229 @@
+#include "domain/acceptance_protocol/acceptance_protocol_creator.h"
+#include "domain/platform/platform_info.h"
+#include "domain/platform/share.h"
+#include "foundation/async/clock.h"
+#include "l10n/app_localizations.h"
+#include "presentation/acceptance_protocol/acceptance_protocol_pdf_creator.h"
+#include "presentation/administration/dashboard_tab.h"
+#include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
+#include "presentation/utils/context_extensions.h"
+#include "presentation/utils/om_widgets/inputs/om_text_input_form_field.h"
+#include "presentation/utils/om_widgets/om_button.h"
+#include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/routes/app_routes.h"
+#include "presentation/utils/routes/route_node.h"
+#include "presentation/utils/routes/router_view.h"
+#include "presentation/utils/routes/tabs_router_view.h"
+#include "support/ui/screen/screen_fixture.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct ShareCall
+{
+    QStringList paths;
+    QRect origin;
+};
+
+// Records what the page hands over instead of opening the platform's share sheet.
+class RecordingShare : public domain::Share
+{
+public:
+    explicit RecordingShare(std::shared_ptr<QList<ShareCall>> calls)
+        : m_calls(std::move(calls))
+    {
+    }
+
+    QCoro::Task<bool> shareFiles(QStringList paths, QRect origin) override
+    {
+        m_calls->append({ paths, origin });
+        co_return true;
+    }
+
+private:
+    std::shared_ptr<QList<ShareCall>> m_calls;
+};
+
+// The text of the pages `pages` (e.g. {"-f", "1", "-l", "1"}; none: all) as pdftotext reads it.
+QString pdfText(const QString& pdf, QStringList pages = {})
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), pages << pdf << QStringLiteral("-"));
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        ADD_FAILURE() << "pdftotext failed: " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// The commissioning report page of a logged-in administrator; the report is written into a folder of the
+// test and handed to a recording share adapter.
+class AcceptanceProtocolPageTest : public test::ScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        auto* locator = &registry;
+        const QString folder = dir.filePath(QStringLiteral("documents"));
+        QDir().mkpath(folder);
+        registry.unregister<domain::AcceptanceProtocolCreator>();
+        registry.registerFactory<domain::AcceptanceProtocolCreator>([locator, folder] {
+            return std::make_shared<ui::AcceptanceProtocolPdfCreator>(
+                locator->get<domain::PlatformInfo>(),
+                []() -> const l10n::AppLocalizations& { return ui::ContextExtensions::l10n(); },
+                locator->get<foundation::Clock>(), folder);
+        });
+        registry.unregister<domain::Share>();
+        registry.registerFactory<domain::Share>(
+            [calls = shared] { return std::make_shared<RecordingShare>(calls); });
+        report = folder + QStringLiteral("/QuorvaneAcceptanceProtocol.pdf");
+    }
+
+    ui::RouterView& dashboardTab() const { return test::dashboardTab(*sessionRoot()); }
+
+    void openPage()
+    {
+        logInToSessionRoot();
+        dashboardTab().push(ui::PageRouteInfo(ui::routes::acceptanceProtocol));
+        ASSERT_TRUE(
+            waitUntil([this] { return find(QStringLiteral("AcceptanceProtocolContainer")) != nullptr; }));
+    }
+    ui::OmTextInputFormField* field(const QString& key) const { return find<ui::OmTextInputFormField>(key); }
+    void type(const QString& key, const QString& text) const
+    {
+        ui::OmTextInputFormField* target = field(key);
+        ASSERT_TRUE(target) << key.toStdString();
+        target->editor()->setFocus();
+        QTest::keyClicks(target->editor(), text);
+    }
+    void erase(const QString& key) const
+    {
+        auto* edit = qobject_cast<QLineEdit*>(field(key)->editor());
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+    QString errorOf(const QString& key) const
+    {
+        auto* label = field(key)->findChild<ui::OmLabel*>(QStringLiteral("OmTextInputFormFieldError"));
+        return label->isVisible() ? label->text() : QString();
+    }
+    ui::OmButton* button(const QString& key) const { return find<ui::OmButton>(key); }
+    void press(const QString& key) const
+    {
+        ASSERT_TRUE(button(key)) << key.toStdString();
+        QTest::mouseClick(button(key), Qt::LeftButton);
+    }
+    QString progressText() const
+    {
+        auto* label = find<ui::OmLabel>(QStringLiteral("AcceptanceProtocolDialogProgressText"));
+        return label ? label->text() : QString();
+    }
+    void fillRequired()
+    {
+        type(QStringLiteral("AcceptanceProtocolReferenceNumber"), QStringLiteral("Site 4711"));
+        type(QStringLiteral("AcceptanceProtocolEngineerName"), QStringLiteral("Erika Engineer"));
+        type(QStringLiteral("AcceptanceProtocolAccepterName"), QStringLiteral("Bernd Buyer"));
+    }
+
+    std::shared_ptr<QList<ShareCall>> shared = std::make_shared<QList<ShareCall>>();
+    QString report;
+};
+
+TEST_F(AcceptanceProtocolPageTest, theRequiredFieldsSayWhenTheyAreEmptyAndEnableCreate)
+{
+    openPage();
+    const QStringList required { QStringLiteral("AcceptanceProtocolReferenceNumber"),
+        QStringLiteral("AcceptanceProtocolEngineerName"), QStringLiteral("AcceptanceProtocolAccepterName") };
+    for (const QString& key : required)
+        EXPECT_EQ(errorOf(key), QString()) << key.toStdString();
+    EXPECT_FALSE(button(QStringLiteral("AcceptanceProtocolCreateButton"))->isEnabled());
+    type(required[0], QStringLiteral("7"));
+    erase(required[0]);
+    EXPECT_EQ(errorOf(required[0]), QStringLiteral("This is a mandatory field"));
+    EXPECT_EQ(errorOf(required[1]), QString());
+    fillRequired();
+    for (const QString& key : required)
+        EXPECT_EQ(errorOf(key), QString()) << key.toStdString();
+    EXPECT_TRUE(button(QStringLiteral("AcceptanceProtocolCreateButton"))->isEnabled());
+    shoot(QStringLiteral("acceptance_protocol_page"));
+}
+
+TEST_F(AcceptanceProtocolPageTest, theNamesStandSideBySideFrom750Wide)
+{
+    openPage();
+    const std::pair<int, bool> rows[] = { { 750, true }, { 749, false }, { 1280, true } };
+    for (const auto& [width, sideBySide] : rows) {
+        root().window()->resize(width, 900);
+        QTest::qWait(50);
+        const QRect engineer = field(QStringLiteral("AcceptanceProtocolEngineerName"))->geometry();
+        const QRect accepter = field(QStringLiteral("AcceptanceProtocolAccepterName"))->geometry();
+        EXPECT_EQ(engineer.top() == accepter.top(), sideBySide) << width;
+        EXPECT_EQ(accepter.top() > engineer.bottom(), !sideBySide) << width;
+    }
+    root().window()->resize(749, 900);
+    shoot(QStringLiteral("acceptance_protocol_page_narrow"));
+}
+
+TEST_F(AcceptanceProtocolPageTest, createWritesTheReportShowsItsProgressAndShareHandsItOver)
+{
+    openPage();
+    fillRequired();
+    press(QStringLiteral("AcceptanceProtocolCreateButton"));
+    ASSERT_TRUE(waitUntil(
+        [this] { return find(QStringLiteral("AcceptanceProtocolDialogCancelButton")) != nullptr; }));
+    EXPECT_TRUE(progressText().endsWith(QStringLiteral(" %"))) << progressText().toStdString();
+    ASSERT_TRUE(waitUntil([this] { return progressText() == QStringLiteral("Completed"); }, 30s))
+        << progressText().toStdString();
+    EXPECT_TRUE(button(QStringLiteral("AcceptanceProtocolDialogOpenPdfButton"))->isEnabled());
+    shoot(QStringLiteral("acceptance_protocol_dialog"));
+    EXPECT_TRUE(shared->isEmpty());
+
+    press(QStringLiteral("AcceptanceProtocolDialogOpenPdfButton"));
+    ASSERT_TRUE(waitUntil([this] { return !shared->isEmpty(); }));
+    EXPECT_TRUE(waitUntil([this] { return !find(QStringLiteral("AcceptanceProtocolDialogCancelButton")); }));
+    ASSERT_EQ(shared->size(), 1);
+    EXPECT_EQ(shared->first().paths, QStringList({ report }));
+    EXPECT_FALSE(shared->first().origin.isEmpty());
+    // The general data on the first page; the buyer signs at the end.
+    const QString first = pdfText(
+        report, { QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1") });
+    for (const char* header : { "Site 4711", "Erika Engineer" })
+        EXPECT_TRUE(first.contains(QLatin1String(header))) << header << " in " << first.toStdString();
+    EXPECT_TRUE(pdfText(report).contains(QLatin1String("Bernd Buyer")));
+}
+
+TEST_F(AcceptanceProtocolPageTest, cancelOrAFailedRunSharesNothing)
+{
+    openPage();
+    fillRequired();
+    controller->setAnswerDelay(200ms);
+    press(QStringLiteral("AcceptanceProtocolCreateButton"));
+    ASSERT_TRUE(waitUntil(
+        [this] { return find(QStringLiteral("AcceptanceProtocolDialogCancelButton")) != nullptr; }));
+    EXPECT_FALSE(button(QStringLiteral("AcceptanceProtocolDialogOpenPdfButton"))->isEnabled());
+    press(QStringLiteral("AcceptanceProtocolDialogCancelButton"));
+    ASSERT_TRUE(waitUntil([this] { return !find(QStringLiteral("AcceptanceProtocolDialogCancelButton")); }));
+    controller->setAnswerDelay(0ms);
+    QTest::qWait(300);
+    EXPECT_TRUE(shared->isEmpty());
+
+    // The texts stay; a second run that fails shows why and offers no share.
+    EXPECT_EQ(
+        field(QStringLiteral("AcceptanceProtocolReferenceNumber"))->text(), QStringLiteral("Site 4711"));
+    controller->failFirst("GET", QStringLiteral("rest/system"), 500, 20);
+    press(QStringLiteral("AcceptanceProtocolCreateButton"));
+    ASSERT_TRUE(waitUntil(
+        [this] { return find(QStringLiteral("AcceptanceProtocolDialogFailure")) != nullptr; }, 30s));
+    EXPECT_FALSE(button(QStringLiteral("AcceptanceProtocolDialogOpenPdfButton"))->isEnabled());
+    shoot(QStringLiteral("acceptance_protocol_dialog_failed"));
+    press(QStringLiteral("AcceptanceProtocolDialogCancelButton"));
+    ASSERT_TRUE(waitUntil([this] { return !find(QStringLiteral("AcceptanceProtocolDialogCancelButton")); }));
+    EXPECT_TRUE(shared->isEmpty());
+}
+
+} // namespace
