@@ -228,4 +228,19 @@ TEST_F(Inputs, FormFieldsSubmitOneLineAndKeepSeveralInTheArea)
     EXPECT_GE(comment->editor()->height(), 5 * line);
 }
 
+TEST_F(Inputs, FormFieldsTypeInTheColourOfTheThemeShown)
+{
+    const QList<OmTextInputFormField*> fields { add(new OmTextInputFormField(QStringLiteral("Object"))),
+        add(new OmTextInputFormField(QStringLiteral("Comment"), std::nullopt, 5)) };
+    for (const ThemeMode mode : { ThemeMode::dark, ThemeMode::light }) {
+        ThemeManager::instance().setThemeMode(mode);
+        ThemeManager::instance().finishAnimation();
+        const QColor typed = currentTheme().text(OmTextExtension::formFieldText).color;
+        for (OmTextInputFormField* field : fields) {
+            field->editor()->ensurePolished();
+            EXPECT_EQ(field->editor()->palette().color(QPalette::Text), typed) << field->isMultiLine();
+        }
+    }
+}
+
 } // namespace

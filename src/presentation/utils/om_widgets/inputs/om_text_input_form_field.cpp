@@ -22,13 +22,9 @@ OmTextInputFormField::OmTextInputFormField(
     column->setContentsMargins(20, 12, 20, 12);
     column->setSpacing(4);
     column->addWidget(new OmLabel(labelText, OmTextExtension::formFieldLabelText));
-    const QString plain
-        = QStringLiteral("background: transparent; border: none; color: %1;")
-              .arg(currentTheme().text(OmTextExtension::formFieldText).color.name(QColor::HexArgb));
     if (maxLines == 1) {
         m_line = new QLineEdit;
-        m_line->setStyleSheet(QStringLiteral("QLineEdit { %1 }").arg(plain));
-        m_line->setFont(currentTheme().text(OmTextExtension::formFieldText).font());
+        applyLook();
         connect(m_line, &QLineEdit::textEdited, this, &OmTextInputFormField::changed);
         connect(m_line, &QLineEdit::returnPressed, this, [this] {
             if (m_onSubmitted)
@@ -37,9 +33,8 @@ OmTextInputFormField::OmTextInputFormField(
         column->addWidget(m_line);
     } else {
         m_area = new QPlainTextEdit;
-        m_area->setStyleSheet(QStringLiteral("QPlainTextEdit { %1 }").arg(plain));
-        m_area->setFont(currentTheme().text(OmTextExtension::formFieldText).font());
         m_area->setTabChangesFocus(true);
+        applyLook();
         const int lineHeight = QFontMetrics(m_area->font()).lineSpacing();
         m_area->setMinimumHeight(lineHeight * minLines.value_or(1) + 12);
         if (maxLines)
@@ -47,6 +42,7 @@ OmTextInputFormField::OmTextInputFormField(
         connect(m_area, &QPlainTextEdit::textChanged, this, &OmTextInputFormField::changed);
         column->addWidget(m_area);
     }
+    connect(&ThemeManager::instance(), &ThemeManager::themeChanged, this, &OmTextInputFormField::applyLook);
     setFocusProxy(editor());
     m_error->setObjectName(QStringLiteral("OmTextInputFormFieldError"));
     m_error->setWordWrap(true);
@@ -54,6 +50,19 @@ OmTextInputFormField::OmTextInputFormField(
     m_error->setColorPick([](const OmTheme& theme) { return theme.scheme(SchemeColor::error); });
     m_error->hide();
     column->addWidget(m_error);
+}
+
+// The typed text takes the colour of the theme shown, also after a change of theme.
+void OmTextInputFormField::applyLook()
+{
+    const TextStyle style = currentTheme().text(OmTextExtension::formFieldText);
+    const QString plain = QStringLiteral("background: transparent; border: none; color: %1;")
+                              .arg(style.color.name(QColor::HexArgb));
+    if (m_line)
+        m_line->setStyleSheet(QStringLiteral("QLineEdit { %1 }").arg(plain));
+    else
+        m_area->setStyleSheet(QStringLiteral("QPlainTextEdit { %1 }").arg(plain));
+    editor()->setFont(style.font());
 }
 
 QWidget* OmTextInputFormField::editor() const

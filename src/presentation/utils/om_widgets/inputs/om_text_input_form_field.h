@@ -35,6 +35,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void applyLook();
     void changed();
 
     QLineEdit* m_line = nullptr;
