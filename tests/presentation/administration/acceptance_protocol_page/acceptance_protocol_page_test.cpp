@@ -89,6 +89,8 @@ protected:
     void openPage()
     {
         logInToSessionRoot();
+        // The dashboard's loading overlay covers the pages until its preload has read the lists.
+        ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DashboardPage")) != nullptr; }, 20s));
         dashboardTab().push(ui::PageRouteInfo(ui::routes::acceptanceProtocol));
         ASSERT_TRUE(
             waitUntil([this] { return find(QStringLiteral("AcceptanceProtocolContainer")) != nullptr; }));

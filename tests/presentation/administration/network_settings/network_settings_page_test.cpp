@@ -69,6 +69,9 @@ protected:
             persona.hotspotName = QString();
         test::presentPersona(*controller, persona);
         test::ResourceStore& store = controller->resources();
+        // An Apex controller met after an earlier login has its structure database in the current form.
+        if (profile == Profile::apex)
+            store.set(QStringLiteral("rest/system/dbmigration"), { { "lastMigration", "structure-v2" } });
         store.set(QStringLiteral("rest/system/network/client"),
             { { "clients",
                   Json::array({ network(QStringLiteral("Office"), 75), network(markupSsid, 74),
@@ -96,6 +99,8 @@ protected:
 
     void openPage()
     {
+        // The dashboard's loading overlay covers the pages until its preload has read the lists.
+        ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DashboardPage")) != nullptr; }, 20s));
         dashboardTab().push(ui::PageRouteInfo(ui::routes::networkSettings));
         ASSERT_TRUE(
             waitUntil([this] { return holder()->state().quorvaneNetworkSettings().has_value(); }, 10s));

@@ -72,8 +72,7 @@ QWidget* AcceptanceProtocolDialog::body()
     column->addWidget(VSpace::lg());
     auto* cancelButton = new OmOutlineButton(texts.simple_text_constant_cancel(), [this] { cancel(); });
     cancelButton->setObjectName(QStringLiteral("AcceptanceProtocolDialogCancelButton"));
-    m_share = new OmTonalButton(
-        texts.simple_text_constant_share(), [this] { OmOverlayLayer::pop(m_share, true); });
+    m_share = new OmTonalButton(texts.simple_text_constant_share());
     m_share->setObjectName(QStringLiteral("AcceptanceProtocolDialogOpenPdfButton"));
     column->addWidget(new OmDialogButtons(nullptr, { cancelButton, nullptr, m_share }));
     return box;
@@ -103,7 +102,8 @@ void AcceptanceProtocolDialog::render(const State& state)
     m_bar->setProgress(m_finished ? 1.0 : m_progress / fullProgress);
     m_progressText->setText(m_finished ? ContextExtensions::l10n().simple_text_constant_process_finished()
                                        : QString::number(m_progress) + QStringLiteral(" %"));
-    m_share->setEnabled(m_finished);
+    m_share->setOnPressed(m_finished ? OmButton::Callback([this] { OmOverlayLayer::pop(m_share, true); })
+                                     : OmButton::Callback());
 }
 
 void AcceptanceProtocolDialog::cancel()

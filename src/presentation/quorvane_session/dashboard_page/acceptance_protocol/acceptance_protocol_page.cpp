@@ -96,7 +96,7 @@ QWidget* AcceptanceProtocolPage::body()
     m_names->setSpacing(gap);
     column->addLayout(m_names);
     column->addWidget(m_comment);
-    m_create = new OmTonalButton(texts.acceptance_protocol_page_generate_button(), [this] { createPdf(); });
+    m_create = new OmTonalButton(texts.acceptance_protocol_page_generate_button());
     m_create->setObjectName(QStringLiteral("AcceptanceProtocolCreateButton"));
     column->addWidget(m_create, 0, Qt::AlignRight);
     column->addStretch(1);
@@ -131,8 +131,11 @@ void AcceptanceProtocolPage::arrangeNames()
 
 void AcceptanceProtocolPage::refresh()
 {
-    m_create->setEnabled(
-        !m_reference->text().isEmpty() && !m_engineer->text().isEmpty() && !m_accepter->text().isEmpty());
+    const bool complete
+        = !m_reference->text().isEmpty() && !m_engineer->text().isEmpty() && !m_accepter->text().isEmpty();
+    // Pressing runs createPdf, which refreshes: the running callback is not replaced by an equal one.
+    if (m_create->isPressable() != complete)
+        m_create->setOnPressed(complete ? OmButton::Callback([this] { createPdf(); }) : OmButton::Callback());
 }
 
 void AcceptanceProtocolPage::createPdf()

@@ -84,8 +84,7 @@ NetworkSettingsPageContent::NetworkSettingsPageContent(std::shared_ptr<app::Netw
 QWidget* NetworkSettingsPageContent::appBar()
 {
     const auto& texts = ContextExtensions::l10n();
-    m_save = new OmTonalButton(texts.simple_text_constant_save(),
-        [this] { run(saveConfiguration(QPointer(this), m_cubit->state()), "save network settings"); });
+    m_save = new OmTonalButton(texts.simple_text_constant_save());
     m_save->setObjectName(QStringLiteral("NetworkSettingsSaveButton"));
     // The bar names its actions by place; the button inside keeps its own key.
     auto* action = new QWidget;
@@ -112,7 +111,10 @@ void NetworkSettingsPageContent::loadWhenMissing()
 void NetworkSettingsPageContent::render(const State& state)
 {
     const app::DesiredNetworkSettings& desired = state.desiredNetworkSettings();
-    m_save->setEnabled(desired.enableSaveButton);
+    const OmButton::Callback save
+        = [this] { run(saveConfiguration(QPointer(this), m_cubit->state()), "save network settings"); };
+    // Without a callback the kit draws the button inactive.
+    m_save->setOnPressed(desired.enableSaveButton ? save : OmButton::Callback());
     m_wifi->render(state);
     m_ethernet->render(state);
     followSaving(state);

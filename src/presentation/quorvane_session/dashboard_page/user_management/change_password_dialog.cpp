@@ -86,7 +86,7 @@ QWidget* ChangePasswordDialog::body()
     m_failure = new UserWriteFailureLabel;
     column->addWidget(m_failure);
     column->addWidget(VSpace::sm());
-    m_confirm = new OmTonalButton(texts.simple_text_constant_confirm(), [this] { confirm(); });
+    m_confirm = new OmTonalButton(texts.simple_text_constant_confirm());
     m_confirm->setObjectName(QStringLiteral("ChangeUserPasswordDialogButton"));
     column->addWidget(m_confirm, 0, Qt::AlignRight);
     refresh();
@@ -118,8 +118,9 @@ void ChangePasswordDialog::refresh()
         UserInputMessages::repeated(m_new->text(), m_repeated->text(), ContextExtensions::l10n()));
     // The holder takes only an allowed old password; an empty or overlong one would fail unasked.
     const bool oldAllowed = !m_old || domain::Password::isValid(m_old->text()) == InputErrorReason::none;
-    m_confirm->setEnabled(
-        m_newReason == InputErrorReason::none && m_new->text() == m_repeated->text() && oldAllowed);
+    const bool allowed
+        = m_newReason == InputErrorReason::none && m_new->text() == m_repeated->text() && oldAllowed;
+    m_confirm->setOnPressed(allowed ? OmButton::Callback([this] { confirm(); }) : OmButton::Callback());
 }
 
 void ChangePasswordDialog::confirm()

@@ -68,7 +68,7 @@ QWidget* CreateUserDialog::body()
     m_failure = new UserWriteFailureLabel;
     column->addWidget(m_failure);
     column->addWidget(VSpace::lg());
-    m_confirm = new OmTonalButton(texts.simple_text_constant_create(), [this] { confirm(); });
+    m_confirm = new OmTonalButton(texts.simple_text_constant_create());
     m_confirm->setObjectName(QStringLiteral("CreateUserDialogConfirmButton"));
     column->addWidget(m_confirm, 0, Qt::AlignRight);
     refresh();
@@ -100,8 +100,9 @@ void CreateUserDialog::refresh()
     m_repeated->setErrorText(
         UserInputMessages::repeated(m_password->text(), m_repeated->text(), ContextExtensions::l10n()));
     const bool match = m_password->text() == m_repeated->text();
-    m_confirm->setEnabled(
-        m_nameReason == InputErrorReason::none && m_passwordReason == InputErrorReason::none && match);
+    const bool allowed
+        = m_nameReason == InputErrorReason::none && m_passwordReason == InputErrorReason::none && match;
+    m_confirm->setOnPressed(allowed ? OmButton::Callback([this] { confirm(); }) : OmButton::Callback());
 }
 
 void CreateUserDialog::confirm()
