@@ -8,7 +8,7 @@ namespace ui {
 
 class AppRouter;
 
-// The pages of the devices tab: the interface overview and the details of one line.
+// The pages of the devices tab: the interface overview, the details of one line and the device assignment.
 void registerDeviceManagementPages(AppRouter& router, foundation::ServiceLocator& registry);
 
 } // namespace ui
