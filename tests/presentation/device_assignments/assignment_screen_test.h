@@ -3,6 +3,7 @@
 #include "application/floor_plan/floor_plan_renderer_cubit.h"
 #include "application/light_management/device_interfaces_management/device_assignments/device_assignments_cubit.h"
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
+#include "domain/light_management/building_structure/building_repository/building_repository.h"
 #include "presentation/device_management/devices_screen_test.h"
 #include "presentation/floor_plan/floor_plan_renderer.h"
 #include "presentation/quorvane_session/device_management/device_assignments/device_assignments_page.h"
@@ -31,8 +32,9 @@ protected:
     void SetUp() override
     {
         DevicesScreenTest::SetUp();
-        presentAs(Persona::apexSuperuser());
-        installAssignmentDemo(*controller);
+        presentAs(apex ? Persona::apexSuperuser() : Persona::wifiSuperuser());
+        if (apex)
+            installAssignmentDemo(*controller);
         events = std::make_unique<SimulatedEventSocket>(
             QHostAddress(controller->host()), TestCertificate::primary(), 1234);
     }
@@ -71,14 +73,17 @@ protected:
         tap(find(QStringLiteral("StructurePageIcon")));
         ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("StructureOverviewPage")) != nullptr; }));
         ASSERT_TRUE(
-            waitUntil([this] { return !filter()->state().rooms.isEmpty(); }, std::chrono::seconds(20)));
-        const auto selecting = runTask(filter()->selectStructure(structureId), std::chrono::seconds(10));
-        ASSERT_TRUE(selecting.finished && !selecting.threw());
+            waitUntil([this] { return !registry.get<domain::BuildingRepository>()->state().isEmpty(); },
+                std::chrono::seconds(20)));
+        selectStructure(structureId);
+        ASSERT_FALSE(filter()->state().rooms.isEmpty());
         push(std::make_shared<const ui::DeviceAssignmentsRouteArgs>(false));
     }
     void push(std::shared_ptr<const ui::DeviceAssignmentsRouteArgs> args)
     {
         QWidget* shown = find(QStringLiteral("DeviceInterfaceOverview"));
+        if (!shown)
+            shown = find(QStringLiteral("DeviceInterfaceDetails"));
         if (!shown)
             shown = find(QStringLiteral("StructureOverviewPage"));
         ASSERT_NE(shown, nullptr);
@@ -167,17 +172,66 @@ protected:
                 }
         return { QStringLiteral("<no position>") };
     }
-    int storedType(const QString& positionId) const
+    // The planned type of the position as the application holds it now.
+    std::optional<domain::DeviceType> plannedType(const QString& positionId) const
     {
+        const auto position = assignments()->findDevicePosition(positionId);
+        return position ? std::optional(position->info().type()) : std::nullopt;
+    }
+    // The device ids the controller stores in the room, over all its positions.
+    QStringList storedInRoom(const QString& roomId) const
+    {
+        QStringList ids;
         const Json stored = project();
         for (const Json& floor : stored.at("floors"))
-            for (const Json& room : floor.at("rooms"))
-                for (const Json& position : room.at("devicePositions")) {
-                    if (position["id"] == positionId.toStdString())
-                        return position.value("typesId", -1);
-                }
-        return -2;
+            for (const Json& room : floor.at("rooms")) {
+                if (room.at("id") != roomId.toStdString())
+                    continue;
+                for (const Json& position : room.at("devicePositions"))
+                    for (const Json& id : position.at("devices"))
+                        ids.append(QString::fromStdString(id.get<std::string>()));
+            }
+        return ids;
     }
+    // Before the login: the position holds these devices.
+    void storeInPosition(const QString& positionId, const QStringList& deviceIds)
+    {
+        const QString path = QStringLiteral("rest/devices/structures/");
+        Json stored = *controller->resources().get(path);
+        for (Json& floor : stored["projects"][0]["floors"])
+            for (Json& room : floor["rooms"])
+                for (Json& position : room["devicePositions"]) {
+                    if (position["id"] != positionId.toStdString())
+                        continue;
+                    position["devices"] = Json::array();
+                    for (const QString& id : deviceIds)
+                        position["devices"].push_back(id.toStdString());
+                }
+        controller->resources().set(path, stored);
+    }
+    void selectStructure(const QString& id)
+    {
+        const auto selecting = runTask(filter()->selectStructure(id), std::chrono::seconds(10));
+        ASSERT_TRUE(selecting.finished && !selecting.threw());
+        settle(200);
+    }
+    // Picks option `index` of the open selection dialog and confirms it.
+    void chooseOption(int index)
+    {
+        tap(find(QStringLiteral("SelectionOption_%1").arg(index)));
+        tap(find(QStringLiteral("OmDialogConfirm")));
+        settle();
+    }
+    QStringList visibleNames(const QString& name) const
+    {
+        QStringList shown;
+        for (QWidget* widget : root().findChildren<QWidget*>(name)) {
+            if (widget->isVisible())
+                shown.append(widget->objectName());
+        }
+        return shown;
+    }
+
     // "PUT rest/devices/lights/<id>/identify true|false" for each identify request since `mark`.
     QStringList identifications(qsizetype mark) const
     {
@@ -192,6 +246,8 @@ protected:
         return shown;
     }
 
+    // The apex controller with two lines in use; else the demo's single serial line.
+    bool apex = true;
     std::unique_ptr<SimulatedEventSocket> events;
 };
 

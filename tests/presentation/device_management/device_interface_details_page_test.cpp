@@ -187,7 +187,7 @@ TEST_F(DetailsPageTest, deviceAssignmentOpensTheAssignmentOfTheShownLine)
     ASSERT_NE(assignment, nullptr);
     ASSERT_TRUE(assignment->isUsable());
     tap(assignment->button()->findChild<QAbstractButton*>());
-    EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("DeviceAssignmentsRoute")) != nullptr; }));
+    EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("DeviceAssignmentsPage")) != nullptr; }));
 }
 
 struct DeleteRowCase

@@ -87,8 +87,13 @@ DeviceAssignmentsPage::DeviceAssignmentsPage(
 void DeviceAssignmentsPage::pageFocusGained()
 {
     // The session's holders are reached through the window, so the page is built once it stands in it.
-    if (!m_built)
+    if (!m_built) {
         build();
+        return;
+    }
+    // Shown again: the selection blinks again and the push-buttons are followed again.
+    m_blinking.reset();
+    render(m_assignments->state());
 }
 
 void DeviceAssignmentsPage::pageFocusLost()

@@ -81,7 +81,6 @@ DevicesOfRoomSection::~DevicesOfRoomSection()
         m_identify->identifyPhysicalDevices({},
             QList<domain::PhysicalDeviceValue>(m_roomDevices.values().begin(), m_roomDevices.values().end())),
         QStringLiteral("room devices identification"));
-    foundation::fireAndForget(unsubscribeAllOf(m_events), QStringLiteral("room devices events"));
 }
 
 QCoro::Task<> DevicesOfRoomSection::open(

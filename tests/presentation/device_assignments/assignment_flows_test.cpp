@@ -1,0 +1,230 @@
+#include "assignment_screen_test.h"
+
+#include "presentation/utils/om_widgets/om_info_tile.h"
+#include "presentation/utils/om_widgets/om_loading_overlay.h"
+#include "presentation/utils/om_widgets/om_toggle_switch.h"
+#include "presentation/utils/om_widgets/tiles/om_device_interface_tile.h"
+
+namespace {
+
+const QString northDevices = QStringLiteral("rest/mods/dali/interfaces/eth_00ab12345601_9001/devices/");
+const QString al1 = northDevices + u'1';
+const QString sensor = northDevices + u'3';
+const QString coupler = northDevices + u'4';
+
+class AssignmentFlowsTest : public test::AssignmentScreenTest
+{
+protected:
+    void openNorthOnTheFirstFloor()
+    {
+        openForLine(north);
+        ASSERT_TRUE(showsDevices());
+        selectStructure(QStringLiteral("ff"));
+        ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("RoomTile_storage")) != nullptr; }));
+    }
+    QStringList selectedIds() const
+    {
+        QStringList ids;
+        for (const domain::PhysicalDeviceValue& device : assignments()->state().selectedDevices)
+            ids.append(device->id());
+        return ids;
+    }
+    // The room tiles are drawn anew for a new selection: the tap waits for their layout.
+    void tapRoom(const QString& id)
+    {
+        settle(200);
+        tap(find(QStringLiteral("RoomTile_") + id));
+    }
+    // The device tiles of the open remove-from-room sheet.
+    QStringList roomDevices() const
+    {
+        QStringList names;
+        auto* section = find(QStringLiteral("DevicesOfRoomSection"));
+        auto* tiles
+            = section ? section->findChild<ui::WrappedTiles*>(QStringLiteral("LightsSectionTiles")) : nullptr;
+        for (const QWidget* tile : tiles ? tiles->tiles() : QList<QWidget*> {})
+            names.append(tile->objectName());
+        return names;
+    }
+    QStringList sectionDevices() const
+    {
+        QStringList ids;
+        for (const QString& kind :
+            { QStringLiteral("Lights"), QStringLiteral("Sensors"), QStringLiteral("Couplers") })
+            ids += tileNames(kind + QStringLiteral("SectionTiles"));
+        return ids;
+    }
+};
+
+TEST_F(AssignmentFlowsTest, aSensorOnALightPositionAsksForTheTypeAndIsStoredOnlyWhenTheTypeBecomesSensor)
+{
+    openForLine(north);
+    ASSERT_TRUE(showsDevices());
+    tap(find(QStringLiteral("DeviceTile_") + sensor));
+    ASSERT_TRUE(waitUntil([this] { return selectedIds() == QStringList { sensor }; }));
+
+    pressPlan({ QStringLiteral("lp") });
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("SelectionOption_0")) != nullptr; }));
+    chooseOption(0);
+    waitForQuiet();
+    // The dialog writes the type chosen, the position's own: it keeps its type and stores no device.
+    EXPECT_EQ(storedDevices(QStringLiteral("lp")), QStringList {});
+    EXPECT_EQ(plannedType(QStringLiteral("lp")), domain::DeviceType::light);
+    EXPECT_EQ(selectedIds(), QStringList { sensor });
+
+    pressPlan({ QStringLiteral("lp") });
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("SelectionOption_1")) != nullptr; }));
+    chooseOption(1);
+    EXPECT_TRUE(waitUntil([this] {
+        return storedDevices(QStringLiteral("lp"))
+            == QStringList { QStringLiteral("rest/devices/controls/sensors/as1") };
+    }));
+    EXPECT_EQ(plannedType(QStringLiteral("lp")), domain::DeviceType::basicSensor);
+    EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("DeviceTile_") + sensor) == nullptr; }));
+}
+
+TEST_F(AssignmentFlowsTest, aFailedWriteKeepsTheDeviceListedAndSelectedAndTheNextTapStoresIt)
+{
+    openForLine(north);
+    ASSERT_TRUE(showsDevices());
+    tap(find(QStringLiteral("DeviceTile_") + al1));
+    ASSERT_TRUE(waitUntil([this] { return selectedIds() == QStringList { al1 }; }));
+    controller->failFirst("PUT", QStringLiteral("rest/devices/structures/.*"), 500);
+
+    pressPlan({ QStringLiteral("lp") });
+    ASSERT_TRUE(waitUntil([this] { return !snackBarTitle().isEmpty(); }));
+    EXPECT_EQ(storedDevices(QStringLiteral("lp")), QStringList {});
+    EXPECT_NE(find(QStringLiteral("DeviceTile_") + al1), nullptr);
+    EXPECT_EQ(selectedIds(), QStringList { al1 });
+    EXPECT_FALSE(ui::OmLoadingOverlay::isVisibleIn(page()));
+
+    pressPlan({ QStringLiteral("lp") });
+    EXPECT_TRUE(waitUntil([this] {
+        return storedDevices(QStringLiteral("lp"))
+            == QStringList { QStringLiteral("rest/devices/lights/al1") };
+    }));
+}
+
+TEST_F(AssignmentFlowsTest, autoplayVisitsLightsAndSensorsButNoCouplerAndStopsAfterTheLastIsStored)
+{
+    openNorthOnTheFirstFloor();
+    EXPECT_EQ(find(QStringLiteral("AutoplayPauseButton")), nullptr);
+    tap(find(QStringLiteral("AutoplayButton")));
+    const QStringList visits { QStringLiteral("av1"), al1, northDevices + u'2', sensor };
+    for (const QString& expected : visits) {
+        ASSERT_TRUE(waitUntil([&] { return selectedIds() == QStringList { expected }; }))
+            << expected.toStdString() << " / " << selectedIds().join(u',').toStdString();
+        ASSERT_TRUE(assignments()->state().autoplayActive);
+        // Another device on the same place of the shrunken list follows the stored one.
+        tapRoom(QStringLiteral("storage"));
+        ASSERT_TRUE(
+            waitUntil([&] { return !sectionDevices().contains(QStringLiteral("DeviceTile_") + expected); }));
+    }
+    EXPECT_TRUE(waitUntil([this] { return !assignments()->state().autoplayActive; }));
+    EXPECT_EQ(selectedIds(), QStringList {});
+    EXPECT_EQ(sectionDevices(), QStringList { QStringLiteral("DeviceTile_") + coupler });
+    EXPECT_EQ(storedInRoom(QStringLiteral("storage")).size(), 4);
+}
+
+TEST_F(AssignmentFlowsTest, roomTilesStoreTheSelectionAndALongPressTakesDevicesOutOfTheRoom)
+{
+    openNorthOnTheFirstFloor();
+    const qsizetype mark = requestMark();
+    tap(find(QStringLiteral("RoomTile_storage")));
+    longPress(find(QStringLiteral("RoomTile_storage")));
+    settle();
+    EXPECT_EQ(find(QStringLiteral("DevicesOfRoomSection")), nullptr);
+    EXPECT_EQ(requestsLike(mark, QStringLiteral("PUT rest/devices/structures")), QStringList {});
+
+    tap(find(QStringLiteral("DeviceTile_") + al1));
+    ASSERT_TRUE(waitUntil([this] { return selectedIds() == QStringList { al1 }; }));
+    tapRoom(QStringLiteral("storage"));
+    ASSERT_TRUE(waitUntil([this] {
+        return storedInRoom(QStringLiteral("storage"))
+            == QStringList { QStringLiteral("rest/devices/lights/al1") };
+    }));
+
+    settle(200);
+    longPress(find(QStringLiteral("RoomTile_meeting")));
+    ASSERT_TRUE(waitUntil([this] { return roomDevices().size() == 3; }));
+    EXPECT_FALSE(isPressable(QStringLiteral("RemoveDevicesButton")));
+    const QStringList meetingTiles = roomDevices();
+    tap(find(meetingTiles.at(0)));
+    ASSERT_TRUE(waitUntil([this] { return isPressable(QStringLiteral("RemoveDevicesButton")); }));
+    tap(find(meetingTiles.at(1)));
+    settle(200);
+    tapButton(QStringLiteral("RemoveDevicesButton"));
+    ASSERT_TRUE(waitUntil([this] {
+        return storedInRoom(QStringLiteral("meeting"))
+            == QStringList { QStringLiteral("rest/devices/lights/bl3") };
+    }));
+    ASSERT_TRUE(waitUntil([&] { return roomDevices() == QStringList { meetingTiles.at(2) }; }));
+    EXPECT_NE(find(QStringLiteral("DevicesOfRoomSection")), nullptr);
+    EXPECT_FALSE(isPressable(QStringLiteral("RemoveDevicesButton")));
+
+    tap(find(meetingTiles.at(2)));
+    ASSERT_TRUE(waitUntil([this] { return isPressable(QStringLiteral("RemoveDevicesButton")); }));
+    tapButton(QStringLiteral("RemoveDevicesButton"));
+    EXPECT_TRUE(waitUntil([this] { return storedInRoom(QStringLiteral("meeting")).isEmpty(); }));
+    EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("DevicesOfRoomSection")) == nullptr; }));
+}
+
+TEST_F(AssignmentFlowsTest, aLongPressOnAListedCouplersButtonSelectsItAndLeavingEndsBlinkingAndEvents)
+{
+    openForLine(north);
+    ASSERT_TRUE(showsDevices());
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            return requestsSince(0).filter(QStringLiteral("/event?subscribe")).size() == 4
+                && events->openConnections() == 1;
+        },
+        std::chrono::seconds(10)));
+    events->pushText(
+        QStringLiteral(R"({"url":"rest/devices/controls/switches/dc1","buttonState":"longPressed"})"));
+    events->ping();
+    ASSERT_TRUE(waitUntil([this] { return events->pongCount() > 0; }));
+    settle();
+    EXPECT_EQ(selectedIds(), QStringList {});
+    events->pushText(
+        QStringLiteral(R"({"url":"rest/devices/controls/switches/ak2","buttonState":"longPressed"})"));
+    ASSERT_TRUE(waitUntil([this] { return selectedIds() == QStringList { coupler }; }));
+
+    tap(find(QStringLiteral("DeviceTile_") + al1));
+    ASSERT_TRUE(waitUntil([this] { return selectedIds() == QStringList { al1 }; }));
+    ASSERT_TRUE(waitUntil([this] { return identifications(0).contains(QStringLiteral("lights/al1 on")); }));
+    const qsizetype mark = requestMark();
+    tap(find(QStringLiteral("AppBarBackButton")));
+    ASSERT_TRUE(waitUntil([this] { return page() == nullptr; }));
+    waitForQuiet();
+    EXPECT_TRUE(identifications(mark).contains(QStringLiteral("lights/al1 off")));
+    EXPECT_EQ(identifications(mark).filter(QStringLiteral(" on")), QStringList {});
+    EXPECT_EQ(requestsLike(mark, QStringLiteral("POST rest/system/subscriptions?unsubscribe")).size(), 1);
+}
+
+TEST_F(AssignmentFlowsTest, theLineSheetsSwitchWritesOnlyThatLinesBroadcastLight)
+{
+    openForLine(north);
+    ASSERT_TRUE(showsDevices());
+    tap(find(QStringLiteral("DaliFilterButton")));
+    ASSERT_TRUE(
+        waitUntil([this] { return visibleNames(QStringLiteral("OmDeviceInterfaceTile")).size() == 2; }));
+    ui::OmDeviceInterfaceTile* northTile = nullptr;
+    for (auto* tile :
+        root().findChildren<ui::OmDeviceInterfaceTile*>(QStringLiteral("OmDeviceInterfaceTile"))) {
+        if (tile->isVisible() && tile->parameters().mac == QStringLiteral("00:AB:12:34:56:01"))
+            northTile = tile;
+    }
+    ASSERT_NE(northTile, nullptr);
+    const qsizetype mark = requestMark();
+    tap(northTile->findChild<ui::OmToggleSwitch*>(QStringLiteral("DeviceInterfaceSwitch")));
+    ASSERT_TRUE(
+        waitUntil([&] { return !requestsLike(mark, QStringLiteral("PUT rest/devices/lights/")).isEmpty(); }));
+    waitForQuiet();
+    const QStringList writes = requestsLike(mark, QStringLiteral("PUT rest/devices/lights/"));
+    ASSERT_EQ(writes.size(), 1) << writes.join(u'\n').toStdString();
+    EXPECT_TRUE(writes.front().startsWith(QStringLiteral("PUT rest/devices/lights/ab1/")))
+        << writes.front().toStdString();
+    EXPECT_TRUE(writes.front().contains(QStringLiteral("true"))) << writes.front().toStdString();
+}
+
+} // namespace
