@@ -2,6 +2,7 @@
 
 #include "support/controller/cloud_resources.h"
 #include "support/controller/demo_device_lines.h"
+#include "support/controller/demo_inputs.h"
 #include "support/controller/light_management_state.h"
 #include "support/controller/system_resources.h"
 
@@ -72,6 +73,7 @@ void installDemoInstallation(SimulatedController& controller, const Persona& per
     installDemoDeviceLines(controller, persona);
     installDemoStructureAndSchedule(controller.resources());
     installCloudResources(controller, CloudPersona::unregistered());
+    installDemoInputs(controller);
 }
 
 } // namespace test

@@ -9,6 +9,7 @@
 #include "presentation/quorvane_session/dashboard_page/user_management/user_management_details_page.h"
 #include "presentation/quorvane_session/dashboard_page/user_management/user_management_overview_page.h"
 #include "presentation/quorvane_session/device_management/device_management_pages.h"
+#include "presentation/quorvane_session/input_management/input_overview_page/input_overview_page.h"
 #include "presentation/quorvane_session/root_page/more_page.h"
 #include "presentation/quorvane_session/root_page/om_page_container.h"
 #include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
@@ -57,6 +58,8 @@ void registerSessionPages(AppRouter& router, foundation::ServiceLocator& registr
         [&registry](const PageRouteInfo&, const RouteNode&) { return new BackupsPage(registry); });
     registerDeviceManagementPages(router, registry);
     registerScenePages(router);
+    router.setPageBuilder(routes::inputOverview,
+        [&registry](const PageRouteInfo&, const RouteNode&) { return new InputOverviewPage(registry); });
     router.setPageBuilder(routes::more,
         [](const PageRouteInfo&, const RouteNode& page) { return framed(page.name, new MorePage); });
     router.setPageBuilder(routes::structureOverview,

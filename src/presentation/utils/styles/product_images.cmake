@@ -18,6 +18,15 @@ foreach(svg IN LISTS product_svgs)
     VERBATIM)
   list(APPEND product_pngs "${png}")
 endforeach()
+# The push-button picture of the assign-by-press dialog, our own drawing too.
+set(taster_png "${CMAKE_CURRENT_BINARY_DIR}/generated/assets/images/taster.png")
+add_custom_command(OUTPUT "${taster_png}"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/generated/assets/images"
+  COMMAND quorvane-render-svg "${PROJECT_SOURCE_DIR}/assets/images/taster.svg" "${taster_png}" 300
+  DEPENDS "${PROJECT_SOURCE_DIR}/assets/images/taster.svg" quorvane-render-svg
+  COMMENT "Rendering the push-button picture"
+  VERBATIM)
+list(APPEND product_pngs "${taster_png}")
 qt_add_resources(quorvane_presentation "product_images"
   PREFIX "/"
   BASE "${CMAKE_CURRENT_BINARY_DIR}/generated"

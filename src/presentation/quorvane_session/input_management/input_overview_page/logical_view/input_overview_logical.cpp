@@ -1,0 +1,180 @@
+#include "presentation/quorvane_session/input_management/input_overview_page/logical_view/input_overview_logical.h"
+
+#include "application/light_management/device_management/get_physical_devices_cubit.h"
+#include "application/light_management/device_management/get_unassigned_lights_cubit.h"
+#include "application/light_management/structure_filter/structure_filter_cubit.h"
+#include "foundation/async/fire_and_forget.h"
+#include "foundation/registry/service_locator.h"
+#include "l10n/app_localizations.h"
+#include "presentation/inputs/input_overview_variables.h"
+#include "presentation/quorvane_session/input_management/input_overview_page/logical_view/overview_groups_tab.h"
+#include "presentation/quorvane_session/input_management/input_overview_page/logical_view/overview_sensors_tab.h"
+#include "presentation/quorvane_session/input_management/input_overview_page/logical_view/overview_switches_tab.h"
+#include "presentation/quorvane_session/root_page/om_page_container.h"
+#include "presentation/utils/context_extensions.h"
+#include "presentation/utils/om_widgets/dialogs/show_create_group_dialog.h"
+#include "presentation/utils/om_widgets/om_app_bar.h"
+#include "presentation/utils/om_widgets/om_decorated_box.h"
+#include "presentation/utils/om_widgets/om_floating_action_button.h"
+#include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_tab.h"
+#include "presentation/utils/om_widgets/structure_filter/om_filter_button.h"
+#include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/provider/registry_provider.h"
+#include "presentation/utils/styles/om_theme.h"
+
+#include <QVBoxLayout>
+
+namespace ui {
+
+const QString InputOverviewLogical::lightGroupsTabKey = QStringLiteral("InputOverviewPageLightGroupsTab");
+const QString InputOverviewLogical::sensorsTabKey = QStringLiteral("InputOverviewPageSensorsTab");
+const QString InputOverviewLogical::switchesTabKey = QStringLiteral("InputOverviewPageSwitchesTab");
+
+InputOverviewLogical::InputOverviewLogical(QWidget* parent)
+    : QWidget(parent)
+    , m_physical(HolderProvider::read<app::GetPhysicalDevicesCubit>(*parent))
+    , m_filter(HolderProvider::read<app::StructureFilterCubit>(*parent))
+{
+    setObjectName(QStringLiteral("InputOverviewLogical"));
+    const auto& texts = ContextExtensions::l10n(this);
+    m_structureName = m_filter->selectedStructureName();
+    m_title = new OmAppBarTitle(texts.simple_text_constant_groups(2), m_structureName);
+    OmAppBar::Options bar;
+    bar.titleWidget = m_title;
+    bar.actions = { new OmFilterButton(true, true) };
+    auto* appBar = new OmAppBar(std::move(bar));
+    appBar->setObjectName(QStringLiteral("InputOverviewAppBar"));
+    m_create = new OmFloatingActionButton(
+        [this] { foundation::fireAndForget(showCreateGroupDialog(this), QStringLiteral("create group")); });
+    m_create->setObjectName(QStringLiteral("FloatingActionButton"));
+
+    OmPageContainer::Options options;
+    options.appBar = appBar;
+    options.body = body();
+    options.floatingActionButton = m_create;
+    options.resizeToAvoidBottomInset = false;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new OmPageContainer(std::move(options)));
+
+    foundation::fireAndForget(
+        HolderProvider::read<app::GetUnassignedLightsCubit>(*parent)->loadUnassignedLights(),
+        QStringLiteral("unassigned lights"));
+    loadDevices();
+    showTab(0);
+    new detail::WatchingSubscription(*this, m_filter->stream().listen([this](const auto&) {
+        const QString name = m_filter->selectedStructureName();
+        if (name == m_structureName)
+            return;
+        m_structureName = name;
+        if (m_title->subtitleLabel())
+            m_title->subtitleLabel()->setText(name);
+        loadDevices();
+    }));
+}
+
+InputOverviewLogical::~InputOverviewLogical()
+{
+    if (m_focused)
+        pageFocusLost();
+}
+
+QWidget* InputOverviewLogical::body()
+{
+    const auto& texts = ContextExtensions::l10n(this);
+    m_tabBar = new OmTabBar;
+    m_tabBar->setObjectName(QStringLiteral("InputOverviewTabBar"));
+    const QList<std::pair<QString, QString>> tabs { { lightGroupsTabKey,
+                                                        texts.simple_text_constant_lightgroups(2) },
+        { sensorsTabKey, texts.simple_text_constant_sensors(2) },
+        { switchesTabKey, texts.simple_text_constant_switches(2) } };
+    for (const auto& [key, label] : tabs) {
+        auto* tab = new OmTab(std::nullopt, label);
+        tab->setObjectName(key);
+        m_tabBar->addTab(tab);
+    }
+    m_tabBar->setCurrentIndex(0);
+    connect(m_tabBar, &OmTabBar::currentChanged, this, [this](int index) { tabTapped(index); });
+    auto* line = new OmDecoratedBox(OmDecoratedBox::filled(
+        [](const OmTheme& theme) { return theme.scheme(SchemeColor::secondaryHeader); }, 0));
+    line->setFixedHeight(1);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_tabBar, 0, Qt::AlignLeft);
+    column->addWidget(line);
+    m_tabArea = new QVBoxLayout;
+    m_tabArea->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(m_tabArea, 1);
+    return body;
+}
+
+void InputOverviewLogical::pageFocusGained()
+{
+    if (m_focused)
+        return;
+    m_focused = true;
+    const auto variables = RegistryProvider::of(*this).get<InputOverviewVariables>();
+    if (variables->jumpToFirstTab) {
+        variables->jumpToFirstTab = false;
+        m_tabBar->setCurrentIndex(0);
+    }
+    loadDevices();
+    if (auto* focus = dynamic_cast<PageFocus*>(m_tab))
+        focus->pageFocusGained();
+}
+
+void InputOverviewLogical::pageFocusLost()
+{
+    if (!m_focused)
+        return;
+    m_focused = false;
+    if (auto* focus = dynamic_cast<PageFocus*>(m_tab))
+        focus->pageFocusLost();
+}
+
+int InputOverviewLogical::currentTab() const
+{
+    return m_tabBar->currentIndex();
+}
+
+bool InputOverviewLogical::showsCreateButton() const
+{
+    return !m_create->isHidden();
+}
+
+void InputOverviewLogical::tabTapped(int index)
+{
+    loadDevices();
+    showTab(index);
+}
+
+void InputOverviewLogical::showTab(int index)
+{
+    m_create->setVisible(index == 0);
+    if (m_tab) {
+        if (auto* focus = dynamic_cast<PageFocus*>(m_tab); focus && m_focused)
+            focus->pageFocusLost();
+        m_tabArea->removeWidget(m_tab);
+        m_tab->hide();
+        m_tab->deleteLater();
+    }
+    if (index == 0)
+        m_tab = new OverviewGroupsTab(this);
+    else if (index == 1)
+        m_tab = new OverviewSensorsTab(this);
+    else
+        m_tab = new OverviewSwitchesTab(this);
+    m_tabArea->addWidget(m_tab);
+    if (auto* focus = dynamic_cast<PageFocus*>(m_tab); focus && m_focused)
+        focus->pageFocusGained();
+}
+
+void InputOverviewLogical::loadDevices()
+{
+    foundation::fireAndForget(m_physical->getDevices(), QStringLiteral("devices of the inputs overview"));
+}
+
+} // namespace ui
