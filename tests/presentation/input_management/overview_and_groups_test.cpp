@@ -181,6 +181,7 @@ TEST_F(InputOverviewTest, selectedGroupsAreDeletedInSelectionOrderAfterTheyAreCo
     ASSERT_NO_FATAL_FAILURE(openGroups());
     longPress(tileNamed(QStringLiteral("Office")));
     ASSERT_TRUE(waitUntil([this] { return groupsTab()->sheet() != nullptr; }));
+    EXPECT_FALSE(logical()->showsCreateButton());
     tap(tileNamed(QStringLiteral("Entrance")));
     ASSERT_TRUE(waitUntil([this] { return tileNamed(QStringLiteral("Entrance"))->isSelected(); }));
     EXPECT_TRUE(tileNamed(QStringLiteral("Office"))->isSelected());
@@ -209,6 +210,7 @@ TEST_F(InputOverviewTest, selectedGroupsAreDeletedInSelectionOrderAfterTheyAreCo
         QStringList({ "DELETE rest/devices/lights/groups/g1", "DELETE rest/devices/lights/groups/g2" }));
     EXPECT_EQ(tileNames(), QStringList({ "Night light" }));
     EXPECT_FALSE(groupsTab()->sheet());
+    EXPECT_TRUE(logical()->showsCreateButton());
 }
 
 TEST_F(InputOverviewTest, aTileSwitchWritesTheGroupAndAFailedWriteShowsTheStoredStateAndTheError)

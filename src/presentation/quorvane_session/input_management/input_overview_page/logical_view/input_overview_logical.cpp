@@ -161,9 +161,13 @@ void InputOverviewLogical::showTab(int index)
         m_tab->hide();
         m_tab->deleteLater();
     }
-    if (index == 0)
-        m_tab = new OverviewGroupsTab(this);
-    else if (index == 1)
+    if (index == 0) {
+        auto* groups = new OverviewGroupsTab(this);
+        // The create button would stand on the sheet's buttons.
+        connect(groups, &OverviewGroupsTab::sheetShown, m_create,
+            [this](bool shown) { m_create->setVisible(!shown && currentTab() == 0); });
+        m_tab = groups;
+    } else if (index == 1)
         m_tab = new OverviewSensorsTab(this);
     else
         m_tab = new OverviewSwitchesTab(this);

@@ -241,6 +241,7 @@ void OverviewGroupsTab::openSheet()
         return;
     m_sheet = new GroupOverviewBottomSheet([this] { deleteSelected(); }, [this] { closeSheet(); }, this);
     layout()->addWidget(m_sheet);
+    Q_EMIT sheetShown(true);
 }
 
 void OverviewGroupsTab::closeSheet()
@@ -250,6 +251,7 @@ void OverviewGroupsTab::closeSheet()
     m_sheet->hide();
     m_sheet->deleteLater();
     m_sheet = nullptr;
+    Q_EMIT sheetShown(false);
     m_selection->clearSelection();
 }
 

@@ -45,6 +45,10 @@ public:
     QList<GroupPageTile*> tiles() const;
     GroupOverviewBottomSheet* sheet() const { return m_sheet; }
 
+Q_SIGNALS:
+    // The delete sheet opened or closed; it takes the bottom of the page.
+    void sheetShown(bool shown);
+
 private:
     void renderGroups();
     void renderUnassignedLights();
