@@ -35,6 +35,7 @@ void InputOverviewFixture::TearDown()
 void InputOverviewFixture::openInputs()
 {
     logInToSessionRoot();
+    ASSERT_TRUE(waitUntilQuiet());
     registry.get<ui::InputOverviewVariables>()->jumpToFirstTab = false;
     for (const QString& route :
         { ui::routes::inputDetails, ui::routes::groupDetails, ui::routes::floorPlanGroupDetails }) {

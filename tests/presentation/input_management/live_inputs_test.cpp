@@ -202,8 +202,7 @@ TEST_F(LiveInputsTest, twoHeldButtonsAskForOneAndReleasingOneAssignsTheOther)
     passEvents();
     tap(find(QStringLiteral("SectionWidgetButton")));
     ASSERT_TRUE(waitUntil([this] { return assignDialog() != nullptr; }));
-    settle(300);
-    EXPECT_EQ(assignDialog()->pressed().size(), 2);
+    ASSERT_TRUE(waitUntil([this] { return assignDialog()->pressed().size() == 2; }));
     pushButtonState(QStringLiteral("k1a"), QStringLiteral("Released"));
     ASSERT_TRUE(waitUntil([this] { return opened.size() == 1; }));
     const auto* args = dynamic_cast<const ui::InputDetailsRouteArgs*>(opened[0].args().get());

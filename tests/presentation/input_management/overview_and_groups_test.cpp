@@ -156,7 +156,8 @@ TEST_F(InputOverviewTest, groupTilesOpenTheirGroupAndTheUnassignedTileCountsNoEm
     EXPECT_EQ(tileNames(), QStringList({ "Entrance", "Night light", "Office" }));
     auto* unassigned = find(QStringLiteral("UnassignedLightsTile"));
     ASSERT_TRUE(unassigned);
-    EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("UnassignedLightsCount"))->text(), QStringLiteral("1"));
+    // The store light and the DALI line's three lights; the exit sign is an emergency luminaire.
+    EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("UnassignedLightsCount"))->text(), QStringLiteral("4"));
     shoot(QStringLiteral("inputs_groups_tab"));
 
     tap(tileNamed(QStringLiteral("Office")));

@@ -27,8 +27,7 @@ constexpr const char* listEntries = R"({
   {"id": "k2a", "type": "pushbutton", "name": "LMS Quorvane DALI Key 4; Instance 0", "url": "rest/devices/controls/switches/k2a", "broadcastConnectionEnabled": false, "buttonState": "Released"},
   {"id": "k2b", "type": "pushbutton", "name": "LMS Quorvane DALI Key 4; Instance 1", "url": "rest/devices/controls/switches/k2b", "broadcastConnectionEnabled": false, "buttonState": "Released"},
   {"id": "k2c", "type": "pushbutton", "name": "LMS Quorvane DALI Key 4; Instance 2", "url": "rest/devices/controls/switches/k2c", "broadcastConnectionEnabled": false, "buttonState": "Released"},
-  {"id": "k2d", "type": "pushbutton", "name": "LMS Quorvane DALI Key 4; Instance 3", "url": "rest/devices/controls/switches/k2d", "broadcastConnectionEnabled": false, "buttonState": "Released"},
-  {"id": "button", "type": "pushbutton", "name": "button", "url": "rest/devices/controls/switches/button", "broadcastConnectionEnabled": false, "buttonState": "Released"}]}
+  {"id": "k2d", "type": "pushbutton", "name": "LMS Quorvane DALI Key 4; Instance 3", "url": "rest/devices/controls/switches/k2d", "broadcastConnectionEnabled": false, "buttonState": "Released"}]}
 })";
 
 Json light(const char* id, const char* type, const char* name, int address)
@@ -124,14 +123,8 @@ void addDetails(ResourceStore& store)
     for (const Json& listed : switches["devices"]) {
         const std::string id = listed["id"];
         const QString path = QStringLiteral("rest/devices/controls/switches/") + QString::fromStdString(id);
-        if (id.starts_with("k1") || id.starts_with("k2")) {
+        if (id.starts_with("k1") || id.starts_with("k2"))
             store.set(path, couplerButton(listed, id.substr(0, 2)));
-        } else if (id == "button") {
-            Json own = listed;
-            own["technologyInfo"] = { { "location", "Internal" }, { "type", "Button" },
-                { "url", "rest/mods/dali/interfaces/dali1/button" } };
-            store.set(path, own);
-        }
     }
 }
 

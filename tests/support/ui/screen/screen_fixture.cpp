@@ -173,6 +173,18 @@ bool ScreenFixture::waitUntil(const std::function<bool()>& condition, std::chron
     return condition();
 }
 
+bool ScreenFixture::waitUntilQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        const qsizetype mark = requestMark();
+        QTest::qWait(int(quiet.count()));
+        if (requestMark() == mark)
+            return true;
+    }
+    return false;
+}
+
 QStringList ScreenFixture::requestsSince(qsizetype mark) const
 {
     QStringList lines;

@@ -94,6 +94,10 @@ protected:
     // A point in the controller's request log, and the requests received after it ("METHOD path body").
     qsizetype requestMark() const { return controller->requests().size(); }
     QStringList requestsSince(qsizetype mark) const;
+    // Waits until the controller has received no request for `quiet` (the reads and writes that follow a
+    // login run on for a while); false when that did not happen within `limit`.
+    bool waitUntilQuiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(500),
+        std::chrono::milliseconds limit = std::chrono::seconds(15));
 
     QString controllerIp() const { return controller->host(); }
     void pinControllerCertificate();
