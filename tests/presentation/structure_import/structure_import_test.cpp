@@ -245,7 +245,7 @@ TEST_F(StructureImportTest, CancelWhileReadingReturnsToTheTreeForGood)
 TEST_F(StructureImportTest, TheChosenRoomsAreImportedAloneAndAFailedUploadCanBeRetried)
 {
     pick({ file(QStringLiteral("overlap.dxf"), fixturePlan(QStringLiteral("overlap.dxf"))) });
-    ASSERT_TRUE(waitUntil([this] { return summaryShown(); }));
+    ASSERT_TRUE(waitUntil([this] { return summaryShown() && treeRow(QStringLiteral("West")); }));
     QTest::mouseClick(treeRow(QStringLiteral("West")), Qt::LeftButton);
     QTest::mouseClick(treeRow(QStringLiteral("Ost")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return !importButton()->isPressable(); }));

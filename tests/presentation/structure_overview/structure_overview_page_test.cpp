@@ -101,6 +101,8 @@ protected:
         const auto preloaded
             = test::runTask(registry.get<app::DataPreloadingCubit>()->init(), std::chrono::seconds(20));
         ASSERT_TRUE(preloaded.finished && !preloaded.threw());
+        // Writes the groups' first reads start may not count as the tests' own.
+        ASSERT_TRUE(waitUntilQuiet());
         QTest::mouseClick(find(QStringLiteral("StructurePageIcon")), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([this] {
             return !rows(QStringLiteral("BuildingEntry_")).isEmpty()
