@@ -9,6 +9,7 @@
 #include "presentation/quorvane_session/dashboard_page/user_management/user_management_details_page.h"
 #include "presentation/quorvane_session/dashboard_page/user_management/user_management_overview_page.h"
 #include "presentation/quorvane_session/device_management/device_management_pages.h"
+#include "presentation/quorvane_session/input_management/group_details_page/group_details_page.h"
 #include "presentation/quorvane_session/input_management/input_overview_page/input_overview_page.h"
 #include "presentation/quorvane_session/root_page/more_page.h"
 #include "presentation/quorvane_session/root_page/om_page_container.h"
@@ -16,6 +17,7 @@
 #include "presentation/scenes/scene_pages.h"
 #include "presentation/utils/routes/app_router.h"
 #include "presentation/utils/routes/app_routes.h"
+#include "presentation/utils/routes/args/group_details_route_args.h"
 #include "presentation/utils/routes/args/structure_import_route_args.h"
 #include "presentation/utils/routes/args/user_management_details_route_args.h"
 
@@ -60,6 +62,10 @@ void registerSessionPages(AppRouter& router, foundation::ServiceLocator& registr
     registerScenePages(router);
     router.setPageBuilder(routes::inputOverview,
         [&registry](const PageRouteInfo&, const RouteNode&) { return new InputOverviewPage(registry); });
+    router.setPageBuilder(routes::groupDetails, [&registry](const PageRouteInfo& route, const RouteNode&) {
+        const auto* args = dynamic_cast<const GroupDetailsRouteArgs*>(route.args().get());
+        return new GroupDetailsPage(args ? args->group() : std::nullopt, registry);
+    });
     router.setPageBuilder(routes::more,
         [](const PageRouteInfo&, const RouteNode& page) { return framed(page.name, new MorePage); });
     router.setPageBuilder(routes::structureOverview,
