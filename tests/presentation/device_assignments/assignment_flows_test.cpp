@@ -227,4 +227,37 @@ TEST_F(AssignmentFlowsTest, theLineSheetsSwitchWritesOnlyThatLinesBroadcastLight
     EXPECT_TRUE(writes.front().contains(QStringLiteral("true"))) << writes.front().toStdString();
 }
 
+TEST_F(AssignmentFlowsTest, onThePlanAutoplaySelectsTheNextDeviceOnceOneIsStored)
+{
+    openForLine(north);
+    ASSERT_TRUE(showsDevices());
+    tap(find(QStringLiteral("AutoplayButton")));
+    ASSERT_TRUE(waitUntil([this] { return selectedIds() == QStringList { QStringLiteral("av1") }; }));
+    pressPlan({ QStringLiteral("lp") });
+    ASSERT_TRUE(waitUntil([this] {
+        return storedDevices(QStringLiteral("lp"))
+            == QStringList { QStringLiteral("rest/devices/lights/av1") };
+    }));
+    EXPECT_TRUE(waitUntil([this] { return selectedIds() == QStringList { al1 }; }));
+    EXPECT_TRUE(assignments()->state().autoplayActive);
+}
+
+TEST_F(AssignmentFlowsTest, aLongPressOnARoomAddsAPositionOfTheIntendedUse)
+{
+    openForLine(north);
+    ASSERT_TRUE(showsDevices());
+    const qsizetype before = positionsIn(QStringLiteral("office"));
+    pressPlan({ QStringLiteral("office") }, true, domain::StructureType::room, QPointF(2, 1));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("SelectionOption_1")) != nullptr; }));
+    chooseOption(1);
+    ASSERT_TRUE(waitUntil([&] { return positionsIn(QStringLiteral("office")) == before + 1; }));
+    const auto room = registry.get<domain::BuildingRepository>()->getRoomById(QStringLiteral("office"));
+    ASSERT_TRUE(room.has_value());
+    int sensors = 0;
+    for (const domain::DevicePosition& position : room->devicePositions())
+        sensors
+            += position.info().type() == domain::DeviceType::basicSensor && !position.hasDevices() ? 1 : 0;
+    EXPECT_EQ(sensors, 2);
+}
+
 } // namespace

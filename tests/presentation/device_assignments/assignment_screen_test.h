@@ -193,6 +193,16 @@ protected:
             }
         return ids;
     }
+    qsizetype positionsIn(const QString& roomId) const
+    {
+        const Json stored = project();
+        for (const Json& floor : stored.at("floors"))
+            for (const Json& room : floor.at("rooms")) {
+                if (room.at("id") == roomId.toStdString())
+                    return static_cast<qsizetype>(room.at("devicePositions").size());
+            }
+        return -1;
+    }
     // Before the login: the position holds these devices.
     void storeInPosition(const QString& positionId, const QStringList& deviceIds)
     {
