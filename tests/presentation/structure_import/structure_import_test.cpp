@@ -3,6 +3,8 @@
 #include "domain/platform/file_picker.h"
 #include "presentation/quorvane_session/building_structure/building_structure_widgets/building_entry.h"
 #include "presentation/quorvane_session/building_structure/building_structure_widgets/structure_entry_header.h"
+#include "presentation/quorvane_session/dashboard_page/devices/device_count_row.h"
+#include "presentation/quorvane_session/dashboard_page/devices/device_tile.h"
 #include "presentation/utils/om_widgets/dialogs/om_dialog_confirm_button.h"
 #include "presentation/utils/om_widgets/dialogs/om_progress_dialog.h"
 #include "presentation/utils/om_widgets/dialogs/om_selection_dialog.h"
@@ -80,6 +82,16 @@ protected:
         find<ui::OmContextMenuEntry>(QStringLiteral("StructureOverviewSelectFileMenuEntry"))->tap();
     }
     bool summaryShown() const { return find(QStringLiteral("StructureImportPage")) != nullptr; }
+    // The summary's planned luminaires and sensors.
+    QStringList plannedCounts() const
+    {
+        QStringList counts;
+        for (const char* tile : { "StructureImportLightCount", "StructureImportSensorCount" }) {
+            auto* shown = find<ui::DeviceTile>(QLatin1String(tile));
+            counts.append(shown ? shown->row()->countLabel()->text() : QString());
+        }
+        return counts;
+    }
     QString appBarText(const QString& part) const
     {
         auto* label = find<ui::OmLabel>(part);
@@ -246,7 +258,11 @@ TEST_F(StructureImportTest, TheChosenRoomsAreImportedAloneAndAFailedUploadCanBeR
 {
     pick({ file(QStringLiteral("overlap.dxf"), fixturePlan(QStringLiteral("overlap.dxf"))) });
     ASSERT_TRUE(waitUntil([this] { return summaryShown() && treeRow(QStringLiteral("West")); }));
+    EXPECT_EQ(plannedCounts(), (QStringList { QStringLiteral("3"), QStringLiteral("1") }));
     QTest::mouseClick(treeRow(QStringLiteral("West")), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([this] {
+        return plannedCounts() == QStringList { "1", "0" };
+    })) << plannedCounts().join(u' ');
     QTest::mouseClick(treeRow(QStringLiteral("Ost")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return !importButton()->isPressable(); }));
     QTest::mouseClick(treeRow(QStringLiteral("Ost")), Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "application/light_management/building_structure/import/building_structure_upload_cubit.h"
 #include "foundation/async/fire_and_forget.h"
 #include "l10n/app_localizations.h"
+#include "presentation/quorvane_session/dashboard_page/devices/device_tile.h"
 #include "presentation/quorvane_session/root_page/om_page_container.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/errors/failure_content.h"
@@ -21,6 +22,7 @@
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/routes/router_view.h"
 #include "presentation/utils/styles/box_decoration.h"
+#include "presentation/utils/styles/om_responsive.h"
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QHBoxLayout>
@@ -50,6 +52,17 @@ QCoro::Task<> confirmThenUpload(QPointer<QWidget> context,
     co_await upload->upload(std::move(building));
 }
 
+// The positions of the rooms planned for devices of `type`.
+int plannedCount(const QList<domain::Room>& rooms, domain::DeviceType type)
+{
+    int count = 0;
+    for (const domain::Room& room : rooms) {
+        for (const domain::DevicePosition& position : room.devicePositions())
+            count += position.info().type() == type ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 StructureImportSummary::StructureImportSummary(
@@ -68,6 +81,8 @@ StructureImportSummary::StructureImportSummary(
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(countsRow());
+    column->addWidget(VSpace::lg());
     column->addWidget(selectionPanel(), 1);
     column->addWidget(VSpace::lg());
     column->addWidget(footer());
@@ -82,6 +97,17 @@ StructureImportSummary::StructureImportSummary(
         *this, [this](const app::BuildingStructureCustomizationState& next) { render(next); });
     HolderProvider::watch<app::BuildingStructureUploadCubit>(
         *this, [this](BuildingStructureUploadState next) { renderUpload(next); });
+}
+
+QWidget* StructureImportSummary::countsRow()
+{
+    auto* row = new QWidget;
+    row->setFixedHeight(90);
+    m_counts = new QHBoxLayout(row);
+    m_counts->setContentsMargins(0, 0, 0, 0);
+    m_counts->setSpacing(16);
+    m_counts->addStretch(1);
+    return row;
 }
 
 QWidget* StructureImportSummary::selectionPanel()
@@ -130,8 +156,27 @@ void StructureImportSummary::render(const app::BuildingStructureCustomizationSta
         delete m_tree;
     m_tree = tree;
     m_treeColumn->insertWidget(0, tree);
+    renderCounts(state);
     m_import->setOnPressed(
         state.anyRoomSelected() ? OmButton::Callback([this] { upload(); }) : OmButton::Callback());
+}
+
+void StructureImportSummary::renderCounts(const app::BuildingStructureCustomizationState& state)
+{
+    while (m_counts->count() > 1)
+        delete m_counts->takeAt(0)->widget();
+    const QList<domain::Room> rooms = state.getSelectedRooms();
+    auto* lights
+        = new DeviceTile(DeviceTileInfo::light, plannedCount(rooms, domain::DeviceType::light), false, true);
+    lights->setObjectName(QStringLiteral("StructureImportLightCount"));
+    auto* sensors = new DeviceTile(
+        DeviceTileInfo::basicSensor, plannedCount(rooms, domain::DeviceType::basicSensor), false, true);
+    sensors->setObjectName(QStringLiteral("StructureImportSensorCount"));
+    // The two tiles take their widest, side by side at the left.
+    for (DeviceTile* tile : { lights, sensors }) {
+        tile->setMaximumWidth(static_cast<int>(OmResponsive::tileConstraints().second));
+        m_counts->insertWidget(m_counts->count() - 1, tile, 1000);
+    }
 }
 
 void StructureImportSummary::renderUpload(BuildingStructureUploadState state)

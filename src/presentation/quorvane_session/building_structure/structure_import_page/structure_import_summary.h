@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace app {
@@ -30,15 +31,18 @@ public:
         std::shared_ptr<app::BuildingStructureUploadCubit> upload, QWidget* parent = nullptr);
 
 private:
+    QWidget* countsRow();
     QWidget* selectionPanel();
     QWidget* footer();
     void render(const app::BuildingStructureCustomizationState& state);
+    void renderCounts(const app::BuildingStructureCustomizationState& state);
     void renderUpload(app::BuildingStructureUploadState state);
     void upload();
     void goBack();
 
     std::shared_ptr<app::BuildingStructureCustomizationCubit> m_customization;
     std::shared_ptr<app::BuildingStructureUploadCubit> m_upload;
+    QHBoxLayout* m_counts = nullptr;
     QVBoxLayout* m_treeColumn = nullptr;
     QWidget* m_tree = nullptr;
     OmButton* m_cancel = nullptr;
