@@ -169,6 +169,9 @@ TEST_F(StructureImportTest, APlanGoesStraightToTheSummaryAndAgainOffersAnUpdate)
     pick({ file(QStringLiteral("depot.dxf"), fixturePlan(QStringLiteral("millimetres.dxf"))) });
     ASSERT_TRUE(waitUntil([this] { return summaryShown(); }));
     EXPECT_EQ(importButton()->label()->text(), QStringLiteral("Update"));
+    // Nothing changed since: the floor offers no room.
+    EXPECT_EQ(treeRow(QStringLiteral("Lager Süd")), nullptr);
+    EXPECT_FALSE(importButton()->isPressable());
 }
 
 TEST_F(StructureImportTest, ArchivesOfferTheirPlansAndTheHiddenOneNever)

@@ -155,6 +155,20 @@ TEST(BuildingStructureModel, RoomContent)
     EXPECT_TRUE(office.toValueObject().id().isEmpty());
     EXPECT_NE(office.toValueObject(), room("r1", "B").toValueObject());
 
+    // As read back from the controller, which numbered the type info it stored.
+    const Room stored = room("r1", "A",
+        { position("p1", { 1, 1 }, ids({ "a", "b" })), position("p2", { 2, 2 }, ids({ "b", "c" })),
+            position("p3", { 3, 3 })
+                .copyWith(
+                    { .info = DeviceTypeInfo::generic(DeviceType::light).withId(QStringLiteral("7")) }) },
+        { { 0, 0 }, { 4, 0 }, { 4, 3 } });
+    EXPECT_EQ(stored.toValueObject(), office.toValueObject());
+    const Room otherType = room("r1", "A",
+        { position("p1", { 1, 1 }, ids({ "a", "b" })), position("p2", { 2, 2 }, ids({ "b", "c" })),
+            position("p3", { 3, 3 }, {}, DeviceType::basicSensor) },
+        { { 0, 0 }, { 4, 0 }, { 4, 3 } });
+    EXPECT_NE(otherType.toValueObject(), office.toValueObject());
+
     const Room unknown = Room::empty(QStringLiteral("r7"));
     EXPECT_EQ(unknown.id(), QStringLiteral("r7"));
     EXPECT_TRUE(unknown.name().text().isEmpty());

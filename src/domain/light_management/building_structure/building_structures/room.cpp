@@ -64,9 +64,11 @@ QPointF Room::size() const
 
 Room Room::toValueObject() const
 {
+    // The controller numbers the type infos it stores, so a room read back from it must still equal the
+    // same room read from a plan: the infos' ids are left out as well.
     return copyWith(
         { .id = QString(), .devicePositions = mapped(m_devicePositions, [](const DevicePosition& position) {
-             return position.copyWith({ .id = QString() });
+             return position.copyWith({ .id = QString(), .info = position.info().withId(QString()) });
          }) });
 }
 
