@@ -186,6 +186,10 @@ protected:
         ASSERT_GT(visible.size(), which);
         visible.at(which)->choose();
         QTest::qWait(30);
+        // The address fields follow the manual mode; a loaded machine may show them a little later.
+        for (int waited = 0; mode == domain::AddressMode::manually && !octets(0).value(0) && waited < 500;
+             ++waited)
+            QTest::qWait(10);
     }
     QList<QWidget*> networkItems() const
     {
