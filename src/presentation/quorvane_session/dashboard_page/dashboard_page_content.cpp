@@ -9,6 +9,7 @@
 #include "application/light_management/utils/update_state/update_failure.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "foundation/registry/service_locator.h"
+#include "presentation/quorvane_session/dashboard_page/devices/device_section.h"
 #include "presentation/quorvane_session/dashboard_page/groups/group_section.h"
 #include "presentation/quorvane_session/dashboard_page/scenes/scene_section.h"
 #include "presentation/quorvane_session/dashboard_page/widgets/dashboard_floor_plan.h"
@@ -52,7 +53,11 @@ void DashboardPageContent::listenForFailures()
         });
 }
 
-void DashboardPageContent::pageFocusGained() { }
+void DashboardPageContent::pageFocusGained()
+{
+    if (m_devices)
+        m_devices->focusGained();
+}
 
 void DashboardPageContent::pageFocusLost() { }
 
@@ -80,6 +85,8 @@ QWidget* DashboardPageContent::listForm()
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(qRound(Insets::xl()));
+    m_devices = new DeviceSection(inner);
+    column->addWidget(m_devices);
     column->addWidget(new GroupSection(inner));
     column->addWidget(new SceneSection(inner));
     column->addStretch(1);

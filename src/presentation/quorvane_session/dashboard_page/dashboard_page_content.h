@@ -2,6 +2,7 @@
 
 #include "foundation/streams/stream_subscription.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -11,6 +12,8 @@ class ServiceLocator;
 }
 
 namespace ui {
+
+class DeviceSection;
 
 // The dashboard's body: the device counts, the groups and the scenes; or, while the structure filter shows
 // a floor plan of a selected structure, that plan with the scenes below it. A switch or a scene call that
@@ -36,6 +39,7 @@ private:
     foundation::ServiceLocator& m_registry;
     std::optional<bool> m_floorPlanShown;
     QWidget* m_form = nullptr;
+    QPointer<DeviceSection> m_devices;
     foundation::StreamSubscription m_filterStates;
     foundation::StreamSubscription m_groupWrites;
     foundation::StreamSubscription m_sceneCalls;
