@@ -90,7 +90,10 @@ TEST_F(ApexScreenshots, overviewIdleWithItsSheetAndDialogs)
         [&] { return find(inUse) != nullptr && find(QStringLiteral("GatewayUpdateBanner")) != nullptr; }));
     shoot(QStringLiteral("devices_overview_idle"));
     longPress(find(inUse));
-    settle();
+    ASSERT_TRUE(waitUntil(
+        [this] { return find(QStringLiteral("DeviceInterfaceManagementBottomSheet")) != nullptr; }));
+    // The sheet slides in from the bottom.
+    QTest::qWait(600);
     shoot(QStringLiteral("devices_overview_selection_sheet"));
     tap(find(QStringLiteral("DeviceInterfaceManagementBottomSheet"))
             ->findChild<QWidget*>(QStringLiteral("OmDialogConfirm")));

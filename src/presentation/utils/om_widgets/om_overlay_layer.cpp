@@ -75,6 +75,8 @@ OmOverlayRoute* OmOverlayLayer::pushPersistent(QWidget* panel, QWidget* page, in
     route->setBarrierDismissible(false);
     route->setBackDismissible(false);
     page->installEventFilter(this);
+    // The layer's mask follows the sheet while it slides in.
+    panel->installEventFilter(this);
     m_routes << route;
     connect(route, &OmOverlayRoute::gone, this, [this] { relayout(); });
     connect(route, &OmOverlayRoute::closed, this, [this, route] { routeClosed(route); });
@@ -199,11 +201,16 @@ void OmOverlayLayer::relayout()
     }
     const QRect bar = m_messenger->barGeometry();
     QRegion region = bar.isEmpty() ? QRegion(0, 0, 1, 1) : QRegion(bar);
-    for (const QPointer<OmOverlayRoute>& route : m_routes)
-        if (route->panel() && route->panel()->isVisible())
+    bool panelShown = false;
+    for (const QPointer<OmOverlayRoute>& route : m_routes) {
+        if (route->panel() && route->panel()->isVisible()) {
             region += route->panel()->geometry();
+            panelShown = true;
+        }
+    }
     setMask(region);
-    if (!bar.isEmpty())
+    // A persistent sheet stands over its page, as the snack bar does.
+    if (!bar.isEmpty() || panelShown)
         raise();
 }
 
@@ -218,7 +225,7 @@ bool OmOverlayLayer::eventFilter(QObject* watched, QEvent* event)
         setGeometry(parentWidget()->rect());
         relayout();
     } else if (watched != parentWidget()) {
-        // A page that holds a persistent sheet was shown, hidden, moved or resized.
+        // A page that holds a persistent sheet, or the sheet, was shown, hidden, moved or resized.
         const QEvent::Type type = event->type();
         if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Resize || type == QEvent::Move)
             relayout();

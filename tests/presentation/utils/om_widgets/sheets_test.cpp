@@ -256,6 +256,9 @@ TEST_F(PersistentSheet, StandsAtTheBottomOfItsPageWhichStaysUsable)
     EXPECT_EQ(sheet->geometry(),
         QRect(pageArea.left(), pageArea.bottom() + 1 - sheet->height(), pageArea.width(), sheet->height()));
     EXPECT_TRUE(layer()->routes().isEmpty());
+    // Seen where it slid to: the layer lets the whole sheet through and stands above the page.
+    EXPECT_TRUE((QRegion(sheet->geometry()) - layer()->mask()).isEmpty());
+    EXPECT_EQ(layer()->parentWidget()->children().constLast(), layer());
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
     // Neither Escape nor a click beside the sheet closes it.
