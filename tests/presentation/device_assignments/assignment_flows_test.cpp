@@ -1,5 +1,7 @@
 #include "assignment_screen_test.h"
 
+#include "application/light_management/device_management/identify_devices_cubit.h"
+
 #include "presentation/utils/om_widgets/om_info_tile.h"
 #include "presentation/utils/om_widgets/om_loading_overlay.h"
 #include "presentation/utils/om_widgets/om_toggle_switch.h"
@@ -191,7 +193,13 @@ TEST_F(AssignmentFlowsTest, aLongPressOnAListedCouplersButtonSelectsItAndLeaving
 
     tap(find(QStringLiteral("DeviceTile_") + al1));
     ASSERT_TRUE(waitUntil([this] { return selectedIds() == QStringList { al1 }; }));
-    ASSERT_TRUE(waitUntil([this] { return identifications(0).contains(QStringLiteral("lights/al1 on")); }));
+    // Stopping all takes the devices the identification has started by then: the test waits for al1 to be
+    // one.
+    const auto identify = ui::HolderProvider::read<app::IdentifyDevicesCubit>(*sessionRoot());
+    ASSERT_TRUE(waitUntil([&identify] {
+        return std::ranges::any_of(identify->identifyingDevices(),
+            [](const domain::LogicalDeviceValue& device) { return device->id() == QStringLiteral("al1"); });
+    }));
     const qsizetype mark = requestMark();
     tap(find(QStringLiteral("AppBarBackButton")));
     ASSERT_TRUE(waitUntil([this] { return page() == nullptr; }));
