@@ -231,6 +231,8 @@ void GroupDetailsPage::selectionChanged(const app::SelectionState<domain::Light>
 
 void GroupDetailsPage::render()
 {
+    // The shown sections go with the content they stand in; an information tile has none.
+    m_sections.clear();
     const l10n::AppLocalizations& texts = ContextExtensions::l10n(this);
     const auto* loaded = std::get_if<app::GetLightsLoaded>(&m_reader->state());
     if (!loaded) {
