@@ -19,8 +19,8 @@
 
 namespace test {
 
-GroupDetailsFixture::GroupDetailsFixture()
-    : ScreenFixture(0.05)
+GroupDetailsFixture::GroupDetailsFixture(double timeScale)
+    : ScreenFixture(timeScale)
 {
 }
 
@@ -30,11 +30,20 @@ void GroupDetailsFixture::TearDown()
     ScreenFixture::TearDown();
 }
 
-void GroupDetailsFixture::openGroupPage(const std::optional<QString>& groupId)
+void GroupDetailsFixture::openInputsTab()
 {
     logInToSessionRoot();
     sessionRoot()->tabsRouter().showTab(ui::routes::inputsTab);
     ASSERT_TRUE(waitUntil([this] { return inputsRouter() != nullptr; }));
+    // The groups tab has read the luminaires by then, as a user who taps a group tile meets them.
+    const auto unassigned = ui::HolderProvider::read<app::GetUnassignedLightsCubit>(*sessionRoot());
+    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<app::GetLightsLoaded>(unassigned->state()); }));
+    settle(1500);
+}
+
+void GroupDetailsFixture::openGroupPage(const std::optional<QString>& groupId)
+{
+    ASSERT_NO_FATAL_FAILURE(openInputsTab());
     const auto groups = ui::HolderProvider::read<app::GetGroupsCubit>(*sessionRoot());
     std::optional<domain::Group> group;
     if (groupId) {
@@ -47,10 +56,6 @@ void GroupDetailsFixture::openGroupPage(const std::optional<QString>& groupId)
             return group.has_value();
         }));
     }
-    // The groups tab has read the luminaires by then, as a user who taps a group tile meets them.
-    const auto unassigned = ui::HolderProvider::read<app::GetUnassignedLightsCubit>(*sessionRoot());
-    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<app::GetLightsLoaded>(unassigned->state()); }));
-    settle(1500);
     inputsRouter()->push(ui::PageRouteInfo(
         ui::routes::groupDetails, std::make_shared<const ui::GroupDetailsRouteArgs>(group)));
     ASSERT_TRUE(waitUntil([this] {

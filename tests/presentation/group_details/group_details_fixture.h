@@ -23,10 +23,12 @@ namespace test {
 class GroupDetailsFixture : public ScreenFixture
 {
 protected:
-    GroupDetailsFixture();
+    explicit GroupDetailsFixture(double timeScale = 0.05);
 
     // Lets the identifications still on their way end before the registry goes.
     void TearDown() override;
+    // Logs in and shows the inputs tab once its groups tab has read the luminaires.
+    void openInputsTab();
     // The page of that group, or of the unassigned luminaires without an id.
     void openGroupPage(const std::optional<QString>& groupId);
     ui::GroupDetailsPage* page() const;

@@ -10,6 +10,8 @@
 #include "presentation/quorvane_session/dashboard_page/user_management/user_management_overview_page.h"
 #include "presentation/quorvane_session/device_management/device_management_pages.h"
 #include "presentation/quorvane_session/input_management/group_details_page/group_details_page.h"
+#include "presentation/quorvane_session/input_management/input_details_page/input_details_page.h"
+#include "presentation/quorvane_session/input_management/input_details_page/input_settings_page.h"
 #include "presentation/quorvane_session/input_management/input_overview_page/input_overview_page.h"
 #include "presentation/quorvane_session/root_page/more_page.h"
 #include "presentation/quorvane_session/root_page/om_page_container.h"
@@ -18,6 +20,8 @@
 #include "presentation/utils/routes/app_router.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/group_details_route_args.h"
+#include "presentation/utils/routes/args/input_details_route_args.h"
+#include "presentation/utils/routes/args/input_settings_route_args.h"
 #include "presentation/utils/routes/args/structure_import_route_args.h"
 #include "presentation/utils/routes/args/user_management_details_route_args.h"
 
@@ -65,6 +69,17 @@ void registerSessionPages(AppRouter& router, foundation::ServiceLocator& registr
     router.setPageBuilder(routes::groupDetails, [&registry](const PageRouteInfo& route, const RouteNode&) {
         const auto* args = dynamic_cast<const GroupDetailsRouteArgs*>(route.args().get());
         return new GroupDetailsPage(args ? args->group() : std::nullopt, registry);
+    });
+    router.setPageBuilder(routes::inputDetails, [](const PageRouteInfo& route, const RouteNode& node) {
+        const auto* args = dynamic_cast<const InputDetailsRouteArgs*>(route.args().get());
+        if (!args)
+            return framed(node.name, new QWidget);
+        return static_cast<QWidget*>(new InputDetailsPage(
+            args->physicalDevice(), args->eventManagementCubit(), args->selectedDevice()));
+    });
+    router.setPageBuilder(routes::inputSettings, [](const PageRouteInfo& route, const RouteNode&) {
+        const auto* args = dynamic_cast<const InputSettingsRouteArgs*>(route.args().get());
+        return new InputSettingsPage(args ? args->logicalDevice() : nullptr);
     });
     router.setPageBuilder(routes::more,
         [](const PageRouteInfo&, const RouteNode& page) { return framed(page.name, new MorePage); });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "application/light_management/utils/update_state/update_failure.h"
+#include "application/light_management/utils/update_state/update_finished.h"
+#include "domain/light_management/domain_error/domain_error_exception.h"
 #include "presentation/utils/om_widgets/dialogs/om_base_dialog.h"
 
 #include <QCoro/QCoroTask>
@@ -40,6 +43,15 @@ public:
 
     TextEntryDialog(OmDialogFrame frame, const QString& label, const QString& text, Checker checker,
         Writer writer, QWidget* parent = nullptr);
+
+    // How a holder's change ended, read from the state it holds once the change has returned: neither
+    // finished nor failed when the holder refused to start it.
+    template <typename T> static WriteEnd endOf(const app::UpdateStatePtr<T>& state)
+    {
+        if (const auto* failure = app::asUpdateFailure(state))
+            return { false, std::make_exception_ptr(domain::DomainErrorException(failure->error())) };
+        return { app::asUpdateFinished(state) != nullptr, nullptr };
+    }
 
     OmTextInputField* field() const { return m_field; }
     OmLabel* failureLabel() const { return m_failure; }

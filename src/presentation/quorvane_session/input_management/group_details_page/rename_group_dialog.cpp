@@ -1,9 +1,6 @@
 #include "presentation/quorvane_session/input_management/group_details_page/rename_group_dialog.h"
 
 #include "application/light_management/group_management/group_management_cubit.h"
-#include "application/light_management/utils/update_state/update_failure.h"
-#include "application/light_management/utils/update_state/update_finished.h"
-#include "domain/light_management/domain_error/domain_error_exception.h"
 #include "domain/light_management/name_parameter/group_name.h"
 #include "l10n/app_localizations.h"
 #include "presentation/utils/context_extensions.h"
@@ -52,10 +49,7 @@ QCoro::Task<TextEntryDialog::WriteEnd> RenameGroupDialog::rename(
 {
     auto renaming = management->renameGroup(std::move(group), std::move(name));
     co_await std::move(renaming);
-    const app::UpdateStatePtr<domain::Group> end = management->state();
-    if (const auto* failure = app::asUpdateFailure(end))
-        co_return WriteEnd { false, std::make_exception_ptr(domain::DomainErrorException(failure->error())) };
-    co_return WriteEnd { app::asUpdateFinished(end) != nullptr, nullptr };
+    co_return endOf(management->state());
 }
 
 } // namespace ui

@@ -104,15 +104,8 @@ void AssignSwitchDialog::takeInLogicalDevices(const app::GetLogicalDevicesState&
 
 void AssignSwitchDialog::takeInEvent(const app::EventManagementState& state)
 {
-    const auto* updated = state.as<app::EventManagementState::ObservableUpdated>();
-    const auto* pushed
-        = updated ? dynamic_cast<const domain::SwitchStateUpdated*>(updated->event.get()) : nullptr;
-    if (!pushed)
+    if (!followButtonPress(state, m_pressed))
         return;
-    if (isButtonHeld(pushed->buttonState()))
-        m_pressed.insert(pushed->deviceId());
-    else
-        m_pressed.remove(pushed->deviceId());
     closeWhenRecognised();
 }
 

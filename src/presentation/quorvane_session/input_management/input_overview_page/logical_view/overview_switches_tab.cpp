@@ -157,15 +157,8 @@ void OverviewSwitchesTab::takeInEvent(const app::EventManagementState& state)
         m_live->subscribed();
         return;
     }
-    const auto* updated = state.as<app::EventManagementState::ObservableUpdated>();
-    const auto* pushed
-        = updated ? dynamic_cast<const domain::SwitchStateUpdated*>(updated->event.get()) : nullptr;
-    if (!pushed)
+    if (!followButtonPress(state, m_pressed))
         return;
-    if (isButtonHeld(pushed->buttonState()))
-        m_pressed.insert(pushed->deviceId());
-    else
-        m_pressed.remove(pushed->deviceId());
     refreshMarks();
 }
 

@@ -1,0 +1,237 @@
+#include "group_details_fixture.h"
+
+#include "application/light_management/device_management/get_physical_devices_cubit.h"
+#include "application/light_management/event_management/event_management_cubit.h"
+#include "domain/light_management/logical_device/basic_switch.h"
+#include "domain/light_management/logical_device/logical_device_repository.h"
+#include "foundation/async/fire_and_forget.h"
+#include "presentation/quorvane_session/input_management/input_details_page/change_user_description_dialog.h"
+#include "presentation/quorvane_session/input_management/input_details_page/input_configuration.h"
+#include "presentation/quorvane_session/input_management/input_details_page/input_details_page.h"
+#include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
+#include "presentation/utils/om_widgets/inputs/om_text_input_field.h"
+#include "presentation/utils/om_widgets/om_app_bar.h"
+#include "presentation/utils/om_widgets/om_dropdown_button.h"
+#include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_tonal_button.h"
+#include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/routes/app_routes.h"
+#include "presentation/utils/routes/args/input_details_route_args.h"
+#include "presentation/utils/routes/router_view.h"
+#include "support/controller/simulated_event_socket.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class InputDetailsPageTest : public test::GroupDetailsFixture
+{
+protected:
+    explicit InputDetailsPageTest(double timeScale = 0.05)
+        : GroupDetailsFixture(timeScale)
+    {
+    }
+
+    void SetUp() override
+    {
+        GroupDetailsFixture::SetUp();
+        events = std::make_unique<test::SimulatedEventSocket>(
+            QHostAddress(controllerIp()), test::TestCertificate::primary(), 1234);
+    }
+
+    // The details of the device that holds `logicalId`, opened as the overview opens them; with
+    // `pressed`, as after that push-button was pressed.
+    void openDetails(const QString& logicalId, const std::optional<QString>& pressed = std::nullopt,
+        std::optional<QSize> window = std::nullopt)
+    {
+        ASSERT_NO_FATAL_FAILURE(openInputsTab());
+        if (window)
+            resizeWindow(*window);
+        const auto physical = ui::HolderProvider::read<app::GetPhysicalDevicesCubit>(*sessionRoot());
+        foundation::fireAndForget(physical->getDevices());
+        std::optional<domain::PhysicalDeviceValue> device;
+        ASSERT_TRUE(waitUntil([&] {
+            const auto* loaded = std::get_if<app::GetPhysicalDevicesLoaded>(&physical->state());
+            for (const domain::PhysicalDeviceSet* set : { &loaded->sensors, &loaded->switches }) {
+                for (const domain::PhysicalDeviceValue& held : loaded ? *set : domain::PhysicalDeviceSet()) {
+                    if (held->logicalDeviceIds().contains(logicalId))
+                        device = held;
+                }
+            }
+            return device.has_value();
+        }));
+        std::optional<domain::BasicSwitch> button;
+        if (pressed) {
+            for (const auto& held : registry.get<domain::LogicalDeviceRepository>()->getDevices({ *pressed }))
+                button = *held.as<domain::BasicSwitch>();
+        }
+        eventHolder = registry.get<app::EventManagementCubit>();
+        inputsRouter()->push(ui::PageRouteInfo(ui::routes::inputDetails,
+            std::make_shared<const ui::InputDetailsRouteArgs>(*device, eventHolder, button)));
+        // On a phone the settings page of a pressed button covers the details at once.
+        if (window && pressed)
+            return;
+        ASSERT_TRUE(waitUntil([this] { return details() && !details()->inputs().isEmpty(); }, 10s));
+        settle(300);
+    }
+    ui::InputDetailsPage* details() const
+    {
+        return find<ui::InputDetailsPage>(QStringLiteral("InputDetailsPage"));
+    }
+    QStringList entryNames() const
+    {
+        QStringList names;
+        for (int index = 0; auto* entry = find(QStringLiteral("inputDeviceEntry_") + QString::number(index));
+             ++index)
+            names.append(entry->findChild<ui::OmLabel*>(QStringLiteral("DeviceInstanceText"))->text());
+        return names;
+    }
+    void pushButtonState(const QString& switchId, const QString& state)
+    {
+        events->pushText(QStringLiteral(R"({"url":"rest/devices/controls/switches/%1","buttonState":"%2"})")
+                             .arg(switchId, state));
+    }
+
+    std::unique_ptr<test::SimulatedEventSocket> events;
+    std::shared_ptr<app::EventManagementCubit> eventHolder;
+};
+
+TEST_F(InputDetailsPageTest, aCouplerListsItsTerminalsAndColoursAPressedButtonUntilItIsReleased)
+{
+    ASSERT_NO_FATAL_FAILURE(openDetails(QStringLiteral("k1a")));
+    EXPECT_EQ(entryNames(),
+        QStringList({ "Input 1 (Terminal 4)", "Input 2 (Terminal 5)", "Input 3 (Terminal 6)",
+            "Input 4 (Terminal 7)" }));
+    EXPECT_TRUE(find(QStringLiteral("InputDetailsInputConfiguration")));
+    EXPECT_FALSE(find(QStringLiteral("ChangeUserDescriptionButton")));
+    shoot(QStringLiteral("input_details_wide"));
+
+    ASSERT_TRUE(waitUntil([this] { return eventHolder->subscribedIds().contains(QStringLiteral("k1b")); }));
+    pushButtonState(QStringLiteral("k1b"), QStringLiteral("Pressed"));
+    ASSERT_TRUE(waitUntil([this] { return details()->pressed() == QSet<QString>({ "k1b" }); }));
+    pushButtonState(QStringLiteral("k1b"), QStringLiteral("Released"));
+    ASSERT_TRUE(waitUntil([this] { return details()->pressed().isEmpty(); }));
+}
+
+TEST_F(InputDetailsPageTest, aSceneFunctionEmptiesTheOutputsAndSwitchesTheHeader)
+{
+    ASSERT_NO_FATAL_FAILURE(openDetails(QStringLiteral("k1a")));
+    auto* choice
+        = find<ui::OmDropdownButton<domain::SwitchFunction>>(QStringLiteral("SwitchFunctionDropdown"));
+    ASSERT_TRUE(choice);
+    const qsizetype mark = requestMark();
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_End);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("NoScenesMessageBox")) != nullptr; }))
+        << requestsSince(mark).join(u'\n');
+    EXPECT_TRUE(requestsSince(mark).filter(QStringLiteral("k1a")).size() > 0)
+        << requestsSince(mark).join(u'\n');
+}
+
+TEST_F(InputDetailsPageTest, theDescriptionTakesTwentyFiveCharactersAndShowsAsSubtitle)
+{
+    ASSERT_NO_FATAL_FAILURE(openDetails(QStringLiteral("ms1")));
+    tap(find(QStringLiteral("InputDetailsAppBar"))->findChild<QWidget*>(ui::OmAppBar::actionKey(0)));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ChangeUserDescriptionButton")) != nullptr; }));
+    settle(300);
+    tap(find(QStringLiteral("ChangeUserDescriptionButton")));
+    ASSERT_TRUE(waitUntil(
+        [this] { return find<ui::ChangeUserDescriptionDialog>(QStringLiteral("OmDialog")) != nullptr; }));
+    auto* dialog = find<ui::ChangeUserDescriptionDialog>(QStringLiteral("OmDialog"));
+    auto* save = dialog->findChild<ui::OmTonalButton*>(QStringLiteral("SaveButton"));
+    EXPECT_FALSE(save->isEnabled());
+    QLineEdit* edit = dialog->field()->lineEdit();
+    const struct
+    {
+        QString text;
+        std::optional<QString> message;
+    } rows[] = {
+        { QString(26, u'x'), QStringLiteral("The entered name is too long") },
+        { QString(25, u'x'), std::nullopt },
+        { QString(), std::nullopt },
+    };
+    for (const auto& row : rows) {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, row.text);
+        EXPECT_EQ(dialog->field()->errorText(), row.message) << row.text;
+        EXPECT_EQ(save->isEnabled(), !row.message) << row.text;
+    }
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("North window"));
+    const qsizetype mark = requestMark();
+    tap(save);
+    ASSERT_TRUE(waitUntil(
+        [this] { return find<ui::ChangeUserDescriptionDialog>(QStringLiteral("OmDialog")) == nullptr; }));
+    EXPECT_TRUE(requestsSince(mark).join(u'\n').contains(QStringLiteral("North window")))
+        << requestsSince(mark).join(u'\n');
+}
+
+TEST_F(InputDetailsPageTest, onAPhoneAPressedButtonOpensItsSettingsOnceAndAWideWindowSplitsInstead)
+{
+    ASSERT_NO_FATAL_FAILURE(openDetails(QStringLiteral("k1a"), QStringLiteral("k1c"), QSize(600, 800)));
+    ASSERT_TRUE(waitUntil([this] { return inputsStack().size() == 3; }));
+    EXPECT_EQ(inputsStack().value(2), ui::routes::inputSettings);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("InputSettingsAppBar")) != nullptr; }));
+    shoot(QStringLiteral("input_settings_phone"));
+    inputsRouter()->pop();
+    settle(500);
+    EXPECT_EQ(inputsStack().size(), 2);
+    EXPECT_EQ(entryNames().size(), 4);
+    EXPECT_FALSE(find(QStringLiteral("NavigationIcon")));
+}
+
+TEST_F(InputDetailsPageTest, onAWideWindowAnEntryTapMovesTheSelectionAndPushesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(openDetails(QStringLiteral("k1a"), QStringLiteral("k1c")));
+    settle(300);
+    EXPECT_EQ(inputsStack().size(), 2);
+    ASSERT_TRUE(find(QStringLiteral("inputDeviceEntry_2")));
+    ASSERT_TRUE(waitUntil([this] {
+        return find(QStringLiteral("inputDeviceEntry_2"))
+            ->findChild<QWidget*>(QStringLiteral("NavigationIcon"));
+    }));
+    tap(find(QStringLiteral("inputDeviceEntry_0")));
+    ASSERT_TRUE(waitUntil([this] {
+        auto* entry = find(QStringLiteral("inputDeviceEntry_0"));
+        return entry && entry->findChild<QWidget*>(QStringLiteral("NavigationIcon"));
+    }));
+    EXPECT_EQ(inputsStack().size(), 2);
+}
+
+// The 500 ms of the rule at their real length.
+class InputDetailsLiveEventsTest : public InputDetailsPageTest
+{
+protected:
+    InputDetailsLiveEventsTest()
+        : InputDetailsPageTest(1.0)
+    {
+    }
+};
+
+TEST_F(InputDetailsLiveEventsTest, aQuickReturnKeepsTheLiveEventsAndLeavingForGoodEndsThemOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(openDetails(QStringLiteral("k1a")));
+    ASSERT_TRUE(waitUntil([this] { return eventHolder->subscribedIds().size() == 4; }));
+    settle(300);
+    qsizetype mark = requestMark();
+    coverTopPage();
+    settle(200);
+    uncoverTopPage();
+    settle(800);
+    EXPECT_EQ(eventHolder->subscribedIds().size(), 4) << requestsSince(mark).join(u'\n');
+
+    mark = requestMark();
+    inputsRouter()->pop();
+    settle(300);
+    EXPECT_EQ(eventHolder->subscribedIds().size(), 4);
+    ASSERT_TRUE(waitUntil([this] { return eventHolder->subscribedIds().isEmpty(); }));
+    settle(700);
+    EXPECT_EQ(requestsSince(mark).filter(QStringLiteral("unsubscribe")).size(), 1)
+        << requestsSince(mark).join(u'\n');
+}
+
+} // namespace
