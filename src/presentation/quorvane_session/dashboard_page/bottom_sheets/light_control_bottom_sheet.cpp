@@ -6,7 +6,6 @@
 #include "l10n/app_localizations.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/om_label.h"
-#include "presentation/utils/om_widgets/om_overlay_layer.h"
 #include "presentation/utils/om_widgets/om_toggle_switch.h"
 #include "presentation/utils/om_widgets/slider/om_light_parameter_slider.h"
 #include "presentation/utils/styles/om_opacity.h"
@@ -79,8 +78,7 @@ QCoro::Task<> LightControlBottomSheet::show(QPointer<QWidget> context, domain::G
         co_return;
     auto* sheet = new LightControlBottomSheet(
         std::move(group), std::move(holders), OmResponsive::screenSize(context));
-    OmOverlayRoute* route = OmOverlayLayer::of(context)->push(sheet, OmOverlayRoute::Edge::bottom);
-    co_await route->waitClosed();
+    co_await OmBottomSheet::showModal(sheet, context);
 }
 
 // The group as it was when the sheet opened; later changes of it do not reach the open sheet.
