@@ -31,6 +31,16 @@ void registerScenePages(AppRouter& router)
             return new SceneConfigurationPage(
                 args->currentGroups(), args->scene(), args->sceneUpdateParametersCubit());
         });
+    router.setPageBuilder(
+        routes::scheduleDetails, [](const PageRouteInfo& route, const RouteNode&) -> QWidget* {
+            const auto* args = dynamic_cast<const ScheduleDetailsRouteArgs*>(route.args().get());
+            return args ? new ScheduleDetailsPage(args->schedule()) : new QWidget;
+        });
+    router.setPageBuilder(
+        routes::eventConfiguration, [](const PageRouteInfo& route, const RouteNode&) -> QWidget* {
+            const auto* args = dynamic_cast<const EventConfigurationRouteArgs*>(route.args().get());
+            return args ? new EventConfigurationPage(args->schedule(), args->entry()) : new QWidget;
+        });
 }
 
 } // namespace ui
