@@ -48,6 +48,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -97,7 +98,8 @@ SceneDetailsPage::SceneDetailsPage(domain::LightScene scene, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new OmPageContainer(std::move(options)), 1);
+    m_frame = new OmPageContainer(std::move(options));
+    layout->addWidget(m_frame, 1);
 }
 
 QWidget* SceneDetailsPage::body()
@@ -278,18 +280,17 @@ void SceneDetailsPage::openSheet()
     if (m_sheetOpen)
         return;
     m_sheetOpen = true;
-    m_sheet = new SceneDetailsActionsBottomSheet(
-        [this] { configure(selection()->selection()); }, [this] { endSelectionMode(); }, this);
-    layout()->addWidget(m_sheet);
+    m_sheet = OmBottomSheet::showPersistent(
+        new SceneDetailsActionsBottomSheet(
+            [this] { configure(selection()->selection()); }, [this] { endSelectionMode(); }, this),
+        m_frame);
 }
 
 void SceneDetailsPage::closeSheet()
 {
     if (!m_sheet)
         return;
-    m_sheet->hide();
-    m_sheet->deleteLater();
-    m_sheet = nullptr;
+    std::exchange(m_sheet, nullptr)->finish(std::nullopt);
     m_sheetOpen = false;
 }
 

@@ -3,7 +3,7 @@
 #include "domain/light_management/group/group.h"
 #include "domain/light_management/light_scene/light_scene.h"
 #include "foundation/containers/ordered_set.h"
-#include "presentation/scenes/scene_details_actions_bottom_sheet.h"
+#include "presentation/utils/om_widgets/om_overlay_route.h"
 #include "presentation/utils/routes/page_focus.h"
 
 #include <QCoro/QCoroTask>
@@ -23,6 +23,7 @@ namespace ui {
 
 class OmAppBarTitle;
 class OmGridView;
+class OmPageContainer;
 
 // One scene: the groups it controls, each with what the scene sets for it. Groups are chosen in a side
 // sheet, configured one by one or together after a long press, and the scene is renamed, re-iconed,
@@ -84,7 +85,8 @@ private:
     QVBoxLayout* m_scrollLayout = nullptr;
     QWidget* m_body = nullptr;
     OmGridView* m_grid = nullptr;
-    QPointer<SceneDetailsActionsBottomSheet> m_sheet;
+    OmPageContainer* m_frame = nullptr;
+    QPointer<OmOverlayRoute> m_sheet;
     QPointer<QWidget> m_groupSheet;
 };
 

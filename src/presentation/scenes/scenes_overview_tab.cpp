@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace ui {
 
@@ -238,25 +239,23 @@ void ScenesOverviewTab::toggle(const domain::LightScene& scene)
 
 void ScenesOverviewTab::openSheet()
 {
-    if (m_sheet)
+    if (isSheetOpen())
         return;
     const auto run = [this](QCoro::Task<> (ScenesOverviewTab::*action)()) {
         return
             [this, action] { foundation::fireAndForget((this->*action)(), QStringLiteral("scene actions")); };
     };
-    m_sheet = new SceneOverviewActionsBottomSheet(
-        run(&ScenesOverviewTab::deleteSelection), run(&ScenesOverviewTab::setDefault),
-        run(&ScenesOverviewTab::apply), [this] { endSelectionMode(); }, this);
-    layout()->addWidget(m_sheet);
+    m_sheet = OmBottomSheet::showPersistent(
+        new SceneOverviewActionsBottomSheet(
+            run(&ScenesOverviewTab::deleteSelection), run(&ScenesOverviewTab::setDefault),
+            run(&ScenesOverviewTab::apply), [this] { endSelectionMode(); }, this),
+        m_frame);
 }
 
 void ScenesOverviewTab::closeSheet()
 {
-    if (!m_sheet)
-        return;
-    m_sheet->hide();
-    m_sheet->deleteLater();
-    m_sheet = nullptr;
+    if (m_sheet)
+        std::exchange(m_sheet, nullptr)->finish(std::nullopt);
 }
 
 void ScenesOverviewTab::endSelectionMode()

@@ -2,7 +2,7 @@
 
 #include "application/light_management/scene_management/scene_state.h"
 #include "foundation/containers/ordered_set.h"
-#include "presentation/scenes/scene_overview_actions_bottom_sheet.h"
+#include "presentation/utils/om_widgets/om_overlay_route.h"
 #include "presentation/utils/routes/page_focus.h"
 
 #include <QCoro/QCoroTask>
@@ -24,6 +24,7 @@ class StructureFilterCubit;
 namespace ui {
 
 class OmGridView;
+class OmOverlayRoute;
 class OmPageContainer;
 
 // The scenes tab of the scenes overview: the scenes as a grid narrowed by the structure filter; a tap opens
@@ -43,7 +44,7 @@ public:
     // Whether two of the scenes control the same group.
     static bool hasConflictingScenes(const Scenes& scenes);
 
-    bool isSheetOpen() const { return m_sheet != nullptr; }
+    bool isSheetOpen() const { return m_sheet && !m_sheet->isClosing(); }
     OmGridView* grid() const { return m_grid; }
 
     void pageFocusGained() override;
@@ -79,7 +80,7 @@ private:
     QVBoxLayout* m_scrollLayout = nullptr;
     QWidget* m_body = nullptr;
     OmGridView* m_grid = nullptr;
-    QPointer<SceneOverviewActionsBottomSheet> m_sheet;
+    QPointer<OmOverlayRoute> m_sheet;
 };
 
 } // namespace ui

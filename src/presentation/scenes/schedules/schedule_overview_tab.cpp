@@ -30,6 +30,8 @@
 
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -75,7 +77,8 @@ ScheduleOverviewTab::ScheduleOverviewTab(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new OmPageContainer(std::move(options)), 1);
+    m_frame = new OmPageContainer(std::move(options));
+    layout->addWidget(m_frame, 1);
 }
 
 double ScheduleOverviewTab::tileWidth(QSizeF window, double wrapPadding)
@@ -205,25 +208,23 @@ void ScheduleOverviewTab::followSelection(const app::ScheduleOverviewState& stat
 
 void ScheduleOverviewTab::openSheet()
 {
-    if (m_sheet)
+    if (isSheetOpen())
         return;
     const auto& texts = ContextExtensions::l10n(this);
     auto* remove = new OmTextIconButton(texts.simple_text_constant_delete(), AppIcons::deleteBin,
         [this] { foundation::fireAndForget(deleteSelection(), QStringLiteral("delete schedules")); });
     remove->setObjectName(QStringLiteral("ScheduleOverviewDeleteButton"));
-    m_sheet = new OmBottomSheetForMenu(
+    auto* sheet = new OmBottomSheetForMenu(
         { remove }, texts, [this] { overview()->clearSelection(); }, this);
-    m_sheet->setObjectName(QStringLiteral("ScheduleOverviewDeleteSheet"));
-    layout()->addWidget(m_sheet);
+    sheet->setObjectName(QStringLiteral("ScheduleOverviewDeleteSheet"));
+    m_sheet = OmBottomSheet::showPersistent(sheet, m_frame);
 }
 
 void ScheduleOverviewTab::closeSheet()
 {
     if (!m_sheet)
         return;
-    m_sheet->hide();
-    m_sheet->deleteLater();
-    m_sheet = nullptr;
+    std::exchange(m_sheet, nullptr)->finish(std::nullopt);
     overview()->disableSelection();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/light_management/schedule/schedule.h"
-#include "presentation/utils/om_widgets/om_bottom_sheet.h"
+#include "presentation/utils/om_widgets/om_overlay_route.h"
 #include "presentation/utils/routes/page_focus.h"
 
 #include <QCoro/QCoroTask>
@@ -20,6 +20,7 @@ struct ScheduleOverviewState;
 namespace ui {
 
 class CenteredWrap;
+class OmPageContainer;
 
 // The schedules tab of the scenes overview: the schedules as tiles with their on/off switches; a tap
 // opens one, a long press selects schedules for deletion, the floating button creates one.
@@ -34,7 +35,7 @@ public:
     static double tileWidth(QSizeF window, double wrapPadding);
 
     CenteredWrap* wrap() const { return m_wrap; }
-    bool isSheetOpen() const { return m_sheet != nullptr; }
+    bool isSheetOpen() const { return m_sheet && !m_sheet->isClosing(); }
 
     void pageFocusLost() override;
 
@@ -58,7 +59,8 @@ private:
     QVBoxLayout* m_scrollLayout = nullptr;
     QWidget* m_body = nullptr;
     CenteredWrap* m_wrap = nullptr;
-    QPointer<OmBottomSheetForMenu> m_sheet;
+    OmPageContainer* m_frame = nullptr;
+    QPointer<OmOverlayRoute> m_sheet;
 };
 
 } // namespace ui
