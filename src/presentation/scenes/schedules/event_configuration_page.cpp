@@ -5,6 +5,7 @@
 #include "foundation/registry/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/root_page/om_page_container.h"
+#include "presentation/quorvane_session/scene_management/schedule_tab/widgets/show_location_dialog.h"
 #include "presentation/scenes/configuration/enabled_area.h"
 #include "presentation/scenes/configuration/form_rows.h"
 #include "presentation/scenes/schedules/event_scene_sheet.h"
@@ -179,6 +180,8 @@ void EventConfigurationPage::showEvent(QShowEvent* event)
 
 void EventConfigurationPage::render(const app::EventConfigurationState& state)
 {
+    if (state.shouldShowLocationDialog() && !m_askingForLocation)
+        foundation::fireAndForget(askForLocation(), QStringLiteral("event location"));
     m_save->setEnabled(state.canSave());
     m_type->setValue(state.eventType);
     m_scene->setText(state.selectedScene ? state.selectedScene->name().text() : QString());
@@ -388,6 +391,19 @@ QCoro::Task<> EventConfigurationPage::chooseTime(TimeConfigurationType type)
         = [title, text] { return new OmHintDialog(title, text, false, QStringLiteral("OK")); };
     auto showing = showOmDialog<bool>(this, std::move(hint));
     co_await std::move(showing);
+}
+
+QCoro::Task<> EventConfigurationPage::askForLocation()
+{
+    const QPointer<EventConfigurationPage> self(this);
+    m_askingForLocation = true;
+    auto asking = showLocationDialog(this);
+    const bool located = co_await std::move(asking);
+    if (!self)
+        co_return;
+    m_askingForLocation = false;
+    if (!located)
+        editor()->setType(ScheduleEventType::absoluteTime);
 }
 
 std::shared_ptr<app::EventConfigurationCubit> EventConfigurationPage::editor() const

@@ -47,6 +47,9 @@ public:
     QCoro::Task<> save();
     QCoro::Task<> chooseScene();
     QCoro::Task<> chooseTime(app::TimeConfigurationType type);
+    // Sunrise and sunset need the controller's position: asks for it, and falls back to a time of day when
+    // the controller still holds none.
+    QCoro::Task<> askForLocation();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -67,6 +70,7 @@ private:
     domain::Schedule m_schedule;
     std::optional<domain::ScheduleEntry> m_entry;
     bool m_watching = false;
+    bool m_askingForLocation = false;
     std::optional<app::ScheduleEventType> m_builtType;
     OmButton* m_save = nullptr;
     OmDropdownButton<app::ScheduleEventType>* m_type = nullptr;
