@@ -6,7 +6,7 @@
 #include "domain/light_management/name_parameter/name.h"
 #include "foundation/async/fire_and_forget.h"
 #include "l10n/app_localizations.h"
-#include "presentation/scenes/failure_label.h"
+#include "presentation/utils/errors/failure_label.h"
 #include "presentation/scenes/scene_icon_dropdown.h"
 #include "presentation/scenes/update_failure_of.h"
 #include "presentation/utils/context_extensions.h"

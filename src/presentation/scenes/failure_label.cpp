@@ -1,4 +1,4 @@
-#include "presentation/scenes/failure_label.h"
+#include "presentation/utils/errors/failure_label.h"
 
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/errors/failure_content.h"
@@ -7,7 +7,7 @@
 namespace ui {
 
 FailureLabel::FailureLabel(const QString& key, QWidget* parent)
-    : OmLabel(QString(), OmTextExtension::bodyText, parent)
+    : OmLabel(QString(), OmTextExtension::smallText, parent)
 {
     setObjectName(key);
     setWordWrap(true);

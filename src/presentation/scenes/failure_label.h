@@ -6,7 +6,8 @@
 
 namespace ui {
 
-// The line of a dialog that says why its write failed; hidden until a failure is shown.
+// The line of a dialog that says why its write failed, in the error colour; hidden until a failure is
+// shown.
 class FailureLabel : public OmLabel
 {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/quorvane_system/user_management/user.h"
-#include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/errors/failure_label.h"
 
 #include <memory>
 
@@ -11,9 +11,9 @@ template <typename T> class UpdateState;
 
 namespace ui {
 
-// The failure of a user write inside the dialog that asked for it, in the error colour: hidden until a
-// write fails, hidden again when the next one starts.
-class UserWriteFailureLabel : public OmLabel
+// The failure of a user write inside the dialog that asked for it: hidden until a write fails, hidden
+// again when the next one starts.
+class UserWriteFailureLabel : public FailureLabel
 {
     Q_OBJECT
 public:
