@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -46,11 +47,26 @@ protected:
     {
         return find<ui::OmGroupTile>(QStringLiteral("GroupTileScenes_%1").arg(index));
     }
+    void chooseFromMenu(const QString& key)
+    {
+        tap(find(QStringLiteral("SceneDetailsSettingsButton"))->findChild<QAbstractButton*>());
+        ASSERT_TRUE(waitUntil([this, key] { return find(key) != nullptr; }));
+        const QPointer<ui::OmContextMenuEntry> entry = find<ui::OmContextMenuEntry>(key);
+        entry->tap();
+        // The delete entry shares its key with the confirmation's button.
+        ASSERT_TRUE(waitUntil([entry] { return !entry || !entry->isVisible(); }));
+    }
     void tapSheetRow(int index)
     {
         auto* row = find<ui::OmSelectOutputTile>(QStringLiteral("SelectedOutputTile_%1").arg(index));
         ASSERT_TRUE(row) << index;
         QTest::mouseClick(row->findChild<QWidget*>(QStringLiteral("AssignTileTitleText")), Qt::LeftButton);
+    }
+    QString snackBarTitle() const
+    {
+        QWidget* bar = ui::OmOverlayLayer::of(&root())->messenger()->current();
+        auto* label = bar ? bar->findChild<ui::OmLabel*>(QStringLiteral("OmSnackBarTitle")) : nullptr;
+        return label ? label->text() : QString();
     }
     QStringList sceneIdsOfGroup(const QString& group) const
     {
@@ -109,6 +125,64 @@ TEST_F(SceneDetailsTest, configuringTwoSelectedGroupsTitlesThemAlphabetically)
     EXPECT_EQ(
         find<ui::OmLabel>(QStringLiteral("OmAppBarTitle"))->text(), QStringLiteral("Meeting room, Office"));
     EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("OmAppBarSubTitle"))->text(), QStringLiteral("Morning"));
+}
+
+TEST_F(SceneDetailsTest, theMenuRenamesChangesTheIconAndAppliesTheScene)
+{
+    openScenesTab();
+    openDetails(2);
+    chooseFromMenu(QStringLiteral("RenameSceneButton"));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("SaveSceneNameButton")) != nullptr; }));
+    auto* field = find<ui::OmTextInputField>(QStringLiteral("RenameSceneNameTextField"));
+    EXPECT_EQ(field->text(), QStringLiteral("Morning"));
+    EXPECT_EQ(field->lineEdit()->selectedText(), QStringLiteral("Morning"));
+    QTest::keyClicks(field->lineEdit(), QStringLiteral("Dawn"));
+    qsizetype mark = requestMark();
+    tap(find(QStringLiteral("SaveSceneNameButton")));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("SaveSceneNameButton")) == nullptr; }));
+    EXPECT_EQ(sceneWritesSince(mark), QStringList({ QStringLiteral("PUT rest/devices/scenes/sc1") }));
+    EXPECT_EQ(lastBody(mark, "PUT", QStringLiteral("rest/devices/scenes/sc1"))[QStringLiteral("name")],
+        QStringLiteral("Dawn"));
+    EXPECT_TRUE(waitUntil([this] {
+        return find<ui::OmLabel>(QStringLiteral("OmAppBarTitle"))->text() == QStringLiteral("Dawn");
+    }));
+
+    chooseFromMenu(QStringLiteral("ChangeIconSceneButton"));
+    ASSERT_TRUE(waitUntil(
+        [this] { return find(QStringLiteral("SelectSceneIconDialogIconButton_sceneIconLux")) != nullptr; }));
+    mark = requestMark();
+    tap(find(QStringLiteral("SelectSceneIconDialogIconButton_sceneIconLux")));
+    ASSERT_TRUE(waitUntil([this, mark] { return !sceneWritesSince(mark).isEmpty(); }));
+    EXPECT_EQ(sceneWritesSince(mark), QStringList({ QStringLiteral("POST rest/devices/scenes/sc1") }));
+    EXPECT_EQ(controller->resources().get(QStringLiteral("rest/devices/scenes/sc1")).value()["tags"],
+        test::ResourceStore::Json::array({ "icon=lux" }));
+
+    settle(300);
+    mark = requestMark();
+    chooseFromMenu(QStringLiteral("ApplySceneButton"));
+    ASSERT_TRUE(waitUntil([this, mark] { return !writesSince(mark).isEmpty(); }));
+    EXPECT_EQ(writesSince(mark),
+        QStringList({ QStringLiteral("POST rest/devices/scenes/scenecallers/appcaller?sceneId=sc1") }));
+}
+
+TEST_F(SceneDetailsTest, aFailedDeletionKeepsThePageAndShowsWhyAConfirmedOneLeavesIt)
+{
+    openScenesTab();
+    openDetails(0);
+    controller->failFirst("DELETE", QStringLiteral("rest/devices/scenes/sc3"), 500);
+    chooseFromMenu(QStringLiteral("OmDialogConfirm"));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmDialogCancel")) != nullptr; }));
+    EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("OmDialogTitle"))->text(), QStringLiteral("Delete scene"));
+    tap(find(QStringLiteral("OmDialogConfirm")));
+    ASSERT_TRUE(waitUntil([this] { return !snackBarTitle().isEmpty(); }));
+    settle();
+    EXPECT_NE(page(), nullptr);
+
+    chooseFromMenu(QStringLiteral("OmDialogConfirm"));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmDialogCancel")) != nullptr; }));
+    tap(find(QStringLiteral("OmDialogConfirm")));
+    ASSERT_TRUE(waitUntil([this] { return page() == nullptr; }));
+    EXPECT_FALSE(controller->resources().get(QStringLiteral("rest/devices/scenes/sc3")).has_value());
 }
 
 } // namespace

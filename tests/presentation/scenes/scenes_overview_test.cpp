@@ -4,10 +4,10 @@
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "foundation/async/fire_and_forget.h"
 #include "presentation/scenes/create_scene_dialog.h"
-#include "presentation/scenes/failure_label.h"
 #include "presentation/scenes/scene_icon_dropdown.h"
 #include "presentation/scenes/scene_tile.h"
 #include "presentation/scenes/scenes_overview_tab.h"
+#include "presentation/utils/errors/failure_label.h"
 #include "presentation/utils/om_widgets/inputs/om_text_input_field.h"
 #include "presentation/utils/om_widgets/om_dropdown_button.h"
 #include "presentation/utils/om_widgets/om_label.h"
@@ -29,6 +29,7 @@ using namespace std::chrono_literals;
 using Json = test::ResourceStore::Json;
 
 const QString sheetDelete = QStringLiteral("BottomSheetKeys.delete");
+const QString sheetDefault = QStringLiteral("BottomSheetKeys.setDefault");
 const QString sheetApply = QStringLiteral("BottomSheetKeys.apply");
 
 class ScenesOverviewTest : public test::ScenesScreenFixture
@@ -51,6 +52,8 @@ protected:
         return names;
     }
     bool sheetShown() const { return find(sheetDelete) != nullptr; }
+    // The grid makes its tiles anew on every change of the selection.
+    bool selected(int index) const { return tile(index) && tile(index)->tile()->isSelected(); }
     ui::CreateSceneDialog* createDialog() const
     {
         return find<ui::CreateSceneDialog>(QStringLiteral("OmDialog"));
@@ -113,6 +116,65 @@ TEST_F(ScenesOverviewTest, theGridShowsAPlaceholderWhileLoadingThenTheScenesByNa
     shoot(QStringLiteral("scenes_grid"));
 }
 
+TEST_F(ScenesOverviewTest, aLongPressSelectsTapsToggleAndTheLastDeselectionClosesTheSheet)
+{
+    openScenesTab();
+    tap(tile(0));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("SceneDetailsRoute")) != nullptr; }));
+    ui::RouterView::around(*find(QStringLiteral("SceneDetailsRoute")))->pop();
+    ASSERT_TRUE(waitUntil([this] { return tile(0) != nullptr; }));
+
+    longPress(tile(0));
+    ASSERT_TRUE(waitUntil([this] { return sheetShown(); }));
+    EXPECT_TRUE(selected(0));
+    tap(tile(1));
+    ASSERT_TRUE(waitUntil([this] { return selected(1); }));
+    EXPECT_EQ(find(QStringLiteral("SceneDetailsRoute")), nullptr);
+    settle(400); // the sheet has slid in
+    shoot(QStringLiteral("scenes_grid_with_sheet"));
+    tap(tile(1));
+    ASSERT_TRUE(waitUntil([this] { return tile(1) && !selected(1); }));
+    EXPECT_TRUE(sheetShown());
+    tap(tile(0));
+    EXPECT_TRUE(waitUntil([this] { return !sheetShown(); }));
+    EXPECT_FALSE(selected(0));
+}
+
+TEST_F(ScenesOverviewTest, setDefaultRefusesScenesSharingAGroupAndOtherwiseWritesExactlyTheSelection)
+{
+    openScenesTab();
+    longPress(tile(1));
+    ASSERT_TRUE(waitUntil([this] { return sheetShown(); }));
+    tap(tile(2));
+    const qsizetype mark = requestMark();
+    tap(find(sheetDefault));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmDialog")) != nullptr; }));
+    EXPECT_EQ(visibleText(QStringLiteral("OmDialogTitle")), QStringLiteral("Notice"));
+    settle();
+    EXPECT_EQ(writesSince(mark), QStringList());
+    tap(find(QStringLiteral("OmDialogConfirm")));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmDialog")) == nullptr; }));
+    EXPECT_TRUE(sheetShown());
+    EXPECT_TRUE(selected(1));
+
+    // Only Cleaning: it becomes the default, Evening stops being one.
+    tap(tile(1));
+    tap(tile(2));
+    ASSERT_TRUE(waitUntil([this] { return !sheetShown(); }));
+    longPress(tile(0));
+    ASSERT_TRUE(waitUntil([this] { return sheetShown(); }));
+    const qsizetype writing = requestMark();
+    tap(find(sheetDefault));
+    ASSERT_TRUE(waitUntil([this] { return !sheetShown(); }));
+    // Cleaning is marked first, then Evening unmarked.
+    EXPECT_EQ(sceneWritesSince(writing),
+        QStringList(
+            { QStringLiteral("PUT rest/devices/scenes"), QStringLiteral("PUT rest/devices/scenes") }));
+    EXPECT_EQ(
+        lastBody(writing, "PUT", QStringLiteral("rest/devices/scenes"))[QStringLiteral("defaultScenesList")],
+        QJsonArray({ QStringLiteral("sc3") }));
+}
+
 TEST_F(ScenesOverviewTest, deletingThreeScenesAsksInThePluralAndDeletesEach)
 {
     openScenesTab();
@@ -133,6 +195,21 @@ TEST_F(ScenesOverviewTest, deletingThreeScenesAsksInThePluralAndDeletesEach)
             QStringLiteral("DELETE rest/devices/scenes/sc2"),
             QStringLiteral("DELETE rest/devices/scenes/sc1") }));
     EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("NoScenesTile")) != nullptr; }));
+}
+
+TEST_F(ScenesOverviewTest, cancellingTheDeleteQuestionEndsTheSelectionAndDeletesNothing)
+{
+    openScenesTab();
+    longPress(tile(0));
+    ASSERT_TRUE(waitUntil([this] { return sheetShown(); }));
+    const qsizetype mark = requestMark();
+    tap(find(sheetDelete));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmDialogCancel")) != nullptr; }));
+    EXPECT_EQ(visibleText(QStringLiteral("OmDialogTitle")), QStringLiteral("Delete scene"));
+    tap(find(QStringLiteral("OmDialogCancel")));
+    ASSERT_TRUE(waitUntil([this] { return !sheetShown(); }));
+    EXPECT_FALSE(selected(0));
+    EXPECT_EQ(writesSince(mark), QStringList());
 }
 
 TEST_F(ScenesOverviewTest, theCreateDialogRefusesBlankAndLongNamesAndCreatesWithTheDefaultIcon)

@@ -21,7 +21,17 @@ void ScenesScreenFixture::SetUp()
 {
     ScreenFixture::SetUp();
     installRealisticInstallation(*controller);
+    const QString list = QStringLiteral("rest/devices/taskmodules");
+    const ResourceStore::Json withSchedules = controller->resources().get(list).value();
     installRealisticGroupsAndScenes(*controller);
+    // The groups' module list replaces the installation's, which also names the schedules.
+    ResourceStore::Json modules = controller->resources().get(list).value();
+    for (const auto& module : withSchedules["modules"]) {
+        if (module["type"] == "scenesequencer")
+            modules["modules"].push_back(module);
+    }
+    modules["moduleCount"] = modules["modules"].size();
+    controller->resources().set(list, std::move(modules));
 }
 
 void ScenesScreenFixture::openScenesTab()
@@ -86,12 +96,12 @@ void ScenesScreenFixture::settle(int ms)
     QTest::qWait(ms);
 }
 
-QStringList ScenesScreenFixture::writesSince(qsizetype mark) const
+QStringList ScenesScreenFixture::writesSince(qsizetype mark, const QString& prefix) const
 {
     QStringList writes;
     const auto& requests = controller->requests();
     for (qsizetype index = mark; index < requests.size(); ++index) {
-        if (requests[index].method != "GET")
+        if (requests[index].method != "GET" && requests[index].path.startsWith(prefix))
             writes.append(QString::fromLatin1(requests[index].method) + u' ' + requests[index].path);
     }
     return writes;

@@ -39,9 +39,14 @@ protected:
     // Runs the event loop for a moment, for what must not happen.
     static void settle(int ms = 200);
 
-    qsizetype requestMark() const { return controller->requests().size(); }
-    // "METHOD path" of the requests since `mark` that change something.
-    QStringList writesSince(qsizetype mark) const;
+    // "METHOD path" of the requests since `mark` that change something, on paths starting with `prefix`.
+    QStringList writesSince(qsizetype mark, const QString& prefix = QString()) const;
+    // The writes to scenes only: a scene write also fills in the inactive memories the group's task
+    // modules lack.
+    QStringList sceneWritesSince(qsizetype mark) const
+    {
+        return writesSince(mark, QStringLiteral("rest/devices/scenes"));
+    }
     // The body of the last request since `mark` with that method and path.
     QJsonDocument lastBody(qsizetype mark, const QByteArray& method, const QString& path) const;
     QString visibleText(const QString& objectName) const;

@@ -1,6 +1,5 @@
 #include "scenes_screen_fixture.h"
 
-#include "domain/light_management/schedule/schedule_repository.h"
 #include "l10n/app_localizations.h"
 #include "presentation/scenes/centered_tab_bar.h"
 #include "presentation/scenes/centered_wrap.h"
@@ -12,6 +11,7 @@
 #include "presentation/scenes/schedules/weekday_button.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/inputs/om_text_input_field.h"
+#include "presentation/utils/om_widgets/inputs/om_text_input_form_field.h"
 #include "presentation/utils/om_widgets/om_button.h"
 #include "presentation/utils/om_widgets/om_context_menu.h"
 #include "presentation/utils/om_widgets/om_dropdown_button.h"
@@ -20,7 +20,6 @@
 #include "presentation/utils/om_widgets/om_tile.h"
 #include "presentation/utils/om_widgets/om_toggle_switch.h"
 #include "presentation/utils/styles/insets.h"
-#include "support/run_task.h"
 
 #include <QJsonObject>
 #include <QLineEdit>
@@ -90,6 +89,361 @@ TEST(ScheduleOverviewTab, tilesTakeAThirdOrHalfOfTheWidthWithoutTheWrapPadding)
     for (const auto& row : rows)
         EXPECT_DOUBLE_EQ(ui::ScheduleOverviewTab::tileWidth(row.window, row.wrapPadding), row.width)
             << row.window.width();
+}
+
+class SchedulesTest : public test::ScenesScreenFixture
+{
+protected:
+    void openSchedulesTab()
+    {
+        openScenesTab();
+        find<ui::SceneOverviewPage>(QStringLiteral("SceneOverviewRoute"))
+            ->tabBar()
+            ->bar()
+            ->setCurrentIndex(1);
+        ASSERT_TRUE(waitUntil([this] { return scheduleTile(1) != nullptr; }));
+    }
+    ui::ScheduleTile* scheduleTile(int index) const
+    {
+        return find<ui::ScheduleTile>(QStringLiteral("ScheduleTile_%1").arg(index));
+    }
+    // The tab makes its tiles anew on every change of the selection.
+    bool selected(int index) const
+    {
+        return scheduleTile(index) && scheduleTile(index)->tile()->isSelected();
+    }
+    QStringList tileNames() const
+    {
+        QStringList names;
+        for (int index = 0; scheduleTile(index); ++index)
+            names.append(scheduleTile(index)->schedule().id());
+        return names;
+    }
+    bool sheetShown() const { return find(QStringLiteral("ScheduleOverviewDeleteButton")) != nullptr; }
+    void openDetails(int index)
+    {
+        tap(scheduleTile(index));
+        ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ScheduleDetailsRoute")) != nullptr; }));
+        settle();
+    }
+    // Through the row's menu; the page may make its rows anew meanwhile.
+    void deleteEvent(int index)
+    {
+        const QString row = QStringLiteral("ScheduleEventRow_%1").arg(index);
+        ASSERT_TRUE(waitUntil([this, row] { return find(row) != nullptr; }));
+        tap(find(row)->findChild<QWidget*>(QStringLiteral("ScheduleEventMenuButton")));
+        ASSERT_TRUE(
+            waitUntil([this] { return find(QStringLiteral("ScheduleEventDeleteButton")) != nullptr; }));
+        find<ui::OmContextMenuEntry>(QStringLiteral("ScheduleEventDeleteButton"))->tap();
+    }
+    ui::EventConfigurationPage* eventPage() const
+    {
+        return find<ui::EventConfigurationPage>(QStringLiteral("EventConfigurationRoute"));
+    }
+    void openNewEvent()
+    {
+        tap(find(QStringLiteral("FloatingActionButton")));
+        ASSERT_TRUE(waitUntil([this] { return eventPage() != nullptr; }));
+        settle();
+    }
+    void chooseType(ScheduleEventType type)
+    {
+        auto* dropdown = eventPage()->typeDropdown();
+        Q_EMIT dropdown->activated(static_cast<int>(type));
+        settle();
+    }
+    // Picks the time in our picker as a user would: hour, minute, Enter. Returns whether the hint came.
+    bool pickTime(TimeConfigurationType type, int hour, int minute)
+    {
+        QTest::mouseClick(eventPage()->timeField(type)->lineEdit(), Qt::LeftButton);
+        if (!waitUntil([this] { return find(QStringLiteral("TimePickerHour")) != nullptr; }))
+            return false;
+        find<QSpinBox>(QStringLiteral("TimePickerHour"))->setValue(hour);
+        find<QSpinBox>(QStringLiteral("TimePickerMinute"))->setValue(minute);
+        QTest::keyClick(find<QSpinBox>(QStringLiteral("TimePickerMinute")), Qt::Key_Return);
+        waitUntil([this] { return find(QStringLiteral("TimePickerHour")) == nullptr; });
+        settle();
+        const bool hinted = find(QStringLiteral("OmHintDialogCloseButton")) != nullptr;
+        if (hinted) {
+            EXPECT_EQ(visibleText(QStringLiteral("OmDialogSubitle")),
+                QStringLiteral(
+                    "The configured time is invalid. Please check the times for the time window no "
+                    "earlier and no later than."));
+            tap(find(QStringLiteral("OmHintDialogCloseButton")));
+            waitUntil([this] { return find(QStringLiteral("OmHintDialogCloseButton")) == nullptr; });
+        }
+        return hinted;
+    }
+    QString timeText(TimeConfigurationType type) const { return eventPage()->timeField(type)->text(); }
+    bool saveEnabled() const { return eventPage()->saveButton()->isEnabled(); }
+    void chooseScene(int index)
+    {
+        QTest::mouseClick(eventPage()->sceneField()->lineEdit(), Qt::LeftButton);
+        const QString key = QStringLiteral("EventSceneTile_%1").arg(index);
+        ASSERT_TRUE(waitUntil([this, key] { return find(key) != nullptr; }));
+        tap(find(key)->findChild<QWidget*>(QStringLiteral("AssignTileTitleText")));
+        ASSERT_TRUE(waitUntil([this, key] { return find(key) == nullptr; }));
+        settle();
+    }
+    ui::WeekdayButton* day(Weekday weekday) const
+    {
+        return find<ui::WeekdayButton>(
+            QStringLiteral("EventWeekdayButton_%1").arg(domain::dayNumber(weekday)));
+    }
+    QStringList chosenDays() const
+    {
+        QStringList days;
+        for (int number = 1; number <= 7; ++number) {
+            auto* button = find<ui::WeekdayButton>(QStringLiteral("EventWeekdayButton_%1").arg(number));
+            if (button && button->isChosen())
+                days.append(button->text());
+        }
+        return days;
+    }
+};
+
+TEST_F(SchedulesTest, theTabOrdersByIdSwitchesTheActiveFlagAndCreatesASceneSequencer)
+{
+    openSchedulesTab();
+    // The relative sequencer ss3 is no schedule.
+    EXPECT_EQ(tileNames(), QStringList({ QStringLiteral("ss1"), QStringLiteral("ss2") }));
+    EXPECT_EQ(scheduleTile(0)->findChild<ui::OmLabel*>(QStringLiteral("ScheduleTileName"))->text(),
+        QStringLiteral("Workdays"));
+    EXPECT_TRUE(waitUntil([this] { return !scheduleTile(0)->sceneLabel()->text().isEmpty(); }));
+    EXPECT_EQ(scheduleTile(0)->sceneLabel()->text(), QStringLiteral("Morning, Evening"));
+    EXPECT_FALSE(scheduleTile(1)->activeSwitch()->value());
+    const double expected
+        = ui::ScheduleOverviewTab::tileWidth(root().window()->size(), ui::Sizes::wrapPadding());
+    EXPECT_EQ(scheduleTile(0)->width(), static_cast<int>(expected));
+    shoot(QStringLiteral("schedules_tab"));
+
+    qsizetype mark = requestMark();
+    QTest::mouseClick(scheduleTile(1)->activeSwitch()->control(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this, mark] { return !writesSince(mark).isEmpty(); }));
+    EXPECT_EQ(writesSince(mark), QStringList({ QStringLiteral("PUT rest/devices/taskmodules/ss2") }));
+    EXPECT_EQ(lastBody(mark, "PUT", QStringLiteral("rest/devices/taskmodules/ss2"))[QStringLiteral("active")],
+        true);
+
+    mark = requestMark();
+    tap(find(QStringLiteral("FloatingActionButton")));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmDialogTextField")) != nullptr; }));
+    typeInto(find(QStringLiteral("OmDialogTextField")), QStringLiteral("Holidays"));
+    tap(find(QStringLiteral("OmDialogConfirm")));
+    ASSERT_TRUE(waitUntil([this] { return scheduleTile(2) != nullptr; }));
+    EXPECT_EQ(writesSince(mark).value(0), QStringLiteral("POST rest/devices/taskmodules"));
+    EXPECT_EQ(lastBody(mark, "POST", QStringLiteral("rest/devices/taskmodules"))[QStringLiteral("type")],
+        QStringLiteral("scenesequencer"));
+}
+
+TEST_F(SchedulesTest, twoSelectedSchedulesAreDeletedAfterThePluralQuestion)
+{
+    openSchedulesTab();
+    longPress(scheduleTile(0));
+    ASSERT_TRUE(waitUntil([this] { return sheetShown(); }));
+    tap(scheduleTile(1));
+    ASSERT_TRUE(waitUntil([this] { return selected(1); }));
+    EXPECT_EQ(find(QStringLiteral("ScheduleDetailsRoute")), nullptr);
+    // Tapping a selected one takes it out again.
+    tap(scheduleTile(1));
+    ASSERT_TRUE(waitUntil([this] { return scheduleTile(1) && !selected(1); }));
+    tap(scheduleTile(1));
+    ASSERT_TRUE(waitUntil([this] { return selected(1); }));
+    const qsizetype mark = requestMark();
+    tap(find(QStringLiteral("ScheduleOverviewDeleteButton")));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmDialogConfirm")) != nullptr; }));
+    EXPECT_EQ(visibleText(QStringLiteral("OmDialogTitle")), QStringLiteral("Delete schedules"));
+    EXPECT_EQ(visibleText(QStringLiteral("OmDialogSubitle")),
+        QStringLiteral("Are you sure you want to delete 2 schedules?"));
+    tap(find(QStringLiteral("OmDialogConfirm")));
+    ASSERT_TRUE(
+        waitUntil([this] { return find(QStringLiteral("ScheduleOverviewNoSchedulesTile")) != nullptr; }));
+    EXPECT_TRUE(waitUntil([this] { return !sheetShown(); }));
+    EXPECT_EQ(writesSince(mark),
+        QStringList({ QStringLiteral("DELETE rest/devices/taskmodules/ss1"),
+            QStringLiteral("DELETE rest/devices/taskmodules/ss2") }));
+}
+
+TEST_F(SchedulesTest, theDetailsListTheEventsAndTheOnlyEventGoesOnlyWithItsSchedule)
+{
+    openSchedulesTab();
+    openDetails(0);
+    EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("OmAppBarTitle"))->text(), QStringLiteral("Workdays"));
+    QStringList rows;
+    for (int index = 0; find(QStringLiteral("ScheduleEventRow_%1").arg(index)); ++index) {
+        QWidget* row = find(QStringLiteral("ScheduleEventRow_%1").arg(index));
+        rows.append(row->findChild<ui::OmLabel*>(QStringLiteral("ScheduleEventTime"))->text() + u'|'
+            + row->findChild<ui::OmLabel*>(QStringLiteral("ScheduleEventWeekdays"))->text() + u'|'
+            + row->findChild<ui::OmLabel*>(QStringLiteral("ScheduleEventScene"))->text());
+    }
+    EXPECT_EQ(rows,
+        QStringList(
+            { QStringLiteral("07:05|Mon - Fri|Morning"), QStringLiteral("+15 min.|Mon - Sun|Evening") }));
+    shoot(QStringLiteral("schedule_details"));
+
+    // One of two events goes without a question.
+    qsizetype mark = requestMark();
+    deleteEvent(1);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ScheduleEventRow_1")) == nullptr; }));
+    const QStringList writes = writesSince(mark);
+    EXPECT_FALSE(writes.isEmpty());
+    EXPECT_EQ(writes.filter(QStringLiteral(" rest/devices/taskmodules/ss1")), writes);
+
+    // The last one asks for the whole schedule; cancelling keeps both.
+    mark = requestMark();
+    deleteEvent(0);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmDialogCancel")) != nullptr; }));
+    EXPECT_EQ(visibleText(QStringLiteral("OmDialogTitle")), QStringLiteral("Delete schedule"));
+    EXPECT_EQ(visibleText(QStringLiteral("OmDialogSubitle")),
+        QStringLiteral("Are you sure you want to delete the schedule?"));
+    tap(find(QStringLiteral("OmDialogCancel")));
+    settle();
+    EXPECT_NE(find(QStringLiteral("ScheduleEventRow_0")), nullptr);
+    EXPECT_EQ(writesSince(mark), QStringList());
+}
+
+TEST_F(SchedulesTest, aNewEventStartsEmptyAndTheWindowRefusesTimesOutsideItsOrder)
+{
+    openSchedulesTab();
+    openDetails(1);
+    openNewEvent();
+    EXPECT_EQ(eventPage()->typeDropdown()->currentText(), QStringLiteral("Time and day of the week"));
+    EXPECT_EQ(chosenDays(),
+        QStringList({ QStringLiteral("Mon"), QStringLiteral("Tues"), QStringLiteral("Wed"),
+            QStringLiteral("Thurs"), QStringLiteral("Fri") }));
+    EXPECT_EQ(timeText(TimeConfigurationType::absTime), QStringLiteral("--:--"));
+    EXPECT_EQ(eventPage()->sceneField()->text(), QString());
+    EXPECT_FALSE(saveEnabled());
+    shoot(QStringLiteral("event_time_form"));
+
+    chooseType(ScheduleEventType::sunrise);
+    QTest::mouseClick(find<ui::OmToggleSwitch>(QStringLiteral("EventConfigurationNotLaterSwitch"))->control(),
+        Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(pickTime(TimeConfigurationType::notLaterThen, 0, 0));
+    EXPECT_EQ(timeText(TimeConfigurationType::notLaterThen), QStringLiteral("--:--"));
+    EXPECT_FALSE(pickTime(TimeConfigurationType::notLaterThen, 8, 0));
+    EXPECT_EQ(timeText(TimeConfigurationType::notLaterThen), QStringLiteral("08:00"));
+    QTest::mouseClick(
+        find<ui::OmToggleSwitch>(QStringLiteral("EventConfigurationNotEarlierSwitch"))->control(),
+        Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(pickTime(TimeConfigurationType::notEarlierThen, 8, 0));
+    EXPECT_EQ(timeText(TimeConfigurationType::notEarlierThen), QStringLiteral("--:--"));
+    EXPECT_FALSE(pickTime(TimeConfigurationType::notEarlierThen, 7, 59));
+    EXPECT_EQ(timeText(TimeConfigurationType::notEarlierThen), QStringLiteral("07:59"));
+    shoot(QStringLiteral("event_sunrise_form"));
+}
+
+TEST_F(SchedulesTest, theOffsetKeepsItsRangeAndALoneMinusStaysUntilEnter)
+{
+    openSchedulesTab();
+    openDetails(1);
+    openNewEvent();
+    chooseType(ScheduleEventType::sunset);
+    ui::OmTextInputField* offset = eventPage()->offsetField();
+    const struct
+    {
+        QString typed;
+        QString shown;
+    } rows[] = {
+        { QStringLiteral("250"), QStringLiteral("180") },
+        { QStringLiteral("-300"), QStringLiteral("-180") },
+        { QStringLiteral("-"), QStringLiteral("-") },
+        { QStringLiteral("-45"), QStringLiteral("-45") },
+    };
+    for (const auto& row : rows) {
+        typeInto(offset, row.typed);
+        EXPECT_EQ(offset->text(), row.shown) << row.typed;
+    }
+    typeInto(offset, QStringLiteral("-"));
+    QTest::keyClick(offset->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(offset->text(), QStringLiteral("0"));
+}
+
+TEST_F(SchedulesTest, aTimeInsideAnAstroWindowOnASharedDayIsRefusedAndAFailedSaveKeepsSaveEnabled)
+{
+    // Workdays also calls Cleaning at sunrise on Mondays between 06:00 and 07:00; its own sunset window
+    // (16:00 to 21:00, every day) never holds the morning.
+    const QString workdays = QStringLiteral("rest/devices/taskmodules/ss1");
+    Json module = controller->resources().get(workdays).value();
+    module["generalParameters"]["eventing"]["events"].push_back(Json::parse(
+        R"({"sunRise": {"max": {"hour": 7, "minute": 0}, "min": {"hour": 6, "minute": 0}, "offset": 0},
+            "dayOfWeek": {"value": "1"}})"));
+    module["sceneSequence"].push_back(
+        Json::parse(R"({"index": 6, "id": "sc3", "name": "Cleaning", "url": "rest/devices/scenes/sc3"})"));
+    module["sceneSequenceCount"] = 7;
+    controller->resources().set(workdays, std::move(module));
+    openSchedulesTab();
+    openDetails(0);
+    openNewEvent();
+    chooseScene(0);
+    EXPECT_FALSE(eventPage()->sceneField()->text().isEmpty());
+    EXPECT_FALSE(pickTime(TimeConfigurationType::absTime, 6, 30));
+    ASSERT_TRUE(saveEnabled());
+    qsizetype mark = requestMark();
+    tap(eventPage()->saveButton());
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmDialogTitle")) != nullptr; }));
+    EXPECT_EQ(visibleText(QStringLiteral("OmDialogTitle")), QStringLiteral("Attention"));
+    tap(find(QStringLiteral("OmDialogConfirm")));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmDialogTitle")) == nullptr; }));
+    EXPECT_EQ(writesSince(mark), QStringList());
+
+    // Only on Sunday: no overlap; a refused write keeps Save usable, the next one goes through.
+    tap(day(Weekday::mon));
+    tap(day(Weekday::tue));
+    tap(day(Weekday::wed));
+    tap(day(Weekday::thu));
+    tap(day(Weekday::fri));
+    EXPECT_TRUE(waitUntil([this] { return chosenDays().isEmpty() && !saveEnabled(); }));
+    tap(day(Weekday::sun));
+    ASSERT_TRUE(waitUntil([this] { return saveEnabled(); }));
+    EXPECT_EQ(chosenDays(), QStringList({ QStringLiteral("Sun") }));
+    controller->failFirst("POST", workdays, 500);
+    mark = requestMark();
+    tap(eventPage()->saveButton());
+    ASSERT_TRUE(waitUntil([this, mark] { return !writesSince(mark).isEmpty(); }));
+    settle(300);
+    EXPECT_TRUE(saveEnabled());
+    mark = requestMark();
+    tap(eventPage()->saveButton());
+    ASSERT_TRUE(waitUntil([this, mark] { return !writesSince(mark).isEmpty(); }));
+    settle(300);
+    // Saved: the page now holds the stored event, so there is nothing left to save.
+    EXPECT_FALSE(saveEnabled());
+    const QStringList writes = writesSince(mark);
+    EXPECT_EQ(writes.filter(u' ' + workdays), writes);
+}
+
+TEST_F(SchedulesTest, sunriseWithoutAPositionAsksForItAndACancelledQuestionFallsBackToATimeOnce)
+{
+    controller->resources().set(
+        QStringLiteral("rest/system/location"), Json { { "latitude", 0.0 }, { "longitude", 0.0 } });
+    openSchedulesTab();
+    openDetails(0);
+    openNewEvent();
+    const auto latitude
+        = [this] { return find<ui::OmTextInputFormField>(QStringLiteral("LocationLatitudeField")); };
+    chooseType(ScheduleEventType::sunrise);
+    ASSERT_TRUE(waitUntil([&latitude] { return latitude() != nullptr; }));
+    tap(find(QStringLiteral("OmDialogCancel")));
+    ASSERT_TRUE(waitUntil([&latitude] { return latitude() == nullptr; }));
+    settle(500);
+    EXPECT_EQ(latitude(), nullptr);
+    EXPECT_EQ(eventPage()->typeDropdown()->currentText(), QStringLiteral("Time and day of the week"));
+
+    // Asked again, a position typed and confirmed keeps Sunrise.
+    const qsizetype mark = requestMark();
+    chooseType(ScheduleEventType::sunrise);
+    ASSERT_TRUE(waitUntil([&latitude] { return latitude() != nullptr; }));
+    typeInto(latitude(), QStringLiteral("48.1"));
+    typeInto(find(QStringLiteral("LocationLongitudeField")), QStringLiteral("11.5"));
+    tap(find(QStringLiteral("OmDialogConfirm")));
+    ASSERT_TRUE(waitUntil([&latitude] { return latitude() == nullptr; }));
+    settle(500);
+    EXPECT_EQ(latitude(), nullptr);
+    EXPECT_EQ(eventPage()->typeDropdown()->currentText(), QStringLiteral("Sunrise"));
+    EXPECT_EQ(writesSince(mark, QStringLiteral("rest/system/location")).size(), 1);
+    shoot(QStringLiteral("event_sunrise_after_location"));
 }
 
 } // namespace
