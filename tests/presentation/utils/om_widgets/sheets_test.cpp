@@ -238,7 +238,8 @@ protected:
         sheet = new OmBottomSheetForMenu(
             { new QLabel(QStringLiteral("Delete")) }, QStringLiteral("Cancel"), {}, window.get());
         route = OmBottomSheet::showPersistent(sheet, page);
-        QObject::connect(route, &OmOverlayRoute::closed, [this](std::optional<QVariant>) { ++closings; });
+        QObject::connect(
+            route, &OmOverlayRoute::closed, &alive, [this](std::optional<QVariant>) { ++closings; });
         settle();
     }
 
@@ -248,6 +249,8 @@ protected:
     QPointer<OmOverlayRoute> route;
     int clicks = 0;
     int closings = 0;
+    // Ends the count before the window, and with it the sheet, goes with the base fixture.
+    QObject alive;
 };
 
 TEST_F(PersistentSheet, StandsAtTheBottomOfItsPageWhichStaysUsable)
