@@ -163,8 +163,11 @@ void StructureImportSummary::render(const app::BuildingStructureCustomizationSta
 
 void StructureImportSummary::renderCounts(const app::BuildingStructureCustomizationState& state)
 {
-    while (m_counts->count() > 1)
-        delete m_counts->takeAt(0)->widget();
+    while (m_counts->count() > 1) {
+        QLayoutItem* item = m_counts->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
     const QList<domain::Room> rooms = state.getSelectedRooms();
     auto* lights
         = new DeviceTile(DeviceTileInfo::light, plannedCount(rooms, domain::DeviceType::light), false, true);
