@@ -47,15 +47,7 @@ protected:
         DevicesScreenTest::TearDown();
     }
     // Until the controller has heard nothing for a quarter second (at most three seconds).
-    void waitForQuiet()
-    {
-        for (int round = 0; round < 12; ++round) {
-            const qsizetype mark = requestMark();
-            QTest::qWait(250);
-            if (requestsSince(mark).isEmpty())
-                return;
-        }
-    }
+    void waitForQuiet() { waitUntilQuiet(std::chrono::milliseconds(250), std::chrono::seconds(3)); }
 
     // Logs in and opens the page as the devices tab's line details do: for `line`.
     void openForLine(const QString& line)
