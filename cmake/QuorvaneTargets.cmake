@@ -39,6 +39,11 @@ function(quorvane_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS})
   quorvane_code_settings(${name})
+  # Each test program links the whole stack; with its debug information a build holds a hundred copies of it.
+  # The sanitizer build keeps it, for the line numbers of its reports.
+  if(NOT QUORVANE_SANITIZE)
+    target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     LABELS "${ARG_LABEL}"
