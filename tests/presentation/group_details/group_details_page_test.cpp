@@ -192,8 +192,8 @@ TEST_F(GroupDetailsPageTest, aFailedMoveFlashesRedKeepsTheLuminaireAndShowsTheEr
 TEST_F(GroupDetailsPageTest, selectAllAndTheSectionCheckBoxAgree)
 {
     ASSERT_NO_FATAL_FAILURE(openGroupPage(std::nullopt));
-    // Replaced boxes wait for their deletion hidden.
-    const auto boxOf = [this](DeviceTileType type) -> ui::OmCheckBox* {
+    // Replaced boxes wait for their deletion hidden; while a section is rebuilt it shows none.
+    const auto shownBox = [this](DeviceTileType type) -> ui::OmCheckBox* {
         for (auto* box :
             sectionOf(type)->findChildren<ui::OmCheckBox*>(QStringLiteral("GroupDetailsSelectAllCheckBox"))) {
             if (box->isVisible())
@@ -201,23 +201,27 @@ TEST_F(GroupDetailsPageTest, selectAllAndTheSectionCheckBoxAgree)
         }
         return nullptr;
     };
+    const auto ticked = [&](DeviceTileType type) -> std::optional<bool> {
+        const auto* box = shownBox(type);
+        return box ? std::optional(box->isChecked()) : std::nullopt;
+    };
     tap(sectionOf(DeviceTileType::dimmablelight)
             ->findChild<QWidget*>(QStringLiteral("GroupDetailsSelectAllButton")));
     ASSERT_TRUE(waitUntil([this] { return selectionIs({ "dl1", "l3" }); }));
-    ASSERT_TRUE(waitUntil([&] { return boxOf(DeviceTileType::dimmablelight)->isChecked(); }));
-    EXPECT_FALSE(boxOf(DeviceTileType::activelight)->isChecked());
+    ASSERT_TRUE(waitUntil([&] { return ticked(DeviceTileType::dimmablelight) == true; }));
+    EXPECT_EQ(ticked(DeviceTileType::activelight), false);
 
     // The check box deselects what "Select all" selected; tile taps that pick every luminaire tick it.
-    tap(boxOf(DeviceTileType::dimmablelight));
+    tap(shownBox(DeviceTileType::dimmablelight));
     ASSERT_TRUE(waitUntil([this] { return selectionIs({}); }));
-    ASSERT_TRUE(waitUntil([&] { return !boxOf(DeviceTileType::dimmablelight)->isChecked(); }));
+    ASSERT_TRUE(waitUntil([&] { return ticked(DeviceTileType::dimmablelight) == false; }));
     tap(lightTile(QStringLiteral("l3")));
     ASSERT_TRUE(waitUntil([this] { return selectionIs({ "l3" }); }));
     settle(200);
-    EXPECT_FALSE(boxOf(DeviceTileType::dimmablelight)->isChecked());
+    EXPECT_EQ(ticked(DeviceTileType::dimmablelight), false);
     tap(lightTile(QStringLiteral("dl1")));
     ASSERT_TRUE(waitUntil([this] { return selectionIs({ "l3", "dl1" }); }));
-    ASSERT_TRUE(waitUntil([&] { return boxOf(DeviceTileType::dimmablelight)->isChecked(); }));
+    ASSERT_TRUE(waitUntil([&] { return ticked(DeviceTileType::dimmablelight) == true; }));
 }
 
 TEST_F(GroupDetailsPageTest, renameChecksTheNameAndTheTitleFollowsTheSavedName)
