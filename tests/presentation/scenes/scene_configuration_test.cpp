@@ -15,9 +15,11 @@
 #include "presentation/utils/om_widgets/om_toggle_switch.h"
 #include "presentation/utils/om_widgets/om_tonal_button.h"
 #include "presentation/utils/om_widgets/slider/om_light_parameter_slider.h"
+#include "presentation/utils/om_widgets/slider/om_slider_track.h"
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTest>
 
 namespace {
@@ -85,6 +87,57 @@ protected:
         page()->back();
         settle(100);
     }
+    Json stored(const QString& path) const { return controller->resources().get(path).value(); }
+    // What that group or automatic function keeps for Morning.
+    Json morningMemory(const QString& path) const
+    {
+        const Json object = stored(path);
+        for (const auto& entry : object["scenes"]) {
+            if (entry["id"] == "sc1")
+                return entry["sceneMemory"];
+        }
+        return {};
+    }
+    // Save, and the wait until the holder has written the scene.
+    void save()
+    {
+        const qsizetype mark = requestMark();
+        tap(page()->saveButton());
+        ASSERT_TRUE(waitUntil([this, mark] { return !sceneWrites(mark).isEmpty() && !saveUsable(); }));
+        ASSERT_TRUE(waitUntilQuiet(std::chrono::milliseconds(300)));
+    }
+    // Drawn at full strength and taking input: no area around the control is switched off.
+    bool usable(const QString& key) const
+    {
+        QWidget* control = find(key);
+        for (QWidget* parent = control; parent; parent = parent->parentWidget()) {
+            if (auto* area = qobject_cast<ui::EnabledArea*>(parent); area && !area->isActive())
+                return false;
+        }
+        return control && control->isEnabled();
+    }
+    // The changes since `mark` as "METHOD path", with the parts of batch requests each on its own.
+    QStringList changesSince(qsizetype mark) const
+    {
+        QStringList changes;
+        const auto& requests = controller->requests();
+        for (qsizetype index = mark; index < requests.size(); ++index) {
+            const auto& request = requests[index];
+            if (request.method == "GET")
+                continue;
+            if (request.path != QStringLiteral("rest")) {
+                changes.append(QString::fromLatin1(request.method) + u' ' + request.path);
+                continue;
+            }
+            const Json batch = Json::parse(request.body.toStdString());
+            for (const auto& part : batch["messages"]) {
+                if (part["action"] != "GET")
+                    changes.append(QString::fromStdString(
+                        part["action"].get<std::string>() + ' ' + part["url"].get<std::string>()));
+            }
+        }
+        return changes;
+    }
     QStringList sceneWrites(qsizetype mark) const
     {
         QStringList writes;
@@ -142,6 +195,181 @@ TEST_F(SceneConfigurationTest, eachHintComesOncePerVisitAndATickedBoxKeepsItAway
     EXPECT_FALSE(hintShown());
     showTab(2);
     closeHint(false);
+}
+
+TEST_F(SceneConfigurationTest, eachTabCarriesABadgeWhenOneOfTheGroupsLacksWhatItNeeds)
+{
+    openScenesTab();
+    const struct
+    {
+        GroupAt group;
+        bool presence;
+        bool brightness;
+        bool colour;
+    } rows[] = {
+        { office, false, false, true },
+        { meetingRoom, true, true, false },
+        { corridor, true, true, true },
+    };
+    for (const auto& row : rows) {
+        configure(row.group);
+        EXPECT_EQ(badgeShown(QStringLiteral("SceneConfigurationTabPresenceDetection")), row.presence)
+            << row.group;
+        EXPECT_EQ(badgeShown(QStringLiteral("SceneConfigurationTabBrightness")), row.brightness) << row.group;
+        EXPECT_EQ(badgeShown(QStringLiteral("SceneConfigurationTabColorTemp")), row.colour) << row.group;
+        while (hintShown())
+            closeHint(false);
+        back();
+        ASSERT_TRUE(waitUntil([this] { return page() == nullptr; }));
+    }
+}
+
+TEST_F(SceneConfigurationTest, aSliderReleasePreviewsOnTheGroupAndSaveStoresOnlyTheChangedPart)
+{
+    openScenesTab();
+    configure(office);
+    showTab(1);
+    const Json presence = morningMemory(QStringLiteral("rest/devices/taskmodules/msc1"));
+    const Json daylight = morningMemory(QStringLiteral("rest/devices/taskmodules/alc1"));
+    qsizetype mark = requestMark();
+    slide(QStringLiteral("BrightnessSlider"), 150);
+    ASSERT_TRUE(waitUntil([this, mark] { return !writesSince(mark).isEmpty(); }));
+    ASSERT_TRUE(waitUntilQuiet(std::chrono::milliseconds(300)));
+    // The luminaires show it at once; the automatic functions and the scene stay as they are.
+    EXPECT_EQ(changesSince(mark),
+        QStringList({ QStringLiteral("PUT rest/devices/lights/groups/g1/onoff"),
+            QStringLiteral("PUT rest/devices/lights/groups/g1/levelcontrol") }));
+    EXPECT_EQ(stored(QStringLiteral("rest/devices/lights/groups/g1/levelcontrol"))["level"], 150);
+    EXPECT_EQ(morningMemory(QStringLiteral("rest/devices/lights/groups/g1"))["levelcontrol"]["level"], 254);
+    EXPECT_TRUE(saveUsable());
+
+    save();
+    EXPECT_EQ(morningMemory(QStringLiteral("rest/devices/lights/groups/g1"))["levelcontrol"]["level"], 150);
+    EXPECT_EQ(morningMemory(QStringLiteral("rest/devices/taskmodules/msc1")), presence);
+    EXPECT_EQ(morningMemory(QStringLiteral("rest/devices/taskmodules/alc1")), daylight);
+    EXPECT_NE(page(), nullptr);
+}
+
+TEST_F(SceneConfigurationTest, theDelayFieldKeepsItsRangeShowsOneWhenLeftEmptyAndIsStoredInSeconds)
+{
+    openScenesTab();
+    configure(office);
+    auto* delay = find<ui::OmNumberInputField>(QStringLiteral("PresenceDetectionFollowUpTime"));
+    ASSERT_TRUE(delay);
+    ASSERT_TRUE(usable(QStringLiteral("PresenceDetectionOnOffSwitch")));
+    EXPECT_EQ(delay->text(), QStringLiteral("2"));
+    const struct
+    {
+        QString typed;
+        QString shown;
+        int stored;
+    } rows[] = {
+        { QStringLiteral("0"), QStringLiteral("1"), 1 },
+        { QStringLiteral("75"), QStringLiteral("60"), 60 },
+        { QString(), QStringLiteral("1"), 1 },
+        { QStringLiteral("5"), QStringLiteral("5"), 5 },
+    };
+    for (const auto& row : rows) {
+        typeInto(delay, row.typed);
+        QTest::keyClick(delay->lineEdit(), Qt::Key_Tab);
+        settle(50);
+        EXPECT_EQ(delay->text(), row.shown) << row.typed;
+        EXPECT_EQ(page()->configuration()->motionControlShutOffDelayInMinutes(), row.stored) << row.typed;
+    }
+    shoot(QStringLiteral("scene_configuration_presence"));
+    const Json light = morningMemory(QStringLiteral("rest/devices/lights/groups/g1"));
+    save();
+    EXPECT_EQ(
+        morningMemory(QStringLiteral("rest/devices/taskmodules/msc1"))["generalParameters"]["shutOffDelay"],
+        300);
+    EXPECT_EQ(morningMemory(QStringLiteral("rest/devices/lights/groups/g1")), light);
+}
+
+TEST_F(SceneConfigurationTest, daylightHarvestingTakesOverTheFixedValueAndHandsItsOwnBack)
+{
+    openScenesTab();
+    configure(office);
+    showTab(1);
+    while (hintShown())
+        closeHint(false);
+    auto* slider = find<ui::OmLightParameterSlider>(QStringLiteral("BrightnessSlider"));
+    slide(QStringLiteral("BrightnessSlider"), 150);
+    flip(QStringLiteral("LightControlNoFixedValueSwitch"));
+    settle(100);
+    ASSERT_TRUE(page()->configuration()->enableAutomaticBrightness());
+    EXPECT_EQ(slider->sliderValue(), 150);
+    const qsizetype mark = requestMark();
+    slide(QStringLiteral("BrightnessSlider"), 254);
+    ASSERT_TRUE(waitUntil([this] {
+        return stored(QStringLiteral("rest/devices/lights/groups/g1/levelcontrol"))["level"] == 254;
+    }));
+    EXPECT_EQ(changesSince(mark).filter(QStringLiteral("taskmodules")), QStringList());
+    EXPECT_EQ(page()->configuration()->automaticBrightness().daliValue(), 254);
+    shoot(QStringLiteral("scene_configuration_brightness"));
+
+    flip(QStringLiteral("LightControlNoFixedValueSwitch"));
+    settle(100);
+    EXPECT_FALSE(page()->configuration()->enableAutomaticBrightness());
+    EXPECT_EQ(page()->configuration()->brightness().daliValue(), 254);
+    EXPECT_EQ(slider->sliderValue(), 254);
+
+    // Switched off, the scene leaves daylight harvesting and the slider alone.
+    flip(QStringLiteral("LightControlOnOffSwitch"));
+    settle(100);
+    EXPECT_FALSE(usable(QStringLiteral("LightControlNoFixedValueSwitch")));
+    EXPECT_FALSE(usable(QStringLiteral("BrightnessSlider")));
+}
+
+TEST_F(SceneConfigurationTest, theColourSliderMovesInFiftyKelvinStepsAndTheCurvePictureShowsWhetherItIsUsed)
+{
+    openScenesTab();
+    configure(meetingRoom);
+    showTab(2);
+    while (hintShown())
+        closeHint(false);
+    auto* picture = find<ui::HclCurvePicture>(QStringLiteral("HclCurvePicture"));
+    auto* slider = find<ui::OmLightParameterSlider>(QStringLiteral("ColorTemperatureSlider"));
+    ASSERT_FALSE(page()->configuration()->useHclCurve());
+    EXPECT_LT(picture->opacity(), 1.0);
+    ASSERT_TRUE(usable(QStringLiteral("ColorTemperatureSlider")));
+    const int shown = slider->sliderValue();
+    slider->track()->setFocus();
+    QTest::keyClick(slider->track(), Qt::Key_Right);
+    ASSERT_TRUE(
+        waitUntil([this, shown] { return page()->configuration()->colorTemperatureValue() == shown + 50; }));
+    const qsizetype mark = requestMark();
+    slide(QStringLiteral("ColorTemperatureSlider"), 4020);
+    EXPECT_EQ(page()->configuration()->colorTemperatureValue(), 4000);
+    ASSERT_TRUE(waitUntil([this] {
+        return stored(
+                   QStringLiteral("rest/devices/lights/groups/g2/colorcontrol"))["colorTemperature"]["value"]
+            == 4000;
+    }));
+
+    // The curve in use: its picture at full strength, the fixed value out of reach but kept.
+    flip(QStringLiteral("ColorControlOnOffSwitch"));
+    settle(100);
+    EXPECT_TRUE(page()->configuration()->useHclCurve());
+    EXPECT_DOUBLE_EQ(picture->opacity(), 1.0);
+    EXPECT_FALSE(usable(QStringLiteral("ColorTemperatureSlider")));
+    shoot(QStringLiteral("scene_configuration_colour"));
+    flip(QStringLiteral("ColorControlOnOffSwitch"));
+    settle(100);
+    EXPECT_TRUE(usable(QStringLiteral("ColorTemperatureSlider")));
+    EXPECT_EQ(slider->sliderValue(), 4000);
+    EXPECT_EQ(changesSince(mark).filter(QStringLiteral("taskmodules")), QStringList());
+
+    // Each theme draws its own variant of the curve.
+    auto& themes = ui::ThemeManager::instance();
+    const ui::ThemeMode before = themes.themeMode();
+    for (const auto& [mode, asset] :
+        { std::pair { ui::ThemeMode::light, QStringLiteral("hcl-kurve-bright.png") },
+            std::pair { ui::ThemeMode::dark, QStringLiteral("hcl-kurve-dark.png") } }) {
+        themes.setThemeMode(mode);
+        EXPECT_TRUE(ui::HclCurvePicture::assetPath().endsWith(u'/' + asset)) << asset.toStdString();
+        EXPECT_FALSE(QPixmap(ui::HclCurvePicture::assetPath()).isNull()) << asset.toStdString();
+    }
+    themes.setThemeMode(before);
 }
 
 } // namespace

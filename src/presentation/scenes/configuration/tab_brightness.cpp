@@ -65,7 +65,7 @@ TabBrightness::TabBrightness(Services services, QWidget* parent)
     slider.brightness = model().brightness();
     slider.groupBusy = this->services().groupBusy;
     m_level = new OmLightParameterSlider(
-        model().brightness().value(), [this](int level) { levelChosen(level); }, slider);
+        model().brightness().daliValue(), [this](int level) { levelChosen(level); }, slider);
     m_level->setObjectName(QStringLiteral("BrightnessSlider"));
     m_sliderArea = new EnabledArea(m_level);
     m_levelArea = new EnabledArea(new SliderGround(m_sliderArea, 100));
@@ -127,7 +127,7 @@ void TabBrightness::refresh()
     m_sliderArea->setEnabled(edited.isDimmable());
     const domain::Brightness shown
         = edited.enableAutomaticBrightness() ? edited.automaticBrightness() : edited.brightness();
-    m_level->setOwnerValue(shown.value(), shown);
+    m_level->setOwnerValue(shown.daliValue(), shown);
 }
 
 void TabBrightness::checkPart()

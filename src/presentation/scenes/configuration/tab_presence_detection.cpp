@@ -18,6 +18,7 @@
 #include "presentation/utils/styles/om_responsive.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -139,7 +140,7 @@ QWidget* TabPresenceDetection::backgroundLight()
     slider.brightness = model().baseLightLevel();
     slider.groupBusy = services().groupBusy;
     m_level = new OmLightParameterSlider(
-        model().baseLightLevel().value(),
+        model().baseLightLevel().daliValue(),
         [this](int level) {
             model().setBaseLightLevel(domain::Brightness::fromDali(level));
             previewBackgroundLight();
@@ -169,9 +170,12 @@ QWidget* TabPresenceDetection::backgroundLight()
             texts.scene_configuration_tab_presence_detection_baselight()),
         m_baseLight));
     column->addWidget(new VSpace(8));
-    auto* levelRow
-        = FormRows::row(QStringLiteral("PresenceDetectionBasicLightingPercentDataRow"), nullptr, nullptr);
-    static_cast<QHBoxLayout*>(levelRow->layout())->insertWidget(0, m_levelArea, 1);
+    // The slider takes the row's whole width.
+    auto* levelRow = new QWidget;
+    levelRow->setObjectName(QStringLiteral("PresenceDetectionBasicLightingPercentDataRow"));
+    auto* levelLine = new QHBoxLayout(levelRow);
+    levelLine->setContentsMargins(0, 0, 0, 0);
+    levelLine->addWidget(m_levelArea);
     column->addWidget(levelRow);
     column->addWidget(new VSpace(8));
     column->addWidget(FormRows::row(QStringLiteral("PresenceDetectionBasicLightingFollowUpTimeSwitchRow"),
@@ -197,7 +201,7 @@ void TabPresenceDetection::refresh()
     m_mode->setValue(edited.motionControlAutomaticMode() == domain::AutomaticMode::half ? 1 : 0);
     m_baseLight->setValue(edited.baseLightActive() && active);
     m_levelArea->setActive(edited.baseLightActive());
-    m_level->setOwnerValue(edited.baseLightLevel().value(), edited.baseLightLevel());
+    m_level->setOwnerValue(edited.baseLightLevel().daliValue(), edited.baseLightLevel());
     m_followUpMode->setValue(edited.baseLightActive() && edited.baseLightTimeDurationMode() && active);
     m_followUpArea->setActive(edited.baseLightTimeDurationMode());
     m_followUp->lineEdit()->setReadOnly(!edited.baseLightActive());
