@@ -112,8 +112,12 @@ QCoro::Task<> ScenesOverviewTab::showCreateSceneDialog(QWidget* context)
     const std::optional<Scenes> created = co_await std::move(dialog);
     if (!opener || !created || created->isEmpty())
         co_return;
-    // The filter hands every scene back while it is off, so an empty result means it hides them all.
-    if (filter->filterLightScenes(*created).isEmpty())
+    // Judged as the grid judges its rows, by the scenes' groups: the filter's own scene list was read when
+    // the room was chosen and knows no new scene. While off, the filter hands every row back.
+    foundation::OrderedSet<app::SceneState> rows;
+    for (const domain::LightScene& scene : *created)
+        rows.insert(app::SceneState { scene });
+    if (filter->filterSceneStates(std::move(rows)).isEmpty())
         warnHiddenByFilter(opener);
 }
 

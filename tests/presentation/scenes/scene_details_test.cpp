@@ -10,8 +10,6 @@
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_context_menu.h"
 #include "presentation/utils/om_widgets/om_label.h"
-#include "presentation/utils/om_widgets/om_overlay_layer.h"
-#include "presentation/utils/om_widgets/om_snack_bar_messenger.h"
 #include "presentation/utils/om_widgets/om_tonal_button.h"
 #include "presentation/utils/om_widgets/tiles/om_group_tile.h"
 #include "presentation/utils/om_widgets/tiles/om_select_output_tile.h"
@@ -61,12 +59,6 @@ protected:
         auto* row = find<ui::OmSelectOutputTile>(QStringLiteral("SelectedOutputTile_%1").arg(index));
         ASSERT_TRUE(row) << index;
         QTest::mouseClick(row->findChild<QWidget*>(QStringLiteral("AssignTileTitleText")), Qt::LeftButton);
-    }
-    QString snackBarTitle() const
-    {
-        QWidget* bar = ui::OmOverlayLayer::of(&root())->messenger()->current();
-        auto* label = bar ? bar->findChild<ui::OmLabel*>(QStringLiteral("OmSnackBarTitle")) : nullptr;
-        return label ? label->text() : QString();
     }
     QStringList sceneIdsOfGroup(const QString& group) const
     {
@@ -174,7 +166,7 @@ TEST_F(SceneDetailsTest, aFailedDeletionKeepsThePageAndShowsWhyAConfirmedOneLeav
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmDialogCancel")) != nullptr; }));
     EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("OmDialogTitle"))->text(), QStringLiteral("Delete scene"));
     tap(find(QStringLiteral("OmDialogConfirm")));
-    ASSERT_TRUE(waitUntil([this] { return !snackBarTitle().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([this] { return !snackBarText(QStringLiteral("OmSnackBarTitle")).isEmpty(); }));
     settle();
     EXPECT_NE(page(), nullptr);
 

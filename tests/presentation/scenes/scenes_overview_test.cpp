@@ -11,12 +11,11 @@
 #include "presentation/utils/om_widgets/inputs/om_text_input_field.h"
 #include "presentation/utils/om_widgets/om_dropdown_button.h"
 #include "presentation/utils/om_widgets/om_label.h"
-#include "presentation/utils/om_widgets/om_overlay_layer.h"
 #include "presentation/utils/om_widgets/om_shimmer.h"
-#include "presentation/utils/om_widgets/om_snack_bar_messenger.h"
 #include "presentation/utils/om_widgets/om_tile.h"
 #include "presentation/utils/om_widgets/om_tonal_button.h"
 #include "presentation/utils/routes/router_view.h"
+#include "support/run_task.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -62,12 +61,6 @@ protected:
     {
         tap(find(QStringLiteral("FloatingActionButton")));
         ASSERT_TRUE(waitUntil([this] { return createDialog() != nullptr; }));
-    }
-    QString snackBarText(const QString& part) const
-    {
-        QWidget* bar = ui::OmOverlayLayer::of(&root())->messenger()->current();
-        auto* label = bar ? bar->findChild<ui::OmLabel*>(part) : nullptr;
-        return label ? label->text() : QString();
     }
     QString storedSceneIdNamed(const QString& name) const
     {
@@ -293,6 +286,43 @@ TEST_F(ScenesOverviewTest, aFailedCreationKeepsTheDialogWithItsInputAndSaysWhy)
     EXPECT_EQ(createDialog()->nameField()->text(), QStringLiteral("Hidden"));
     EXPECT_FALSE(createDialog()->createButton()->isLoading());
     EXPECT_TRUE(createDialog()->createButton()->isPressable());
+}
+
+TEST_F(ScenesOverviewTest, aRoomFilterNarrowsTheGridAndANewSceneItHidesIsAnnouncedForAMinute)
+{
+    openScenesTab();
+    // The corridor room holds l4 of the Meeting room group, which Morning and Evening set and Cleaning does
+    // not.
+    const auto filter = session<app::StructureFilterCubit>();
+    ASSERT_FALSE(test::runTask(filter->selectStructure(QStringLiteral("r3"))).threw());
+    ASSERT_TRUE(waitUntil([this] {
+        return tileNames() == QStringList({ QStringLiteral("Evening"), QStringLiteral("Morning") });
+    })) << tileNames().join(u',').toStdString();
+
+    // A new scene sets no group yet, so the filter hides it.
+    openCreateDialog();
+    typeInto(createDialog()->nameField(), QStringLiteral("Reading"));
+    tap(createDialog()->createButton());
+    ASSERT_TRUE(waitUntil([this] { return !snackBarText(QStringLiteral("OmSnackBarTitle")).isEmpty(); }));
+    EXPECT_EQ(snackBarText(QStringLiteral("OmSnackBarTitle")), QStringLiteral("Attention"));
+    EXPECT_EQ(snackBarText(QStringLiteral("OmSnackBarMessage")),
+        QStringLiteral("A filter is set. The newly created scene is therefore not displayed."));
+    EXPECT_FALSE(tileNames().contains(QStringLiteral("Reading")));
+    // A minute at the test's time scale.
+    QTest::qWait(static_cast<int>(60000 * 0.05 * 0.5));
+    EXPECT_FALSE(snackBarText(QStringLiteral("OmSnackBarTitle")).isEmpty()) << "still shown halfway";
+    ASSERT_TRUE(waitUntil([this] { return snackBarText(QStringLiteral("OmSnackBarTitle")).isEmpty(); }, 8s));
+
+    // A copy of Morning sets the Meeting room group as well: it shows, and nothing is announced.
+    openCreateDialog();
+    typeInto(createDialog()->nameField(), QStringLiteral("Copy"));
+    ui::OmDropdownButton<int>* templates = createDialog()->templateDropdown();
+    Q_EMIT templates->activated(
+        templates->findData(QStringLiteral("CreateSceneTemplateDropdownItem_Morning"), Qt::UserRole));
+    tap(createDialog()->createButton());
+    ASSERT_TRUE(waitUntil([this] { return tileNames().contains(QStringLiteral("Copy")); }));
+    settle(300);
+    EXPECT_EQ(snackBarText(QStringLiteral("OmSnackBarTitle")), QString());
 }
 
 class ScenesOverviewTimingTest : public ScenesOverviewTest

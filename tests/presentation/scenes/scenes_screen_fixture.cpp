@@ -7,6 +7,8 @@
 #include "presentation/utils/om_widgets/inputs/om_text_input_field.h"
 #include "presentation/utils/om_widgets/om_ink_well.h"
 #include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_overlay_layer.h"
+#include "presentation/utils/om_widgets/om_snack_bar_messenger.h"
 #include "support/controller/realistic_installation.h"
 
 #include <QGuiApplication>
@@ -122,6 +124,13 @@ QString ScenesScreenFixture::visibleText(const QString& objectName) const
 {
     const auto* label = find<ui::OmLabel>(objectName);
     return label ? label->text() : QStringLiteral("<none>");
+}
+
+QString ScenesScreenFixture::snackBarText(const QString& part) const
+{
+    QWidget* bar = ui::OmOverlayLayer::of(&root())->messenger()->current();
+    auto* label = bar ? bar->findChild<ui::OmLabel*>(part) : nullptr;
+    return label ? label->text() : QString();
 }
 
 } // namespace test

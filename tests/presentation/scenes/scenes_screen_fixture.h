@@ -50,6 +50,8 @@ protected:
     // The body of the last request since `mark` with that method and path.
     QJsonDocument lastBody(qsizetype mark, const QByteArray& method, const QString& path) const;
     QString visibleText(const QString& objectName) const;
+    // The text of that part ("OmSnackBarTitle", "OmSnackBarMessage") of the snack bar shown, or "".
+    QString snackBarText(const QString& part) const;
 };
 
 } // namespace test
