@@ -301,6 +301,36 @@ TEST_F(SchedulesTest, theDetailsListTheEventsAndTheOnlyEventGoesOnlyWithItsSched
     EXPECT_EQ(writesSince(mark), QStringList());
 }
 
+TEST_F(SchedulesTest, aFailedRenameShowsTheStoredNameAgainAndSaysSo)
+{
+    openSchedulesTab();
+    openDetails(0);
+    const QString workdays = QStringLiteral("rest/devices/taskmodules/ss1");
+    const auto rename = [this](const QString& name) {
+        tap(find(QStringLiteral("ScheduleDetailsSettingsButton"))->findChild<QAbstractButton*>());
+        ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ScheduleRenameButton")) != nullptr; }));
+        find<ui::OmContextMenuEntry>(QStringLiteral("ScheduleRenameButton"))->tap();
+        ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmDialogTextField")) != nullptr; }));
+        typeInto(find(QStringLiteral("OmDialogTextField")), name);
+        tap(find(QStringLiteral("OmDialogConfirm")));
+    };
+    const auto storedName = [this, workdays] {
+        return QString::fromStdString(
+            controller->resources().get(workdays).value()["name"].get<std::string>());
+    };
+    const auto title = [this] { return visibleText(QStringLiteral("OmAppBarTitle")); };
+
+    controller->failFirst("PUT", workdays, 500);
+    rename(QStringLiteral("Holidays"));
+    ASSERT_TRUE(waitUntil([this] { return !snackBarText(QStringLiteral("OmSnackBarMessage")).isEmpty(); }));
+    EXPECT_EQ(title(), QStringLiteral("Workdays"));
+    EXPECT_EQ(storedName(), QStringLiteral("Workdays"));
+
+    rename(QStringLiteral("Holidays"));
+    EXPECT_TRUE(waitUntil([&storedName] { return storedName() == QStringLiteral("Holidays"); }));
+    EXPECT_EQ(title(), QStringLiteral("Holidays"));
+}
+
 TEST_F(SchedulesTest, aNewEventStartsEmptyAndTheWindowRefusesTimesOutsideItsOrder)
 {
     openSchedulesTab();
