@@ -171,6 +171,23 @@ TEST_F(SceneConfigurationTest, backLeavesAtOnceWithoutChangesAndAsksAfterOneDisc
     EXPECT_EQ(sceneWrites(mark), QStringList());
 }
 
+TEST_F(SceneConfigurationTest, saveInTheReminderLeavesAndStoresTheChangeAfterThePageIsGone)
+{
+    openScenesTab();
+    configure(office);
+    showTab(1);
+    flip(QStringLiteral("LightControlOnOffSwitch"));
+    settle();
+    back();
+    ASSERT_TRUE(waitUntil(
+        [this] { return find(QStringLiteral("SceneConfigurationPageSaveReminderDialog")) != nullptr; }));
+    tap(find(QStringLiteral("SaveReminderDialogSaveButton")));
+    ASSERT_TRUE(waitUntil([this] { return page() == nullptr; }));
+    EXPECT_TRUE(waitUntil([this] {
+        return morningMemory(QStringLiteral("rest/devices/lights/groups/g1"))["onoff"]["on"] == false;
+    }));
+}
+
 TEST_F(SceneConfigurationTest, eachHintComesOncePerVisitAndATickedBoxKeepsItAway)
 {
     openScenesTab();
