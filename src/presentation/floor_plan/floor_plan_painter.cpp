@@ -2,7 +2,7 @@
 
 #include "misc/geometric_extensions.h"
 #include "presentation/floor_plan/floor_plan_path.h"
-#include "presentation/utils/styles/om_group_colors.h"
+#include "presentation/utils/extensions/group_extensions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,14 +61,6 @@ QRectF boxOf(const app::FloorPlanRoom& room)
 {
     // Glyphs reach past the outline by their radius.
     return foundation::toBoundingRect(room.corners).translated(room.offset).adjusted(-1, -1, 1, 1);
-}
-
-// The group keeps its ARGB mark in an int, where opaque colours read as negative numbers; only the
-// marker for no colour means none.
-qint64 ownColorOf(const domain::Group& group)
-{
-    return group.color() == domain::Group::noColor ? -1
-                                                   : static_cast<qint64>(static_cast<quint32>(group.color()));
 }
 
 } // namespace
@@ -167,7 +159,7 @@ QList<QColor> FloorPlanPainter::getColors(
         return out;
     for (const app::FloorPlanDevice& device : devices) {
         for (const domain::Group& group : device.groups)
-            out.append(OmGroupColors::paletteColor(group.id(), ownColorOf(group)));
+            out.append(GroupExtensions::paletteColor(group));
     }
     if (out.isEmpty())
         out.append(noGroup);

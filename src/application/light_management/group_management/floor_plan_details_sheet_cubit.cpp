@@ -95,8 +95,14 @@ QCoro::Task<> FloorPlanDetailsSheetCubit::delayedMultiSelection(foundation::Orde
 {
     QPointer self(this);
     co_await foundation::zeroPause();
-    if (self)
-        self->switchSelectionState(true, std::move(ids));
+    if (!self)
+        co_return;
+    const bool any = !ids.isEmpty();
+    self->switchSelectionState(true, std::move(ids));
+    // Switching on drops the devices a rectangle drawn meanwhile resolved; they are resolved again.
+    if (any)
+        foundation::fireAndForget(
+            self->sortAndEmitSelectedDevices(), QStringLiteral("group sheet selected devices"));
 }
 
 QCoro::Task<> FloorPlanDetailsSheetCubit::sortAndEmitSelectedDevices()

@@ -1,5 +1,6 @@
 #include "infrastructure/light_management/group/rest_group_repository.h"
 
+#include "domain/light_management/group/group_color.h"
 #include "foundation/async/exception_text.h"
 #include "foundation/async/fire_and_forget.h"
 #include "infrastructure/rest_api/dto/tags/tags_extensions.h"
@@ -34,7 +35,7 @@ Group createdGroup(const QString& id, const Group& given)
 foundation::OrderedSet<dto::Tag> colorTagOnly(int color)
 {
     foundation::OrderedSet<dto::Tag> tags;
-    tags.insert(dto::Tag::color(color));
+    tags.insert(dto::Tag::color(domain::argbOfGroupColor(color)));
     return tags;
 }
 
@@ -281,7 +282,8 @@ QCoro::Task<> RestGroupRepository::writeColor(QString groupId, int color)
     auto self = shared_from_this();
     auto reading = m_groupApi->getGroupInformation(groupId);
     const dto::GroupInformation information = co_await std::move(reading);
-    const QList<QString> tagStrings = dto::Tag::withTag(information.tagList, dto::Tag::color(color));
+    const QList<QString> tagStrings
+        = dto::Tag::withTag(information.tagList, dto::Tag::color(domain::argbOfGroupColor(color)));
     auto writing = self->m_groupApi->setGroupTags(groupId, dto::TagsExtensions::fromTagStrings(tagStrings));
     co_await std::move(writing);
 }

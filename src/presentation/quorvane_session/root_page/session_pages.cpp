@@ -9,6 +9,7 @@
 #include "presentation/quorvane_session/dashboard_page/user_management/user_management_details_page.h"
 #include "presentation/quorvane_session/dashboard_page/user_management/user_management_overview_page.h"
 #include "presentation/quorvane_session/device_management/device_management_pages.h"
+#include "presentation/quorvane_session/input_management/floor_plan_group_details_page/floor_plan_group_details_page.h"
 #include "presentation/quorvane_session/input_management/group_details_page/group_details_page.h"
 #include "presentation/quorvane_session/input_management/input_details_page/input_details_page.h"
 #include "presentation/quorvane_session/input_management/input_details_page/input_settings_page.h"
@@ -19,6 +20,7 @@
 #include "presentation/scenes/scene_pages.h"
 #include "presentation/utils/routes/app_router.h"
 #include "presentation/utils/routes/app_routes.h"
+#include "presentation/utils/routes/args/floor_plan_group_details_route_args.h"
 #include "presentation/utils/routes/args/group_details_route_args.h"
 #include "presentation/utils/routes/args/input_details_route_args.h"
 #include "presentation/utils/routes/args/input_settings_route_args.h"
@@ -70,6 +72,13 @@ void registerSessionPages(AppRouter& router, foundation::ServiceLocator& registr
         const auto* args = dynamic_cast<const GroupDetailsRouteArgs*>(route.args().get());
         return new GroupDetailsPage(args ? args->group() : std::nullopt, registry);
     });
+    router.setPageBuilder(
+        routes::floorPlanGroupDetails, [&registry](const PageRouteInfo& route, const RouteNode& node) {
+            const auto* args = dynamic_cast<const FloorPlanGroupDetailsRouteArgs*>(route.args().get());
+            if (!args)
+                return framed(node.name, new QWidget);
+            return static_cast<QWidget*>(new FloorPlanGroupDetailsPage(args->group(), registry));
+        });
     router.setPageBuilder(routes::inputDetails, [](const PageRouteInfo& route, const RouteNode& node) {
         const auto* args = dynamic_cast<const InputDetailsRouteArgs*>(route.args().get());
         if (!args)

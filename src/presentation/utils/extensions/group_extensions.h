@@ -12,7 +12,7 @@ namespace ui {
 class GroupExtensions
 {
 public:
-    // The group's own colour when it has one (0 or more), else the palette colour of its id.
+    // The group's own colour when it has one, else the palette colour of its id.
     static QColor paletteColor(const domain::Group& group);
 };
 

@@ -99,9 +99,12 @@ ExpandableDeviceTile::ExpandableDeviceTile(
 
 void ExpandableDeviceTile::setExpanded(bool expanded)
 {
+    const bool changed = expanded != m_expanded;
     m_expanded = expanded;
     m_body->setVisible(expanded);
     m_arrow->setExpanded(expanded);
+    if (changed)
+        Q_EMIT expandedChanged(expanded);
 }
 
 bool ExpandableDeviceTile::eventFilter(QObject* watched, QEvent* event)

@@ -26,6 +26,9 @@ public:
 
     static constexpr int headerHeight = 70;
 
+Q_SIGNALS:
+    void expandedChanged(bool expanded);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

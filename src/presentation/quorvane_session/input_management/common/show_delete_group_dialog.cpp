@@ -1,7 +1,6 @@
 #include "presentation/quorvane_session/input_management/common/show_delete_group_dialog.h"
 
 #include "application/light_management/group_management/group_management_cubit.h"
-#include "application/light_management/utils/update_state/update_failure.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/input_management/common/input_failure_snack_bar.h"
 #include "presentation/utils/context_extensions.h"
@@ -18,9 +17,8 @@ QCoro::Task<> deleteAndReport(QPointer<QWidget> context,
     std::shared_ptr<app::GroupManagementCubit> management, QList<domain::Group> groups)
 {
     co_await management->deleteGroups(std::move(groups));
-    const auto* failure = dynamic_cast<const app::UpdateFailure<domain::Group>*>(management->state().get());
-    if (failure && context)
-        showInputFailureSnackBar(context, failure->error());
+    if (context)
+        showGroupUpdateFailure(context, management->state());
 }
 
 } // namespace

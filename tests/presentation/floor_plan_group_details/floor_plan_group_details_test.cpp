@@ -1,0 +1,188 @@
+#include "application/floor_plan/floor_plan_renderer_cubit.h"
+#include "application/light_management/group_management/floor_plan_details_sheet_cubit.h"
+#include "floor_plan_group_fixture.h"
+#include "presentation/floor_plan/floor_plan_renderer.h"
+#include "presentation/quorvane_session/input_management/floor_plan_group_details_page/floor_plan_details_sheet.h"
+#include "presentation/quorvane_session/input_management/floor_plan_group_details_page/floor_plan_sheet_button_row.h"
+#include "presentation/utils/om_widgets/color_circle.h"
+#include "presentation/utils/om_widgets/om_app_bar.h"
+#include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_snapping_sheet.h"
+#include "presentation/utils/styles/om_group_colors.h"
+
+#include <QTest>
+
+namespace test {
+namespace {
+
+using Ids = foundation::OrderedSet<QString>;
+
+class FloorPlanGroupDetailsTest : public FloorPlanGroupFixture
+{
+protected:
+    // The sheet's height at full extent: the area over the plan without the buttons.
+    int fullHeight() const
+    {
+        return page()->sheet()->parentWidget()->height() - page()->sheet()->buttons()->height();
+    }
+    QColor groupCircle() const
+    {
+        auto* circle = find<ui::ColorCircle>(QStringLiteral("FloorPlanSheetGroupColor"));
+        return circle ? circle->color() : QColor();
+    }
+    void openOverview()
+    {
+        clickHandle();
+        ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("FloorPlanSheetOverview")) != nullptr; }));
+        settle(1100);
+    }
+};
+
+// The sheet starts collapsed with the group's counts; its handle opens it in one second to the whole height
+// and closes it again; a drag past half the window opens it, a short one snaps back.
+TEST_F(FloorPlanGroupDetailsTest, theHandleAndADragOpenAndCloseTheSheet)
+{
+    ASSERT_NO_FATAL_FAILURE(openPage(QStringLiteral("g1")));
+    EXPECT_EQ(page()->title()->titleLabel()->text(), QStringLiteral("Office"));
+    EXPECT_EQ(page()->title()->subtitleLabel()->text(), QStringLiteral("Ground floor"));
+    EXPECT_EQ(collapsedTitle(), QStringLiteral("Group details"));
+    EXPECT_EQ(shownCounts(), QStringList({ "lights 1", "sensors 0", "switches 0" }));
+    EXPECT_TRUE(buttonShown("FloorPlanDetailsSheetKeys.trigger"));
+    const int collapsed = surface()->height();
+    EXPECT_NEAR(collapsed, std::lround(190.0 / root().window()->height() * fullHeight()), 2);
+    shoot(QStringLiteral("floor_plan_group_collapsed"));
+
+    clickHandle();
+    EXPECT_TRUE(sheetState().isExpanded);
+    EXPECT_TRUE(surface()->isAnimating());
+    settle(500);
+    EXPECT_GT(surface()->height(), collapsed);
+    EXPECT_LT(surface()->height(), fullHeight()) << "halfway through the second";
+    settle(700);
+    EXPECT_EQ(surface()->height(), fullHeight());
+    EXPECT_TRUE(find(QStringLiteral("OmContextMenu")));
+    shoot(QStringLiteral("floor_plan_group_expanded"));
+
+    clickHandle();
+    settle(1200);
+    EXPECT_FALSE(sheetState().isExpanded);
+    EXPECT_EQ(surface()->height(), collapsed);
+
+    const QPoint handle = surface()->handleTapArea().center();
+    drag(surface(), handle, handle - QPoint(0, root().window()->height() / 2 + 50));
+    EXPECT_TRUE(sheetState().isExpanded);
+    settle(500);
+    EXPECT_EQ(surface()->height(), fullHeight());
+    const QPoint top = surface()->handleTapArea().center();
+    drag(surface(), top, top + QPoint(0, 100));
+    EXPECT_TRUE(sheetState().isExpanded) << "still higher than half the window";
+    settle(500);
+    EXPECT_EQ(surface()->height(), fullHeight());
+}
+
+// A rectangle drawn while the selection is off switches it on: a new luminaire and a sensor of no group
+// count as additions; Cancel ends the selection and clears the plan's marks.
+TEST_F(FloorPlanGroupDetailsTest, aRectangleCountsWhatItAddsAndCancelClearsThePlan)
+{
+    ASSERT_NO_FATAL_FAILURE(openPage(QStringLiteral("g1")));
+    dragRectangleAround(QStringLiteral("multi"), QStringLiteral("store"));
+    ASSERT_TRUE(waitUntil([this] { return !sheetState().selectedPhysicalSensors.isEmpty(); }))
+        << sheetState().toString().toStdString() << " plan "
+        << renderer()->cubit()->state().selectedIds.values().size();
+    settle(300);
+    EXPECT_EQ(collapsedTitle(), QStringLiteral("Device selection"));
+    EXPECT_EQ(shownCounts(), QStringList({ "lights 2 ( +1 )", "sensors 1 ( +1 )", "switches 0" }));
+    EXPECT_TRUE(buttonShown("FloorPlanDetailsSheetKeys.cancel"));
+    EXPECT_TRUE(acceptEnabled());
+    EXPECT_EQ(
+        renderer()->cubit()->state().selectedIds, Ids({ QStringLiteral("multi"), QStringLiteral("store") }));
+    shoot(QStringLiteral("floor_plan_group_selecting"));
+
+    // Taking the group's own luminaire as well turns it into a removal, but the counts stay additions.
+    QTest::mouseClick(renderer(), Qt::LeftButton, {}, planPoint(QStringLiteral("desk")));
+    ASSERT_TRUE(waitUntil([this] { return sheetState().selectedPhysicalLights.size() == 2; }));
+    settle(200);
+    EXPECT_EQ(shownCounts(), QStringList({ "lights 2 ( +1 )", "sensors 1 ( +1 )", "switches 0" }));
+
+    tap(find(QStringLiteral("FloorPlanDetailsSheetKeys.cancel")));
+    settle(300);
+    EXPECT_FALSE(sheetState().selectionActive);
+    EXPECT_TRUE(renderer()->cubit()->state().selectedIds.isEmpty());
+    EXPECT_TRUE(buttonShown("FloorPlanDetailsSheetKeys.trigger"));
+    EXPECT_EQ(shownCounts(), QStringList({ "lights 1", "sensors 0", "switches 0" }));
+}
+
+// Accept stays off until something is selected or unticked. With the presence function of the multi-sensor
+// unticked, Accept adds the new luminaire and the daylight function, then takes the group's own luminaire
+// out, and the presence function stays out of the group.
+TEST_F(FloorPlanGroupDetailsTest, acceptWritesTheAdditionsFirstThenTheRemovals)
+{
+    ASSERT_NO_FATAL_FAILURE(openPage(QStringLiteral("g1")));
+    tap(find(QStringLiteral("FloorPlanDetailsSheetKeys.trigger")));
+    settle(300);
+    EXPECT_FALSE(acceptEnabled());
+    for (const char* position : { "store", "multi", "desk" })
+        QTest::mouseClick(renderer(), Qt::LeftButton, {}, planPoint(QLatin1String(position)));
+    ASSERT_TRUE(waitUntil([this] { return sheetState().selectedDevices().size() == 3; }));
+    settle(200);
+    EXPECT_TRUE(acceptEnabled());
+    clickHandle();
+    ASSERT_TRUE(
+        waitUntil([this] { return find(QStringLiteral("FloorPlanSheetDeviceSelection")) != nullptr; }));
+    settle(1100);
+    shoot(QStringLiteral("floor_plan_group_selection_expanded"));
+    tap(find(QStringLiteral("FloorPlanSheetSensors"))
+            ->findChild<QWidget*>(QStringLiteral("ExpandableDeviceTileHeader")));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("SensorFunction_ms2")) != nullptr; }));
+    settle(200);
+    tap(find(QStringLiteral("SensorFunction_ms2")));
+    ASSERT_TRUE(waitUntil([this] { return !sheetState().deselectedLogicalDevices.isEmpty(); }));
+    settle(200);
+    const qsizetype mark = requestMark();
+    tap(find(QStringLiteral("FloorPlanDetailsSheetKeys.confirm")));
+    ASSERT_TRUE(waitUntil([this] { return !sheetState().selectionActive; }, std::chrono::seconds(10)));
+    waitUntilQuiet(std::chrono::milliseconds(300), std::chrono::seconds(5));
+    EXPECT_EQ(memberWrites(mark), QStringList({ "add dl1", "add ms1", "remove dl2" }))
+        << writesSince(mark).join(u'\n').toStdString();
+    EXPECT_EQ(shownCounts(), QStringList({ "lights 1", "sensors 1", "switches 0" }));
+}
+
+// A group without a colour of its own shows its palette colour; a chosen colour is stored as its ARGB value
+// and the circle follows.
+TEST_F(FloorPlanGroupDetailsTest, theColourDialogStoresTheChosenArgbValue)
+{
+    ASSERT_NO_FATAL_FAILURE(openPage(QStringLiteral("g1")));
+    ASSERT_NO_FATAL_FAILURE(openOverview());
+    EXPECT_EQ(groupCircle(), ui::OmGroupColors::getColorById(QStringLiteral("g1")));
+    tap(find(QStringLiteral("FloorPlanSheetColor")));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ColorOption_5")) != nullptr; }));
+    settle(300);
+    shoot(QStringLiteral("floor_plan_group_colour_dialog"));
+    const qsizetype mark = requestMark();
+    tap(find(QStringLiteral("ColorOption_5")));
+    ASSERT_TRUE(waitUntil(
+        [this] { return groupCircle() == QColor::fromRgba(0xFF007AFFu); }, std::chrono::seconds(10)))
+        << writesSince(mark).join(u'\n').toStdString();
+    EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("ColorOption_5")) == nullptr; }))
+        << "the dialog closes";
+    EXPECT_TRUE(writesSince(mark).join(u'\n').contains(QStringLiteral("color: 4278221567")))
+        << writesSince(mark).join(u'\n').toStdString();
+}
+
+// Whatever the answer to the delete confirmation, the page is left; a cancelled one deletes nothing.
+TEST_F(FloorPlanGroupDetailsTest, cancellingTheDeletionStillLeavesThePage)
+{
+    ASSERT_NO_FATAL_FAILURE(openPage(QStringLiteral("g1")));
+    ASSERT_NO_FATAL_FAILURE(openOverview());
+    tap(find(QStringLiteral("FloorPlanSheetDelete")));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DeleteGroupDialog")) != nullptr; }));
+    settle(300);
+    const qsizetype mark = requestMark();
+    tap(find(QStringLiteral("OmDialogCancel")));
+    ASSERT_TRUE(waitUntil([this] { return inputsStack().size() == 1; }));
+    EXPECT_TRUE(writesSince(mark).filter(QStringLiteral("DELETE")).isEmpty())
+        << writesSince(mark).join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace test
