@@ -244,9 +244,12 @@ QCoro::Task<domain::LightParameter> GroupAssembler::lightParameter(
     if (features.supports(DeviceFeature::wwcw)) {
         auto read = self->m_groupApi->getGroupColorControl(groupId);
         const dto::ColorTemperature record = (co_await std::move(read)).colorTemperature;
-        colorTemperature = domain::ColorTemperature { .value = roundedToFifty(record.value),
-            .maximum = static_cast<int>(record.maximum),
-            .minimum = static_cast<int>(record.minimum) };
+        // -1 is the controller's "none stored": it is no temperature to show or to write back.
+        if (record.value >= 0) {
+            colorTemperature = domain::ColorTemperature { .value = roundedToFifty(record.value),
+                .maximum = static_cast<int>(record.maximum),
+                .minimum = static_cast<int>(record.minimum) };
+        }
     }
     co_return domain::LightParameter(brightness, colorTemperature, onState);
 }

@@ -96,15 +96,18 @@ TEST_F(GroupReadingTest, LevelIsClampedToTheDaliRange)
     }
 }
 
-TEST_F(GroupReadingTest, ColorTemperatureIsRoundedToTheNearestFifty)
+// -1 is what the controller answers while no temperature is stored: the group then has none.
+TEST_F(GroupReadingTest, ColorTemperatureIsRoundedToTheNearestFiftyAndNoneWhileNoneIsStored)
 {
-    const std::pair<int, int> rows[] = { { 2725, 2750 }, { 2724, 2700 }, { 25, 50 } };
+    const std::pair<int, std::optional<int>> rows[]
+        = { { 2725, 2750 }, { 2724, 2700 }, { 25, 50 }, { -1, std::nullopt } };
     for (const auto& [stored, expected] : rows) {
         SCOPED_TRACE(stored);
         patch(QStringLiteral("rest/devices/lights/groups/g2/colorcontrol"),
             Json { { "colorTemperature", { { "value", stored } } } });
         logInAgain();
-        EXPECT_EQ(group("g2").lightParameter().colorTemperature()->value, expected);
+        const std::optional<domain::ColorTemperature> temperature = group("g2").lightParameter().colorTemperature();
+        EXPECT_EQ(temperature ? std::optional(temperature->value) : std::nullopt, expected);
     }
 }
 
