@@ -63,6 +63,20 @@ void installDemoStructureAndSchedule(ResourceStore& store)
     store.set(modulesPath, modules);
 }
 
+// A controller names each light's kind in its list and its record, and a group's features follow from its
+// lights: the desk panel is tunable white.
+void typeDemoLights(ResourceStore& store)
+{
+    const QString lights = QStringLiteral("rest/devices/lights");
+    Json list = *store.get(lights);
+    for (Json& entry : list["devices"]) {
+        if (entry["id"] == "l1")
+            entry["type"] = "wwcwlight";
+    }
+    store.set(lights, list);
+    store.merge(lights + QStringLiteral("/l1"), Json { { "type", "wwcwlight" } });
+}
+
 } // namespace
 
 void installDemoInstallation(SimulatedController& controller, const Persona& persona)
@@ -72,6 +86,7 @@ void installDemoInstallation(SimulatedController& controller, const Persona& per
     installLightManagementState(controller);
     installDemoDeviceLines(controller, persona);
     installDemoStructureAndSchedule(controller.resources());
+    typeDemoLights(controller.resources());
     installCloudResources(controller, CloudPersona::unregistered());
     installDemoInputs(controller);
 }
