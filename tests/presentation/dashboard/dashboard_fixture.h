@@ -2,8 +2,11 @@
 
 #include "application/quorvane_system/quorvane_connection_cubit.h"
 #include "domain/platform/position_source.h"
+#include "domain/quorvane_system/firmware_update/firmware_download/quorvane_firmware_download_service.h"
+#include "domain/quorvane_system/firmware_update/firmware_download/remote_firmware_adapter.h"
 #include "foundation/async/fire_and_forget.h"
 #include "infrastructure/firmware_update/documents_firmware_files_helper.h"
+#include "infrastructure/firmware_update/local_firmware_storage.h"
 #include "infrastructure/platform_adapters/dummy_storage_permission_invoker.h"
 #include "infrastructure/platform_adapters/host_file_picker.h"
 #include "presentation/utils/om_widgets/om_app_bar.h"
@@ -74,12 +77,34 @@ protected:
             return std::make_shared<infra::HostFilePicker>(
                 dialogs, locator->get<infra::DummyStoragePermissionInvoker>());
         });
-        registry.unregister<infra::DocumentsFirmwareFilesHelper>();
-        registry.registerFactory<infra::DocumentsFirmwareFilesHelper>(
-            [folder = dir.filePath(QStringLiteral("documents"))] {
-                return std::make_shared<infra::DocumentsFirmwareFilesHelper>(folder);
-            });
+        keepFirmwareInTheTestsFolder();
     }
+
+    // The firmware folders lie in the test's folder. The stored firmware and its download service were
+    // built with the registrations, over the user's own documents folder: they are built again.
+    void keepFirmwareInTheTestsFolder()
+    {
+        auto* locator = &registry;
+        registry.unregister<infra::DocumentsFirmwareFilesHelper>();
+        registry.registerFactory<infra::DocumentsFirmwareFilesHelper>([folder = documentsFolder()] {
+            return std::make_shared<infra::DocumentsFirmwareFilesHelper>(folder);
+        });
+        registry.unregister<domain::QuorvaneFirmwareDownloadService>();
+        registry.unregister<domain::LocalFirmwareStorage>();
+        registry.unregister<infra::LocalFirmwareStorage>();
+        registry.registerLazySingleton<infra::LocalFirmwareStorage>([locator] {
+            return std::make_shared<infra::LocalFirmwareStorage>(
+                locator->get<infra::DocumentsFirmwareFilesHelper>(),
+                locator->get<infra::AssetFirmwareFilesHelper>());
+        });
+        registry.registerLazySingleton<domain::LocalFirmwareStorage>(
+            [locator] { return locator->get<infra::LocalFirmwareStorage>(); });
+        registry.registerSingleton<domain::QuorvaneFirmwareDownloadService>([locator] {
+            return std::make_shared<domain::QuorvaneFirmwareDownloadService>(
+                locator->get<domain::LocalFirmwareStorage>(), locator->get<domain::RemoteFirmwareAdapter>());
+        });
+    }
+    QString documentsFolder() const { return dir.filePath(QStringLiteral("documents")); }
 
     // The controller's system record names `version` as its firmware.
     void runFirmware(const QString& version)

@@ -21,7 +21,8 @@ SimulatedOtaUpdate::SimulatedOtaUpdate(
     , m_expected(std::move(expected))
     , m_stepDelay(stepDelay)
 {
-    controller.route("PUT", otaPath, [this](const SimulatedRequest& request) {
+    // The order is the controller's own business, whatever writes of resources the controller also takes.
+    controller.routeFirst("PUT", otaPath, [this](const SimulatedRequest& request) {
         const Json body = Json::parse(request.body.toStdString(), nullptr, false);
         if (!body.is_object() || !body.contains("updateInfoUrl") || !body["updateInfoUrl"].is_string())
             return SimulatedReply { 400, {} };
@@ -37,19 +38,32 @@ void SimulatedOtaUpdate::order(const QString& url)
     QTimer::singleShot(m_stepDelay, this, [this] { fetchNext(); });
 }
 
+void SimulatedOtaUpdate::release()
+{
+    m_holdAfter = -1;
+    if (!m_held)
+        return;
+    m_held = false;
+    QTimer::singleShot(m_stepDelay, this, [this] { fetchNext(); });
+}
+
 void SimulatedOtaUpdate::fetchNext()
 {
+    if (m_fetched.size() == m_holdAfter) {
+        m_held = true;
+        return;
+    }
     if (m_pending.isEmpty()) {
-        setMessage(QStringLiteral("Flashing"));
+        report(QStringLiteral("Flashing"));
         if (!m_holdsAtFlashing)
-            QTimer::singleShot(m_stepDelay, this, [this] { setMessage(QStringLiteral("UpdateOk")); });
+            QTimer::singleShot(m_stepDelay, this, [this] { report(QStringLiteral("UpdateOk")); });
         return;
     }
     if (!fetch(m_pending.takeFirst())) {
-        setMessage(QStringLiteral("Failed: download error"));
+        report(QStringLiteral("Failed: download error"));
         return;
     }
-    setMessage(QStringLiteral("Downloading %1 of %2").arg(m_fetched.size()).arg(m_expected.size()));
+    report(QStringLiteral("Downloading %1 of %2").arg(m_fetched.size()).arg(m_expected.size()));
     QTimer::singleShot(m_stepDelay, this, [this] { fetchNext(); });
 }
 
@@ -76,7 +90,7 @@ bool SimulatedOtaUpdate::fetch(const QString& name)
     return true;
 }
 
-void SimulatedOtaUpdate::setMessage(const QString& message)
+void SimulatedOtaUpdate::report(const QString& message)
 {
     Json record = m_controller.resources().get(otaPath).value_or(Json::object());
     record["lastUpdateMessage"] = message.toStdString();

@@ -28,6 +28,12 @@ public:
 
     // Stays at "Flashing" until told otherwise, so a test decides when the update is over.
     void setHoldsAtFlashing(bool hold) { m_holdsAtFlashing = hold; }
+    // Stops stepping once `files` files were fetched (before "Flashing" when that is all of them), until
+    // release(); the test then reports what the controller says next.
+    void holdAfter(qsizetype files) { m_holdAfter = files; }
+    void release();
+    bool isHeld() const { return m_held; }
+    void report(const QString& message);
     const QStringList& fetched() const { return m_fetched; }
     // The update address of the last order.
     const QString& orderedUrl() const { return m_url; }
@@ -37,7 +43,6 @@ private:
     void order(const QString& url);
     void fetchNext();
     bool fetch(const QString& name);
-    void setMessage(const QString& message);
 
     SimulatedController& m_controller;
     QList<File> m_expected;
@@ -47,6 +52,8 @@ private:
     QStringList m_pending;
     QStringList m_fetched;
     int m_failures = 0;
+    qsizetype m_holdAfter = -1;
+    bool m_held = false;
 };
 
 } // namespace test
