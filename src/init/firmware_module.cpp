@@ -14,20 +14,13 @@ namespace {
 
 void registerFirmwareFiles(foundation::ServiceLocator& registry)
 {
-    auto* locator = &registry;
     registry.registerFactory<infra::AssetFirmwareFilesHelper>([] {
         return std::make_shared<infra::AssetFirmwareFilesHelper>(
             std::make_shared<infra::ResourceAssetBundle>());
     });
     registry.registerFactory<infra::DocumentsFirmwareFilesHelper>(
         [] { return std::make_shared<infra::DocumentsFirmwareFilesHelper>(); });
-    registry.registerLazySingleton<infra::LocalFirmwareStorage>([locator] {
-        return std::make_shared<infra::LocalFirmwareStorage>(
-            locator->get<infra::DocumentsFirmwareFilesHelper>(),
-            locator->get<infra::AssetFirmwareFilesHelper>());
-    });
-    registry.registerLazySingleton<domain::LocalFirmwareStorage>(
-        [locator] { return locator->get<infra::LocalFirmwareStorage>(); });
+    registerFirmwareStorage(registry);
 }
 
 void registerFirmwareInstallation(foundation::ServiceLocator& registry)
@@ -57,6 +50,18 @@ void registerFirmwareInstallation(foundation::ServiceLocator& registry)
 }
 
 } // namespace
+
+void registerFirmwareStorage(foundation::ServiceLocator& registry)
+{
+    auto* locator = &registry;
+    registry.registerLazySingleton<infra::LocalFirmwareStorage>([locator] {
+        return std::make_shared<infra::LocalFirmwareStorage>(
+            locator->get<infra::DocumentsFirmwareFilesHelper>(),
+            locator->get<infra::AssetFirmwareFilesHelper>());
+    });
+    registry.registerLazySingleton<domain::LocalFirmwareStorage>(
+        [locator] { return locator->get<infra::LocalFirmwareStorage>(); });
+}
 
 void registerFirmware(foundation::ServiceLocator& registry)
 {

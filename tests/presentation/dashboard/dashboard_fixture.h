@@ -7,6 +7,7 @@
 #include "foundation/async/fire_and_forget.h"
 #include "infrastructure/firmware_update/documents_firmware_files_helper.h"
 #include "infrastructure/firmware_update/local_firmware_storage.h"
+#include "init/firmware_module.h"
 #include "infrastructure/platform_adapters/dummy_storage_permission_invoker.h"
 #include "infrastructure/platform_adapters/host_file_picker.h"
 #include "presentation/utils/om_widgets/om_app_bar.h"
@@ -92,13 +93,7 @@ protected:
         registry.unregister<domain::QuorvaneFirmwareDownloadService>();
         registry.unregister<domain::LocalFirmwareStorage>();
         registry.unregister<infra::LocalFirmwareStorage>();
-        registry.registerLazySingleton<infra::LocalFirmwareStorage>([locator] {
-            return std::make_shared<infra::LocalFirmwareStorage>(
-                locator->get<infra::DocumentsFirmwareFilesHelper>(),
-                locator->get<infra::AssetFirmwareFilesHelper>());
-        });
-        registry.registerLazySingleton<domain::LocalFirmwareStorage>(
-            [locator] { return locator->get<infra::LocalFirmwareStorage>(); });
+        init::registerFirmwareStorage(registry);
         registry.registerSingleton<domain::QuorvaneFirmwareDownloadService>([locator] {
             return std::make_shared<domain::QuorvaneFirmwareDownloadService>(
                 locator->get<domain::LocalFirmwareStorage>(), locator->get<domain::RemoteFirmwareAdapter>());
