@@ -31,7 +31,8 @@ QStringList groupWrites(const QString& id, const QList<std::pair<QString, QStrin
         else if (name == u"level")
             writes.append(path + QStringLiteral("levelcontrol {\"level\":%1}").arg(value));
         else
-            writes.append(path + QStringLiteral("colorcontrol {\"colorTemperature\":{\"value\":%1}}").arg(value));
+            writes.append(
+                path + QStringLiteral("colorcontrol {\"colorTemperature\":{\"value\":%1}}").arg(value));
     }
     return writes;
 }
@@ -72,7 +73,8 @@ protected:
     }
 
     // Appends `entry` to the list at `path` under `key` and stores it as its own record at `record`.
-    void add(const QString& path, const char* key, const char* countKey, const Json& entry, const Json& record)
+    void add(
+        const QString& path, const char* key, const char* countKey, const Json& entry, const Json& record)
     {
         auto& store = controller->resources();
         Json list = *store.get(path);
@@ -90,7 +92,8 @@ protected:
         const Json entry { { "id", "g9" }, { "name", "Meeting" }, { "url", "rest/devices/lights/groups/g9" },
             { "type", "light" }, { "deviceCount", 1 } };
         Json group = entry;
-        group["devices"] = Json::array({ Json { { "id", "l9" }, { "type", "wwcwlight" }, { "name", "Meeting" } } });
+        group["devices"]
+            = Json::array({ Json { { "id", "l9" }, { "type", "wwcwlight" }, { "name", "Meeting" } } });
         group["scenes"] = Json::array();
         group["tags"] = Json::array();
         add(groups, "groups", "groupCount", entry, group);
@@ -204,7 +207,8 @@ TEST_F(DashboardContentTest, TheGroupSwitchAndTheAllGroupsSwitchWriteTheOnState)
         groupWrites(QStringLiteral("g1"), { { "on", "false" }, { "level", "254" }, { "colour", "4000" } }));
 
     tap(find(QStringLiteral("GroupSectionHeader")));
-    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmToggleSwitchAllGroupsOnOff")) != nullptr; }));
+    ASSERT_TRUE(
+        waitUntil([this] { return find(QStringLiteral("OmToggleSwitchAllGroupsOnOff")) != nullptr; }));
     EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("GroupSectionOnCount"))->text(), QStringLiteral("(0/4)"));
     shoot(QStringLiteral("dashboard_groups_collapsed"));
     mark = requestMark();
@@ -213,7 +217,8 @@ TEST_F(DashboardContentTest, TheGroupSwitchAndTheAllGroupsSwitchWriteTheOnState)
         groupWrites(QStringLiteral("g2"), { { "on", "true" }, { "level", "200" } })
             + groupWrites(QStringLiteral("g9"), { { "on", "true" }, { "level", "120" } })
             + groupWrites(QStringLiteral("g3"), { { "on", "true" }, { "level", "200" } })
-            + groupWrites(QStringLiteral("g1"), { { "on", "true" }, { "level", "254" }, { "colour", "4000" } }));
+            + groupWrites(
+                QStringLiteral("g1"), { { "on", "true" }, { "level", "254" }, { "colour", "4000" } }));
     EXPECT_TRUE(waitUntil([this] {
         return find<ui::OmLabel>(QStringLiteral("GroupSectionOnCount"))->text() == QStringLiteral("(4/4)");
     }));

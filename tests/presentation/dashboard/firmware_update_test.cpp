@@ -32,12 +32,12 @@ protected:
         registry.unregister<infra::SourceIpAddressResolver>();
         registry.registerFactory<infra::SourceIpAddressResolver>([source = serverAddress.toString()] {
             return std::make_shared<infra::SourceIpAddressResolver>(
-                std::make_shared<infra::SocketConnectionTester>(),
-                [source] { return QStringList { foreignAddress, source }; });
+                std::make_shared<infra::SocketConnectionTester>(), [source] {
+                    return QStringList { foreignAddress, source };
+                });
         });
-        package.writeInto(
-            infra::DocumentsFirmwareFilesHelper(documentsFolder()).getDownloadDirectory(
-                domain::FirmwareEdition::wifi));
+        package.writeInto(infra::DocumentsFirmwareFilesHelper(documentsFolder())
+                              .getDownloadDirectory(domain::FirmwareEdition::wifi));
     }
 
     QString title() const { return find<ui::OmLabel>(QStringLiteral("OmDialogTitle"))->text(); }
@@ -77,7 +77,8 @@ TEST_F(FirmwareUpdateTest, TheUpdateRunsFromTheOfferThroughTheRestartToTheLogout
     tap(find(QStringLiteral("UpdateRightButton")));
     ASSERT_TRUE(waitUntil([&ota] { return ota.isHeld(); }, 10s));
     const QUrl ordered(ota.orderedUrl());
-    EXPECT_EQ(ordered.host(), serverAddress.toString()) << "served from the address that reaches the controller";
+    EXPECT_EQ(ordered.host(), serverAddress.toString())
+        << "served from the address that reaches the controller";
     const auto port = static_cast<quint16>(ordered.port());
     EXPECT_FALSE(accepts(QHostAddress(QStringLiteral("127.0.0.1")), port)) << "listening on no other address";
     ASSERT_TRUE(waitUntil([this] { return shownPercent() == QStringLiteral("48%"); }, 10s));
@@ -100,7 +101,8 @@ TEST_F(FirmwareUpdateTest, TheUpdateRunsFromTheOfferThroughTheRestartToTheLogout
     ASSERT_TRUE(waitUntil([this] { return titled(QStringLiteral("Transfer completed")); }, 10s));
     const qsizetype mark = requestMark();
     tap(find(QStringLiteral("UpdateRightButton")));
-    EXPECT_TRUE(waitUntil([this] { return rootStack() == QStringList({ QStringLiteral("ConnectionRoute") }); }));
+    EXPECT_TRUE(
+        waitUntil([this] { return rootStack() == QStringList({ QStringLiteral("ConnectionRoute") }); }));
     EXPECT_TRUE(requestsSince(mark).contains(QStringLiteral("POST rest/system/power?reboot")));
     EXPECT_TRUE(waitUntil([&dialog] { return dialog == nullptr; })) << "the dialog and its timer are gone";
     QTcpServer again;

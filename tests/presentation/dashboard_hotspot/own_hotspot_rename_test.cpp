@@ -35,7 +35,8 @@ protected:
     void SetUp() override
     {
         if (!insideTheHotspotNamespace())
-            GTEST_SKIP() << "runs only inside the namespace its wrapper makes (loopback with the hotspot address)";
+            GTEST_SKIP()
+                << "runs only inside the namespace its wrapper makes (loopback with the hotspot address)";
         DashboardFixture::SetUp();
         controller = std::make_unique<test::SimulatedController>(
             hotspotAddress, test::TestCertificate::primary(), 8443);
@@ -51,11 +52,13 @@ TEST_F(OwnHotspotRenameTest, ARenameRenamesTheHotspotReloadsItAndLogsOut)
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("HostnameDialogField")) != nullptr; }));
     const qsizetype mark = requestMark();
 
-    type(find<ui::OmTextInputField>(QStringLiteral("HostnameDialogField"))->lineEdit(), QStringLiteral("hall-3"));
+    type(find<ui::OmTextInputField>(QStringLiteral("HostnameDialogField"))->lineEdit(),
+        QStringLiteral("hall-3"));
     tap(find<ui::OmButton>(QStringLiteral("HostnameDialogApplyButton")));
 
-    ASSERT_TRUE(waitUntil([this] { return rootStack() == QStringList({ QStringLiteral("ConnectionRoute") }); },
-        std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        waitUntil([this] { return rootStack() == QStringList({ QStringLiteral("ConnectionRoute") }); },
+            std::chrono::seconds(10)));
     const auto writes = [this, mark] {
         return requestsSince(mark).filter(QRegularExpression(QStringLiteral("^(PUT|POST) ")));
     };

@@ -106,7 +106,8 @@ TEST_F(GroupReadingTest, ColorTemperatureIsRoundedToTheNearestFiftyAndNoneWhileN
         patch(QStringLiteral("rest/devices/lights/groups/g2/colorcontrol"),
             Json { { "colorTemperature", { { "value", stored } } } });
         logInAgain();
-        const std::optional<domain::ColorTemperature> temperature = group("g2").lightParameter().colorTemperature();
+        const std::optional<domain::ColorTemperature> temperature
+            = group("g2").lightParameter().colorTemperature();
         EXPECT_EQ(temperature ? std::optional(temperature->value) : std::nullopt, expected);
     }
 }
