@@ -202,6 +202,35 @@ TEST_F(InputDetailsPageTest, onAWideWindowAnEntryTapMovesTheSelectionAndPushesNo
     EXPECT_EQ(inputsStack().size(), 2);
 }
 
+// A write the controller refuses leaves the page usable: the error shows in the snack bar and the inputs are
+// read again, so the configuration shows what the controller holds.
+TEST_F(InputDetailsPageTest, aRefusedWriteShowsTheErrorAndTheStoredConfiguration)
+{
+    ASSERT_NO_FATAL_FAILURE(openDetails(QStringLiteral("k1a")));
+    auto* choice
+        = find<ui::OmDropdownButton<domain::SwitchFunction>>(QStringLiteral("SwitchFunctionDropdown"));
+    ASSERT_TRUE(choice);
+    const std::optional<domain::SwitchFunction> stored = choice->value();
+    controller->failFirst("POST", QStringLiteral("rest/devices/scenes/scenecallers"), 500);
+    const qsizetype mark = requestMark();
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_End);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmSnackBarTitle")) != nullptr; }))
+        << requestsSince(mark).join(u'\n');
+    waitUntilQuiet(std::chrono::milliseconds(300), std::chrono::seconds(5));
+    EXPECT_FALSE(requestsSince(mark).filter(QStringLiteral("GET rest/devices/controls/switches/k1a")).isEmpty())
+        << requestsSince(mark).join(u'\n');
+    choice = find<ui::OmDropdownButton<domain::SwitchFunction>>(QStringLiteral("SwitchFunctionDropdown"));
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->value(), stored);
+    EXPECT_FALSE(find(QStringLiteral("NoScenesMessageBox")));
+    tap(find(QStringLiteral("inputDeviceEntry_1")));
+    EXPECT_TRUE(waitUntil([this] {
+        auto* entry = find(QStringLiteral("inputDeviceEntry_1"));
+        return entry && entry->findChild<QWidget*>(QStringLiteral("NavigationIcon"));
+    })) << "the entries take taps again";
+}
+
 // The 500 ms of the rule at their real length.
 class InputDetailsLiveEventsTest : public InputDetailsPageTest
 {

@@ -1,6 +1,7 @@
 #include "presentation/quorvane_session/input_management/input_details_page/input_configuration.h"
 
 #include "application/light_management/input_management/input_assignment_cubit.h"
+#include "application/light_management/input_management/input_assignment_failure.h"
 #include "application/light_management/input_management/input_assignment_loading.h"
 #include "application/light_management/input_management/input_assignment_success.h"
 #include "domain/light_management/logical_device/basic_switch.h"
@@ -90,6 +91,8 @@ void InputConfiguration::follow(const app::UpdateStatePtr<domain::Group>& state)
         m_possibleGroups = success->possibleGroups();
     } else if (dynamic_cast<const app::InputAssignmentLoading*>(state.get())) {
         m_loading = true;
+    } else if (dynamic_cast<const app::InputAssignmentFailure*>(state.get())) {
+        m_loading = false;
     } else {
         return;
     }

@@ -3,6 +3,7 @@
 #include "application/light_management/device_management/get_physical_devices_cubit.h"
 #include "application/light_management/event_management/event_management_cubit.h"
 #include "application/light_management/input_management/input_assignment_cubit.h"
+#include "application/light_management/input_management/input_assignment_failure.h"
 #include "application/light_management/input_management/input_assignment_loading.h"
 #include "application/light_management/input_management/input_assignment_success.h"
 #include "domain/light_management/events/switch_state_updated.h"
@@ -11,6 +12,7 @@
 #include "foundation/async/time_source.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/input_management/common/button_press.h"
+#include "presentation/quorvane_session/input_management/common/input_failure_snack_bar.h"
 #include "presentation/quorvane_session/input_management/common/input_product_description.h"
 #include "presentation/quorvane_session/input_management/common/inputs_presentation.h"
 #include "presentation/quorvane_session/input_management/input_details_page/change_user_description_dialog.h"
@@ -225,6 +227,7 @@ void InputDetailsPage::follow(const app::UpdateStatePtr<domain::Group>& state)
 {
     if (const auto* success = dynamic_cast<const app::InputAssignmentSuccess*>(state.get())) {
         m_loading = false;
+        m_rereading = false;
         m_inputs = sortedInputs(success->devices());
         m_selected = success->selectedDevice();
         QList<domain::LogicalDeviceValue> unsubscribed;
@@ -242,11 +245,26 @@ void InputDetailsPage::follow(const app::UpdateStatePtr<domain::Group>& state)
             foundation::fireAndForget(m_events->subscribe(unsubscribed), QStringLiteral("live push-buttons"));
     } else if (dynamic_cast<const app::InputAssignmentLoading*>(state.get())) {
         m_loading = true;
+    } else if (const auto* failure = dynamic_cast<const app::InputAssignmentFailure*>(state.get())) {
+        recoverFrom(*failure);
     } else {
         return;
     }
     renderTitle();
     renderList();
+}
+
+// The write may have ended halfway: the inputs are read again, so that the page shows what the controller
+// holds. A failed reading of them is not read again, or an unreachable controller would be asked forever.
+void InputDetailsPage::recoverFrom(const app::InputAssignmentFailure& failure)
+{
+    m_loading = false;
+    showInputFailureSnackBar(this, failure.error());
+    if (m_rereading)
+        return;
+    m_rereading = true;
+    foundation::fireAndForget(
+        m_assignment->loadInputs(*m_device, m_selected), QStringLiteral("inputs of the device"));
 }
 
 void InputDetailsPage::takeInEvent(const app::EventManagementState& state)

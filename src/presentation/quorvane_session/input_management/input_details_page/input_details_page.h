@@ -20,6 +20,7 @@ namespace app {
 class EventManagementCubit;
 class GetPhysicalDevicesCubit;
 class InputAssignmentCubit;
+class InputAssignmentFailure;
 } // namespace app
 
 namespace ui {
@@ -56,6 +57,7 @@ private:
     void build();
     QWidget* buildAppBar();
     void follow(const app::UpdateStatePtr<domain::Group>& state);
+    void recoverFrom(const app::InputAssignmentFailure& failure);
     void takeInEvent(const app::EventManagementState& state);
     void renderTitle();
     void renderList();
@@ -79,6 +81,8 @@ private:
     int m_visibility = 0;
     QList<domain::LogicalDeviceValue> m_inputs;
     std::optional<domain::LogicalDeviceValue> m_selected;
+    // The inputs are being read again after a failure.
+    bool m_rereading = false;
     QSet<QString> m_pressed;
     OmAppBarTitle* m_title = nullptr;
     QWidget* m_menuAction = nullptr;
