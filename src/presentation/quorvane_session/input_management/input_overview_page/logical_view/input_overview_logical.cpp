@@ -56,7 +56,8 @@ InputOverviewLogical::InputOverviewLogical(QWidget* parent)
     options.resizeToAvoidBottomInset = false;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new OmPageContainer(std::move(options)));
+    m_frame = new OmPageContainer(std::move(options));
+    layout->addWidget(m_frame);
 
     foundation::fireAndForget(
         HolderProvider::read<app::GetUnassignedLightsCubit>(*parent)->loadUnassignedLights(),
@@ -162,8 +163,8 @@ void InputOverviewLogical::showTab(int index)
         m_tab->deleteLater();
     }
     if (index == 0) {
-        auto* groups = new OverviewGroupsTab(this);
-        // The create button would stand on the sheet's buttons.
+        auto* groups = new OverviewGroupsTab(this, m_frame);
+        // The sheet covers the create button's corner.
         connect(groups, &OverviewGroupsTab::sheetShown, m_create,
             [this](bool shown) { m_create->setVisible(!shown && currentTab() == 0); });
         m_tab = groups;

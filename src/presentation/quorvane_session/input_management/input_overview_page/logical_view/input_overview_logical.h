@@ -52,6 +52,7 @@ private:
     OmAppBarTitle* m_title = nullptr;
     OmTabBar* m_tabBar = nullptr;
     OmFloatingActionButton* m_create = nullptr;
+    QWidget* m_frame = nullptr;
     QVBoxLayout* m_tabArea = nullptr;
     QWidget* m_tab = nullptr;
     QString m_structureName;

@@ -18,6 +18,7 @@
 #include "presentation/utils/om_widgets/info_tiles/no_filtered_groups_info_tile.h"
 #include "presentation/utils/om_widgets/info_tiles/no_groups_info_tile.h"
 #include "presentation/utils/om_widgets/om_grid_view.h"
+#include "presentation/utils/om_widgets/om_overlay_route.h"
 #include "presentation/utils/om_widgets/om_plain_scroll_area.h"
 #include "presentation/utils/om_widgets/space.h"
 #include "presentation/utils/provider/holder_provider.h"
@@ -32,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -65,13 +67,15 @@ void replaceWidget(QVBoxLayout* layout, QWidget*& current, QWidget* next)
 
 } // namespace
 
-OverviewGroupsTab::OverviewGroupsTab(QWidget* parent)
+OverviewGroupsTab::OverviewGroupsTab(QWidget* parent, QWidget* frame)
     : QWidget(parent)
     , m_groups(HolderProvider::read<app::GetGroupsCubit>(*parent))
     , m_unassigned(HolderProvider::read<app::GetUnassignedLightsCubit>(*parent))
     , m_filter(HolderProvider::read<app::StructureFilterCubit>(*parent))
     , m_selection(HolderProvider::read<app::SelectedGroupsCubit>(*parent))
     , m_parameters(RegistryProvider::of(*parent).get<app::GroupParametersBloc>())
+    , m_frame(frame)
+    , m_sheetRoom(new QWidget)
 {
     setObjectName(QStringLiteral("InputOverviewPageGroupsSection"));
     auto* content = new QWidget;
@@ -84,6 +88,8 @@ OverviewGroupsTab::OverviewGroupsTab(QWidget* parent)
     m_gridPart = new QWidget;
     m_content->addWidget(m_gridPart);
     m_content->addStretch(1);
+    m_sheetRoom->setFixedHeight(0);
+    m_content->addWidget(m_sheetRoom);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new OmPlainScrollArea(content));
@@ -114,6 +120,11 @@ OverviewGroupsTab::OverviewGroupsTab(QWidget* parent)
 
 OverviewGroupsTab::~OverviewGroupsTab()
 {
+    // The sheet lives on the page frame, which outlasts the tab.
+    if (OmOverlayRoute* route = std::exchange(m_sheetRoute, nullptr)) {
+        disconnect(route, nullptr, this, nullptr);
+        route->finish(std::nullopt);
+    }
     m_parameters->close();
 }
 
@@ -234,23 +245,31 @@ void OverviewGroupsTab::selectionChanged()
         closeSheet();
 }
 
-// The sheet stands below the grid while groups are selected; closing it in any way ends the selection.
+// The sheet stands along the bottom of the page frame while groups are selected; closing it in any way ends
+// the selection.
 void OverviewGroupsTab::openSheet()
 {
-    if (m_sheet)
+    if (m_sheetRoute)
         return;
     m_sheet = new GroupOverviewBottomSheet([this] { deleteSelected(); }, [this] { closeSheet(); }, this);
-    layout()->addWidget(m_sheet);
+    m_sheetRoute = OmBottomSheet::showPersistent(m_sheet, m_frame);
+    connect(m_sheetRoute, &OmOverlayRoute::closed, this, [this] { sheetClosed(); });
+    m_sheetRoom->setFixedHeight(
+        static_cast<int>(OmResponsive::bottomSheetHeightForMenue(OmResponsive::screenSize(this))));
     Q_EMIT sheetShown(true);
 }
 
 void OverviewGroupsTab::closeSheet()
 {
-    if (!m_sheet)
-        return;
-    m_sheet->hide();
-    m_sheet->deleteLater();
+    if (m_sheetRoute)
+        m_sheetRoute->finish(std::nullopt);
+}
+
+void OverviewGroupsTab::sheetClosed()
+{
     m_sheet = nullptr;
+    m_sheetRoute = nullptr;
+    m_sheetRoom->setFixedHeight(0);
     Q_EMIT sheetShown(false);
     m_selection->clearSelection();
 }

@@ -25,6 +25,7 @@ namespace ui {
 
 class GroupPageTile;
 class OmGridView;
+class OmOverlayRoute;
 
 // The luminaire groups of the controller as a grid of tiles with on/off switches; above it the luminaires
 // in no group. A tap opens a group, a long press starts a selection whose sheet offers to delete the
@@ -34,8 +35,9 @@ class OverviewGroupsTab : public QWidget, public PageFocus
     Q_OBJECT
 
 public:
-    // `parent` is the view that provides the page's holders.
-    explicit OverviewGroupsTab(QWidget* parent);
+    // `parent` is the view that provides the page's holders; the delete sheet stands along the bottom of
+    // the page frame `frame`.
+    OverviewGroupsTab(QWidget* parent, QWidget* frame);
     ~OverviewGroupsTab() override;
 
     void pageFocusGained() override;
@@ -46,7 +48,7 @@ public:
     GroupOverviewBottomSheet* sheet() const { return m_sheet; }
 
 Q_SIGNALS:
-    // The delete sheet opened or closed; it takes the bottom of the page.
+    // The delete sheet opened or closed; it covers the bottom of the page.
     void sheetShown(bool shown);
 
 private:
@@ -59,6 +61,7 @@ private:
     void selectionChanged();
     void openSheet();
     void closeSheet();
+    void sheetClosed();
     void deleteSelected();
 
     std::shared_ptr<app::GetGroupsCubit> m_groups;
@@ -70,7 +73,11 @@ private:
     QWidget* m_unassignedPart = nullptr;
     QWidget* m_gridPart = nullptr;
     OmGridView* m_grid = nullptr;
+    QWidget* m_frame;
+    // Room below the grid for the sheet, so that it never covers the last tiles.
+    QWidget* m_sheetRoom;
     QPointer<GroupOverviewBottomSheet> m_sheet;
+    QPointer<OmOverlayRoute> m_sheetRoute;
     std::optional<qsizetype> m_unassignedCount;
 };
 
