@@ -1,10 +1,8 @@
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/overview_sensors_tab.h"
 
 #include "application/light_management/device_management/get_logical_devices_cubit.h"
-#include "application/light_management/device_management/get_physical_devices_cubit.h"
 #include "application/light_management/device_management/identify_devices_cubit.h"
 #include "application/light_management/event_management/event_management_cubit.h"
-#include "application/light_management/selection_cubits/selected_groups_cubit.h"
 #include "application/light_management/selection_cubits/selected_inputs_cubit.h"
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "domain/light_management/events/motion_sensor_detection_updated.h"
@@ -18,17 +16,11 @@
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/sensor_tile.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/om_grid_view.h"
-#include "presentation/utils/om_widgets/om_info_tile.h"
 #include "presentation/utils/om_widgets/om_label.h"
-#include "presentation/utils/om_widgets/om_outline_button.h"
 #include "presentation/utils/om_widgets/om_toggle_switch.h"
 #include "presentation/utils/om_widgets/om_tonal_button.h"
 #include "presentation/utils/om_widgets/space.h"
 #include "presentation/utils/provider/holder_provider.h"
-#include "presentation/utils/routes/app_routes.h"
-#include "presentation/utils/routes/args/input_details_route_args.h"
-#include "presentation/utils/routes/opener_router.h"
-#include "presentation/utils/routes/router_view.h"
 #include "presentation/utils/styles/insets.h"
 #include "presentation/utils/styles/om_responsive.h"
 
@@ -63,73 +55,36 @@ QCoro::Task<> identifyAndSelect(std::shared_ptr<app::IdentifyDevicesCubit> ident
 } // namespace
 
 OverviewSensorsTab::OverviewSensorsTab(QWidget* parent)
-    : QWidget(parent)
-    , m_physical(HolderProvider::read<app::GetPhysicalDevicesCubit>(*parent))
-    , m_logical(HolderProvider::read<app::GetLogicalDevicesCubit>(*parent))
-    , m_events(HolderProvider::read<app::EventManagementCubit>(*parent))
-    , m_inputs(HolderProvider::read<app::SelectedInputsCubit>(*parent))
-    , m_groups(HolderProvider::read<app::SelectedGroupsCubit>(*parent))
+    : OverviewInputsTab(parent, QStringLiteral("InputOverviewPageSensorSection"))
     , m_identify(HolderProvider::read<app::IdentifyDevicesCubit>(*parent))
-    , m_filter(HolderProvider::read<app::StructureFilterCubit>(*parent))
-    , m_live(new LiveInputSubscription(
-          *this, m_events, m_logical,
-          [this](const app::GetLogicalDevicesState& state) { takeInLogicalDevices(state, false); },
-          [this] { return subscribable(); }))
-    , m_layout(new QVBoxLayout(this))
 {
-    setObjectName(QStringLiteral("InputOverviewPageSensorSection"));
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    takeInDevices(m_physical->state());
-    takeInLogicalDevices(m_logical->state(), true);
-    render();
-    new detail::WatchingSubscription(
-        *this, m_physical->stream().listen([this](const app::GetPhysicalDevicesState& state) {
-            takeInDevices(state);
-            render();
-        }));
-    new detail::WatchingSubscription(
-        *this, m_logical->stream().listen([this](const app::GetLogicalDevicesState& state) {
-            takeInLogicalDevices(state, true);
-            // Only a new list changes what the tab shows.
-            if (std::holds_alternative<app::GetLogicalDevicesLoaded>(state))
-                render();
-        }));
-    new detail::WatchingSubscription(*this,
-        m_events->stream().listen([this](const app::EventManagementState& state) { takeInEvent(state); }));
-    new detail::WatchingSubscription(*this, m_inputs->stream().listen([this](const auto&) { render(); }));
+    start();
 }
 
 OverviewSensorsTab::~OverviewSensorsTab()
 {
-    if (m_live->hasFocus())
+    if (hasLiveFocus())
         pageFocusLost();
 }
 
 void OverviewSensorsTab::pageFocusGained()
 {
-    if (m_live->hasFocus())
+    if (hasLiveFocus())
         return;
     m_mode = OverviewSensorsTabMode::select;
-    m_live->focusGained();
+    OverviewInputsTab::pageFocusGained();
     render();
 }
 
-void OverviewSensorsTab::pageFocusLost()
+void OverviewSensorsTab::leavingFocus()
 {
-    if (!m_live->hasFocus())
-        return;
     m_mode = OverviewSensorsTabMode::disabled;
-    m_groups->clearSelection();
     stopIdentifying();
-    m_live->focusLost();
 }
 
 QList<SensorTile*> OverviewSensorsTab::tiles() const
 {
-    QList<SensorTile*> tiles;
-    for (int index = 0; m_grid && index < m_grid->itemCount(); ++index)
-        tiles.append(qobject_cast<SensorTile*>(m_grid->item(index)));
-    return tiles;
+    return tilesOf<SensorTile>();
 }
 
 void OverviewSensorsTab::resizeEvent(QResizeEvent* event)
@@ -147,7 +102,7 @@ void OverviewSensorsTab::takeInDevices(const app::GetPhysicalDevicesState& state
         return;
     m_shown = m_filter->filterPhysicalDevices(loaded->sensors);
     if (m_mode == OverviewSensorsTabMode::select)
-        m_live->passIfNeeded(shownLogicalIds());
+        m_live->passIfNeeded(logicalIdsOf(m_shown));
 }
 
 void OverviewSensorsTab::takeInLogicalDevices(const app::GetLogicalDevicesState& state, bool mayStartPass)
@@ -170,19 +125,15 @@ void OverviewSensorsTab::takeInLogicalDevices(const app::GetLogicalDevicesState&
     if (!mayStartPass || m_mode != OverviewSensorsTabMode::select)
         return;
     QList<QString> motionIds;
-    for (const QString& id : shownLogicalIds()) {
+    for (const QString& id : logicalIdsOf(m_shown)) {
         if (m_motionSensors.contains(id))
             motionIds.append(id);
     }
     m_live->passIfNeeded(motionIds);
 }
 
-void OverviewSensorsTab::takeInEvent(const app::EventManagementState& state)
+void OverviewSensorsTab::takeInLiveEvent(const app::EventManagementState& state)
 {
-    if (state.is<app::EventManagementState::ObservablesSubscribed>()) {
-        m_live->subscribed();
-        return;
-    }
     const auto* updated = state.as<app::EventManagementState::ObservableUpdated>();
     const auto* motion
         = updated ? dynamic_cast<const domain::MotionSensorDetectionUpdated*>(updated->event.get()) : nullptr;
@@ -204,18 +155,12 @@ void OverviewSensorsTab::takeInEvent(const app::EventManagementState& state)
 QList<domain::LogicalDeviceValue> OverviewSensorsTab::subscribable() const
 {
     QList<domain::LogicalDeviceValue> sensors;
-    for (const QString& id : shownLogicalIds()) {
+    for (const QString& id : logicalIdsOf(m_shown)) {
         const auto found = m_basicSensors.constFind(id);
         if (found != m_basicSensors.constEnd())
             sensors.append(*found);
     }
     return sensors;
-}
-
-QList<QString> OverviewSensorsTab::shownLogicalIds() const
-{
-    const auto ids = domain::PhysicalDevice::logicalDeviceIdsOf(m_shown);
-    return QList<QString>(ids.begin(), ids.end());
 }
 
 bool OverviewSensorsTab::isLinked(const domain::PhysicalDevice& device) const
@@ -247,58 +192,29 @@ bool OverviewSensorsTab::isNarrow() const
     return OmResponsive::isPhone(this) || OmResponsive::getScreenWidth(this) < narrowWidth;
 }
 
-void OverviewSensorsTab::render()
+bool OverviewSensorsTab::hasDevices() const
 {
-    m_grid = nullptr;
-    m_tilesByLogicalId.clear();
-    m_renderedNarrow = isNarrow();
-    QWidget* next = nullptr;
-    if (m_shown.isEmpty() && !m_loading) {
-        next = emptySection();
-    } else {
-        const QList<Device> visible = visibleSensors();
-        const auto& selected = m_inputs->selection();
-        if (m_hideLinked && m_mode == OverviewSensorsTabMode::identify && !selected.isEmpty()
-            && !visible.contains(*selected.begin())) {
-            m_mode = OverviewSensorsTabMode::select;
-            stopIdentifying();
-        }
-        next = new QWidget;
-        auto* column = new QVBoxLayout(next);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        column->addWidget(new VSpace(Insets::med()));
-        column->addWidget(buttons());
-        column->addWidget(VSpace::sm());
-        column->addWidget(grid(visible), 1);
-    }
-    if (m_content) {
-        m_layout->replaceWidget(m_content, next);
-        // The old content may be running the handler that led here.
-        m_content->hide();
-        m_content->deleteLater();
-    } else {
-        m_layout->addWidget(next);
-    }
-    m_content = next;
+    return !m_shown.isEmpty();
 }
 
-QWidget* OverviewSensorsTab::emptySection()
+void OverviewSensorsTab::render()
+{
+    m_tilesByLogicalId.clear();
+    m_renderedNarrow = isNarrow();
+    const auto& selected = m_inputs->selection();
+    if ((m_loading || hasDevices()) && m_hideLinked && m_mode == OverviewSensorsTabMode::identify
+        && !selected.isEmpty() && !visibleSensors().contains(*selected.begin())) {
+        m_mode = OverviewSensorsTabMode::select;
+        stopIdentifying();
+    }
+    OverviewInputsTab::render();
+}
+
+QWidget* OverviewSensorsTab::noDevicesSection()
 {
     const auto& texts = ContextExtensions::l10n(this);
-    auto* section = new QWidget;
-    auto* column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new VSpace(Insets::med()));
-    auto* button = new OmOutlineButton(texts.input_overview_page_no_inputs_button(),
-        [this] { OpenerRouter::navigateTo(*this, PageRouteInfo(routes::devicesTab)); });
-    button->setObjectName(QStringLiteral("InputOverviewNoInputsButton"));
-    column->addWidget(new OmInfoTile(texts.input_overview_page_no_sensors_title(),
-        texts.input_overview_page_no_sensors_text(), AppIcons::sensor, button));
-    column->addWidget(VSpace::xxl());
-    column->addStretch(1);
-    return section;
+    return infoSection(texts.input_overview_page_no_sensors_title(),
+        texts.input_overview_page_no_sensors_text(), AppIcons::sensor);
 }
 
 QWidget* OverviewSensorsTab::buttons()
@@ -350,8 +266,9 @@ QWidget* OverviewSensorsTab::buttons()
     return box;
 }
 
-QWidget* OverviewSensorsTab::grid(const QList<Device>& visible)
+QWidget* OverviewSensorsTab::grid()
 {
+    const QList<Device> visible = visibleSensors();
     OmGridView::Options options;
     options.key = QStringLiteral("InputOverviewSensorsGrid");
     options.tileWidth = OmGridViewTileWidth::double_;
@@ -395,7 +312,7 @@ void OverviewSensorsTab::tapped(const Device& device)
     if (m_mode == OverviewSensorsTabMode::identify)
         identify(device);
     else if (m_mode == OverviewSensorsTabMode::select)
-        openDetails(device);
+        openDetailsOf(device);
 }
 
 void OverviewSensorsTab::identifyPressed()
@@ -416,16 +333,12 @@ void OverviewSensorsTab::assignPressed()
 {
     const auto& selected = m_inputs->selection();
     if (!selected.isEmpty())
-        openDetails(*selected.begin());
+        openDetailsOf(*selected.begin());
 }
 
-void OverviewSensorsTab::openDetails(const Device& device)
+void OverviewSensorsTab::openDetailsOf(const Device& device)
 {
-    if (RouterView* router = RouterView::around(*this)) {
-        router->push(PageRouteInfo(routes::inputDetails,
-            std::make_shared<const InputDetailsRouteArgs>(
-                device, m_events, std::nullopt, QStringLiteral("InputDetailsSensorSection"))));
-    }
+    OverviewInputsTab::openDetails(device, std::nullopt, QStringLiteral("InputDetailsSensorSection"));
 }
 
 void OverviewSensorsTab::identify(const Device& device)

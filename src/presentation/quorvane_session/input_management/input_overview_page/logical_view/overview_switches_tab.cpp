@@ -1,9 +1,7 @@
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/overview_switches_tab.h"
 
-#include "application/light_management/device_management/get_logical_devices_cubit.h"
 #include "application/light_management/device_management/get_physical_devices_cubit.h"
 #include "application/light_management/event_management/event_management_cubit.h"
-#include "application/light_management/selection_cubits/selected_groups_cubit.h"
 #include "application/light_management/selection_cubits/selected_inputs_cubit.h"
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "domain/light_management/events/switch_state_updated.h"
@@ -17,15 +15,8 @@
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/switch_tile.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/om_grid_view.h"
-#include "presentation/utils/om_widgets/om_info_tile.h"
-#include "presentation/utils/om_widgets/om_outline_button.h"
 #include "presentation/utils/om_widgets/om_tonal_button.h"
-#include "presentation/utils/om_widgets/space.h"
 #include "presentation/utils/provider/holder_provider.h"
-#include "presentation/utils/routes/app_routes.h"
-#include "presentation/utils/routes/args/input_details_route_args.h"
-#include "presentation/utils/routes/opener_router.h"
-#include "presentation/utils/routes/router_view.h"
 #include "presentation/utils/styles/insets.h"
 #include "presentation/utils/styles/om_responsive.h"
 
@@ -49,67 +40,14 @@ domain::PhysicalDeviceValue placeholderDevice(const QString& loadingText)
 } // namespace
 
 OverviewSwitchesTab::OverviewSwitchesTab(QWidget* parent)
-    : QWidget(parent)
-    , m_physical(HolderProvider::read<app::GetPhysicalDevicesCubit>(*parent))
-    , m_logical(HolderProvider::read<app::GetLogicalDevicesCubit>(*parent))
-    , m_events(HolderProvider::read<app::EventManagementCubit>(*parent))
-    , m_inputs(HolderProvider::read<app::SelectedInputsCubit>(*parent))
-    , m_groups(HolderProvider::read<app::SelectedGroupsCubit>(*parent))
-    , m_filter(HolderProvider::read<app::StructureFilterCubit>(*parent))
-    , m_live(new LiveInputSubscription(
-          *this, m_events, m_logical,
-          [this](const app::GetLogicalDevicesState& state) { takeInLogicalDevices(state, false); },
-          [this] { return subscribable(); }))
-    , m_layout(new QVBoxLayout(this))
+    : OverviewInputsTab(parent, QStringLiteral("InputOverviewPageSwitchesSection"))
 {
-    setObjectName(QStringLiteral("InputOverviewPageSwitchesSection"));
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    takeInDevices(m_physical->state());
-    takeInLogicalDevices(m_logical->state(), true);
-    render();
-    new detail::WatchingSubscription(
-        *this, m_physical->stream().listen([this](const app::GetPhysicalDevicesState& state) {
-            takeInDevices(state);
-            render();
-        }));
-    new detail::WatchingSubscription(
-        *this, m_logical->stream().listen([this](const app::GetLogicalDevicesState& state) {
-            takeInLogicalDevices(state, true);
-            // Only a new list changes what the tab shows.
-            if (std::holds_alternative<app::GetLogicalDevicesLoaded>(state))
-                render();
-        }));
-    new detail::WatchingSubscription(*this,
-        m_events->stream().listen([this](const app::EventManagementState& state) { takeInEvent(state); }));
-    new detail::WatchingSubscription(*this, m_inputs->stream().listen([this](const auto&) { render(); }));
-}
-
-OverviewSwitchesTab::~OverviewSwitchesTab()
-{
-    if (m_live->hasFocus())
-        pageFocusLost();
-}
-
-void OverviewSwitchesTab::pageFocusGained()
-{
-    m_live->focusGained();
-}
-
-void OverviewSwitchesTab::pageFocusLost()
-{
-    if (!m_live->hasFocus())
-        return;
-    m_inputs->clearSelection();
-    m_groups->clearSelection();
-    m_live->focusLost();
+    start();
 }
 
 QList<SwitchTile*> OverviewSwitchesTab::tiles() const
 {
-    QList<SwitchTile*> tiles;
-    for (int index = 0; m_grid && index < m_grid->itemCount(); ++index)
-        tiles.append(qobject_cast<SwitchTile*>(m_grid->item(index)));
-    return tiles;
+    return tilesOf<SwitchTile>();
 }
 
 void OverviewSwitchesTab::takeInDevices(const app::GetPhysicalDevicesState& state)
@@ -117,7 +55,7 @@ void OverviewSwitchesTab::takeInDevices(const app::GetPhysicalDevicesState& stat
     m_loading = std::holds_alternative<app::GetPhysicalDevicesLoading>(state);
     if (const auto* loaded = std::get_if<app::GetPhysicalDevicesLoaded>(&state)) {
         m_switchDevices = loaded->switches;
-        m_live->passIfNeeded(switchLogicalIds());
+        m_live->passIfNeeded(logicalIdsOf(m_switchDevices));
         return;
     }
     const auto* found = std::get_if<app::GetPhysicalDevicesLoadedPhysicalDeviceWithLogicalDevice>(&state);
@@ -151,32 +89,21 @@ void OverviewSwitchesTab::takeInLogicalDevices(const app::GetLogicalDevicesState
     m_live->passIfNeeded(ids);
 }
 
-void OverviewSwitchesTab::takeInEvent(const app::EventManagementState& state)
+void OverviewSwitchesTab::takeInLiveEvent(const app::EventManagementState& state)
 {
-    if (state.is<app::EventManagementState::ObservablesSubscribed>()) {
-        m_live->subscribed();
-        return;
-    }
-    if (!followButtonPress(state, m_pressed))
-        return;
-    refreshMarks();
+    if (followButtonPress(state, m_pressed))
+        refreshMarks();
 }
 
 QList<domain::LogicalDeviceValue> OverviewSwitchesTab::subscribable() const
 {
     QList<domain::LogicalDeviceValue> inputs;
-    for (const QString& id : switchLogicalIds()) {
+    for (const QString& id : logicalIdsOf(m_switchDevices)) {
         const auto found = m_switches.find(id);
         if (found != m_switches.end())
             inputs.append(found->second);
     }
     return inputs;
-}
-
-QList<QString> OverviewSwitchesTab::switchLogicalIds() const
-{
-    const auto ids = domain::PhysicalDevice::logicalDeviceIdsOf(m_switchDevices);
-    return QList<QString>(ids.begin(), ids.end());
 }
 
 bool OverviewSwitchesTab::isActive(const domain::PhysicalDevice& device) const
@@ -198,52 +125,19 @@ void OverviewSwitchesTab::refreshMarks()
     }
 }
 
-void OverviewSwitchesTab::render()
+bool OverviewSwitchesTab::hasDevices() const
 {
-    m_grid = nullptr;
-    QWidget* next = nullptr;
-    if (m_switchDevices.isEmpty() && !m_loading) {
-        next = emptySection();
-    } else {
-        next = new QWidget;
-        auto* column = new QVBoxLayout(next);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        column->addWidget(new VSpace(Insets::med()));
-        column->addWidget(buttonRow());
-        column->addWidget(VSpace::sm());
-        column->addWidget(grid(m_filter->filterPhysicalDevices(m_switchDevices)), 1);
-    }
-    if (m_content) {
-        m_layout->replaceWidget(m_content, next);
-        // The old content may be running the handler that led here.
-        m_content->hide();
-        m_content->deleteLater();
-    } else {
-        m_layout->addWidget(next);
-    }
-    m_content = next;
+    return !m_switchDevices.isEmpty();
 }
 
-QWidget* OverviewSwitchesTab::emptySection()
+QWidget* OverviewSwitchesTab::noDevicesSection()
 {
     const auto& texts = ContextExtensions::l10n(this);
-    auto* section = new QWidget;
-    auto* column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new VSpace(Insets::med()));
-    auto* button = new OmOutlineButton(texts.input_overview_page_no_inputs_button(),
-        [this] { OpenerRouter::navigateTo(*this, PageRouteInfo(routes::devicesTab)); });
-    button->setObjectName(QStringLiteral("InputOverviewNoInputsButton"));
-    column->addWidget(new OmInfoTile(texts.input_overview_page_no_switches_title(),
-        texts.input_overview_page_no_switches_text(), AppIcons::button, button));
-    column->addWidget(VSpace::xxl());
-    column->addStretch(1);
-    return section;
+    return infoSection(texts.input_overview_page_no_switches_title(),
+        texts.input_overview_page_no_switches_text(), AppIcons::button);
 }
 
-QWidget* OverviewSwitchesTab::buttonRow()
+QWidget* OverviewSwitchesTab::buttons()
 {
     auto* assign = new OmTonalButton(
         ContextExtensions::l10n(this).input_overview_page_assign_button_title(), [this] { this->assign(); });
@@ -256,10 +150,11 @@ QWidget* OverviewSwitchesTab::buttonRow()
     return row;
 }
 
-QWidget* OverviewSwitchesTab::grid(const domain::PhysicalDeviceSet& shown)
+QWidget* OverviewSwitchesTab::grid()
 {
+    const domain::PhysicalDeviceSet shown = m_filter->filterPhysicalDevices(m_switchDevices);
     if (shown.isEmpty())
-        return emptySection();
+        return noDevicesSection();
     OmGridView::Options options;
     options.key = QStringLiteral("InputOverviewSwitchesGrid");
     options.tileWidth = OmGridViewTileWidth::double_;
@@ -294,16 +189,6 @@ SwitchTile* OverviewSwitchesTab::tileFor(const std::optional<Device>& device, in
     auto* tile = new SwitchTile(std::move(fields));
     tile->setObjectName(QStringLiteral("SwitchTile_") + QString::number(index));
     return tile;
-}
-
-void OverviewSwitchesTab::openDetails(
-    const Device& device, std::optional<domain::BasicSwitch> selected, std::optional<QString> key)
-{
-    if (RouterView* router = RouterView::around(*this)) {
-        router->push(PageRouteInfo(routes::inputDetails,
-            std::make_shared<const InputDetailsRouteArgs>(
-                device, m_events, std::move(selected), std::move(key))));
-    }
 }
 
 void OverviewSwitchesTab::assign()
