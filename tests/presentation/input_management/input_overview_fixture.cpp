@@ -34,6 +34,13 @@ void InputOverviewFixture::TearDown()
 
 void InputOverviewFixture::openInputs()
 {
+    ASSERT_NO_FATAL_FAILURE(openInputsTab());
+    ASSERT_TRUE(waitUntil([this] { return logical() != nullptr; }));
+    settle(300);
+}
+
+void InputOverviewFixture::openInputsTab()
+{
     logInToSessionRoot();
     ASSERT_TRUE(waitUntilQuiet());
     registry.get<ui::InputOverviewVariables>()->jumpToFirstTab = false;
@@ -47,8 +54,6 @@ void InputOverviewFixture::openInputs()
         });
     }
     sessionRoot()->tabsRouter().showTab(ui::routes::inputsTab);
-    ASSERT_TRUE(waitUntil([this] { return logical() != nullptr; }));
-    settle(300);
 }
 
 ui::InputOverviewLogical* InputOverviewFixture::logical() const

@@ -32,6 +32,8 @@ protected:
     void TearDown() override;
     // Logs in and switches the session to the inputs tab, which shows its logical view.
     void openInputs();
+    // Logs in and switches the session to the inputs tab, whichever view it shows.
+    void openInputsTab();
     ui::InputOverviewLogical* logical() const;
     ui::RouterView* inputsRouter() const;
     QStringList inputsStack() const;

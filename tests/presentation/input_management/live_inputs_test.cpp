@@ -96,6 +96,27 @@ protected:
         const auto live = ui::HolderProvider::read<app::EventManagementCubit>(*logical());
         return waitUntil([live, id] { return live->subscribedIds().contains(id); });
     }
+    // The identify state each sensor was last told since `mark`: "on" or "off", empty when told nothing.
+    QString lastIdentify(qsizetype mark, const QString& sensorId) const
+    {
+        QString last;
+        const auto& log = controller->requests();
+        const QString path = QStringLiteral("rest/devices/controls/sensors/%1/identify").arg(sensorId);
+        for (qsizetype index = mark; index < log.size(); ++index) {
+            if (log[index].method == "PUT" && log[index].path == path)
+                last = log[index].body.contains(R"("identify":true)") ? QStringLiteral("on")
+                                                                      : QStringLiteral("off");
+        }
+        return last;
+    }
+    QStringList selectedInputs() const
+    {
+        QStringList ids;
+        const auto inputs = ui::HolderProvider::read<app::SelectedInputsCubit>(*logical());
+        for (const domain::PhysicalDeviceValue& device : inputs->selection())
+            ids.append(device->id());
+        return ids;
+    }
     // Every frame pushed before has been handled and the paced events have been published.
     void passEvents()
     {
@@ -154,6 +175,56 @@ TEST_F(LiveInputsTest, hidingLinkedSensorsRemovesTheSensorOfAGroup)
     EXPECT_EQ(sensorsTab()->tiles().size(), before - 1);
 }
 
+TEST_F(LiveInputsTest, inIdentifyModeOnlyTheLastTappedSensorSignalsAndAssignOpensIt)
+{
+    openSensors();
+    ui::SensorTile* door = sensorTile(QStringLiteral("Door"));
+    ui::SensorTile* multi = sensorTile(QStringLiteral("Steinel Dual HF"));
+    ASSERT_TRUE(door && multi);
+    tap(find(QStringLiteral("SectionWidgetButton")));
+    ASSERT_TRUE(waitUntil([this] {
+        return sensorsTab()->mode() == ui::OverviewSensorsTabMode::identify && !selectedInputs().isEmpty();
+    }));
+    settle(200);
+    // The first sensor, the door, signals already; A is the multi-sensor, B the door.
+    ASSERT_TRUE(sensorTile(QStringLiteral("Door"))->isSelected());
+    const qsizetype mark = requestMark();
+    tap(sensorTile(QStringLiteral("Steinel Dual HF")));
+    ASSERT_TRUE(waitUntil([this] { return sensorTile(QStringLiteral("Steinel Dual HF"))->isSelected(); }));
+    settle(200);
+    // The multi-sensor signals through its first logical sensor.
+    EXPECT_EQ(lastIdentify(mark, QStringLiteral("ms1")), QStringLiteral("on"));
+    EXPECT_EQ(lastIdentify(mark, QStringLiteral("s1")), QStringLiteral("off"));
+    const QString multiDevice = selectedInputs().value(0);
+    tap(sensorTile(QStringLiteral("Door")));
+    ASSERT_TRUE(waitUntil([this] { return sensorTile(QStringLiteral("Door"))->isSelected(); }));
+    settle(200);
+    EXPECT_EQ(lastIdentify(mark, QStringLiteral("ms1")), QStringLiteral("off"));
+    EXPECT_EQ(lastIdentify(mark, QStringLiteral("s1")), QStringLiteral("on"));
+    EXPECT_EQ(selectedInputs().size(), 1);
+    EXPECT_NE(selectedInputs().value(0), multiDevice);
+    EXPECT_FALSE(sensorTile(QStringLiteral("Steinel Dual HF"))->isSelected());
+
+    tap(find(QStringLiteral("SectionWidgetSelectionButton")));
+    ASSERT_TRUE(waitUntil([this] { return opened.size() == 1; }));
+    EXPECT_EQ(opened[0].name(), ui::routes::inputDetails);
+    const auto* args = dynamic_cast<const ui::InputDetailsRouteArgs*>(opened[0].args().get());
+    ASSERT_TRUE(args);
+    EXPECT_TRUE(args->physicalDevice()->logicalDeviceIds().contains(QStringLiteral("s1")));
+    // Leaving the tab ends the signalling.
+    EXPECT_TRUE(waitUntil(
+        [this, mark] { return lastIdentify(mark, QStringLiteral("s1")) == QStringLiteral("off"); }));
+
+    inputsRouter()->pop();
+    ASSERT_TRUE(waitUntil([this] { return sensorsTab() && sensorTile(QStringLiteral("Steinel Dual HF")); }));
+    settle(300);
+    EXPECT_EQ(sensorsTab()->mode(), ui::OverviewSensorsTabMode::select);
+    EXPECT_EQ(selectedInputs(), QStringList());
+    for (ui::SensorTile* tile : sensorsTab()->tiles())
+        EXPECT_FALSE(tile->isSelected());
+    EXPECT_FALSE(find(QStringLiteral("SectionWidgetSelectionButton"))->isEnabled());
+}
+
 TEST_F(LiveInputsTest, aCouplerTileLightsWhileAnyOfItsButtonsIsHeld)
 {
     openSwitches();
@@ -203,6 +274,10 @@ TEST_F(LiveInputsTest, twoHeldButtonsAskForOneAndReleasingOneAssignsTheOther)
     tap(find(QStringLiteral("SectionWidgetButton")));
     ASSERT_TRUE(waitUntil([this] { return assignDialog() != nullptr; }));
     ASSERT_TRUE(waitUntil([this] { return assignDialog()->pressed().size() == 2; }));
+    settle(200);
+    EXPECT_EQ(dots(QStringLiteral("RedPulsingDot")), 2);
+    EXPECT_EQ(dialogTitle(), QStringLiteral("More than one pushbutton was pressed"));
+    shoot(QStringLiteral("inputs_assign_dialog_two_pressed"));
     pushButtonState(QStringLiteral("k1a"), QStringLiteral("Released"));
     ASSERT_TRUE(waitUntil([this] { return opened.size() == 1; }));
     const auto* args = dynamic_cast<const ui::InputDetailsRouteArgs*>(opened[0].args().get());

@@ -214,6 +214,42 @@ TEST_F(InputOverviewTest, selectedGroupsAreDeletedInSelectionOrderAfterTheyAreCo
     EXPECT_TRUE(logical()->showsCreateButton());
 }
 
+TEST_F(InputOverviewTest, theDeleteDialogNamesTheNumberOfSelectedGroups)
+{
+    ASSERT_NO_FATAL_FAILURE(openGroups());
+    const struct
+    {
+        QStringList groups;
+        QStringList texts;
+    } rows[] {
+        { { "Office" }, { "Delete group", "Are you sure you want to delete the group?" } },
+        { { "Office", "Entrance", "Night light" },
+            { "Delete groups", "Are you sure you want to delete 3 groups?" } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.groups.join(u','));
+        longPress(tileNamed(row.groups.first()));
+        ASSERT_TRUE(waitUntil([this] { return groupsTab()->sheet() != nullptr; }));
+        for (const QString& name : row.groups.mid(1))
+            tap(tileNamed(name));
+        ASSERT_TRUE(waitUntil([this, &row] { return tileNamed(row.groups.last())->isSelected(); }));
+        tap(find(QStringLiteral("GroupOverviewDeleteEntry")));
+        ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DeleteGroupDialog")) != nullptr; }));
+        EXPECT_EQ(labelTexts(find(QStringLiteral("DeleteGroupDialog"))).mid(0, 2), row.texts);
+        tap(find(QStringLiteral("OmDialogCancel")));
+        ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DeleteGroupDialog")) == nullptr; }));
+        // The sheet's cancel ends the selection and gives the corner back to the create button.
+        tap(find(QStringLiteral("BottomSheetCancelButton")));
+        ASSERT_TRUE(waitUntil([this] { return groupsTab()->sheet() == nullptr; }));
+        EXPECT_TRUE(logical()->showsCreateButton());
+        EXPECT_TRUE(waitUntil([this] {
+            const auto tiles = groupsTab()->tiles();
+            return std::ranges::none_of(
+                tiles, [](const ui::GroupPageTile* tile) { return tile->isSelected(); });
+        }));
+    }
+}
+
 TEST_F(InputOverviewTest, aTileSwitchWritesTheGroupAndAFailedWriteShowsTheStoredStateAndTheError)
 {
     ASSERT_NO_FATAL_FAILURE(openGroups());
