@@ -218,7 +218,8 @@ TEST_F(InputDetailsPageTest, aRefusedWriteShowsTheErrorAndTheStoredConfiguration
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmSnackBarTitle")) != nullptr; }))
         << requestsSince(mark).join(u'\n');
     waitUntilQuiet(std::chrono::milliseconds(300), std::chrono::seconds(5));
-    EXPECT_FALSE(requestsSince(mark).filter(QStringLiteral("GET rest/devices/controls/switches/k1a")).isEmpty())
+    EXPECT_FALSE(
+        requestsSince(mark).filter(QStringLiteral("GET rest/devices/controls/switches/k1a")).isEmpty())
         << requestsSince(mark).join(u'\n');
     choice = find<ui::OmDropdownButton<domain::SwitchFunction>>(QStringLiteral("SwitchFunctionDropdown"));
     ASSERT_TRUE(choice);
