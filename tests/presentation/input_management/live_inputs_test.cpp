@@ -4,6 +4,7 @@
 #include "application/light_management/device_management/identify_devices_cubit.h"
 #include "application/light_management/event_management/event_management_cubit.h"
 #include "application/light_management/selection_cubits/selected_inputs_cubit.h"
+#include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/assign_switch_dialog.h"
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/overview_sensors_tab.h"
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/overview_switches_tab.h"
@@ -18,6 +19,7 @@
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/input_details_route_args.h"
 #include "presentation/utils/routes/router_view.h"
+#include "support/run_task.h"
 
 #include <QTest>
 
@@ -175,6 +177,18 @@ TEST_F(LiveInputsTest, hidingLinkedSensorsRemovesTheSensorOfAGroup)
     EXPECT_EQ(sensorsTab()->tiles().size(), before - 1);
 }
 
+TEST_F(LiveInputsTest, aRoomWithoutSensorsEmptiesTheSensorsTabUntilTheFilterIsReset)
+{
+    openSensors();
+    const qsizetype all = sensorsTab()->tiles().size();
+    const auto filter = ui::HolderProvider::read<app::StructureFilterCubit>(*sensorsTab());
+    ASSERT_FALSE(test::runTask(filter->selectStructure(QStringLiteral("entrance"))).threw());
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("InputOverviewNoInputsButton")) != nullptr; }));
+    EXPECT_TRUE(sensorsTab()->tiles().isEmpty());
+    filter->resetFilter();
+    ASSERT_TRUE(waitUntil([this, all] { return sensorsTab()->tiles().size() == all; }));
+}
+
 TEST_F(LiveInputsTest, inIdentifyModeOnlyTheLastTappedSensorSignalsAndAssignOpensIt)
 {
     openSensors();
@@ -298,6 +312,36 @@ TEST_F(LiveInputsTest, aTapOutsideTheAssignDialogOpensNothing)
     passEvents();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(inputsStack().size(), 1);
+}
+
+TEST_F(LiveInputsTest, theStructureFilterHidesCouplersOutsideTheRoomAndTheAssignDialogStillKnowsThem)
+{
+    openSwitches();
+    const qsizetype all = switchesTab()->tiles().size();
+    const auto filter = ui::HolderProvider::read<app::StructureFilterCubit>(*switchesTab());
+    // Only the first coupler stands in the office; the second is placed nowhere.
+    ASSERT_FALSE(test::runTask(filter->selectStructure(QStringLiteral("office"))).threw());
+    ASSERT_TRUE(waitUntil([this] { return switchesTab()->tiles().size() == 1; }));
+    ASSERT_TRUE(couplerTile());
+    pushButtonState(QStringLiteral("k1a"), QStringLiteral("Pressed"));
+    ASSERT_TRUE(waitUntil([this] { return couplerTile()->isActive(); }));
+    pushButtonState(QStringLiteral("k1a"), QStringLiteral("Released"));
+    ASSERT_TRUE(waitUntil([this] { return !couplerTile()->isActive(); }));
+    shoot(QStringLiteral("inputs_switches_tab_office"));
+
+    tap(find(QStringLiteral("SectionWidgetButton")));
+    ASSERT_TRUE(waitUntil([this] { return assignDialog() != nullptr; }));
+    settle(200);
+    pushButtonState(QStringLiteral("k2b"), QStringLiteral("Pressed"));
+    ASSERT_TRUE(waitUntil([this] { return opened.size() == 1; }));
+    const auto* args = dynamic_cast<const ui::InputDetailsRouteArgs*>(opened[0].args().get());
+    ASSERT_TRUE(args && args->selectedDevice());
+    EXPECT_EQ(args->selectedDevice()->id(), QStringLiteral("k2b"));
+    EXPECT_TRUE(args->physicalDevice()->logicalDeviceIds().contains(QStringLiteral("k2a")));
+
+    filter->resetFilter();
+    inputsRouter()->pop();
+    ASSERT_TRUE(waitUntil([this, all] { return switchesTab() && switchesTab()->tiles().size() == all; }));
 }
 
 } // namespace

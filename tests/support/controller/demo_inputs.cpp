@@ -128,7 +128,8 @@ void addDetails(ResourceStore& store)
     }
 }
 
-// The entrance light and the office's multi-sensor and couplers on the demo floor.
+// The entrance light, and the office's multi-sensor and first coupler on the demo floor; the second coupler
+// stands in no room, so a filter on any room hides it.
 void placeDevices(ResourceStore& store)
 {
     const QString path = QStringLiteral("rest/devices/structures/");

@@ -68,6 +68,11 @@ void OverviewInputsTab::start()
     new detail::WatchingSubscription(*this,
         m_events->stream().listen([this](const app::EventManagementState& state) { takeInEvent(state); }));
     new detail::WatchingSubscription(*this, m_inputs->stream().listen([this](const auto&) { render(); }));
+    // Choosing a floor or room brings no new device list, so the filter is followed on its own.
+    new detail::WatchingSubscription(*this, m_filter->stream().listen([this](const auto&) {
+        takeInFilter();
+        render();
+    }));
 }
 
 void OverviewInputsTab::pageFocusGained()

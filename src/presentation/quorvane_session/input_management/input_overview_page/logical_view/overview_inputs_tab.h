@@ -52,6 +52,8 @@ protected:
     void start();
 
     virtual void takeInDevices(const app::GetPhysicalDevicesState& state) = 0;
+    // The structure filter changed what may be shown.
+    virtual void takeInFilter() { }
     virtual void takeInLogicalDevices(const app::GetLogicalDevicesState& state, bool mayStartPass) = 0;
     // A live event that is not the news of new subscriptions.
     virtual void takeInLiveEvent(const app::EventManagementState& state) = 0;

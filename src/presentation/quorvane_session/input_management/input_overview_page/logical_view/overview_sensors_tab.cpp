@@ -100,7 +100,13 @@ void OverviewSensorsTab::takeInDevices(const app::GetPhysicalDevicesState& state
     const auto* loaded = std::get_if<app::GetPhysicalDevicesLoaded>(&state);
     if (!loaded)
         return;
-    m_shown = m_filter->filterPhysicalDevices(loaded->sensors);
+    m_sensorDevices = loaded->sensors;
+    takeInFilter();
+}
+
+void OverviewSensorsTab::takeInFilter()
+{
+    m_shown = m_filter->filterPhysicalDevices(m_sensorDevices);
     if (m_mode == OverviewSensorsTabMode::select)
         m_live->passIfNeeded(logicalIdsOf(m_shown));
 }

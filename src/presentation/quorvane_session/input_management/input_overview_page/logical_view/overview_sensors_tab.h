@@ -39,6 +39,7 @@ protected:
 
 private:
     void takeInDevices(const app::GetPhysicalDevicesState& state) override;
+    void takeInFilter() override;
     void takeInLogicalDevices(const app::GetLogicalDevicesState& state, bool mayStartPass) override;
     void takeInLiveEvent(const app::EventManagementState& state) override;
     QList<domain::LogicalDeviceValue> subscribable() const override;
@@ -66,6 +67,8 @@ private:
     // The tiles by the logical ids of their device, so that a presence event repaints only its marks.
     QHash<QString, SensorTile*> m_tilesByLogicalId;
 
+    // The sensor devices of the last device list, and those of them the structure filter keeps.
+    domain::PhysicalDeviceSet m_sensorDevices;
     domain::PhysicalDeviceSet m_shown;
     QHash<QString, domain::LogicalDeviceValue> m_basicSensors;
     QSet<QString> m_motionSensors;
