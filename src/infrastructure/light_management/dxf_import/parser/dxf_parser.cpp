@@ -29,19 +29,10 @@ bool isTrimmedSpace(QChar c)
     return c.isSpace() || c == QChar(0xFEFF);
 }
 
-// A line without its surrounding white space, as valid UTF-8: malformed bytes become U+FFFD. Lines of
-// plain ASCII, nearly all of a plan, are cut in place; others go through `scratch`.
-std::string_view normalizeLine(std::string_view raw, std::string& scratch)
+// A line that is not plain ASCII, trimmed and decoded into `scratch`. Kept out of line, so that the plain
+// lines' path needs no stack frame for the decoding.
+[[gnu::noinline]] std::string_view normalizeDecodedLine(std::string_view raw, std::string& scratch)
 {
-    const bool ascii
-        = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        while (!raw.empty() && isAsciiSpace(raw.front()))
-            raw.remove_prefix(1);
-        while (!raw.empty() && isAsciiSpace(raw.back()))
-            raw.remove_suffix(1);
-        return raw;
-    }
     const QString decoded = QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
     qsizetype begin = 0;
     qsizetype end = decoded.size();
@@ -51,6 +42,21 @@ std::string_view normalizeLine(std::string_view raw, std::string& scratch)
         --end;
     scratch = decoded.sliced(begin, end - begin).toStdString();
     return scratch;
+}
+
+// A line without its surrounding white space, as valid UTF-8: malformed bytes become U+FFFD. Lines of
+// plain ASCII, nearly all of a plan, are cut in place; others go through `scratch`.
+std::string_view normalizeLine(std::string_view raw, std::string& scratch)
+{
+    if (!std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return normalizeDecodedLine(raw, scratch);
+    std::size_t begin = 0;
+    std::size_t end = raw.size();
+    while (begin < end && isAsciiSpace(raw[begin]))
+        ++begin;
+    while (end > begin && isAsciiSpace(raw[end - 1]))
+        --end;
+    return raw.substr(begin, end - begin);
 }
 
 [[noreturn]] void throwNotReadable(const QIODevice& device, const QString& source)
