@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <uuid/uuid.h>
+
+#include <ctime>
 #include <set>
 #include <thread>
 #include <vector>
@@ -56,6 +59,21 @@ TEST(UuidServiceTest, IdsAreNewTimeBasedUuidsInLowerCaseTextForm)
     const auto shortId = service.getShortId();
     EXPECT_EQ(shortId.size(), 8);
     EXPECT_FALSE(shortId.contains(QLatin1Char('-')));
+}
+
+// The text must carry the id's fields in their places: read back by libuuid, the id's time is now.
+TEST(UuidServiceTest, TextFormReadsBackAsTheTimeOfDrawing)
+{
+    const UuidService service;
+    const std::time_t before = std::time(nullptr);
+    const QString id = service.getId();
+    const std::time_t after = std::time(nullptr);
+    uuid_t parsed;
+    ASSERT_EQ(uuid_parse(id.toLatin1().constData(), parsed), 0) << id;
+    EXPECT_EQ(uuid_type(parsed), UUID_TYPE_DCE_TIME);
+    const std::time_t drawn = uuid_time(parsed, nullptr);
+    EXPECT_GE(drawn, before) << id;
+    EXPECT_LE(drawn, after) << id;
 }
 
 TEST(UuidServiceTest, IdsDrawnFasterThanTheClockTicksStayUnique)
