@@ -34,12 +34,10 @@ void moveInto(const Devices& devices, Devices& from, Devices& into)
     }
 }
 
-// Under the lock: each request entered into the books only once it was carried out.
-QCoro::Task<> identifyInTurn(std::shared_ptr<domain::LogicalDeviceAdapter> adapter,
+// The caller holds the lock: each request entered into the books only once it was carried out.
+QCoro::Task<> identifyHoldingTheLock(std::shared_ptr<domain::LogicalDeviceAdapter> adapter,
     std::shared_ptr<Books> books, Devices devicesToStart, Devices devicesToStop)
 {
-    auto locking = books->mutex.lock();
-    const foundation::AsyncLockGuard guard = co_await std::move(locking);
     if (!devicesToStart.isEmpty()) {
         const Devices toStart = without(devicesToStart, books->identifying);
         auto starting = adapter->identify(toStart, true);
@@ -52,6 +50,16 @@ QCoro::Task<> identifyInTurn(std::shared_ptr<domain::LogicalDeviceAdapter> adapt
         co_await std::move(stopping);
         moveInto(toStop, books->identifying, books->stopped);
     }
+}
+
+QCoro::Task<> identifyInTurn(std::shared_ptr<domain::LogicalDeviceAdapter> adapter,
+    std::shared_ptr<Books> books, Devices devicesToStart, Devices devicesToStop)
+{
+    auto locking = books->mutex.lock();
+    const foundation::AsyncLockGuard guard = co_await std::move(locking);
+    auto identifying = identifyHoldingTheLock(
+        std::move(adapter), std::move(books), std::move(devicesToStart), std::move(devicesToStop));
+    co_await std::move(identifying);
 }
 
 Ids firstLogicalIdsOf(const QList<domain::PhysicalDeviceValue>& devices)
@@ -74,6 +82,23 @@ QCoro::Task<Devices> logicalDevicesOf(
     co_return co_await std::move(finding);
 }
 
+// The turn is taken at the call, before the devices are read: a later selection is applied after an
+// earlier one even when the earlier one's devices take longer to read, so the last selection blinks.
+QCoro::Task<> identifyPhysicalInTurn(std::shared_ptr<domain::LogicalDeviceAdapter> adapter,
+    std::shared_ptr<domain::LogicalDeviceRepository> repository, std::shared_ptr<Books> books,
+    QList<domain::PhysicalDeviceValue> devicesToStart, QList<domain::PhysicalDeviceValue> devicesToStop)
+{
+    auto locking = books->mutex.lock();
+    const foundation::AsyncLockGuard guard = co_await std::move(locking);
+    auto readingStart = logicalDevicesOf(repository, std::move(devicesToStart));
+    Devices starting = co_await std::move(readingStart);
+    auto readingStop = logicalDevicesOf(repository, std::move(devicesToStop));
+    Devices stopping = co_await std::move(readingStop);
+    auto identifying = identifyHoldingTheLock(
+        std::move(adapter), std::move(books), std::move(starting), std::move(stopping));
+    co_await std::move(identifying);
+}
+
 } // namespace
 
 IdentifyDevicesCubit::IdentifyDevicesCubit(std::shared_ptr<domain::LogicalDeviceAdapter> adapter,
@@ -86,11 +111,27 @@ IdentifyDevicesCubit::IdentifyDevicesCubit(std::shared_ptr<domain::LogicalDevice
 
 QCoro::Task<> IdentifyDevicesCubit::identifyLogicalDevices(Devices devicesToStart, Devices devicesToStop)
 {
+    auto identifying
+        = identifyInTurn(m_adapter, m_books, std::move(devicesToStart), std::move(devicesToStop));
+    auto publishing = publishOutcome(std::move(identifying));
+    co_await std::move(publishing);
+}
+
+QCoro::Task<> IdentifyDevicesCubit::identifyPhysicalDevices(
+    domain::PhysicalDeviceSet devicesToStart, QList<domain::PhysicalDeviceValue> devicesToStop)
+{
+    auto identifying = identifyPhysicalInTurn(m_adapter, m_devices, m_books,
+        QList<domain::PhysicalDeviceValue>(devicesToStart.begin(), devicesToStart.end()),
+        std::move(devicesToStop));
+    auto publishing = publishOutcome(std::move(identifying));
+    co_await std::move(publishing);
+}
+
+QCoro::Task<> IdentifyDevicesCubit::publishOutcome(QCoro::Task<> identifying)
+{
     QPointer self(this);
     std::optional<domain::DomainError> failed;
     try {
-        auto identifying
-            = identifyInTurn(m_adapter, m_books, std::move(devicesToStart), std::move(devicesToStop));
         co_await std::move(identifying);
     } catch (const domain::DomainErrorException& error) {
         failed = error.error();
@@ -101,33 +142,6 @@ QCoro::Task<> IdentifyDevicesCubit::identifyLogicalDevices(Devices devicesToStar
         emit(IdentifyDevicesFailure { *failed });
     else
         emit(IdentifyDevicesUpdated {});
-}
-
-QCoro::Task<> IdentifyDevicesCubit::identifyPhysicalDevices(
-    domain::PhysicalDeviceSet devicesToStart, QList<domain::PhysicalDeviceValue> devicesToStop)
-{
-    QPointer self(this);
-    const auto repository = m_devices;
-    std::optional<domain::DomainError> failed;
-    Devices starting;
-    Devices stopping;
-    try {
-        auto readingStart = logicalDevicesOf(
-            repository, QList<domain::PhysicalDeviceValue>(devicesToStart.begin(), devicesToStart.end()));
-        starting = co_await std::move(readingStart);
-        auto readingStop = logicalDevicesOf(repository, devicesToStop);
-        stopping = co_await std::move(readingStop);
-    } catch (const domain::DomainErrorException& error) {
-        failed = error.error();
-    }
-    if (!self)
-        co_return;
-    if (failed) {
-        emit(IdentifyDevicesFailure { *failed });
-        co_return;
-    }
-    auto identifying = identifyLogicalDevices(std::move(starting), std::move(stopping));
-    co_await std::move(identifying);
 }
 
 QCoro::Task<> IdentifyDevicesCubit::stopIdentifyAllActiveDevices()

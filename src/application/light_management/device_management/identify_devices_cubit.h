@@ -53,6 +53,9 @@ public:
     };
 
 private:
+    // Publishes how the started identification ended.
+    QCoro::Task<> publishOutcome(QCoro::Task<> identifying);
+
     std::shared_ptr<domain::LogicalDeviceAdapter> m_adapter;
     std::shared_ptr<domain::LogicalDeviceRepository> m_devices;
     std::shared_ptr<Books> m_books = std::make_shared<Books>();

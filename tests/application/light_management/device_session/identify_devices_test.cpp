@@ -103,6 +103,23 @@ TEST_F(IdentifyDevicesTest, PhysicalDevicesIdentifyThroughTheirFirstLogicalDevic
             identify("lights/l4", false), identify("controls/sensors/ms1", false) }));
 }
 
+// A later call is applied after an earlier one, also when the earlier one's devices take longer to read (a
+// push-button is found only after the lights and the sensors were asked): the last selection blinks.
+TEST_F(IdentifyDevicesTest, CallsTakeEffectInCallOrderWhateverTheirReadsTake)
+{
+    const domain::PhysicalDeviceSet light = physical({ "l4" });
+    log.take();
+
+    auto earlier = holder->identifyPhysicalDevices(
+        physical({ "s20" }), QList<domain::PhysicalDeviceValue>(light.begin(), light.end()));
+    run(holder->identifyPhysicalDevices(light, {}));
+    const auto earlierOutcome = runTask(std::move(earlier));
+
+    EXPECT_TRUE(earlierOutcome.finished && !earlierOutcome.threw());
+    EXPECT_EQ(writes(), QStringList({ identify("lights/l4", false), identify("lights/l4", true) }));
+    EXPECT_EQ(holder->identifyingDevices(), logical({ "s20", "l4" }));
+}
+
 // Closing stops what it started; the closed holder still sends later calls and publishes nothing.
 TEST_F(IdentifyDevicesTest, ClosingStopsEveryIdentificationAndLaterCallsStillSend)
 {
