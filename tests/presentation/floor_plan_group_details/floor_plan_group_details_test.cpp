@@ -9,6 +9,7 @@
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_snapping_sheet.h"
 #include "presentation/utils/styles/om_group_colors.h"
+#include "support/controller/automation_state.h"
 
 #include <QTest>
 
@@ -16,6 +17,7 @@ namespace test {
 namespace {
 
 using Ids = foundation::OrderedSet<QString>;
+using Json = ResourceStore::Json;
 
 class FloorPlanGroupDetailsTest : public FloorPlanGroupFixture
 {
@@ -167,6 +169,56 @@ TEST_F(FloorPlanGroupDetailsTest, theColourDialogStoresTheChosenArgbValue)
         << "the dialog closes";
     EXPECT_TRUE(writesSince(mark).join(u'\n').contains(QStringLiteral("color: 4278221567")))
         << writesSince(mark).join(u'\n').toStdString();
+}
+
+// The office group's presence control reads the multi-sensor's presence function, so the multi-sensor is a
+// member of the group.
+class MemberSensorTest : public FloorPlanGroupDetailsTest
+{
+protected:
+    void installInstallation() override
+    {
+        FloorPlanGroupDetailsTest::installInstallation();
+        ResourceStore& store = controller->resources();
+        const std::string sensorGroup = "rest/devices/controls/sensors/groups/msg2";
+        const Json presence { { "id", "ms2" }, { "type", "identifiablemotionsensor" },
+            { "url", "rest/devices/controls/sensors/ms2" }, { "name", "Multi-sensor;MotionSensor 2" } };
+        store.addListed(QStringLiteral("rest/devices/controls/sensors/groups"), "groups", "groupCount",
+            { { "id", "msg2" }, { "name", "motionsensorgroup for group Office" },
+                { "type", "motionsensorgroup" }, { "url", sensorGroup }, { "deviceCount", 1 } },
+            { { "motionDetected", false }, { "motionOperation", "Single" },
+                { "devices", Json::array({ presence }) } });
+        const Json office { { "id", "g1" }, { "name", "Office" },
+            { "url", "rest/devices/lights/groups/g1" } };
+        store.addListed(QStringLiteral("rest/devices/taskmodules"), "modules", "moduleCount",
+            { { "active", false }, { "id", "msc2" }, { "name", "motionsensorcontrol for group Office" },
+                { "type", "motionsensorcontrol" }, { "url", "rest/devices/taskmodules/msc2" } },
+            withTaskModuleDefaults({ { "input", sensorGroup }, { "outputs", Json::array({ office }) },
+                { "links", Json::array() }, { "scenes", Json::array() },
+                { "type", "motionsensorcontrol" } }));
+    }
+};
+
+// A rectangle over a new luminaire and the member sensor adds: the counts are those of the union and only
+// the luminaire counts as a change. Without the luminaire only a removal is left: the sensors shrink.
+TEST_F(MemberSensorTest, aRectangleOverANewLuminaireAndAMemberSensorCountsTheUnion)
+{
+    ASSERT_NO_FATAL_FAILURE(openPage(QStringLiteral("g1")));
+    EXPECT_EQ(shownCounts(), QStringList({ "lights 1", "sensors 1", "switches 0" }))
+        << sheetState().toString().toStdString();
+    dragRectangleAround(QStringLiteral("multi"), QStringLiteral("store"));
+    ASSERT_TRUE(waitUntil([this] {
+        return sheetState().selectedPhysicalLights.size() == 1
+            && sheetState().selectedPhysicalSensors.size() == 1;
+    })) << sheetState().toString().toStdString();
+    settle(300);
+    EXPECT_EQ(shownCounts(), QStringList({ "lights 2 ( +1 )", "sensors 1", "switches 0" }));
+    shoot(QStringLiteral("floor_plan_group_member_sensor"));
+
+    QTest::mouseClick(renderer(), Qt::LeftButton, {}, planPoint(QStringLiteral("store")));
+    ASSERT_TRUE(waitUntil([this] { return sheetState().selectedPhysicalLights.isEmpty(); }));
+    settle(200);
+    EXPECT_EQ(shownCounts(), QStringList({ "lights 1", "sensors 0 ( -1 )", "switches 0" }));
 }
 
 // Whatever the answer to the delete confirmation, the page is left; a cancelled one deletes nothing.

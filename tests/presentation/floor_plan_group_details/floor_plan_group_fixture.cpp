@@ -76,14 +76,19 @@ void FloorPlanGroupFixture::TearDown()
     ScreenFixture::TearDown();
 }
 
+void FloorPlanGroupFixture::installInstallation()
+{
+    installDemoInstallation(*controller, persona);
+    prepareInstallation(controller->resources());
+}
+
 void FloorPlanGroupFixture::openPage(const QString& groupId)
 {
     // Floor plans belong to the apex line.
     persona = Persona::apexSuperuser();
     controller = std::make_unique<SimulatedController>(
         TransportFixture::nextProcessLoopbackAddress(), TestCertificate::primary(), 8443);
-    installDemoInstallation(*controller, persona);
-    prepareInstallation(controller->resources());
+    installInstallation();
     logInToSessionRoot();
     sessionRoot()->tabsRouter().showTab(ui::routes::inputsTab);
     ASSERT_TRUE(waitUntil([this] { return inputsRouter() != nullptr; }));

@@ -31,6 +31,9 @@ protected:
     FloorPlanGroupFixture();
 
     void TearDown() override;
+    // The demo installation with the office group and the luminaire of no group described above; a test
+    // that needs more calls this first.
+    virtual void installInstallation();
     // Logs in and opens the floor-plan page of that group as the inputs tab does.
     void openPage(const QString& groupId);
     ui::FloorPlanGroupDetailsPage* page() const;

@@ -13,19 +13,49 @@
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_dropdown_button.h"
 #include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_overlay_layer.h"
+#include "presentation/utils/om_widgets/om_snack_bar_messenger.h"
 #include "presentation/utils/om_widgets/om_tonal_button.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/input_details_route_args.h"
 #include "presentation/utils/routes/router_view.h"
+#include "support/controller/automation_state.h"
 #include "support/controller/simulated_event_socket.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
 using namespace std::chrono_literals;
+using Json = test::ResourceStore::Json;
+
+// Counts how often widgets of one objectName are shown anywhere in the program while it lives.
+class ShowCount : public QObject
+{
+public:
+    explicit ShowCount(QString key)
+        : m_key(std::move(key))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == m_key)
+            ++shown;
+        return false;
+    }
+
+private:
+    QString m_key;
+};
 
 class InputDetailsPageTest : public test::GroupDetailsFixture
 {
@@ -88,6 +118,102 @@ protected:
              ++index)
             names.append(entry->findChild<ui::OmLabel*>(QStringLiteral("DeviceInstanceText"))->text());
         return names;
+    }
+    // Picks the push-button function `steps` entries below (negative: above) the current one, by keyboard.
+    void stepFunction(int steps)
+    {
+        auto* choice
+            = find<ui::OmDropdownButton<domain::SwitchFunction>>(QStringLiteral("SwitchFunctionDropdown"));
+        ASSERT_TRUE(choice);
+        choice->setFocus();
+        QTest::keyClick(choice, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        if (steps > 1 || steps < -1)
+            stepFunction(steps > 0 ? steps - 1 : steps + 1);
+    }
+    // Opens the side sheet of the outputs, changes the ticks of the rows titled `names` and closes it.
+    void toggleOutputs(const QString& sheetKey, const QStringList& names)
+    {
+        tap(find(QStringLiteral("AddOutputButton")));
+        ASSERT_TRUE(waitUntil([&] { return find(sheetKey) != nullptr; }));
+        settle(400);
+        for (const QString& name : names)
+            ASSERT_NO_FATAL_FAILURE(tapRow(name));
+        QTest::keyClick(find(sheetKey), Qt::Key_Escape);
+    }
+    void tapRow(const QString& name)
+    {
+        for (int index = 0; auto* row = find(QStringLiteral("SelectedOutputTile_") + QString::number(index));
+             ++index) {
+            auto* title = row->findChild<ui::OmLabel*>(QStringLiteral("AssignTileTitleText"));
+            if (title && title->text() == name) {
+                QTest::mouseClick(title, Qt::LeftButton);
+                settle(150);
+                return;
+            }
+        }
+        FAIL() << "no row " << name.toStdString();
+    }
+    // The names on the output tiles.
+    QStringList shownOutputs() const
+    {
+        QStringList names;
+        for (auto* title : root().findChildren<ui::OmLabel*>(QStringLiteral("AssignedOutputTileTitle"))) {
+            if (title->isVisible())
+                names.append(title->text());
+        }
+        return names;
+    }
+    // Requests since `mark` that are not reads.
+    QStringList writesSince(qsizetype mark) const
+    {
+        QStringList writes;
+        for (const QString& line : requestsSince(mark)) {
+            if (!line.startsWith(u"GET"))
+                writes.append(line);
+        }
+        return writes;
+    }
+    ui::OmSnackBarMessenger& snackBars() const { return *ui::OmOverlayLayer::of(&root())->messenger(); }
+    QStringList snackBarTexts() const
+    {
+        QStringList texts;
+        for (const char* part : { "OmSnackBarTitle", "OmSnackBarMessage" }) {
+            auto* label = snackBars().current()->findChild<ui::OmLabel*>(QLatin1String(part));
+            texts.append(label ? label->text() : QString());
+        }
+        return texts;
+    }
+    // Task modules the application created, named "new" in place of their ids.
+    static QStringList newModulesMasked(QStringList lines)
+    {
+        static const QRegularExpression created(QStringLiteral("taskmodules/n[0-9]+"));
+        for (QString& line : lines)
+            line.replace(created, QStringLiteral("taskmodules/new"));
+        return lines;
+    }
+    // The id of the entry named `name` in the controller's list at `path`.
+    QString idNamed(const char* path, const char* key, const std::string& name) const
+    {
+        const Json listed = controller->resources().get(QLatin1String(path)).value_or(Json::object());
+        for (const Json& entry : listed.value(key, Json::array())) {
+            if (entry.value("name", "") == name)
+                return QString::fromStdString(entry.value("id", ""));
+        }
+        return QStringLiteral("none named ") + QString::fromStdString(name);
+    }
+    // The sensor functions of a light group on the controller.
+    struct Automation
+    {
+        QString lightSensors;
+        QString lightControl;
+        QString presenceControl;
+    };
+    Automation automationOf(const std::string& group) const
+    {
+        return { idNamed(
+                     "rest/devices/controls/sensors/groups", "groups", "lightsensorgroup for group " + group),
+            idNamed("rest/devices/taskmodules", "modules", "automaticlightcontrol for group " + group),
+            idNamed("rest/devices/taskmodules", "modules", "motionsensorcontrol for group " + group) };
     }
     void pushButtonState(const QString& switchId, const QString& state)
     {
@@ -225,6 +351,129 @@ TEST_F(InputDetailsPageTest, aRefusedWriteShowsTheErrorAndTheStoredConfiguration
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->value(), stored);
     EXPECT_FALSE(find(QStringLiteral("NoScenesMessageBox")));
+    tap(find(QStringLiteral("inputDeviceEntry_1")));
+    EXPECT_TRUE(waitUntil([this] {
+        auto* entry = find(QStringLiteral("inputDeviceEntry_1"));
+        return entry && entry->findChild<QWidget*>(QStringLiteral("NavigationIcon"));
+    })) << "the entries take taps again";
+}
+
+// With the plug-and-play function on the controller (its broadcast touch-dim module), choosing a function
+// removes that module before the button's own is written and says so once: the next write finds nothing to
+// remove.
+TEST_F(InputDetailsPageTest, aFunctionChoiceFirstEndsPlugAndPlayAndSaysSoOnce)
+{
+    const Json office { { "id", "g1" }, { "name", "Office" }, { "url", "rest/devices/lights/groups/g1" } };
+    controller->resources().addListed(QStringLiteral("rest/devices/taskmodules"), "modules", "moduleCount",
+        { { "active", true }, { "id", "tmb" }, { "name", "Broadcast touch dim" }, { "type", "touchdim" },
+            { "url", "rest/devices/taskmodules/tmb" } },
+        test::withTaskModuleDefaults({ { "input", "/rest/devices/controls/switches/broadcast" },
+            { "outputs", Json::array({ office }) }, { "links", Json::array() }, { "type", "touchdim" } }));
+    ASSERT_NO_FATAL_FAILURE(openDetails(QStringLiteral("k1a")));
+    ShowCount plugAndPlayBars(QStringLiteral("PlugAndPlayInformationSnackBar"));
+    qsizetype mark = requestMark();
+    stepFunction(1);
+    ASSERT_TRUE(waitUntil([this] {
+        return snackBars().current()
+            && snackBars().current()->objectName() == u"PlugAndPlayInformationSnackBar";
+    })) << requestsSince(mark).join(u'\n');
+    EXPECT_EQ(snackBarTexts(),
+        QStringList({ "Plug & play button function deactivated",
+            "Please configure all buttons with the desired function." }));
+    EXPECT_TRUE(snackBars().current()->findChild<QWidget*>(QStringLiteral("OmSnackBarCloseButton")));
+    waitUntilQuiet(std::chrono::milliseconds(300), std::chrono::seconds(8));
+    EXPECT_EQ(newModulesMasked(writesSince(mark)),
+        QStringList({ "DELETE rest/devices/taskmodules/tmb",
+            R"(POST rest/devices/taskmodules {"name":"LMS Quorvane DALI Key 4; Instance 0","type":"touchdim"})",
+            R"(PUT rest/devices/taskmodules/new {"dimMode":"DimNone"})",
+            R"(PUT rest/devices/taskmodules/new {"input":"/rest/devices/controls/switches/k1a"})" }));
+
+    mark = requestMark();
+    stepFunction(1);
+    waitUntilQuiet(std::chrono::milliseconds(300), std::chrono::seconds(8));
+    EXPECT_EQ(newModulesMasked(writesSince(mark)),
+        QStringList({ "DELETE rest/devices/taskmodules/new",
+            R"(POST rest/devices/taskmodules {"name":"LMS Quorvane DALI Key 4; Instance 0","type":"touchdim"})",
+            R"(PUT rest/devices/taskmodules/new {"input":"/rest/devices/controls/switches/k1a"})" }));
+    EXPECT_EQ(plugAndPlayBars.shown, 1);
+}
+
+// A sensor's group sheet writes to the groups whose tick changed and to no other: joining the office group
+// puts the light sensor into the office's light-sensor group and completes the office's sensor functions;
+// moving it on to the entrance takes it out of the office's and does the same for the entrance.
+TEST_F(InputDetailsPageTest, aSensorsGroupSheetWritesOnlyTheChangedGroups)
+{
+    ASSERT_NO_FATAL_FAILURE(openDetails(QStringLiteral("ms1")));
+    waitUntilQuiet(std::chrono::milliseconds(300), std::chrono::seconds(8));
+    EXPECT_TRUE(find(QStringLiteral("NoGroupsMessageBox")));
+    const QString join = QStringLiteral(
+        R"(POST rest/devices/controls/sensors/groups/%1 {"deviceUrl":"/rest/devices/controls/sensors/ms1"})");
+    const QString pause = QStringLiteral(R"(PUT rest/devices/taskmodules/%1 {"active":false})");
+
+    qsizetype mark = requestMark();
+    ASSERT_NO_FATAL_FAILURE(
+        toggleOutputs(QStringLiteral("GroupSelectionSideSheet"), { QStringLiteral("Office") }));
+    waitUntilQuiet(std::chrono::milliseconds(300), std::chrono::seconds(8));
+    const Automation office = automationOf("Office");
+    EXPECT_EQ(writesSince(mark),
+        QStringList({ join.arg(office.lightSensors),
+            QStringLiteral(R"(POST rest/devices/taskmodules/%1 {"sceneUrl":"/rest/devices/scenes/s1"})")
+                .arg(office.lightControl),
+            QStringLiteral(
+                R"(PUT rest/devices/taskmodules/%1 {"scene":{"id":"s1","sceneMemory":{"active":false}}})")
+                .arg(office.lightControl),
+            pause.arg(office.lightControl), pause.arg(office.presenceControl) }));
+    EXPECT_EQ(shownOutputs(), QStringList({ "Office" }));
+
+    mark = requestMark();
+    ASSERT_NO_FATAL_FAILURE(toggleOutputs(
+        QStringLiteral("GroupSelectionSideSheet"), { QStringLiteral("Office"), QStringLiteral("Entrance") }));
+    waitUntilQuiet(std::chrono::milliseconds(300), std::chrono::seconds(8));
+    const Automation entrance = automationOf("Entrance");
+    EXPECT_EQ(writesSince(mark),
+        QStringList({ QStringLiteral("DELETE rest/devices/controls/sensors/groups/%1?deviceId=ms1")
+                          .arg(office.lightSensors),
+            join.arg(entrance.lightSensors), pause.arg(entrance.lightControl),
+            pause.arg(entrance.presenceControl) }));
+    EXPECT_EQ(shownOutputs(), QStringList({ "Entrance" }));
+}
+
+// Closing the scene sheet writes the button's new scene to its scene caller. A refused write leaves the
+// entries usable and shows the scenes the controller holds.
+TEST_F(InputDetailsPageTest, closingTheSceneSheetWritesTheScenesAndARefusalShowsTheStoredOnes)
+{
+    ASSERT_NO_FATAL_FAILURE(openDetails(QStringLiteral("k1a")));
+    auto* choice
+        = find<ui::OmDropdownButton<domain::SwitchFunction>>(QStringLiteral("SwitchFunctionDropdown"));
+    ASSERT_TRUE(choice);
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_End);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("NoScenesMessageBox")) != nullptr; }));
+    waitUntilQuiet(std::chrono::milliseconds(300), std::chrono::seconds(8));
+    const QString caller
+        = idNamed("rest/devices/scenes/scenecallers", "callers", "LMS Quorvane DALI Key 4; Instance 0");
+    qsizetype mark = requestMark();
+    ASSERT_NO_FATAL_FAILURE(
+        toggleOutputs(QStringLiteral("SceneSelectionSideSheet"), { QStringLiteral("Bright") }));
+    waitUntilQuiet(std::chrono::milliseconds(300), std::chrono::seconds(8));
+    EXPECT_EQ(writesSince(mark),
+        QStringList({ QStringLiteral(
+            R"(POST rest/devices/scenes/scenecallers/%1 {"sceneUrl":"rest/devices/scenes/s1"})")
+                          .arg(caller) }));
+    EXPECT_EQ(shownOutputs(), QStringList({ "Bright" }));
+    shoot(QStringLiteral("input_details_scenes"));
+
+    controller->failFirst(
+        "DELETE", QStringLiteral("rest/devices/scenes/scenecallers/[^?]+\\?sceneId=s1"), 500);
+    mark = requestMark();
+    ASSERT_NO_FATAL_FAILURE(
+        toggleOutputs(QStringLiteral("SceneSelectionSideSheet"), { QStringLiteral("Bright") }));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmSnackBarTitle")) != nullptr; }))
+        << requestsSince(mark).join(u'\n');
+    waitUntilQuiet(std::chrono::milliseconds(300), std::chrono::seconds(8));
+    EXPECT_FALSE(writesSince(mark).filter(QStringLiteral("DELETE")).isEmpty())
+        << writesSince(mark).join(u'\n');
+    EXPECT_EQ(shownOutputs(), QStringList({ "Bright" }));
     tap(find(QStringLiteral("inputDeviceEntry_1")));
     EXPECT_TRUE(waitUntil([this] {
         auto* entry = find(QStringLiteral("inputDeviceEntry_1"));

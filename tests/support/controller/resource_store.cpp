@@ -36,6 +36,18 @@ std::optional<ResourceStore::Json> ResourceStore::get(const QString& path) const
     return *found;
 }
 
+void ResourceStore::addListed(
+    const QString& path, const char* key, const char* countKey, const Json& entry, const Json& details)
+{
+    Json list = get(path).value_or(Json::object());
+    list[key].push_back(entry);
+    list[countKey] = list[key].size();
+    set(path, std::move(list));
+    Json object = entry;
+    object.update(details);
+    set(QString::fromStdString(entry.at("url").get<std::string>()), std::move(object));
+}
+
 bool ResourceStore::remove(const QString& path)
 {
     return m_objects.remove(path) > 0;

@@ -26,6 +26,10 @@ public:
     // object above it takes the new values of the keys it carries, as a renamed object is listed so.
     // False when no object is stored at `path`.
     bool merge(const QString& path, const Json& fields);
+    // `entry` joins the list stored at `path` under `key`, counted in `countKey`; the object at the entry's
+    // "url" is `entry` with the members of `details`.
+    void addListed(
+        const QString& path, const char* key, const char* countKey, const Json& entry, const Json& details);
     // Every object by path, in path order.
     const QMap<QString, Json>& objects() const { return m_objects; }
 
