@@ -49,18 +49,20 @@ QSizeF OmGridView::tileSize() const
 {
     if (m_columns <= 0)
         return {};
-    const double ratio = m_options.aspectRatio.value_or(m_width / m_columns / m_tileHeight);
     const QMargins p = m_options.padding;
-    const double available = m_available > 0 ? m_available : m_width;
-    const double width = (available - p.left() - p.right() - (m_columns - 1) * spacing()) / m_columns;
-    return { width, width / ratio };
+    const double width = (m_available - p.left() - p.right() - (m_columns - 1) * spacing()) / m_columns;
+    // The given height holds however wide the grid is: a height derived from the window's width would cut
+    // a tile whose grid is narrower than the window.
+    return { width, m_options.aspectRatio ? width / *m_options.aspectRatio : m_tileHeight };
 }
 
 void OmGridView::relayout(double width)
 {
-    m_width = width;
-    m_available = isVisible() ? viewport()->width() : 0;
-    m_columns = OmResponsive::columnsInARowForTileWidth(width, m_options.tileWidth);
+    // The grid's own width once it is laid out, the window's before. Columns follow it too: counted from
+    // the window's width they would squeeze the tiles of a grid narrower than the window below their width.
+    const int own = isVisible() ? viewport()->width() : 0;
+    m_available = own > 0 ? own : width;
+    m_columns = OmResponsive::columnsInARowForTileWidth(m_available, m_options.tileWidth);
     const QSizeF tile = tileSize();
     const QMargins p = m_options.padding;
     int rows = 0;
@@ -72,13 +74,16 @@ void OmGridView::relayout(double width)
         const int row = i / m_columns;
         const int column = i % m_columns;
         rows = row + 1;
-        item->setGeometry(QRectF(p.left() + column * (tile.width() + spacing()),
+        const QRect cell = QRectF(p.left() + column * (tile.width() + spacing()),
             p.top() + row * (tile.height() + spacing()), tile.width(), tile.height())
-                              .toRect());
+                               .toRect();
+        // The cell decides the tile's size, whatever size limits the tile sets itself: otherwise a tile
+        // wider than its cell would run over its neighbour or past the grid's edge.
+        item->setFixedSize(cell.size());
+        item->setGeometry(cell);
     }
     const double height = p.top() + p.bottom() + rows * tile.height() + std::max(0, rows - 1) * spacing();
-    m_content->resize(
-        static_cast<int>(m_available > 0 ? m_available : width), static_cast<int>(std::ceil(height)));
+    m_content->resize(static_cast<int>(m_available), static_cast<int>(std::ceil(height)));
     if (!m_options.scrollable)
         setFixedHeight(m_content->height());
     updateGeometry();

@@ -11,9 +11,9 @@ class QGridLayout;
 
 namespace ui {
 
-// The tile grid: a fixed number of columns from the window width and the tile width class, 15 x scale
-// between tiles, each tile as high as the aspect ratio gives. Not scrollable unless asked (it usually
-// sits in an outer scroll view).
+// The tile grid: a fixed number of columns from the grid's width and the tile width class, 15 x scale
+// between tiles; the tiles share the grid's width and are as high as given, or as the aspect ratio gives
+// when there is one. Not scrollable unless asked (it usually sits in an outer scroll view).
 class OmGridView : public QScrollArea
 {
     Q_OBJECT
@@ -37,7 +37,8 @@ public:
     int itemCount() const { return m_items.size(); }
     QWidget* item(int index) const { return m_items.value(index); }
 
-    // Lays the tiles out again: the column count from the window width, the tiles across the grid's own.
+    // Lays the tiles out again over the grid's own width; `width` (the window's) stands in for it until the
+    // grid is laid out.
     void relayout(double width);
 
     QSize sizeHint() const override;
@@ -52,7 +53,6 @@ private:
     double m_tileHeight;
     Options m_options;
     int m_columns = 0;
-    double m_width = 0;
     double m_available = 0;
     QWidget* m_content;
 };

@@ -13,6 +13,9 @@
 
 #include <QLabel>
 
+#include <optional>
+#include <ostream>
+
 namespace {
 
 using namespace ui;
@@ -70,6 +73,74 @@ TEST_P(Grid, ColumnsFollowTheWindowWidthAndTileClass)
 INSTANTIATE_TEST_SUITE_P(TileWidths, Grid,
     testing::Values(GridCase { OmGridViewTileWidth::single, 4 }, GridCase { OmGridViewTileWidth::double_, 2 },
         GridCase { OmGridViewTileWidth::triple, 1 }));
+
+struct TileSizeCase
+{
+    int window;
+    int grid;
+    OmGridViewTileWidth tileWidth;
+    std::optional<double> aspectRatio;
+    double tileHeight;
+    int columns;
+    QSizeF tile;
+};
+
+// The narrowest tile of a width class: the kit's minimum column width per column it spans.
+int minimumWidth(OmGridViewTileWidth tileWidth)
+{
+    const int span = tileWidth == OmGridViewTileWidth::single ? 1
+        : tileWidth == OmGridViewTileWidth::double_           ? 2
+                                                              : 3;
+    return static_cast<int>(span * OmResponsive::minColumnWidth());
+}
+
+void PrintTo(const TileSizeCase& row, std::ostream* out)
+{
+    *out << "window " << row.window << ", grid " << row.grid << ", " << row.columns << " columns";
+}
+
+class GridTileSize : public KitFixture, public testing::WithParamInterface<TileSizeCase>
+{
+};
+
+// In a grid narrower than the window the columns follow the grid's width, each tile at least as wide as
+// its width class needs; tiles are as high as asked (or as the aspect ratio gives). A tile that needs its
+// full height keeps it uncut, and rows do not overlap.
+TEST_P(GridTileSize, TilesShareTheGridWidthAndKeepTheirHeight)
+{
+    const TileSizeCase& row = GetParam();
+    openWindow({ row.window, 900 });
+    OmGridView::Options options;
+    options.tileWidth = row.tileWidth;
+    options.aspectRatio = row.aspectRatio;
+    const auto tile = [height = row.tile.height()](int) {
+        auto* label = new QLabel(QStringLiteral("t"));
+        label->setMinimumHeight(static_cast<int>(height));
+        return label;
+    };
+    auto* grid = OmGridView::builder(window.get(), tile, row.columns + 1, row.tileHeight, options);
+    grid->setFixedWidth(row.grid);
+    add(grid);
+
+    ASSERT_EQ(grid->columns(), row.columns);
+    for (int i = 0; i <= row.columns; ++i) {
+        const QRect cell = grid->item(i)->geometry();
+        EXPECT_NEAR(cell.width(), row.tile.width(), 1) << "tile " << i;
+        EXPECT_NEAR(cell.height(), row.tile.height(), 1) << "tile " << i;
+        EXPECT_GE(cell.width(), minimumWidth(row.tileWidth)) << "tile " << i << " is squeezed";
+        EXPECT_TRUE(QRect(QPoint(), grid->viewport()->size()).contains(cell)) << "tile " << i << " is cut";
+    }
+    EXPECT_GE(grid->item(row.columns)->y(), grid->item(0)->geometry().bottom() + 15) << "rows overlap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, GridTileSize,
+    testing::Values(TileSizeCase { 1280, 1000, OmGridViewTileWidth::double_, {}, 250, 3, { 970.0 / 3, 250 } },
+        TileSizeCase { 1920, 1800, OmGridViewTileWidth::double_, {}, 250, 6, { 287.5, 250 } },
+        TileSizeCase { 640, 560, OmGridViewTileWidth::double_, {}, 120, 2, { 272.5, 120 } },
+        TileSizeCase { 1280, 900, OmGridViewTileWidth::triple, {}, 170, 2, { 442.5, 170 } },
+        TileSizeCase { 1280, 1200, OmGridViewTileWidth::single, 1.0, 150, 8, { 136.875, 136.875 } },
+        TileSizeCase { 1280, 980, OmGridViewTileWidth::single, 1.0, 150, 6, { 905.0 / 6, 905.0 / 6 } },
+        TileSizeCase { 640, 600, OmGridViewTileWidth::single, 2.0, 150, 4, { 138.75, 69.375 } }));
 
 TEST(SeparatedSections, FlexOutsideZeroToHundredCountsAsFifty)
 {
