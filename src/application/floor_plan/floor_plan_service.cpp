@@ -20,7 +20,8 @@ void FloorPlanService::setRooms(const QList<domain::Room>& rooms, const QString&
 
 FloorPlanRoom FloorPlanService::getFloorPlanRoom(const domain::Room& room) const
 {
-    const QList<QPointF>& stored = room.geometry().corners();
+    // The stored corners are relative to the room's geometry offset; its positions lie on the floor.
+    const QList<QPointF> stored = room.geometry().absoluteCorners();
     const QPointF offset = foundation::toBoundingRect(stored).topLeft();
     FloorPlanRoom out;
     out.id = room.id();

@@ -18,8 +18,8 @@ public:
     // Publishes one floor-plan room per room, in list order.
     void setRooms(const QList<domain::Room>& rooms, const QString& focusedId = QString());
 
-    // The room in plan coordinates: offset = top-left of the corners' box, corners and positions relative
-    // to it; virtual positions left out.
+    // The room in plan coordinates: offset = top-left of the box of the absolute corners (stored corners
+    // shifted by the geometry's offset), corners and positions relative to it; virtual positions left out.
     virtual FloorPlanRoom getFloorPlanRoom(const domain::Room& room) const;
     virtual foundation::OrderedSet<FloorPlanDevicePosition> getFloorPlanDevicePositions(
         const foundation::OrderedSet<domain::DevicePosition>& positions, QPointF offset) const;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using namespace app;
@@ -57,6 +59,53 @@ TEST(FloorPlanService, RoomWithoutCornersOrRealPositions)
     EXPECT_TRUE(out.corners.isEmpty());
     EXPECT_TRUE(out.devicePositions.isEmpty());
 }
+
+struct StoredOffsetCase
+{
+    const char* name;
+    QPointF storedOffset;
+    QList<QPointF> corners;
+    QPointF position;
+    QPointF offset;
+    QList<QPointF> relativeCorners;
+    QPointF relativePosition;
+};
+
+void PrintTo(const StoredOffsetCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class FloorPlanServiceOffset : public testing::TestWithParam<StoredOffsetCase>
+{
+};
+
+// A controller stores a room's outline relative to its geometry offset and its positions on the floor: the
+// plan draws the room where the offset puts it, with its positions inside it.
+TEST_P(FloorPlanServiceOffset, TheStoredOffsetPlacesTheRoomOnTheFloor)
+{
+    const StoredOffsetCase& row = GetParam();
+    const domain::Room room(QStringLiteral("r1"), domain::Name::withoutValidation(QStringLiteral("Entrance")),
+        domain::RoomGeometry(row.corners, 3.0, row.storedOffset, QPointF()),
+        { stored(QStringLiteral("a"), row.position) });
+
+    const FloorPlanRoom out = FloorPlanService().getFloorPlanRoom(room);
+
+    EXPECT_EQ(out.offset, row.offset) << row.name;
+    EXPECT_EQ(out.corners, row.relativeCorners) << row.name;
+    EXPECT_EQ(out.absoluteCorners(), room.geometry().absoluteCorners()) << row.name;
+    ASSERT_EQ(out.devicePositions.size(), 1u) << row.name;
+    EXPECT_EQ(out.devicePositions.values()[0].position, row.relativePosition) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, FloorPlanServiceOffset,
+    testing::Values(
+        StoredOffsetCase { "outline from the origin", QPointF(6, 0),
+            { QPointF(0, 0), QPointF(3, 0), QPointF(3, 4), QPointF(0, 4) }, QPointF(6.2, 2), QPointF(6, 0),
+            { QPointF(0, 0), QPointF(3, 0), QPointF(3, 4), QPointF(0, 4) }, QPointF(0.2, 2) },
+        StoredOffsetCase { "outline away from the origin", QPointF(5, 2),
+            { QPointF(1, 1), QPointF(4, 1), QPointF(4, 3) }, QPointF(7, 4), QPointF(6, 3),
+            { QPointF(0, 0), QPointF(3, 0), QPointF(3, 2) }, QPointF(1, 1) }));
 
 TEST(FloorPlanService, SetRoomsPublishesTheRoomsInListOrderWithTheFocus)
 {
