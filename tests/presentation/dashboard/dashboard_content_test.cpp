@@ -163,6 +163,14 @@ protected:
     {
         return find<ui::LightControlBottomSheet>(QStringLiteral("LightControlBottomSheet"));
     }
+    // Waits until the sheet is open and has slid in completely, so that a grab shows it at rest.
+    bool waitUntilSheetSettled()
+    {
+        return waitUntil([this] {
+            const ui::LightControlBottomSheet* open = sheet();
+            return open && open->parentWidget()->rect().contains(open->geometry());
+        });
+    }
     // Taps the barrier above the sheet, as a user closes it.
     void closeSheet()
     {
@@ -189,9 +197,11 @@ protected:
         EXPECT_TRUE(waitUntilQuiet(std::chrono::milliseconds(400)));
         return writesIn(controller->requests(), mark);
     }
+    // Empty while no tile of the group shows: the list builds its tiles anew on every group state.
     QString brightnessShown(const QString& group) const
     {
-        return groupTile(group)->findChild<ui::OmLabel*>(QStringLiteral("BrightnessText"))->text();
+        const ui::OmGroupTile* tile = groupTile(group);
+        return tile ? tile->findChild<ui::OmLabel*>(QStringLiteral("BrightnessText"))->text() : QString();
     }
 };
 
@@ -271,7 +281,7 @@ TEST_F(DashboardContentTest, OnThePlanOnlyALightInAGroupOpensTheSheet)
     tapOn(QStringLiteral("office"), domain::StructureType::room);
     EXPECT_EQ(sheet(), nullptr) << "a room";
     tapOn(QStringLiteral("desk"), domain::StructureType::devicePosition);
-    ASSERT_TRUE(waitUntil([this] { return sheet() != nullptr; }));
+    ASSERT_TRUE(waitUntilSheetSettled());
     EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("LightControlGroupName"))->text(), office);
     shoot(QStringLiteral("dashboard_plan_light_control"));
 }
@@ -297,7 +307,7 @@ TEST_F(DashboardContentTest, EachSliderWritesOncePerRelease)
 {
     logInToLoadedGroups();
     tapCentre(groupTile(office));
-    ASSERT_TRUE(waitUntil([this] { return sheet() != nullptr; }));
+    ASSERT_TRUE(waitUntilSheetSettled());
     shoot(QStringLiteral("dashboard_light_control"));
 
     // One batch each: the whole parameter with the moved value, sent once the knob is let go.
