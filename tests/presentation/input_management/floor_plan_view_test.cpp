@@ -1,4 +1,4 @@
-#include "input_overview_fixture.h"
+#include "support/ui/screen/input_overview_fixture.h"
 
 #include "application/floor_plan/floor_plan_renderer_cubit.h"
 #include "application/light_management/event_management/event_management_cubit.h"

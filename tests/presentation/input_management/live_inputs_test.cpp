@@ -1,4 +1,4 @@
-#include "input_overview_fixture.h"
+#include "support/ui/screen/input_overview_fixture.h"
 
 #include "application/light_management/device_management/get_logical_devices_cubit.h"
 #include "application/light_management/device_management/identify_devices_cubit.h"
@@ -62,6 +62,12 @@ protected:
                 return tile;
         }
         return nullptr;
+    }
+    // The app bar's second line, empty while it is hidden.
+    QString appBarSubtitle() const
+    {
+        const auto* line = find<ui::OmLabel>(QStringLiteral("OmAppBarSubTitle"));
+        return line ? line->text() : QString();
     }
     ui::AssignSwitchDialog* assignDialog() const
     {
@@ -323,6 +329,7 @@ TEST_F(LiveInputsTest, theStructureFilterHidesCouplersOutsideTheRoomAndTheAssign
     ASSERT_FALSE(test::runTask(filter->selectStructure(QStringLiteral("office"))).threw());
     ASSERT_TRUE(waitUntil([this] { return switchesTab()->tiles().size() == 1; }));
     ASSERT_TRUE(couplerTile());
+    EXPECT_EQ(appBarSubtitle(), QStringLiteral("Office"));
     pushButtonState(QStringLiteral("k1a"), QStringLiteral("Pressed"));
     ASSERT_TRUE(waitUntil([this] { return couplerTile()->isActive(); }));
     pushButtonState(QStringLiteral("k1a"), QStringLiteral("Released"));
@@ -342,6 +349,7 @@ TEST_F(LiveInputsTest, theStructureFilterHidesCouplersOutsideTheRoomAndTheAssign
     filter->resetFilter();
     inputsRouter()->pop();
     ASSERT_TRUE(waitUntil([this, all] { return switchesTab() && switchesTab()->tiles().size() == all; }));
+    EXPECT_EQ(appBarSubtitle(), QString());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "input_overview_fixture.h"
+#include "support/ui/screen/input_overview_fixture.h"
 
 #include "application/light_management/device_management/get_unassigned_lights_cubit.h"
 #include "infrastructure/rest_api/rest_api/i_device_rest_api.h"

@@ -69,10 +69,8 @@ InputOverviewFloorPlan::InputOverviewFloorPlan(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new OmPageContainer(std::move(options)));
 
-    HolderProvider::watch<app::StructureFilterCubit>(*this, [this](const auto&) {
-        if (m_title->subtitleLabel())
-            m_title->subtitleLabel()->setText(m_filter->selectedFloorName());
-    });
+    HolderProvider::watch<app::StructureFilterCubit>(
+        *this, [this](const auto&) { m_title->setSubtitle(m_filter->selectedFloorName()); });
 }
 
 void InputOverviewFloorPlan::onRenderEvent(const app::FloorPlanRenderEvent& event)

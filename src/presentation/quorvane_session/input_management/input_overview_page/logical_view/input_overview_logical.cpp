@@ -69,8 +69,7 @@ InputOverviewLogical::InputOverviewLogical(QWidget* parent)
         if (name == m_structureName)
             return;
         m_structureName = name;
-        if (m_title->subtitleLabel())
-            m_title->subtitleLabel()->setText(name);
+        m_title->setSubtitle(name);
         loadDevices();
     }));
 }

@@ -34,6 +34,8 @@ protected:
     void openInputs();
     // Logs in and switches the session to the inputs tab, whichever view it shows.
     void openInputsTab();
+    // Switches the logged-in session to the inputs tab.
+    void showInputsTab();
     ui::InputOverviewLogical* logical() const;
     ui::RouterView* inputsRouter() const;
     QStringList inputsStack() const;

@@ -1,4 +1,4 @@
-#include "input_overview_fixture.h"
+#include "support/ui/screen/input_overview_fixture.h"
 
 #include "presentation/inputs/input_overview_variables.h"
 #include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
@@ -43,6 +43,11 @@ void InputOverviewFixture::openInputsTab()
 {
     logInToSessionRoot();
     ASSERT_TRUE(waitUntilQuiet());
+    showInputsTab();
+}
+
+void InputOverviewFixture::showInputsTab()
+{
     registry.get<ui::InputOverviewVariables>()->jumpToFirstTab = false;
     for (const QString& route :
         { ui::routes::inputDetails, ui::routes::groupDetails, ui::routes::floorPlanGroupDetails }) {
