@@ -329,6 +329,8 @@ TEST_F(LiveInputsTest, theStructureFilterHidesCouplersOutsideTheRoomAndTheAssign
     ASSERT_FALSE(test::runTask(filter->selectStructure(QStringLiteral("office"))).threw());
     ASSERT_TRUE(waitUntil([this] { return switchesTab()->tiles().size() == 1; }));
     ASSERT_TRUE(couplerTile());
+    // The app bar follows the filter on its own path, which may come after the tab's.
+    waitUntil([this] { return appBarSubtitle() == QStringLiteral("Office"); });
     EXPECT_EQ(appBarSubtitle(), QStringLiteral("Office"));
     pushButtonState(QStringLiteral("k1a"), QStringLiteral("Pressed"));
     ASSERT_TRUE(waitUntil([this] { return couplerTile()->isActive(); }));
