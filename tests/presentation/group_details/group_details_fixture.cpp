@@ -138,24 +138,6 @@ QWidget* GroupDetailsFixture::lightTile(const QString& lightId) const
     return find(QStringLiteral("GroupDetailsLight_") + lightId);
 }
 
-std::pair<QWidget*, QPoint> GroupDetailsFixture::centreOf(QWidget* widget)
-{
-    QWidget* target = widget;
-    QPoint position = widget->rect().center();
-    while (QWidget* child = target->childAt(position)) {
-        position = child->mapFrom(target, position);
-        target = child;
-    }
-    return { target, position };
-}
-
-void GroupDetailsFixture::tap(QWidget* widget) const
-{
-    ASSERT_TRUE(widget);
-    const auto [target, position] = centreOf(widget);
-    QTest::mouseClick(target, Qt::LeftButton, {}, position);
-}
-
 void GroupDetailsFixture::settle(int ms) const
 {
     QTest::qWait(ms);

@@ -42,8 +42,6 @@ protected:
     ui::AssignGroupTile* target(const QString& name) const;
     QWidget* lightTile(const QString& lightId) const;
 
-    static std::pair<QWidget*, QPoint> centreOf(QWidget* widget);
-    void tap(QWidget* widget) const;
     void settle(int ms = 100) const;
     // Requests since `mark` whose "METHOD path" contains `part`.
     QStringList requestsWith(qsizetype mark, const QString& part) const;

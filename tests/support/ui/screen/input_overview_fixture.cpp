@@ -89,25 +89,6 @@ void InputOverviewFixture::showTab(const QString& key)
     settle();
 }
 
-// The innermost widget under the centre of `widget`, which gets the events a user's click there makes.
-std::pair<QWidget*, QPoint> InputOverviewFixture::centreOf(QWidget* widget)
-{
-    QWidget* target = widget;
-    QPoint position = widget->rect().center();
-    while (QWidget* child = target->childAt(position)) {
-        position = child->mapFrom(target, position);
-        target = child;
-    }
-    return { target, position };
-}
-
-void InputOverviewFixture::tap(QWidget* widget) const
-{
-    ASSERT_TRUE(widget);
-    const auto [target, position] = centreOf(widget);
-    QTest::mouseClick(target, Qt::LeftButton, {}, position);
-}
-
 void InputOverviewFixture::longPress(QWidget* widget) const
 {
     ASSERT_TRUE(widget);

@@ -41,8 +41,6 @@ protected:
     QStringList inputsStack() const;
     // Taps the tab with that key.
     void showTab(const QString& key);
-    static std::pair<QWidget*, QPoint> centreOf(QWidget* widget);
-    void tap(QWidget* widget) const;
     void longPress(QWidget* widget) const;
     // Lets posted work, layouts and paints run.
     void settle(int ms = 100) const;

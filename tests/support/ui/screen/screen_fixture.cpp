@@ -165,6 +165,24 @@ void ScreenFixture::restartApplication()
     startApplication();
 }
 
+std::pair<QWidget*, QPoint> ScreenFixture::centreOf(QWidget* widget)
+{
+    QWidget* target = widget;
+    QPoint position = widget->rect().center();
+    while (QWidget* child = target->childAt(position)) {
+        position = child->mapFrom(target, position);
+        target = child;
+    }
+    return { target, position };
+}
+
+void ScreenFixture::tap(QWidget* widget) const
+{
+    ASSERT_TRUE(widget);
+    const auto [target, position] = centreOf(widget);
+    QTest::mouseClick(target, Qt::LeftButton, {}, position);
+}
+
 bool ScreenFixture::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;

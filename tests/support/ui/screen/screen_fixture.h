@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QPoint>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace ui {
 class QuorvaneSessionRootPage;
@@ -77,6 +79,10 @@ protected:
         }
         return nullptr;
     }
+    // The innermost widget under the centre of `widget`, which gets the events a user's click there makes.
+    static std::pair<QWidget*, QPoint> centreOf(QWidget* widget);
+    // A click at the centre of `widget`, where a user's would land.
+    void tap(QWidget* widget) const;
     // Runs the event loop until `condition` holds or `limit` (real time) has passed.
     bool waitUntil(
         const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5));
