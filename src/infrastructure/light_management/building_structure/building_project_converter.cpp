@@ -42,8 +42,19 @@ foundation::OrderedSet<domain::Building> BuildingProjectConverter::projectsToBui
 domain::Building BuildingProjectConverter::projectToBuilding(const dto::Project& project) const
 {
     QList<domain::Floor> floors;
-    for (const dto::Floor& floor : bySortIndex(project.floors))
+    for (const dto::Floor& floor : floorsInOrder(project))
         floors.append(dtoToFloor(floor));
+    return buildingOf(project, std::move(floors));
+}
+
+QList<dto::Floor> BuildingProjectConverter::floorsInOrder(const dto::Project& project)
+{
+    return bySortIndex(project.floors);
+}
+
+domain::Building BuildingProjectConverter::buildingOf(
+    const dto::Project& project, QList<domain::Floor> floors)
+{
     return domain::Building(project.id, project.number, trimmedName(project.name), project.author,
         project.description, std::move(floors));
 }
@@ -51,8 +62,18 @@ domain::Building BuildingProjectConverter::projectToBuilding(const dto::Project&
 domain::Floor BuildingProjectConverter::dtoToFloor(const dto::Floor& floor) const
 {
     QList<domain::Room> rooms;
-    for (const dto::Room& room : bySortIndex(floor.rooms))
+    for (const dto::Room& room : roomsInOrder(floor))
         rooms.append(dtoToRoom(room));
+    return floorOf(floor, std::move(rooms));
+}
+
+QList<dto::Room> BuildingProjectConverter::roomsInOrder(const dto::Floor& floor)
+{
+    return bySortIndex(floor.rooms);
+}
+
+domain::Floor BuildingProjectConverter::floorOf(const dto::Floor& floor, QList<domain::Room> rooms)
+{
     return domain::Floor(floor.id, trimmedName(floor.name), std::move(rooms));
 }
 

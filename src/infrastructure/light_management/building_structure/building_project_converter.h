@@ -25,7 +25,15 @@ public:
 
     foundation::OrderedSet<domain::Building> projectsToBuildings(const QList<dto::Project>& projects) const;
     domain::Building projectToBuilding(const dto::Project& project) const;
+    // The project's floors in ascending sortIndex; ties keep the controller's order.
+    static QList<dto::Floor> floorsInOrder(const dto::Project& project);
+    // The project's building with its floors converted already.
+    static domain::Building buildingOf(const dto::Project& project, QList<domain::Floor> floors);
     domain::Floor dtoToFloor(const dto::Floor& floor) const;
+    // The floor's rooms in ascending sortIndex; ties keep the controller's order.
+    static QList<dto::Room> roomsInOrder(const dto::Floor& floor);
+    // The floor with its rooms converted already.
+    static domain::Floor floorOf(const dto::Floor& floor, QList<domain::Room> rooms);
     domain::Room dtoToRoom(const dto::Room& room) const;
 
     dto::Project buildingToProject(const domain::Building& building, const DevicePaths& readPaths = {}) const;

@@ -2,6 +2,7 @@
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "foundation/async/attempt.h"
+#include "foundation/async/time_slice.h"
 #include "infrastructure/light_management/building_structure/building_write_plan.h"
 
 namespace infra {
@@ -22,6 +23,38 @@ foundation::OrderedSet<domain::DeviceTypeInfo> deviceTypeInfosOf(const domain::B
         }
     }
     return infos;
+}
+
+using Converter = BuildingProjectConverter;
+
+// One room at a time, so that a large building leaves the event loop its turn.
+QCoro::Task<domain::Floor> floorOf(
+    std::shared_ptr<Converter> converter, dto::Floor record, std::shared_ptr<foundation::TimeSlice> slice)
+{
+    const QList<dto::Room> records = Converter::roomsInOrder(record);
+    QList<domain::Room> rooms;
+    for (const dto::Room& room : records) {
+        rooms.append(converter->dtoToRoom(room));
+        co_await slice->pause();
+    }
+    co_return Converter::floorOf(record, std::move(rooms));
+}
+
+QCoro::Task<foundation::OrderedSet<domain::Building>> buildingsOf(
+    std::shared_ptr<Converter> converter, QList<dto::Project> projects)
+{
+    const auto slice = std::make_shared<foundation::TimeSlice>();
+    foundation::OrderedSet<domain::Building> buildings;
+    for (const dto::Project& project : projects) {
+        const QList<dto::Floor> records = Converter::floorsInOrder(project);
+        QList<domain::Floor> floors;
+        for (const dto::Floor& record : records) {
+            auto converting = floorOf(converter, record, slice);
+            floors.append(co_await std::move(converting));
+        }
+        buildings.insert(Converter::buildingOf(project, std::move(floors)));
+    }
+    co_return buildings;
 }
 
 } // namespace
@@ -103,7 +136,8 @@ QCoro::Task<> RestBuildingRepository::readAll()
     auto reading = self->m_restApi->getAllProjects();
     const QList<dto::Project> projects = co_await std::move(reading);
     self->m_readPaths.insert(BuildingProjectConverter::devicePathsOf(projects));
-    auto buildings = self->m_converter->projectsToBuildings(projects);
+    auto converting = buildingsOf(self->m_converter, projects);
+    auto buildings = co_await std::move(converting);
     if (!self->isDisposed())
         self->setState(std::move(buildings));
 }

@@ -31,10 +31,12 @@ QFuture<foundation::Attempt<std::invoke_result_t<F, Args...>>> runInWorker(F fun
     });
 }
 
-// Waits for the worker without blocking the event loop; rethrows what it threw.
+// Waits for the worker without blocking the event loop; rethrows what it threw. The outcome is moved out
+// of the future, not copied: a large one would otherwise be copied, and the original freed, on this thread.
 template <typename T> QCoro::Task<T> awaitWorker(QFuture<foundation::Attempt<T>> future)
 {
-    foundation::Attempt<T> outcome = co_await future;
+    co_await QFuture<void>(future);
+    foundation::Attempt<T> outcome = future.takeResult();
     if (outcome.error)
         std::rethrow_exception(outcome.error);
     co_return std::move(*outcome.value);

@@ -1,5 +1,7 @@
 #include "infrastructure/light_management/logical_device/rest_light_repository.h"
 
+#include "foundation/async/time_slice.h"
+
 namespace infra {
 namespace {
 
@@ -28,10 +30,12 @@ QCoro::Task<foundation::OrderedSet<domain::Light>> RestLightRepository::findAll(
     auto api = m_deviceApi;
     auto listed = api->getLightList();
     const dto::LightList list = co_await std::move(listed);
+    foundation::TimeSlice slice;
     foundation::OrderedSet<domain::Light> lights;
     for (const dto::Light& light : list.devices) {
         if (!isClusterLight(light))
             lights.insert(toDomainLight(light));
+        co_await slice.pause();
     }
     co_return lights;
 }

@@ -21,4 +21,14 @@ void CacheFill::store() const
         std::rethrow_exception(m_failure);
 }
 
+QCoro::Task<> CacheFill::storeInSlices(CacheFill fill, std::shared_ptr<foundation::TimeSlice> slice)
+{
+    for (const Step& step : fill.m_steps) {
+        step();
+        co_await slice->pause();
+    }
+    if (fill.m_failure)
+        std::rethrow_exception(fill.m_failure);
+}
+
 } // namespace infra

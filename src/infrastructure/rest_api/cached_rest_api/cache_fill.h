@@ -1,9 +1,13 @@
 #pragma once
 
+#include "foundation/async/time_slice.h"
+
+#include <QCoro/QCoroTask>
 #include <QList>
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 namespace infra {
 
@@ -23,6 +27,9 @@ public:
     void then(Step step) { m_steps.append(std::move(step)); }
     // Runs the steps in order, then rethrows what ended the reading.
     void store() const;
+    // As store(), with a pause for the event loop whenever `slice` is used up: a large installation's fill
+    // has thousands of steps. Fills stored one after another share the slice.
+    static QCoro::Task<> storeInSlices(CacheFill fill, std::shared_ptr<foundation::TimeSlice> slice);
 
 private:
     QList<Step> m_steps;

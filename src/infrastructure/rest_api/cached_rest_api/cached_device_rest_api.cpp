@@ -233,7 +233,9 @@ void CachedDeviceRestApi::Caches::readLights(
             dto::fromJson<dto::Light>(
                 configuration_map::requiredObject(configuration, light.url.value_or(QString()))));
     }
-    fill.then([caches, lights = std::move(lights)] { caches->lightDetails.replaceAll(lights); });
+    fill.then([caches, entries = MultipleDtoCache<dto::Light>::finishedEntries(lights)] {
+        caches->lightDetails.replaceAll(entries);
+    });
 }
 
 // Each sensor is stored on its own, so the sensors read before a malformed one stay.
@@ -279,7 +281,9 @@ void CachedDeviceRestApi::Caches::readSwitches(
     for (const dto::Switch& listed : list.devices)
         switches.insert(listed.id,
             dto::fromJson<dto::Switch>(configuration_map::requiredObject(configuration, listed.url)));
-    fill.then([caches, switches = std::move(switches)] { caches->switchDetails.replaceAll(switches); });
+    fill.then([caches, entries = MultipleDtoCache<dto::Switch>::finishedEntries(switches)] {
+        caches->switchDetails.replaceAll(entries);
+    });
 }
 
 CacheFill CachedDeviceRestApi::readShowChildren(const dto::Json& configuration) const

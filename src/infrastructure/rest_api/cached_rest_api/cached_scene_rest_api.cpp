@@ -159,8 +159,8 @@ CacheFill CachedSceneRestApi::readShowChildren(const dto::Json& configuration) c
                 dto::fromJson<dto::Scene>(
                     configuration_map::requiredObject(configuration, scenesPath + u'/' + scene.id)));
         }
-        fill.then([caches, sceneDetails = std::move(sceneDetails)] {
-            caches->sceneDetails.replaceAll(sceneDetails);
+        fill.then([caches, entries = MultipleDtoCache<dto::Scene>::finishedEntries(sceneDetails)] {
+            caches->sceneDetails.replaceAll(entries);
         });
 
         auto callers = dto::fromJson<dto::SceneCallerList>(
@@ -172,8 +172,8 @@ CacheFill CachedSceneRestApi::readShowChildren(const dto::Json& configuration) c
                 dto::fromJson<dto::SceneCaller>(
                     configuration_map::requiredObject(configuration, urlOf(caller))));
         }
-        fill.then([caches, sceneCallers = std::move(sceneCallers)] {
-            caches->sceneCaller.replaceAll(sceneCallers);
+        fill.then([caches, entries = MultipleDtoCache<dto::SceneCaller>::finishedEntries(sceneCallers)] {
+            caches->sceneCaller.replaceAll(entries);
         });
     });
 }

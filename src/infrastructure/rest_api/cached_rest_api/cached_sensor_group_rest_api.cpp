@@ -81,7 +81,9 @@ CacheFill CachedSensorGroupRestApi::readShowChildren(const dto::Json& configurat
             groups.insert(
                 id, dto::fromJson<dto::SensorGroup>(configuration_map::requiredObject(configuration, url)));
         }
-        fill.then([caches, groups = std::move(groups)] { caches->sensorGroup.replaceAll(groups); });
+        fill.then([caches, entries = MultipleDtoCache<dto::SensorGroup>::finishedEntries(groups)] {
+            caches->sensorGroup.replaceAll(entries);
+        });
     });
 }
 

@@ -178,7 +178,9 @@ void CachedTaskModuleRestApi::Caches::read(
     for (const dto::TaskModuleListEntry& entry : list.modules)
         modules.insert(entry.id,
             dto::fromJson<dto::TaskModule>(configuration_map::requiredObject(configuration, entry.url)));
-    fill.then([caches, modules = std::move(modules)] { caches->taskModule.replaceAll(modules); });
+    fill.then([caches, entries = MultipleDtoCache<dto::TaskModule>::finishedEntries(modules)] {
+        caches->taskModule.replaceAll(entries);
+    });
 }
 
 CacheFill CachedTaskModuleRestApi::readShowChildren(const dto::Json& configuration) const

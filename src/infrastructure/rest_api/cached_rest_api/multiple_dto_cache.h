@@ -41,13 +41,15 @@ public:
     // Stores a finished result under `id`, as if a read had just returned `value`.
     void put(const QString& id, T value) { m_map->insert(id, Result::finished(std::move(value))); }
     // Replaces every entry by finished results of `values`.
-    void replaceAll(const QHash<QString, T>& values)
+    // The values as finished entries: made apart from the cache, so that a worker can make thousands.
+    static Entries finishedEntries(const QHash<QString, T>& values)
     {
         Entries entries;
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             entries.insert(it.key(), Result::finished(it.value()));
-        *m_map = std::move(entries);
+        return entries;
     }
+    void replaceAll(Entries entries) { *m_map = std::move(entries); }
 
     // Once each entry held now has finished with a value that `matches`, drops the entry if the key still
     // holds that same result; a later read or a refill under the key is kept.

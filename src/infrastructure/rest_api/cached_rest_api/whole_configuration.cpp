@@ -1,5 +1,6 @@
 #include "infrastructure/rest_api/cached_rest_api/whole_configuration.h"
 
+#include "foundation/async/attempt.h"
 #include "foundation/async/exception_text.h"
 #include "infrastructure/rest_api/rest_api/api_utils.h"
 #include "misc/logger.h"
@@ -28,14 +29,15 @@ QList<QFuture<CacheFill>> startReading(
     return reads;
 }
 
-void store(const QList<CacheFill>& fills)
+QCoro::Task<> store(QList<CacheFill> fills)
 {
+    const auto slice = std::make_shared<foundation::TimeSlice>();
     for (const CacheFill& fill : fills) {
-        try {
-            fill.store();
-        } catch (...) {
+        auto storing = foundation::attempt(CacheFill::storeInSlices(fill, slice));
+        const foundation::Attempt<std::monostate> stored = co_await std::move(storing);
+        if (stored.failed()) {
             foundation::log(QStringLiteral("Filling a cache from the whole configuration failed: ")
-                    + foundation::currentExceptionText(),
+                    + foundation::exceptionText(stored.error),
                 foundation::LogLevel::warning, ApiUtils::logSection);
         }
     }
@@ -48,11 +50,14 @@ QCoro::Task<> fillCaches(dto::Json answer, QList<std::shared_ptr<ICachableApi>> 
     Answer shared = std::make_shared<const dto::Json>(std::move(answer));
     QList<QFuture<CacheFill>> reads = startReading(shared, clients);
     QList<CacheFill> fills;
-    for (QFuture<CacheFill>& read : reads)
-        fills.append(co_await read);
+    for (QFuture<CacheFill>& read : reads) {
+        co_await QFuture<void>(read);
+        fills.append(read.takeResult());
+    }
     auto released = QtConcurrent::run([last = std::move(shared)]() mutable { last.reset(); });
     co_await released;
-    store(fills);
+    auto storing = store(std::move(fills));
+    co_await std::move(storing);
 }
 
 } // namespace infra::whole_configuration

@@ -59,6 +59,14 @@ dto::Json ApiUtils::handleJsonMapResponse(const OmResponse& response) const
     return handleJsonResponse([](dto::Json object) { return object; }, response);
 }
 
+QCoro::Task<dto::Json> ApiUtils::handleJsonMapResponseInWorker(OmResponse response) const
+{
+    checkResponseWithoutData(response);
+    auto reading
+        = awaitDecoding(runInWorker(&ApiUtils::decodeObject, response.body), m_monitor, response.body);
+    co_return co_await std::move(reading);
+}
+
 dto::Json ApiUtils::decodeObject(const QString& body)
 {
     dto::Json decoded = dto::decodeJson(body.toStdString());

@@ -69,20 +69,13 @@ public:
         std::function<T(const dto::Json&)> reader, OmResponse response) const
     {
         checkResponseWithoutData(response);
-        const std::shared_ptr<CommunicationMonitor> monitor = m_monitor;
-        auto reading = foundation::attempt(
-            awaitWorker(runInWorker(&ApiUtils::decodeAndRead<T>, reader, response.body)));
-        foundation::Attempt<T> outcome = co_await std::move(reading);
-        if (!outcome.failed())
-            co_return std::move(*outcome.value);
-        try {
-            std::rethrow_exception(outcome.error);
-        } catch (const dto::JsonTypeError&) {
-        } catch (const dto::JsonFormatError&) {
-        } catch (const dto::EnumArgumentError&) {
-        }
-        reportUndecodable(monitor, response.body, false);
+        auto reading = awaitDecoding(
+            runInWorker(&ApiUtils::decodeAndRead<T>, reader, response.body), m_monitor, response.body);
+        co_return co_await std::move(reading);
     }
+
+    // The JSON object of a successful answer, decoded in a worker thread and handed over without a copy.
+    QCoro::Task<dto::Json> handleJsonMapResponseInWorker(OmResponse response) const;
 
     // `function` applied to the body of a successful answer; what it throws passes through.
     template <typename Function> auto handleResponse(Function function, const OmResponse& response) const
@@ -95,6 +88,23 @@ private:
     template <typename T> static T decodeAndRead(std::function<T(const dto::Json&)> reader, QString body)
     {
         return reader(decodeObject(body));
+    }
+    // The worker's record; what it could not decode is reported as by handleJsonResponse.
+    template <typename T>
+    static QCoro::Task<T> awaitDecoding(
+        QFuture<foundation::Attempt<T>> decoding, std::shared_ptr<CommunicationMonitor> monitor, QString body)
+    {
+        auto reading = foundation::attempt(awaitWorker(std::move(decoding)));
+        foundation::Attempt<T> outcome = co_await std::move(reading);
+        if (!outcome.failed())
+            co_return std::move(*outcome.value);
+        try {
+            std::rethrow_exception(outcome.error);
+        } catch (const dto::JsonTypeError&) {
+        } catch (const dto::JsonFormatError&) {
+        } catch (const dto::EnumArgumentError&) {
+        }
+        reportUndecodable(monitor, body, false);
     }
     static dto::Json decodeObject(const QString& body);
     [[noreturn]] static void reportUndecodable(

@@ -37,11 +37,15 @@ public:
     }
 
     // As get, with the answer decoded and read in a worker thread: for answers that can be large.
-    template <typename T> QCoro::Task<T> getInWorker(QString path, std::function<T(const dto::Json&)> reader)
+    template <typename T>
+    QCoro::Task<T> getInWorker(
+        QString path, std::function<T(const dto::Json&)> reader, QSet<int> codesIgnoredByMonitoring = {})
     {
         const auto caller = m_restCaller;
         const auto utils = m_apiUtils;
-        auto request = caller->request(RequestType::get, path);
+        RequestOptions options;
+        options.codesIgnoredByMonitoring = std::move(codesIgnoredByMonitoring);
+        auto request = caller->request(RequestType::get, path, options);
         const OmResponse response = co_await std::move(request);
         auto reading = utils->handleJsonResponseInWorker(std::move(reader), response);
         co_return co_await std::move(reading);

@@ -24,7 +24,7 @@ DeviceRestApi::DeviceRestApi(std::shared_ptr<IRestCaller> restCaller, std::share
 
 QCoro::Task<dto::LightList> DeviceRestApi::getLightList()
 {
-    return get<dto::LightList>(QStringLiteral("rest/devices/lights"), &dto::fromJson<dto::LightList>);
+    return getInWorker<dto::LightList>(QStringLiteral("rest/devices/lights"), &dto::fromJson<dto::LightList>);
 }
 
 QCoro::Task<dto::Light> DeviceRestApi::getLightDetails(QString lightId)
@@ -73,7 +73,7 @@ QCoro::Task<> DeviceRestApi::deleteLight(QString lightId)
 
 QCoro::Task<dto::SensorList> DeviceRestApi::getSensorList()
 {
-    return get<dto::SensorList>(
+    return getInWorker<dto::SensorList>(
         QStringLiteral("rest/devices/controls/sensors"), &dto::fromJson<dto::SensorList>);
 }
 
@@ -119,7 +119,7 @@ QCoro::Task<> DeviceRestApi::deleteSensor(QString sensorId)
 
 QCoro::Task<dto::SwitchList> DeviceRestApi::getSwitchList()
 {
-    return get<dto::SwitchList>(
+    return getInWorker<dto::SwitchList>(
         QStringLiteral("rest/devices/controls/switches"), &dto::fromJson<dto::SwitchList>);
 }
 
@@ -138,8 +138,9 @@ QCoro::Task<> DeviceRestApi::deleteSwitch(QString switchId)
 QCoro::Task<dto::DaliDeviceInformationList> DeviceRestApi::getDaliDeviceInformationList(
     QSet<int> codesIgnoredByMonitoring)
 {
-    return get<dto::DaliDeviceInformationList>(QStringLiteral("rest/mods/dali/interfaces?showChildren"),
-        &dto::DaliDeviceInformationList::fromJson, std::move(codesIgnoredByMonitoring));
+    return getInWorker<dto::DaliDeviceInformationList>(
+        QStringLiteral("rest/mods/dali/interfaces?showChildren"), &dto::DaliDeviceInformationList::fromJson,
+        std::move(codesIgnoredByMonitoring));
 }
 
 } // namespace infra

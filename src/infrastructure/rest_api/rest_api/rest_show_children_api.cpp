@@ -20,8 +20,7 @@ QCoro::Task<dto::Json> RestShowChildrenApi::getShowChildren()
     auto requested = caller->request(RequestType::get, QStringLiteral("rest?showChildren"));
     const OmResponse response = co_await std::move(requested);
     // The whole configuration: decoded in a worker.
-    auto decoding = utils->handleJsonResponseInWorker<dto::Json>(
-        [](const dto::Json& object) { return object; }, response);
+    auto decoding = utils->handleJsonMapResponseInWorker(response);
     co_return co_await std::move(decoding);
 }
 

@@ -2,6 +2,7 @@
 
 #include "domain/quorvane_system/quorvane_connection/connection_constants.h"
 #include "foundation/async/time_source.h"
+#include "infrastructure/light_management/dxf_import/worker_outcome.h"
 #include "infrastructure/quorvane_connection/untrusted_certificate_error.h"
 #include "infrastructure/rest_api/rest_caller/backup_download.h"
 #include "infrastructure/rest_api/rest_caller/log_redaction.h"
@@ -24,6 +25,7 @@ constexpr auto answerHeadersBound = 30s;
 // Bounds reading a whole answer (the whole configuration is the largest).
 constexpr auto answerBodyBound = 120s;
 constexpr int noAnswerStatus = 408;
+constexpr qsizetype decodeInWorkerFrom = 256 * 1024;
 // Bounds a whole backup transfer beyond the client's own bound on a stalled transfer.
 constexpr auto backupTransferBound = 10min;
 constexpr int backupSuccessStatus = 200;
@@ -61,6 +63,14 @@ TryFailure failureOf(const QNetworkReply& reply, bool requestSent)
     return { TransportError(kind, text(reply.errorString()), requestSent), std::nullopt };
 }
 
+qsizetype sizeOf(const QList<QByteArray>& pieces)
+{
+    qsizetype size = 0;
+    for (const QByteArray& piece : pieces)
+        size += piece.size();
+    return size;
+}
+
 QString decodeUtf8(const QByteArray& bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -68,6 +78,24 @@ QString decodeUtf8(const QByteArray& bytes)
     if (decoder.hasError())
         throw AnswerBodyError("the answer's body is not valid UTF-8");
     return decoded;
+}
+
+QString decodePieces(const QList<QByteArray>& pieces)
+{
+    QByteArray joined;
+    joined.reserve(sizeOf(pieces));
+    for (const QByteArray& piece : pieces)
+        joined.append(piece);
+    return decodeUtf8(joined);
+}
+
+// A large body is decoded in a worker thread; for a small one the trip to a worker costs more than it saves.
+QCoro::Task<QString> decodeBody(QList<QByteArray> pieces)
+{
+    if (sizeOf(pieces) < decodeInWorkerFrom)
+        co_return decodePieces(pieces);
+    auto decoding = awaitWorker(runInWorker(&decodePieces, pieces));
+    co_return co_await std::move(decoding);
 }
 
 std::optional<int> changeCounterOf(const QNetworkReply& reply)
@@ -342,6 +370,7 @@ QCoro::Task<RestCaller::Answer> RestCaller::sendTry(std::shared_ptr<HttpClient> 
     answer.client = client;
     answer.reply = holdReply(client->send(httpMethod(exchange.type), exchange.url, exchange.body, headers));
     answer.watcher = std::make_shared<ReplyWatcher>(answer.reply.get());
+    answer.body = std::make_shared<AnswerBody>(answer.reply.get());
     const Opening opening = co_await awaitHeaders(answer.reply, answer.watcher, openingBound);
     answer.statusCode = opening.statusCode;
     answer.failed = opening.failed;
@@ -359,7 +388,8 @@ QCoro::Task<QString> RestCaller::readBody(Answer answer)
     if (ReplyWatcher::isTransportFailure(answer.reply->error()))
         throw AnswerBodyError(text(QStringLiteral("the connection was lost while the answer was read: ")
             + answer.reply->errorString()));
-    co_return decodeUtf8(answer.reply->readAll());
+    auto decoding = decodeBody(answer.body->take());
+    co_return co_await std::move(decoding);
 }
 
 void RestCaller::checkAnswer(CommunicationMonitor& monitor, const Exchange& exchange, const Answer& answer,

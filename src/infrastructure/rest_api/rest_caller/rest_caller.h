@@ -3,6 +3,7 @@
 #include "foundation/async/async_mutex.h"
 #include "foundation/async/lifetime_token.h"
 #include "infrastructure/quorvane_connection/http_client_provider.h"
+#include "infrastructure/rest_api/rest_caller/answer_body.h"
 #include "infrastructure/rest_api/rest_caller/communication_monitor.h"
 #include "infrastructure/rest_api/rest_caller/i_rest_caller.h"
 #include "infrastructure/rest_api/rest_caller/reply_watcher.h"
@@ -51,6 +52,7 @@ private:
         std::shared_ptr<HttpClient> client;
         std::shared_ptr<QNetworkReply> reply;
         std::shared_ptr<ReplyWatcher> watcher;
+        std::shared_ptr<AnswerBody> body;
         int statusCode = 0;
         TryFailure failed;
     };

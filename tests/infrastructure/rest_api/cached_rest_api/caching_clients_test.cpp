@@ -6,10 +6,12 @@
 #include "infrastructure/rest_api/cached_rest_api/whole_configuration.h"
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
+#include "foundation/async/post_call.h"
 #include "support/controller/light_management_fixture.h"
 #include "support/run_task.h"
 #include "support/whole_configuration.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <algorithm>
@@ -661,6 +663,53 @@ TEST(WholeConfiguration, ReadsInWorkersAndStoresOnThisThread)
     EXPECT_NE(client->readIn, nullptr);
     EXPECT_NE(client->readIn, QThread::currentThread());
     EXPECT_EQ(client->storedIn, QThread::currentThread());
+}
+
+// A large installation's fill is thousands of steps: they are stored in the clients' order, and the event
+// loop gets its turns in between instead of after the last one.
+TEST(WholeConfiguration, StoresInTheClientsOrderWithTurnsForTheEventLoopInBetween)
+{
+    struct Slow : infra::ICachableApi
+    {
+        Slow(QString name, QStringList* stored)
+            : name(std::move(name))
+            , stored(stored)
+        {
+        }
+        QString name;
+        QStringList* stored;
+        std::function<void()> atFirstStep = [] {};
+        infra::CacheFill readShowChildren(const dto::Json&) const override
+        {
+            return infra::CacheFill::read([this](infra::CacheFill& fill) {
+                fill.then(atFirstStep);
+                for (int step = 1; step <= 3; ++step) {
+                    fill.then([this, step] {
+                        QElapsedTimer started;
+                        started.start();
+                        while (started.elapsed() < 3) { }
+                        stored->append(name + QString::number(step));
+                    });
+                }
+            });
+        }
+    };
+    QStringList stored;
+    auto first = std::make_shared<Slow>(QStringLiteral("a"), &stored);
+    auto second = std::make_shared<Slow>(QStringLiteral("b"), &stored);
+    // Posted as the storing begins: it runs at the first turn the storing leaves the event loop.
+    QStringList storedAtTheFirstTurn { QStringLiteral("never ran") };
+    first->atFirstStep = [&] { foundation::postCall([&] { storedAtTheFirstTurn = stored; }); };
+
+    EXPECT_FALSE(test::runTask(
+        infra::whole_configuration::fillCaches(dto::Json::parse(R"({"rest": {}})"), { first, second }))
+                     .threw());
+    test::spinEventLoop();
+
+    const QStringList all { "a1", "a2", "a3", "b1", "b2", "b3" };
+    EXPECT_EQ(stored, all);
+    EXPECT_NE(storedAtTheFirstTurn, all);
+    EXPECT_EQ(storedAtTheFirstTurn, all.mid(0, storedAtTheFirstTurn.size()));
 }
 
 // The light and switch fills replace their maps; the sensor fill adds to what is cached.

@@ -228,6 +228,26 @@ INSTANTIATE_TEST_SUITE_P(Table, BrokenBodyTest,
         BrokenBodyCase { "malformed_utf8", test::Fault::malformedUtf8 }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An answer of megabytes arrives in many pieces and is decoded away from this thread: its text comes back
+// whole, characters of several bytes at the pieces' seams included, and one bad byte still fails it.
+TEST_F(RestCallerTest, LargeAnswerComesBackWholeAndABadByteInItFailsTheRequest)
+{
+    logIn();
+    QByteArray large = QByteArrayLiteral("{\"names\": \"");
+    while (large.size() < 4 * 1024 * 1024)
+        large += QByteArrayLiteral("Z\xc3\xbcrich \xe7\x81\xaf ");
+    const QByteArray whole = large + QByteArrayLiteral("\"}");
+    controller->injectReply({ 200, whole });
+    controller->injectReply({ 200, large + QByteArrayLiteral("\xff\"}") });
+
+    const auto read = test::runTask(caller->request(RequestType::get, QStringLiteral("rest/system")));
+    const auto broken = test::runTask(caller->request(RequestType::get, QStringLiteral("rest/system")));
+
+    ASSERT_TRUE(read.value.has_value());
+    EXPECT_EQ(read.value->body, QString::fromUtf8(whole));
+    EXPECT_THROW(broken.rethrow(), infra::AnswerBodyError);
+}
+
 TEST_F(RestCallerTest, LogLinesHideTheSignatureAndSecrets)
 {
     logIn();

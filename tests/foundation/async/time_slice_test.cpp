@@ -1,0 +1,62 @@
+#include "foundation/async/post_call.h"
+#include "foundation/async/time_slice.h"
+#include "support/run_task.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QStringList>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto itemLength = 10ms;
+
+void busyFor(std::chrono::milliseconds duration)
+{
+    QElapsedTimer started;
+    started.start();
+    while (std::chrono::milliseconds(started.elapsed()) < duration) { }
+}
+
+QCoro::Task<> threeItems(std::chrono::milliseconds sliceLength, QStringList* order)
+{
+    foundation::TimeSlice slice(sliceLength);
+    for (int item = 1; item <= 3; ++item) {
+        busyFor(itemLength);
+        order->append(QStringLiteral("item %1").arg(item));
+        co_await slice.pause();
+    }
+}
+
+struct SliceCase
+{
+    const char* name;
+    std::chrono::milliseconds length;
+    QStringList expected;
+};
+
+class TimeSliceTest : public ::testing::TestWithParam<SliceCase>
+{
+};
+
+// What was posted before the loop shows where the loop gave the event loop its turn.
+TEST_P(TimeSliceTest, PausesOnlyOnceTheSliceIsUsedUpAndStartsANewOneThere)
+{
+    QStringList order;
+    foundation::postCall([&order] { order.append(QStringLiteral("posted")); });
+
+    test::runTask(threeItems(GetParam().length, &order));
+    test::spinEventLoop();
+
+    EXPECT_EQ(order, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TimeSliceTest,
+    ::testing::Values(SliceCase { "never_used_up", 1h, { "item 1", "item 2", "item 3", "posted" } },
+        SliceCase { "used_up_by_each_item", 1ms, { "item 1", "posted", "item 2", "item 3" } },
+        SliceCase { "used_up_by_two_items", itemLength * 3 / 2, { "item 1", "item 2", "posted", "item 3" } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
