@@ -3,24 +3,27 @@
 #include "infrastructure/rest_api/dto/record/read_errors.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace dto {
 namespace {
 
 // Builds the tree as the library's own parser does (a repeated key keeps its first place and takes the
-// last value), but finds the keys of a large object through an index: the whole configuration is one
-// object of tens of thousands of members, which a search through the members for each new key would make
-// quadratic.
+// last value), but faster for the whole configuration, one object of tens of thousands of members:
+// - an object's members gather in a vector of movable pairs until it closes, then move into the object at
+//   once. The object's own vector holds constant keys, so each of its reallocations would copy every
+//   member's whole subtree instead of moving it;
+// - a large object finds its keys through an index of member positions (no copy of the keys), where a
+//   search through the members for each new key would be quadratic.
 class TreeBuilder
 {
 public:
-    using Object = Json::object_t;
-
     explicit TreeBuilder(Json& root)
         : m_root(root)
     {
@@ -42,18 +45,15 @@ public:
     bool key(Json::string_t& name)
     {
         Open& object = m_open.back();
-        Object& members = object.value->get_ref<Object&>();
-        const std::size_t at = find(object, members, name);
-        if (at < members.size()) {
-            m_slot = &std::next(members.begin(), static_cast<std::ptrdiff_t>(at))->second;
+        Members& members = object.members;
+        members.emplace_back(std::move(name), nullptr);
+        const std::size_t repeated = earlierPlaceOfLast(object);
+        if (repeated < members.size() - 1) {
+            members.pop_back();
+            m_slot = &members[repeated].second;
             return true;
         }
-        if (object.index)
-            object.index->emplace(name, members.size());
-        members.emplace_back(std::move(name), nullptr);
         m_slot = &members.back().second;
-        if (!object.index && members.size() >= indexFrom)
-            object.index = indexOf(members);
         return true;
     }
 
@@ -65,30 +65,44 @@ public:
 private:
     // Objects up to this size are searched member by member, as the library does.
     static constexpr std::size_t indexFrom = 32;
-    using Index = std::unordered_map<std::string, std::size_t>;
+    using Members = std::vector<std::pair<std::string, Json>>;
+
+    // Hashes and compares member positions by their keys.
+    struct ByKey
+    {
+        const Members* members;
+        std::size_t operator()(std::size_t at) const
+        {
+            return std::hash<std::string_view>()((*members)[at].first);
+        }
+        bool operator()(std::size_t a, std::size_t b) const
+        {
+            return (*members)[a].first == (*members)[b].first;
+        }
+    };
+    using Index = std::unordered_set<std::size_t, ByKey, ByKey>;
 
     struct Open
     {
         Json* value = nullptr;
+        Members members;
         std::unique_ptr<Index> index;
     };
 
-    static std::unique_ptr<Index> indexOf(const Object& members)
+    // Where the last member's key came before, or the last member's own place when it is new.
+    static std::size_t earlierPlaceOfLast(Open& object)
     {
-        auto index = std::make_unique<Index>();
-        std::size_t at = 0;
-        for (const auto& member : members)
-            index->emplace(member.first, at++);
-        return index;
-    }
-
-    static std::size_t find(const Open& object, const Object& members, const std::string& name)
-    {
-        if (object.index) {
-            const auto found = object.index->find(name);
-            return found == object.index->end() ? members.size() : found->second;
+        const Members& members = object.members;
+        const std::size_t last = members.size() - 1;
+        if (object.index)
+            return *object.index->insert(last).first;
+        const auto found = std::ranges::find(members, members[last].first, &Members::value_type::first);
+        if (members.size() >= indexFrom) {
+            const ByKey byKey { &members };
+            object.index = std::make_unique<Index>(members.size() * 2, byKey, byKey);
+            for (std::size_t at = 0; at < members.size(); ++at)
+                object.index->insert(at);
         }
-        const auto found = std::ranges::find(members, name, &Object::value_type::first);
         return static_cast<std::size_t>(std::distance(members.begin(), found));
     }
 
@@ -116,18 +130,26 @@ private:
 
     bool open(Json empty)
     {
-        m_open.push_back({ place(std::move(empty)), nullptr });
+        m_open.push_back({ place(std::move(empty)), {}, nullptr });
         return true;
     }
 
     bool close()
     {
+        Open& closing = m_open.back();
+        if (closing.value->is_object()) {
+            Json::object_t& object = closing.value->get_ref<Json::object_t&>();
+            object.reserve(closing.members.size());
+            for (auto& [name, value] : closing.members)
+                object.emplace_back(std::move(name), std::move(value));
+        }
         m_open.pop_back();
         return true;
     }
 
     Json& m_root;
-    std::vector<Open> m_open;
+    // A deque: the index of an open object refers to its members, which must not move while more open.
+    std::deque<Open> m_open;
     Json* m_slot = nullptr;
 };
 
