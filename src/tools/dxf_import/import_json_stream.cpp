@@ -27,26 +27,43 @@ void ImportJsonStream::beginTasks()
     write("\"tasks\": [");
 }
 
-void ImportJsonStream::result(const QString& taskName, const domain::ImportResult& result)
+void ImportJsonStream::beginTask(const QString& taskName)
 {
-    beginTask(taskName);
+    write(m_firstTask ? "" : ",");
+    m_firstTask = false;
+    newLine(2);
+    write("{");
+    newLine(3);
+    write("\"name\": " + quoted(taskName));
+}
+
+void ImportJsonStream::begin(const QString& name, const domain::ProjectMetaData& metaData)
+{
     write(",");
     newLine(3);
     write("\"result\": {");
     newLine(4);
-    write("\"name\": " + quoted(result.name) + ",");
+    write("\"name\": " + quoted(name) + ",");
     newLine(4);
     write("\"metaData\": ");
-    write(metaDataJson(result.metaData), 4);
+    write(metaDataJson(metaData), 4);
     write(",");
     newLine(4);
     write("\"rooms\": [");
-    for (qsizetype i = 0; i < result.rooms.size(); ++i) {
-        write(i == 0 ? "" : ",");
-        newLine(5);
-        write(roomJson(result.rooms[i]), 5);
-    }
-    if (!result.rooms.isEmpty())
+    m_firstRoom = true;
+}
+
+void ImportJsonStream::room(const domain::Room& room)
+{
+    write(m_firstRoom ? "" : ",");
+    m_firstRoom = false;
+    newLine(5);
+    write(roomJson(room), 5);
+}
+
+void ImportJsonStream::endResult()
+{
+    if (!m_firstRoom)
         newLine(4);
     write("]");
     newLine(3);
@@ -54,9 +71,8 @@ void ImportJsonStream::result(const QString& taskName, const domain::ImportResul
     endTask();
 }
 
-void ImportJsonStream::error(const QString& taskName, const std::string& message)
+void ImportJsonStream::error(const std::string& message)
 {
-    beginTask(taskName);
     write(",");
     newLine(3);
     write("\"error\": " + nlohmann::ordered_json(message).dump());
@@ -78,16 +94,6 @@ void ImportJsonStream::failure(const std::string& message)
     write(nlohmann::ordered_json { { "error", message } }, 0);
     write("\n");
     std::fflush(m_out);
-}
-
-void ImportJsonStream::beginTask(const QString& taskName)
-{
-    write(m_firstTask ? "" : ",");
-    m_firstTask = false;
-    newLine(2);
-    write("{");
-    newLine(3);
-    write("\"name\": " + quoted(taskName));
 }
 
 void ImportJsonStream::endTask()

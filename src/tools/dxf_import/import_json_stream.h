@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/light_management/building_structure/dxf_import/import_result.h"
+#include "infrastructure/light_management/dxf_import/import_result_sink.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,24 +9,27 @@
 
 namespace tools {
 
-// Writes the tool's answer, {"tasks": [{"name": ..., "result" or "error": ...}, ...]}, piece by piece as
-// the tasks end: a room at a time, so the answer is never held whole. The text is the one that the whole
-// answer, dumped with an indent of 2, would give.
-class ImportJsonStream
+// Writes the tool's answer, {"tasks": [{"name": ..., "result" or "error": ...}, ...]}, piece by piece: a
+// room at a time as the import builds it, so neither the answer nor a plan's rooms are ever held whole. The
+// text is the one that the whole answer, dumped with an indent of 2, would give.
+class ImportJsonStream : public infra::ImportResultSink
 {
 public:
     explicit ImportJsonStream(std::FILE* out);
 
     void beginTasks();
-    void result(const QString& taskName, const domain::ImportResult& result);
-    void error(const QString& taskName, const std::string& message);
+    // A task's entry: its name, then either its result (begin, every room, endResult) or its error.
+    void beginTask(const QString& taskName);
+    void begin(const QString& name, const domain::ProjectMetaData& metaData) override;
+    void room(const domain::Room& room) override;
+    void endResult();
+    void error(const std::string& message);
     void endTasks();
 
     // The whole answer when the paths could not be searched: {"error": ...}.
     void failure(const std::string& message);
 
 private:
-    void beginTask(const QString& taskName);
     void endTask();
     // The value dumped with an indent of 2 as it reads `depth` levels down.
     void write(const nlohmann::ordered_json& value, int depth);
@@ -35,6 +38,7 @@ private:
 
     std::FILE* m_out;
     bool m_firstTask = true;
+    bool m_firstRoom = true;
     std::string m_text; // reused for every piece
 };
 

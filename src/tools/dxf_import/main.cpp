@@ -27,31 +27,32 @@ std::string errorText(const std::exception_ptr& error)
 
 QCoro::Task<> importAndPrint(QStringList paths)
 {
+    // The import's worker writes each result's rooms while this coroutine waits for the task's end.
+    const auto out = std::make_shared<tools::ImportJsonStream>(stdout);
     infra::DxfBuildingStructureImporter importer(
-        infra::DxfParser(), std::make_shared<const foundation::UuidService>());
-    tools::ImportJsonStream out(stdout);
+        infra::DxfParser(), std::make_shared<const foundation::UuidService>(), {}, out);
     domain::ImportTasks tasks;
     try {
         tasks = co_await importer.identifyImportTasksFromPaths(paths);
     } catch (...) {
-        out.failure(errorText(std::current_exception()));
+        out->failure(errorText(std::current_exception()));
         QCoreApplication::exit(2);
         co_return;
     }
     int exitCode = 0;
-    out.beginTasks();
+    out->beginTasks();
     for (const auto& task : tasks) {
-        std::optional<domain::ImportResult> result;
+        out->beginTask(task->name);
         try {
-            result = co_await task->run();
+            co_await task->run();
         } catch (...) {
-            out.error(task->name, errorText(std::current_exception()));
+            out->error(errorText(std::current_exception()));
             exitCode = 1;
             continue;
         }
-        out.result(task->name, *result);
+        out->endResult();
     }
-    out.endTasks();
+    out->endTasks();
     QCoreApplication::exit(exitCode);
 }
 

@@ -36,7 +36,7 @@ bool isHidden(const QString& baseName)
 domain::ImportResult parseFile(ContextPtr context, QString path, QString name, std::stop_token stop)
 {
     return ImportResultBuilder::build(
-        name, context->parser.parsePath(path, std::move(stop)), *context->uuidService);
+        name, context->parser.parsePath(path, std::move(stop)), *context->uuidService, context->sink.get());
 }
 
 // Worker: unpacks one entry into a temporary folder of its own (so tasks never share a file, even when a
@@ -57,8 +57,8 @@ domain::ImportResult parseArchiveEntry(ContextPtr context, QByteArray archive, A
         throw DxfImportException(DxfImportError::temporaryFileNotWritable,
             QStringLiteral("cannot write a temporary file: %1").arg(plan.errorString()));
     plan.close();
-    return ImportResultBuilder::build(
-        name, context->parser.parsePath(plan.fileName(), std::move(stop)), *context->uuidService);
+    return ImportResultBuilder::build(name, context->parser.parsePath(plan.fileName(), std::move(stop)),
+        *context->uuidService, context->sink.get());
 }
 
 // Worker: reads the archive whole and lists its regular files.
@@ -155,9 +155,11 @@ QCoro::Task<domain::ImportTasks> identify(ContextPtr context, QStringList paths,
 
 } // namespace
 
-DxfBuildingStructureImporter::DxfBuildingStructureImporter(
-    DxfParser parser, std::shared_ptr<const foundation::UuidService> uuidService, ArchiveLimits limits)
-    : m_context(std::make_shared<const Context>(Context { parser, std::move(uuidService), limits }))
+DxfBuildingStructureImporter::DxfBuildingStructureImporter(DxfParser parser,
+    std::shared_ptr<const foundation::UuidService> uuidService, ArchiveLimits limits,
+    std::shared_ptr<ImportResultSink> sink)
+    : m_context(
+        std::make_shared<const Context>(Context { parser, std::move(uuidService), limits, std::move(sink) }))
 {
 }
 

@@ -3,6 +3,7 @@
 #include "domain/light_management/building_structure/dxf_import/file_import_task_scanner.h"
 #include "infrastructure/light_management/dxf_import/archive_limits.h"
 #include "infrastructure/light_management/dxf_import/import_result_builder.h"
+#include "infrastructure/light_management/dxf_import/import_result_sink.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_parser.h"
 
 #include <memory>
@@ -14,8 +15,10 @@ namespace infra {
 class DxfBuildingStructureImporter : public domain::FileImportTaskScanner
 {
 public:
+    // With a sink, every task hands its result to the sink as it is built (see ImportResultSink) and
+    // returns it without rooms.
     DxfBuildingStructureImporter(DxfParser parser, std::shared_ptr<const foundation::UuidService> uuidService,
-        ArchiveLimits limits = {});
+        ArchiveLimits limits = {}, std::shared_ptr<ImportResultSink> sink = nullptr);
 
     // Skips hidden names, missing paths and other extensions; searches folders to any depth without entering
     // symbolic links met on the way. Fails when an archive cannot be read or exceeds its size limit.
@@ -27,6 +30,7 @@ public:
         DxfParser parser;
         std::shared_ptr<const foundation::UuidService> uuidService;
         ArchiveLimits limits;
+        std::shared_ptr<ImportResultSink> sink;
     };
 
 private:

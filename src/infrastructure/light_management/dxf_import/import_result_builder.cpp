@@ -17,13 +17,15 @@ domain::DevicePosition toDevicePosition(const DxfDevice& device, double factor, 
 
 } // namespace
 
-domain::ImportResult ImportResultBuilder::build(
-    const QString& name, DxfProject project, const foundation::UuidService& uuidService)
+domain::ImportResult ImportResultBuilder::build(const QString& name, DxfProject project,
+    const foundation::UuidService& uuidService, ImportResultSink* sink)
 {
     domain::ProjectMetaData metaData = parseMetaData(project.header);
-    QList<domain::Room> rooms = parseRooms(
-        std::move(project.rooms), domain::linear_dimension_unit::factorToMeters(metaData.unit), uuidService);
+    const double factor = domain::linear_dimension_unit::factorToMeters(metaData.unit);
     metaData.unit = domain::LinearDimensionUnit::meters;
+    if (sink)
+        sink->begin(name, metaData);
+    QList<domain::Room> rooms = parseRooms(std::move(project.rooms), factor, uuidService, sink);
     return { name, std::move(metaData), std::move(rooms) };
 }
 
@@ -33,27 +35,36 @@ domain::ProjectMetaData ImportResultBuilder::parseMetaData(const DxfHeader& head
         header.unit, header.version };
 }
 
-QList<domain::Room> ImportResultBuilder::parseRooms(
-    std::vector<DxfRoom> rooms, double factor, const foundation::UuidService& uuidService)
+QList<domain::Room> ImportResultBuilder::parseRooms(std::vector<DxfRoom> rooms, double factor,
+    const foundation::UuidService& uuidService, ImportResultSink* sink)
 {
     QList<domain::Room> converted;
-    converted.reserve(static_cast<qsizetype>(rooms.size()));
+    if (!sink)
+        converted.reserve(static_cast<qsizetype>(rooms.size()));
     for (DxfRoom& room : rooms) {
-        QList<QPointF> corners;
-        corners.reserve(static_cast<qsizetype>(room.corners.size()));
-        for (const DxfPoint2D corner : room.corners)
-            corners.append(toMeters(corner, factor));
-        const QString roomId = uuidService.getId();
-        const domain::RoomGeometry geometry(std::move(corners), room.height * factor, {}, {});
-        foundation::OrderedSet<domain::DevicePosition> positions;
-        positions.reserve(room.devices.size());
-        for (const DxfDevice& device : room.devices)
-            positions.insert(toDevicePosition(device, factor, uuidService.getId()));
-        converted.append(domain::Room(
-            roomId, domain::Name::withoutValidation(room.label), geometry, std::move(positions)));
+        if (sink)
+            sink->room(parseRoom(room, factor, uuidService));
+        else
+            converted.append(parseRoom(room, factor, uuidService));
         room = DxfRoom();
     }
     return converted;
+}
+
+domain::Room ImportResultBuilder::parseRoom(
+    const DxfRoom& room, double factor, const foundation::UuidService& uuidService)
+{
+    QList<QPointF> corners;
+    corners.reserve(static_cast<qsizetype>(room.corners.size()));
+    for (const DxfPoint2D corner : room.corners)
+        corners.append(toMeters(corner, factor));
+    const QString roomId = uuidService.getId();
+    const domain::RoomGeometry geometry(std::move(corners), room.height * factor, {}, {});
+    foundation::OrderedSet<domain::DevicePosition> positions;
+    positions.reserve(room.devices.size());
+    for (const DxfDevice& device : room.devices)
+        positions.insert(toDevicePosition(device, factor, uuidService.getId()));
+    return domain::Room(roomId, domain::Name::withoutValidation(room.label), geometry, std::move(positions));
 }
 
 } // namespace infra

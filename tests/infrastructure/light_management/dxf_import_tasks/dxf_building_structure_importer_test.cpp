@@ -66,6 +66,26 @@ DxfImportError errorOf(const std::exception_ptr& error)
     }
 }
 
+// What a sink was handed, in order: "begin <name>" and "room <id> <name>".
+class RecordingSink : public infra::ImportResultSink
+{
+public:
+    void begin(const QString& name, const domain::ProjectMetaData& metaData) override
+    {
+        events.push_back(QStringLiteral("begin ") + name);
+        this->metaData = metaData;
+    }
+    void room(const domain::Room& room) override
+    {
+        events.push_back(QStringLiteral("room ") + room.id() + u' ' + room.name().text());
+        rooms.push_back(room);
+    }
+
+    std::vector<QString> events;
+    domain::ProjectMetaData metaData;
+    std::vector<domain::Room> rooms;
+};
+
 class DxfImportTasks : public ::testing::Test
 {
 protected:
@@ -254,6 +274,51 @@ TEST_F(DxfImportTasks, AStopRequestEndsTheWorkersReadEarly)
     const auto whole = test::runTask(found.value->front()->run(), std::chrono::seconds(60));
     ASSERT_FALSE(whole.threw());
     EXPECT_EQ(whole.value->rooms.size(), 200u) << "without a stop request the same plan is read whole";
+}
+
+// A plan file and an archive entry alike: with a sink, the rooms go to it one by one, the same rooms with
+// the same ids as a result without a sink holds, and the task's own result holds none; a plan that cannot
+// be read reaches the sink not at all.
+TEST_F(DxfImportTasks, ASinkTakesEachRoomAsItIsBuilt)
+{
+    test::writeRoomDensePlan(path(QStringLiteral("rooms.dxf")), 3);
+    test::writeArchive(path(QStringLiteral("rooms.zip")), test::TestArchive::zip,
+        { { QStringLiteral("inner.dxf"), fileContent(path(QStringLiteral("rooms.dxf"))) },
+            { QStringLiteral("broken.dxf"), QByteArray("  0\nSECTION\nno code\n") } });
+    const QStringList paths { path(QStringLiteral("rooms.dxf")), path(QStringLiteral("rooms.zip")) };
+    auto plain = importer();
+    const auto plainTasks = identify(plain, paths);
+    const auto sink = std::make_shared<RecordingSink>();
+    DxfBuildingStructureImporter streaming(infra::DxfParser(), countingIds(), {}, sink);
+    const auto streamingTasks = identify(streaming, paths);
+    ASSERT_FALSE(plainTasks.threw());
+    ASSERT_FALSE(streamingTasks.threw());
+    ASSERT_EQ(namesOf(*streamingTasks.value),
+        (std::vector<QString> {
+            QStringLiteral("rooms.dxf"), QStringLiteral("inner.dxf"), QStringLiteral("broken.dxf") }));
+
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(plainTasks.value->at(i)->name.toStdString());
+        sink->events.clear();
+        sink->rooms.clear();
+        const auto expected = test::runTask(plainTasks.value->at(i)->run());
+        const auto streamed = test::runTask(streamingTasks.value->at(i)->run());
+        ASSERT_FALSE(expected.threw());
+        ASSERT_FALSE(streamed.threw());
+        EXPECT_TRUE(streamed.value->rooms.isEmpty());
+        EXPECT_EQ(streamed.value->name, expected.value->name);
+        EXPECT_EQ(streamed.value->metaData, expected.value->metaData);
+        EXPECT_EQ(sink->metaData, expected.value->metaData);
+        std::vector<QString> events { QStringLiteral("begin ") + expected.value->name };
+        for (const domain::Room& room : expected.value->rooms)
+            events.push_back(QStringLiteral("room ") + room.id() + u' ' + room.name().text());
+        EXPECT_EQ(sink->events, events);
+        EXPECT_EQ(sink->rooms,
+            std::vector<domain::Room>(expected.value->rooms.begin(), expected.value->rooms.end()));
+    }
+    sink->events.clear();
+    EXPECT_TRUE(test::runTask(streamingTasks.value->at(2)->run()).threw());
+    EXPECT_TRUE(sink->events.empty());
 }
 
 TEST_F(DxfImportTasks, UnreadablePlanFailsItsTask)
