@@ -1,6 +1,7 @@
 #include "infrastructure/light_management/group/group_assembler.h"
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
+#include "foundation/async/time_slice.h"
 
 #include <cmath>
 
@@ -128,6 +129,9 @@ QCoro::Task<QList<domain::Group>> GroupAssembler::assemble(
 {
     auto self = shared_from_this();
     auto broadcast = std::make_shared<BroadcastSwitches>();
+    // Groups read from the caches complete at once: without pauses, hundreds of them would hold up the event
+    // loop. A group that waited for the controller gave the event loop its turns already.
+    foundation::TimeSlice slice;
     QList<domain::Group> groups;
     for (const dto::Group& entry : entries) {
         const auto found = std::ranges::find_if(aggregated,
@@ -135,7 +139,11 @@ QCoro::Task<QList<domain::Group>> GroupAssembler::assemble(
         if (found == aggregated.end())
             throwGroupNotFound(entry.id);
         auto assembling = self->assembleOne(entry, *found, broadcast);
+        const bool waits = !assembling.isReady();
         groups.append(co_await std::move(assembling));
+        if (waits)
+            slice = foundation::TimeSlice();
+        co_await slice.pause();
     }
     co_return groups;
 }
