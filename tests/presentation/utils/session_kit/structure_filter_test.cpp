@@ -21,6 +21,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 namespace test::light_management {
 namespace {
 
@@ -234,16 +236,17 @@ TEST_F(StructureFilterSheets, FilterButtonShowsWhetherAFilterIsActive)
 
 TEST_F(StructureFilterSheets, HeaderLosesFocusWhenItsPageIsCoveredOrTheWindowMinimised)
 {
-    int lost = 0;
+    // Shared: the header outlives this body and loses its focus again when the fixture closes the window.
+    const auto lost = std::make_shared<int>(0);
     auto* header = add(new ui::OmSideSheetFilterHeader(
-        QStringLiteral("Select/deselect groups"), [&lost] { ++lost; }, inputsPage()));
+        QStringLiteral("Select/deselect groups"), [lost] { ++*lost; }, inputsPage()));
     inputsRouter()->push(ui::PageRouteInfo(QStringLiteral("GroupDetailsRoute")));
     settleLayout();
-    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(*lost, 1);
     inputsRouter()->pop();
     window->showMinimized();
     settleLayout();
-    EXPECT_EQ(lost, 2);
+    EXPECT_EQ(*lost, 2);
     window->showNormal();
     Q_UNUSED(header);
 }
