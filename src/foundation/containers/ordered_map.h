@@ -35,7 +35,7 @@ public:
             *held = std::move(value);
             return;
         }
-        m_index.appended(key, m_entries.size());
+        m_index.appended(key, m_entries, keyOf);
         m_entries.emplace_back(std::move(key), std::move(value));
     }
 
@@ -111,10 +111,9 @@ public:
     }
 
 private:
-    std::optional<std::size_t> positionOf(const K& key) const
-    {
-        return m_index.find(key, m_entries, [](const value_type& entry) -> const K& { return entry.first; });
-    }
+    std::optional<std::size_t> positionOf(const K& key) const { return m_index.find(key, m_entries, keyOf); }
+
+    static const K& keyOf(const value_type& entry) { return entry.first; }
 
     std::vector<value_type> m_entries;
     detail::PositionIndex<K> m_index;

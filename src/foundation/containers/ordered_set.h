@@ -38,7 +38,7 @@ public:
     {
         if (contains(value))
             return false;
-        m_index.appended(value, m_items.size());
+        m_index.appended(value, m_items, identity);
         m_items.push_back(std::move(value));
         return true;
     }
@@ -66,8 +66,8 @@ public:
     // Makes room for this many elements, so that filling the set up to them allocates once.
     void reserve(std::size_t count)
     {
+        m_index.reserve(count, m_items, identity);
         m_items.reserve(count);
-        m_index.reserve(count);
     }
 
     void clear()
@@ -92,8 +92,10 @@ public:
 private:
     std::optional<std::size_t> positionOf(const T& value) const
     {
-        return m_index.find(value, m_items, [](const T& item) -> const T& { return item; });
+        return m_index.find(value, m_items, identity);
     }
+
+    static const T& identity(const T& item) { return item; }
 
     std::vector<T> m_items;
     detail::PositionIndex<T> m_index;

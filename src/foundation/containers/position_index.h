@@ -4,82 +4,123 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
 namespace foundation::detail {
 
-// Where each key sits in an ordered container's sequence. Hashable keys are found through a table from
-// their hash to their positions, compared against the sequence (which the owner hands in with a projection
-// to the key), so the index holds no second copy of a key; other keys are found by walking the sequence.
+// Where each key sits in an ordered container's sequence. Hashable keys of a sequence that reached
+// `tableFrom` entries are found through a table from their hash to their positions, compared against the
+// sequence (which the owner hands in with a projection to the key), so the index holds no second copy of a
+// key. Shorter sequences and other keys are found by walking the sequence: most are short (a room's
+// positions, a position's devices), and a table for each would cost them more memory and time than it saves.
 template <typename K> class PositionIndex
 {
 public:
+    static constexpr std::size_t tableFrom = 16;
+
+    PositionIndex() = default;
+    PositionIndex(const PositionIndex& other)
+        : m_positions(copyOf(other.m_positions))
+    {
+    }
+    PositionIndex& operator=(const PositionIndex& other)
+    {
+        if (this != &other)
+            m_positions = copyOf(other.m_positions);
+        return *this;
+    }
+    PositionIndex(PositionIndex&&) noexcept = default;
+    PositionIndex& operator=(PositionIndex&&) noexcept = default;
+    ~PositionIndex() = default;
+
     template <typename Items, typename KeyOf>
     std::optional<std::size_t> find(const K& key, const Items& items, KeyOf keyOf) const
     {
         if constexpr (Hashable<K>) {
-            const auto [first, last] = m_positions.equal_range(KeyHash<K> {}(key));
-            for (auto entry = first; entry != last; ++entry) {
-                if (keyOf(items[entry->second]) == key)
-                    return entry->second;
-            }
-            return std::nullopt;
-        } else {
-            const auto found
-                = std::ranges::find_if(items, [&](const auto& item) { return keyOf(item) == key; });
-            return found == items.end() ? std::nullopt : std::optional<std::size_t>(found - items.begin());
+            if (m_positions)
+                return findInTable(key, items, keyOf);
         }
+        const auto found = std::ranges::find_if(items, [&](const auto& item) { return keyOf(item) == key; });
+        return found == items.end() ? std::nullopt : std::optional<std::size_t>(found - items.begin());
     }
 
-    void appended(const K& key, std::size_t position)
+    // `key` is about to join `items` at their end.
+    template <typename Items, typename KeyOf> void appended(const K& key, const Items& items, KeyOf keyOf)
     {
-        if constexpr (Hashable<K>)
-            m_positions.emplace(KeyHash<K> {}(key), position);
+        if constexpr (Hashable<K>) {
+            if (!m_positions && items.size() + 1 >= tableFrom)
+                build(items, keyOf);
+            if (m_positions)
+                m_positions->emplace(KeyHash<K> {}(key), items.size());
+        }
     }
 
     // The key at `position` left the sequence and everything after it moved one place forward.
     void erased(const K& key, std::size_t position)
     {
         if constexpr (Hashable<K>) {
-            const auto [first, last] = m_positions.equal_range(KeyHash<K> {}(key));
-            const auto held
-                = std::find_if(first, last, [&](const auto& entry) { return entry.second == position; });
-            if (held != last)
-                m_positions.erase(held);
-            for (auto& entry : m_positions) {
-                if (entry.second > position)
-                    --entry.second;
-            }
+            if (m_positions)
+                eraseFromTable(key, position);
         }
     }
 
-    void reserve(std::size_t count)
+    // `items` will grow to `count` entries.
+    template <typename Items, typename KeyOf> void reserve(std::size_t count, const Items& items, KeyOf keyOf)
     {
-        if constexpr (Hashable<K>)
-            m_positions.reserve(count);
+        if constexpr (Hashable<K>) {
+            if (!m_positions && count >= tableFrom)
+                build(items, keyOf);
+            if (m_positions)
+                m_positions->reserve(count);
+        }
     }
 
-    void clear()
-    {
-        if constexpr (Hashable<K>)
-            m_positions.clear();
-    }
+    void clear() { m_positions.reset(); }
 
 private:
-    template <typename Key, bool = Hashable<Key>> struct TableOf
-    {
-        struct type
-        {
-        };
-    };
-    template <typename Key> struct TableOf<Key, true>
-    {
-        // Hash to position; the hash is its own bucket key, so it passes through unchanged.
-        using type = std::unordered_multimap<std::size_t, std::size_t>;
-    };
+    // Hash to position; the hash is its own bucket key, so it passes through unchanged.
+    using Table = std::unordered_multimap<std::size_t, std::size_t>;
 
-    typename TableOf<K>::type m_positions;
+    static std::unique_ptr<Table> copyOf(const std::unique_ptr<Table>& table)
+    {
+        return table ? std::make_unique<Table>(*table) : nullptr;
+    }
+
+    template <typename Items, typename KeyOf> void build(const Items& items, KeyOf keyOf)
+    {
+        m_positions = std::make_unique<Table>();
+        m_positions->reserve(std::max(items.size() + 1, tableFrom));
+        for (std::size_t at = 0; at < items.size(); ++at)
+            m_positions->emplace(KeyHash<K> {}(keyOf(items[at])), at);
+    }
+
+    template <typename Items, typename KeyOf>
+    std::optional<std::size_t> findInTable(const K& key, const Items& items, KeyOf keyOf) const
+    {
+        const auto [first, last] = m_positions->equal_range(KeyHash<K> {}(key));
+        for (auto entry = first; entry != last; ++entry) {
+            if (keyOf(items[entry->second]) == key)
+                return entry->second;
+        }
+        return std::nullopt;
+    }
+
+    void eraseFromTable(const K& key, std::size_t position)
+    {
+        const auto [first, last] = m_positions->equal_range(KeyHash<K> {}(key));
+        const auto held
+            = std::find_if(first, last, [&](const auto& entry) { return entry.second == position; });
+        if (held != last)
+            m_positions->erase(held);
+        for (auto& entry : *m_positions) {
+            if (entry.second > position)
+                --entry.second;
+        }
+    }
+
+    std::unique_ptr<Table> m_positions;
 };
 
 } // namespace foundation::detail

@@ -125,3 +125,49 @@ TYPED_TEST(OrderedContainerTest, EqualityIgnoresOrderButNotContent)
     EXPECT_NE(map, (Map { { key<K>(1), 10 }, { key<K>(3), 20 } }));
     EXPECT_NE(map, (Map { { key<K>(1), 10 } }));
 }
+
+// Short containers walk their entries, longer ones use a hash table built when they grow: every element must
+// be found, in order, on both sides of that size, through removals, copies and a reserve ahead of filling.
+TYPED_TEST(OrderedContainerTest, ContainersAroundTheIndexedSizeFindEveryElement)
+{
+    using K = TypeParam;
+    constexpr int tableFrom = static_cast<int>(foundation::detail::PositionIndex<K>::tableFrom);
+    for (const int size : { tableFrom - 2, tableFrom - 1, tableFrom, tableFrom + 1, 3 * tableFrom }) {
+        for (const bool reserved : { false, true }) {
+            SCOPED_TRACE(testing::Message() << "size " << size << (reserved ? ", reserved" : ""));
+            OrderedSet<K> set;
+            OrderedMap<K, int> map;
+            if (reserved)
+                set.reserve(static_cast<std::size_t>(size));
+            std::vector<K> expected;
+            for (int id = 0; id < size; ++id) {
+                EXPECT_TRUE(set.insert(key<K>(id)));
+                map.insert(key<K>(id), id);
+                expected.push_back(key<K>(id));
+            }
+            EXPECT_FALSE(set.insert(key<K>(size - 1)));
+            // The first and the middle element leave; the set taken before keeps them.
+            const OrderedSet<K> before = set;
+            for (const int gone : { 0, size / 2 }) {
+                EXPECT_TRUE(set.remove(key<K>(gone)));
+                EXPECT_TRUE(map.remove(key<K>(gone)));
+                std::erase(expected, key<K>(gone));
+            }
+            EXPECT_TRUE(set.insert(key<K>(0)));
+            map.insert(key<K>(0), 100);
+            expected.push_back(key<K>(0));
+
+            EXPECT_EQ(set.values(), expected);
+            EXPECT_EQ(map.keys(), expected);
+            for (int id = 0; id < size; ++id) {
+                EXPECT_EQ(set.contains(key<K>(id)), id != size / 2 || size / 2 == 0) << id;
+                EXPECT_TRUE(before.contains(key<K>(id))) << id;
+                EXPECT_EQ(map.value(key<K>(id)),
+                    id == size / 2 && id != 0 ? std::nullopt : std::optional<int>(id == 0 ? 100 : id))
+                    << id;
+            }
+            EXPECT_FALSE(set.contains(key<K>(size)));
+            EXPECT_EQ(before.size(), static_cast<std::size_t>(size));
+        }
+    }
+}
