@@ -207,7 +207,7 @@ QWidget* GroupDetailsGroupSection::buildGrid()
 void GroupDetailsGroupSection::showContent(QWidget* content, bool withHeader)
 {
     m_header->setVisible(withHeader);
-    m_layout->replaceWidget(m_content, content);
+    delete m_layout->replaceWidget(m_content, content);
     // The old content may be running the handler that led here.
     m_content->hide();
     m_content->deleteLater();

@@ -313,7 +313,7 @@ GroupDetailsLightSection* GroupDetailsPage::section(
 
 void GroupDetailsPage::showTop(QWidget* content, bool withGroupSection)
 {
-    m_bodyLayout->replaceWidget(m_top, content);
+    delete m_bodyLayout->replaceWidget(m_top, content);
     // The old part may be running the handler that led here.
     m_top->hide();
     m_top->deleteLater();

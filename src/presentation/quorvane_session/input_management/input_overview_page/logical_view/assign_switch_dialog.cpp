@@ -148,7 +148,7 @@ void AssignSwitchDialog::render()
     column->addWidget(text);
     column->addWidget(VSpace::xl());
     if (m_content) {
-        m_column->replaceWidget(m_content, content);
+        delete m_column->replaceWidget(m_content, content);
         m_content->hide();
         m_content->deleteLater();
     } else {

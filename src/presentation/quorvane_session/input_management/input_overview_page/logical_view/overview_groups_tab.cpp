@@ -58,7 +58,7 @@ QList<app::GroupState> shownStates(const app::GetGroupsState& state, const l10n:
 
 void replaceWidget(QVBoxLayout* layout, QWidget*& current, QWidget* next)
 {
-    layout->replaceWidget(current, next);
+    delete layout->replaceWidget(current, next);
     // The old part may be running the handler that led here.
     current->hide();
     current->deleteLater();

@@ -108,7 +108,7 @@ void OverviewInputsTab::render()
     m_grid = nullptr;
     QWidget* next = m_loading || hasDevices() ? content() : noDevicesSection();
     if (m_content) {
-        m_layout->replaceWidget(m_content, next);
+        delete m_layout->replaceWidget(m_content, next);
         // The old content may be running the handler that led here.
         m_content->hide();
         m_content->deleteLater();
