@@ -78,13 +78,25 @@ TEST(DxfEntities, KindsAndEntityStarts)
 
 TEST(DxfEntities, PolylineVerticesInFileOrder)
 {
-    const auto categories = categoriesOf(section("ENTITIES",
-        DxfPairs { { 0, "LWPOLYLINE" }, { 10, "1" }, { 20, "2" }, { 10, "3" }, { 20, "4" }, { 20, "5" },
-            { 10, "x" }, { 20, "6" } }));
-    const auto& entities = categories.entities();
-    ASSERT_EQ(entities.size(), 1u);
-    EXPECT_EQ(
-        entities[0].vertices, (std::vector<infra::DxfPoint2D> { { 1, 2 }, { 3, 4 }, { 3, 5 }, { 0, 6 } }));
+    const DxfPairs firstSection { { 0, "LWPOLYLINE" }, { 10, "1" }, { 20, "2" }, { 10, "3" }, { 20, "4" },
+        { 20, "5" }, { 10, "x" }, { 20, "6" }, { 0, "POINT" }, { 10, "7" }, { 20, "8" }, { 0, "LWPOLYLINE" },
+        { 10, "9" }, { 20, "10" } };
+    const auto verticesOf = [](const infra::GroupCodeCategories& categories, std::size_t entity) {
+        const auto vertices = categories.vertices(categories.entities().at(entity));
+        return std::vector<infra::DxfPoint2D>(vertices.begin(), vertices.end());
+    };
+    const auto categories = categoriesOf(section("ENTITIES", firstSection));
+    ASSERT_EQ(categories.entities().size(), 3u);
+    EXPECT_EQ(verticesOf(categories, 0),
+        (std::vector<infra::DxfPoint2D> { { 1, 2 }, { 3, 4 }, { 3, 5 }, { 0, 6 } }));
+    EXPECT_EQ(verticesOf(categories, 1), std::vector<infra::DxfPoint2D> {}) << "a point has no vertices";
+    EXPECT_EQ(verticesOf(categories, 2), (std::vector<infra::DxfPoint2D> { { 9, 10 } }));
+
+    // A later section's polylines have their own vertices, not those of the section it replaces.
+    const auto twice = categoriesOf(section("ENTITIES", firstSection)
+        + section("ENTITIES", DxfPairs { { 0, "LWPOLYLINE" }, { 10, "11" }, { 20, "12" } }) + endOfFile());
+    ASSERT_EQ(twice.entities().size(), 2u);
+    EXPECT_EQ(verticesOf(twice, 0), (std::vector<infra::DxfPoint2D> { { 11, 12 } }));
 }
 
 TEST(DxfEntities, RecordsAsThePairsStreamBy)

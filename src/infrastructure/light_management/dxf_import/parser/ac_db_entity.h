@@ -11,7 +11,7 @@
 namespace infra {
 
 // The record class of an entity. Every kind but `entity` and `spline` carries a point; a polyline also
-// carries its vertices.
+// has vertices.
 enum class AcDbEntityKind : std::uint8_t {
     entity,
     point,
@@ -47,10 +47,20 @@ struct AcDbEntity
     double x = 0;
     double y = 0;
     double z = 0;
-    std::vector<DxfPoint2D> vertices;
+    // A polyline's vertices, a run of the section's one vertex list: a list per record would cost every
+    // record its size and every polyline an allocation.
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
 
     bool isInsert() const { return kind == AcDbEntityKind::insert; }
     bool isPolyline() const { return kind == AcDbEntityKind::polyline; }
+};
+
+// The records of an ENTITIES section in file order, and the vertices their polylines refer to.
+struct AcDbEntities
+{
+    std::vector<AcDbEntity> records;
+    std::vector<DxfPoint2D> vertices;
 };
 
 } // namespace infra

@@ -34,7 +34,9 @@ DxfValuePool::Id DxfValuePool::intern(std::string_view value)
     m_offsets.push_back(static_cast<std::uint32_t>(m_bytes.size()));
     const auto id = static_cast<Id>(distinctCount() - 1);
     m_slots[slot] = id + 1;
-    if (distinctCount() * 2 > m_slots.size())
+    // The table doubles when three quarters full: with an id for every handle it is a large part of a
+    // plan's memory, and probe runs stay short at this load.
+    if (distinctCount() * 4 > m_slots.size() * 3)
         grow();
     return id;
 }

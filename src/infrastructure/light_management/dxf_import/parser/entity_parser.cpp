@@ -1,11 +1,13 @@
 #include "infrastructure/light_management/dxf_import/parser/entity_parser.h"
 
+#include "infrastructure/light_management/dxf_import/dxf_import_exception.h"
 #include "infrastructure/light_management/dxf_import/parser/dxf_numbers.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace infra {
@@ -96,12 +98,13 @@ bool EntityParser::isEntityStart(int code, std::string_view value)
 
 void EntityParser::expectBytes(std::size_t bytes)
 {
-    m_entities.reserve(std::min(bytes / smallestEntityBytes, mostReservedEntities));
+    m_entities.records.reserve(std::min(bytes / smallestEntityBytes, mostReservedEntities));
 }
 
 void EntityParser::restart()
 {
-    m_entities.clear();
+    m_entities.records.clear();
+    m_entities.vertices.clear();
     m_open = false;
 }
 
@@ -114,13 +117,14 @@ void EntityParser::read(int code, std::string_view value, DxfValuePool& pool)
         m_open = true;
         m_entity = AcDbEntity();
         m_entity.kind = starts ? kindOf(value) : AcDbEntityKind::entity;
+        m_entity.firstVertex = static_cast<std::uint32_t>(m_entities.vertices.size());
         m_seen = 0;
         m_vertexX = 0;
     }
     if (m_entity.isPolyline() && code == 10)
         m_vertexX = dxf_numbers::toDouble(value);
     else if (m_entity.isPolyline() && code == 20)
-        m_entity.vertices.push_back({ m_vertexX, dxf_numbers::toDouble(value) });
+        addVertex({ m_vertexX, dxf_numbers::toDouble(value) });
     const std::uint8_t bit = firstPairBit(code);
     if (bit != 0 && (m_seen & bit) == 0) {
         m_seen |= bit;
@@ -165,11 +169,22 @@ void EntityParser::finish(DxfValuePool& pool)
 {
     if (m_entity.attributeTag != DxfAttributeTag::none && (m_seen & firstPairBit(1)) != 0)
         m_entity.attributeValue = pool.intern(m_value);
-    m_entities.push_back(std::move(m_entity));
+    m_entities.records.push_back(m_entity);
 }
 
-std::vector<AcDbEntity> EntityParser::takeEntities() &&
+void EntityParser::addVertex(DxfPoint2D vertex)
 {
+    if (m_entities.vertices.size() >= std::numeric_limits<std::uint32_t>::max())
+        throw DxfImportException(
+            DxfImportError::tooLarge, QStringLiteral("the plan holds too many vertices"));
+    m_entities.vertices.push_back(vertex);
+    ++m_entity.vertexCount;
+}
+
+AcDbEntities EntityParser::takeEntities() &&
+{
+    if (m_open)
+        m_entities.vertices.resize(m_entity.firstVertex);
     return std::move(m_entities);
 }
 

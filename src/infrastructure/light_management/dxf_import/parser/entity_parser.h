@@ -28,13 +28,14 @@ public:
     void read(int code, std::string_view value, DxfValuePool& pool);
     // The records of the section. The run still open at its end, which starts at the closing pair, is
     // dropped.
-    std::vector<AcDbEntity> takeEntities() &&;
+    AcDbEntities takeEntities() &&;
 
 private:
     void finish(DxfValuePool& pool);
+    void addVertex(DxfPoint2D vertex);
     void readFirst(int code, std::string_view value, DxfValuePool& pool);
 
-    std::vector<AcDbEntity> m_entities;
+    AcDbEntities m_entities;
     bool m_open = false; // a run has begun
     AcDbEntity m_entity; // the record of the open run
     // The group codes whose first pair the open run has had: 1, 2, 5, 8, 10, 20, 30 and 330, in this order.

@@ -5,7 +5,7 @@
 namespace infra {
 
 GroupCodeCategories::GroupCodeCategories(DxfPairStore store, DxfIndices header,
-    std::map<std::string, DxfIndices> tables, DxfIndices blocks, std::vector<AcDbEntity> entities)
+    std::map<std::string, DxfIndices> tables, DxfIndices blocks, AcDbEntities entities)
     : m_store(std::move(store))
     , m_header(std::move(header))
     , m_tables(std::move(tables))

@@ -4,6 +4,7 @@
 #include "infrastructure/light_management/dxf_import/parser/dxf_pair_store.h"
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@ class GroupCodeCategories
 {
 public:
     GroupCodeCategories(DxfPairStore store, DxfIndices header, std::map<std::string, DxfIndices> tables,
-        DxfIndices blocks, std::vector<AcDbEntity> entities);
+        DxfIndices blocks, AcDbEntities entities);
 
     int code(int index) const { return m_store.code(index); }
     std::string_view value(int index) const { return m_store.value(index); }
@@ -41,7 +42,11 @@ public:
     DxfIndices header() const { return m_header; }
     DxfIndices blocks() const { return m_blocks; }
     // In file order; their texts are ids into the store's value pool.
-    const std::vector<AcDbEntity>& entities() const { return m_entities; }
+    const std::vector<AcDbEntity>& entities() const { return m_entities.records; }
+    std::span<const DxfPoint2D> vertices(const AcDbEntity& entity) const
+    {
+        return std::span(m_entities.vertices).subspan(entity.firstVertex, entity.vertexCount);
+    }
     const DxfPairStore& store() const { return m_store; }
 
 private:
@@ -49,7 +54,7 @@ private:
     DxfIndices m_header;
     std::map<std::string, DxfIndices> m_tables;
     DxfIndices m_blocks;
-    std::vector<AcDbEntity> m_entities;
+    AcDbEntities m_entities;
 };
 
 } // namespace infra

@@ -18,13 +18,15 @@ QString textOf(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::vector<DxfRoomShape> parsePolyRooms(
+std::vector<DxfRoomShape> parsePolyRooms(const GroupCodeCategories& categories,
     const LayerMatcher& isOnRoomLayer, const std::vector<AcDbEntity>& entities)
 {
     std::vector<DxfRoomShape> shapes;
     for (const AcDbEntity& entity : entities) {
-        if (entity.isPolyline() && isOnRoomLayer(entity))
-            shapes.push_back({ entity.vertices, QString(), 0.0 });
+        if (entity.isPolyline() && isOnRoomLayer(entity)) {
+            const auto vertices = categories.vertices(entity);
+            shapes.push_back({ { vertices.begin(), vertices.end() }, QString(), 0.0 });
+        }
     }
     return shapes;
 }
@@ -74,7 +76,7 @@ RoomParser::Parts RoomParser::collect(
     const GroupCodeCategories& categories, const DxfBlockMap& blocks, const std::vector<AcDbEntity>& entities)
 {
     const LayerMatcher isOnRoomLayer(categories, dxf_layers::room);
-    Parts parts { parsePolyRooms(isOnRoomLayer, entities), {} };
+    Parts parts { parsePolyRooms(categories, isOnRoomLayer, entities), {} };
     parseRoomInserts(categories, isOnRoomLayer, blocks, entities, parts.shapes, parts.metadata);
     return parts;
 }
