@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include <fstream>
@@ -27,10 +27,10 @@ constexpr qint64 planBytes = qint64(32) * 1024 * 1024;
 constexpr int luminairesPerRoom = 8;
 constexpr int denseRooms = 20000;
 
-// A field of /proc/self/status in kB.
-long statusKb(const std::string& field)
+// A field of a process's status in kB; -1 once the process is gone.
+long statusKb(const std::string& field, const std::string& process = "self")
 {
-    std::ifstream status("/proc/self/status");
+    std::ifstream status("/proc/" + process + "/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind(field + ":", 0) == 0)
             return std::stol(line.substr(field.size() + 1));
@@ -42,6 +42,20 @@ long statusKb(const std::string& field)
 void resetPeakMemory()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Waits for a started process and returns its peak resident size in kB, read from its own status while
+// it runs: the children's figure of getrusage would also count the pages it shared with this process
+// between fork and exec.
+long waitForPeakKb(QProcess& process, std::chrono::milliseconds timeout)
+{
+    const std::string id = std::to_string(process.processId());
+    QElapsedTimer clock;
+    clock.start();
+    long peakKb = 0;
+    while (!process.waitForFinished(2) && clock.elapsed() < timeout.count())
+        peakKb = std::max(peakKb, statusKb("VmHWM", id));
+    return peakKb;
 }
 
 double megabytesOf(qint64 bytes)
@@ -179,12 +193,14 @@ TEST(DxfImportPerformance, RoomDensePlan)
     QElapsedTimer clock;
     clock.start();
     tool.start(QStringLiteral(DXF_IMPORT_TOOL), { path });
-    ASSERT_TRUE(tool.waitForFinished(120000));
+    ASSERT_TRUE(tool.waitForStarted());
+    const long toolPeakKb = waitForPeakKb(tool, std::chrono::minutes(2));
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    ASSERT_EQ(tool.state(), QProcess::NotRunning);
     EXPECT_EQ(tool.exitCode(), 0);
-    // The largest of this test's children, which is the tool alone.
-    rusage children {};
-    getrusage(RUSAGE_CHILDREN, &children);
     std::cout << "[ dxf import ] quorvane-dxf-import on the room-dense plan: " << seconds
-              << " s, peak memory " << static_cast<double>(children.ru_maxrss) / 1024.0 << " MB" << std::endl;
+              << " s, peak memory " << static_cast<double>(toolPeakKb) / 1024.0 << " MB" << std::endl;
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(toolPeakKb * 1024, fileBytes) << "the tool should need less memory than the plan's size";
+#endif
 }
