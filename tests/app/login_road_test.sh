@@ -19,6 +19,13 @@ if [ "${4:-}" != "--inside" ]; then
   exec unshare --net --mount --pid --fork --mount-proc timeout 170 bash "$0" "$app" "$simulator" "$shots" --inside
 fi
 
+# A private /tmp where nothing of the run lives under it: X servers of runs outside keep their lock files
+# and sockets there, and a lock whose process this namespace cannot see counts as stale, so two servers
+# could claim one display.
+case "$app:$simulator:$shots" in
+  /tmp/* | *:/tmp/*) ;;
+  *) mount -t tmpfs tmpfs /tmp ;;
+esac
 work=$(mktemp -d)
 # Everything started here dies with the namespace; its files go with the run.
 trap 'rm -rf "$work"' EXIT
@@ -27,6 +34,7 @@ fail() {
   echo "--- application log"; tail -60 "$work/app.log" 2>/dev/null || true
   echo "--- simulator"; cat "$work/simulator.out" 2>/dev/null || true
   echo "--- request log"; cat "$work/requests.log" 2>/dev/null || true
+  echo "--- X server"; cat "$work/xvfb.log" 2>/dev/null || true
   exit 1
 }
 # Waits up to $1 tenths of a second for the command after it to succeed.
