@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using app::BuildingStructureFileImportState;
@@ -55,6 +57,39 @@ QCoro::Task<> waitFor(std::shared_ptr<bool> flag)
     while (!*flag)
         co_await QCoro::sleepFor(std::chrono::milliseconds(5));
 }
+
+// The real search for plans; the next search can be held until the test lets it answer.
+class GatedScanner : public domain::FileImportTaskScanner
+{
+public:
+    explicit GatedScanner(std::shared_ptr<domain::FileImportTaskScanner> inner)
+        : m_inner(std::move(inner))
+    {
+    }
+
+    QCoro::Task<domain::ImportTasks> identifyImportTasksFromPaths(QStringList paths) override
+    {
+        const std::shared_ptr<bool> released = std::exchange(m_nextReleased, nullptr);
+        const std::shared_ptr<domain::FileImportTaskScanner> inner = m_inner;
+        if (released) {
+            auto waiting = waitFor(released);
+            co_await std::move(waiting);
+        }
+        auto scanning = inner->identifyImportTasksFromPaths(std::move(paths));
+        co_return co_await std::move(scanning);
+    }
+
+    // Holds the next search; it answers once the returned flag is set.
+    std::shared_ptr<bool> holdNext()
+    {
+        m_nextReleased = std::make_shared<bool>(false);
+        return m_nextReleased;
+    }
+
+private:
+    std::shared_ptr<domain::FileImportTaskScanner> m_inner;
+    std::shared_ptr<bool> m_nextReleased;
+};
 
 const LightPlan depot { "P-7", " Depot\aNorth ", " EG ", "Ana", "Halle 3",
     { PlanRoom { " Office ", 0, 0, 4, 4, { { 1, 1 }, { 3, 3 } } }, PlanRoom { "Store", 10, 0, 4, 4, {} } } };
@@ -106,8 +141,9 @@ protected:
     std::shared_ptr<infra::DxfBuildingStructureImporter> scanner
         = std::make_shared<infra::DxfBuildingStructureImporter>(
             infra::DxfParser(), std::make_shared<const foundation::UuidService>());
+    std::shared_ptr<GatedScanner> gate = std::make_shared<GatedScanner>(scanner);
     std::shared_ptr<app::BuildingStructureFileImportCubit> cubit
-        = std::make_shared<app::BuildingStructureFileImportCubit>(scanner,
+        = std::make_shared<app::BuildingStructureFileImportCubit>(gate,
             std::make_shared<infra::HostFilePicker>(dialogs,
                 std::make_shared<infra::DummyStoragePermissionInvoker>(
                     std::make_shared<infra::HostPermissionAdapter>())));
@@ -234,15 +270,17 @@ TEST_F(FileImportTest, CancelOrANewPickGivesUpWhatRuns)
     test::spinEventLoop(std::chrono::milliseconds(50));
     EXPECT_EQ(log.take(), QStringList()) << "the read's end publishes nothing";
 
-    // The first pick's archive is still being read when the second pick comes.
+    // The first pick's archive is still being searched when the second pick comes.
     LightPlan other = depot;
     other.name = "Annex";
     willPick({ archive(QStringLiteral("first.zip"), test::TestArchive::zip,
         { { QStringLiteral("a.dxf"), depot.dxf() }, { QStringLiteral("b.dxf"), depot.dxf() } }) });
     willPick({ archive(QStringLiteral("second.tar"), test::TestArchive::tar,
         { { QStringLiteral("c.dxf"), other.dxf() }, { QStringLiteral("d.dxf"), other.dxf() } }) });
+    const auto releaseFirst = gate->holdNext();
     auto first = cubit->pickFiles();
     EXPECT_EQ(run(cubit->pickFiles()), (QStringList { "import: loading", "import: choice [c.dxf, d.dxf]" }));
+    *releaseFirst = true;
     EXPECT_TRUE(test::runTask(std::move(first)).finished);
     test::spinEventLoop(std::chrono::milliseconds(50));
     EXPECT_EQ(log.take(), QStringList());
