@@ -69,7 +69,7 @@ void AssignedOutputSection::render(AssignedEntitiesType type, QList<domain::Grou
         type, [this] { openSheet(); }, false));
     column->addWidget(new VSpace(12));
     column->addWidget(new OmPlainScrollArea(buildList()), 1);
-    m_layout->replaceWidget(m_content, content);
+    delete m_layout->replaceWidget(m_content, content);
     // The old content may be running the handler that led here.
     m_content->hide();
     m_content->deleteLater();

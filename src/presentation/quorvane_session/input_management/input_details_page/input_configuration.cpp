@@ -103,7 +103,7 @@ void InputConfiguration::render()
 {
     const bool isSwitch = m_selected && m_selected->is<domain::BasicSwitch>();
     QWidget* part = isSwitch ? functionPart() : new QWidget;
-    m_layout->replaceWidget(m_functionPart, part);
+    delete m_layout->replaceWidget(m_functionPart, part);
     // The old part may be running the choice that led here.
     m_functionPart->hide();
     m_functionPart->deleteLater();

@@ -82,7 +82,7 @@ void GroupSelectionSideSheet::showEvent(QShowEvent* event)
 void GroupSelectionSideSheet::render()
 {
     QWidget* next = content();
-    layout()->replaceWidget(m_content, next);
+    delete layout()->replaceWidget(m_content, next);
     m_content->hide();
     m_content->deleteLater();
     m_content = next;

@@ -125,7 +125,7 @@ void SceneSelectionSideSheet::showEvent(QShowEvent* event)
 void SceneSelectionSideSheet::render()
 {
     QWidget* next = content();
-    layout()->replaceWidget(m_content, next);
+    delete layout()->replaceWidget(m_content, next);
     m_content->hide();
     m_content->deleteLater();
     m_content = next;

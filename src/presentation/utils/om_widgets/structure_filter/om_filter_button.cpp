@@ -40,7 +40,7 @@ void OmFilterButton::build(bool withLabel)
         new OmFilterIcon);
     button->setObjectName(QStringLiteral("OmFilterButtonControl"));
     if (m_button) {
-        layout()->replaceWidget(m_button, button);
+        delete layout()->replaceWidget(m_button, button);
         m_button->deleteLater();
     } else {
         layout()->addWidget(button);

@@ -71,7 +71,7 @@ void OmStructureFilterSideSheet::render(const app::StructureFilteredSideSheetSta
         m_toggle->child()->setEnabled(usable);
     }
     QWidget* next = content(state);
-    m_content->parentWidget()->layout()->replaceWidget(m_content, next);
+    delete m_content->parentWidget()->layout()->replaceWidget(m_content, next);
     m_content->hide();
     m_content->deleteLater();
     m_content = next;

@@ -48,7 +48,7 @@ void AssignGroupTile::build()
     });
     if (m_well) {
         // The old area may be inside its own tap handler: it goes after this step.
-        layout()->replaceWidget(m_well, well);
+        delete layout()->replaceWidget(m_well, well);
         m_well->hide();
         m_well->deleteLater();
     } else {

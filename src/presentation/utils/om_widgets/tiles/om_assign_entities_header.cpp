@@ -54,7 +54,7 @@ void OmAssignEntitiesHeader::build()
         nullptr, OmTextExtension::bodyText);
     button->setObjectName(QStringLiteral("AddOutputButton"));
     if (m_button) {
-        layout()->replaceWidget(m_button, button);
+        delete layout()->replaceWidget(m_button, button);
         m_button->deleteLater();
     } else {
         layout()->addWidget(button);

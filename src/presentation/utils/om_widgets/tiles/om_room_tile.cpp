@@ -67,7 +67,7 @@ void OmRoomTile::render(const app::RoomDetailsState& state)
                                               countOf(state, domain::DeviceType::basicSwitch) },
         [](const OmTheme& theme) { return theme.scheme(SchemeColor::primaryColorLight); });
     if (m_counts) {
-        m_column->layout()->replaceWidget(m_counts, counts);
+        delete m_column->layout()->replaceWidget(m_counts, counts);
         delete m_counts;
     } else {
         m_column->layout()->addWidget(counts);
