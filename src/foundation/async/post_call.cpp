@@ -16,6 +16,7 @@ struct PostedCalls
 {
     std::deque<std::function<void()>> queue;
     bool turnScheduled = false;
+    std::optional<std::chrono::steady_clock::time_point> turnStarted;
 };
 
 PostedCalls& postedCalls()
@@ -23,6 +24,26 @@ PostedCalls& postedCalls()
     static PostedCalls calls;
     return calls;
 }
+
+// Marks the turn that runs for postedTurnElapsed(); a turn nested in one of its calls (a local event loop)
+// hands the outer turn's mark back when it ends.
+class TurnMark
+{
+public:
+    explicit TurnMark(PostedCalls& calls)
+        : m_calls(calls)
+        , m_outer(calls.turnStarted)
+    {
+        calls.turnStarted = std::chrono::steady_clock::now();
+    }
+    ~TurnMark() { m_calls.turnStarted = m_outer; }
+    TurnMark(const TurnMark&) = delete;
+    TurnMark& operator=(const TurnMark&) = delete;
+
+private:
+    PostedCalls& m_calls;
+    std::optional<std::chrono::steady_clock::time_point> m_outer;
+};
 
 void runGuarded(const std::function<void()>& call)
 {
@@ -40,6 +61,7 @@ void runTurn()
 {
     auto& calls = postedCalls();
     calls.turnScheduled = false;
+    const TurnMark mark(calls);
     auto pending = calls.queue.size();
     while (pending-- > 0 && !calls.queue.empty()) {
         auto call = std::move(calls.queue.front());
@@ -70,6 +92,14 @@ void postCall(std::function<void()> call)
     Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
     postedCalls().queue.push_back(std::move(call));
     scheduleTurn();
+}
+
+std::optional<std::chrono::nanoseconds> postedTurnElapsed()
+{
+    const auto& started = postedCalls().turnStarted;
+    if (!started)
+        return std::nullopt;
+    return std::chrono::steady_clock::now() - *started;
 }
 
 } // namespace foundation

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 
 namespace foundation {
 
@@ -11,5 +13,10 @@ namespace foundation {
 // An exception escaping a call is logged at level `exception` and the remaining calls still run.
 // Call it from the UI thread only. Without an application object (after shutdown) the call is dropped.
 void postCall(std::function<void()> call);
+
+// How long the turn of posted calls that runs now has taken so far; none outside such a turn. Long loops
+// count it, so that work the turn's earlier calls did counts against their few milliseconds too. Call it
+// from the UI thread only.
+std::optional<std::chrono::nanoseconds> postedTurnElapsed();
 
 } // namespace foundation

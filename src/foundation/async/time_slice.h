@@ -1,9 +1,11 @@
 #pragma once
 
+#include "foundation/async/post_call.h"
 #include "foundation/async/zero_pause.h"
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <chrono>
 
 namespace foundation {
@@ -30,21 +32,32 @@ public:
         {
         }
         bool await_ready() const { return !m_slice.usedUp(); }
-        void await_suspend(std::coroutine_handle<> waiting) const { ZeroPause().await_suspend(waiting); }
+        void await_suspend(std::coroutine_handle<> waiting)
+        {
+            m_paused = true;
+            ZeroPause().await_suspend(waiting);
+        }
         void await_resume() const
         {
-            if (m_slice.usedUp())
+            if (m_paused)
                 m_slice.m_started.start();
         }
 
     private:
         TimeSlice& m_slice;
+        bool m_paused = false;
     };
 
     Pause pause() { return Pause(*this); }
 
 private:
-    bool usedUp() const { return std::chrono::nanoseconds(m_started.nsecsElapsed()) >= m_length; }
+    // Counted from the slice's start or, when longer, from the start of the turn of posted calls that runs
+    // now: a loop that a long turn resumes late, or starts after other work, pauses at its first item.
+    bool usedUp() const
+    {
+        const std::chrono::nanoseconds own(m_started.nsecsElapsed());
+        return std::max(own, postedTurnElapsed().value_or(own)) >= m_length;
+    }
 
     std::chrono::milliseconds m_length;
     QElapsedTimer m_started;

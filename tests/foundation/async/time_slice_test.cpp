@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -58,5 +60,24 @@ INSTANTIATE_TEST_SUITE_P(Table, TimeSliceTest,
         SliceCase { "used_up_by_each_item", 1ms, { "item 1", "posted", "item 2", "item 3" } },
         SliceCase { "used_up_by_two_items", itemLength * 3 / 2, { "item 1", "item 2", "posted", "item 3" } }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Work that the turn of posted calls did before a loop began counts against the loop's slice: a loop that
+// a turn starts after a long call pauses after its first item, and gets a whole slice after the pause.
+TEST(TimeSliceTurn, EarlierWorkOfTheTurnCounts)
+{
+    QStringList order;
+    std::optional<QCoro::Task<>> loop;
+    foundation::postCall([&order] {
+        busyFor(itemLength);
+        order.append(QStringLiteral("long call"));
+        foundation::postCall([&order] { order.append(QStringLiteral("next turn")); });
+    });
+    foundation::postCall([&order, &loop] { loop = threeItems(itemLength * 3 / 2, &order); });
+    test::spinEventLoop();
+    ASSERT_TRUE(loop);
+    EXPECT_TRUE(test::runTask(std::move(*loop)).finished);
+
+    EXPECT_EQ(order, (QStringList { "long call", "item 1", "next turn", "item 2", "item 3" }));
+}
 
 } // namespace
