@@ -3,9 +3,12 @@
 #include "infrastructure/light_management/logical_device/rest_light_repository.h"
 #include "infrastructure/light_management/physical_device/or_empty_on_domain_error.h"
 
+#include "foundation/async/time_slice.h"
+
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 
 namespace infra {
 namespace {
@@ -144,22 +147,34 @@ domain::PhysicalDeviceValue buildDevice(
     return PhysicalDevice(std::move(fields));
 }
 
-// One device per physical key, in the order the keys first occur.
-PhysicalDeviceSet buildDevices(
-    const QList<LogicalRecord>& records, domain::DeviceType type, const Information& information)
+// The records by physical key, in the order the keys first occur.
+foundation::OrderedMap<QString, QList<LogicalRecord>> byKey(const QList<LogicalRecord>& records)
 {
-    foundation::OrderedMap<QString, QList<LogicalRecord>> byKey;
+    foundation::OrderedMap<QString, QList<LogicalRecord>> grouped;
     for (const LogicalRecord& record : records) {
         if (record.key.isEmpty())
             continue;
-        QList<LogicalRecord> group = byKey.value(record.key).value_or(QList<LogicalRecord> {});
-        group.append(record);
-        byKey.insert(record.key, std::move(group));
+        if (QList<LogicalRecord>* group = grouped.find(record.key))
+            group->append(record);
+        else
+            grouped.insert(record.key, { record });
     }
+    return grouped;
+}
+
+// One device per physical key, in the order the keys first occur. Thousands of lights take long enough
+// to give the event loop its turn in between.
+QCoro::Task<PhysicalDeviceSet> buildDevices(
+    QList<LogicalRecord> records, domain::DeviceType type, std::shared_ptr<const Information> information)
+{
+    const foundation::OrderedMap<QString, QList<LogicalRecord>> grouped = byKey(records);
+    foundation::TimeSlice slice;
     PhysicalDeviceSet devices;
-    for (const auto& [key, group] : byKey)
-        devices.insert(buildDevice(key, group, type, information));
-    return devices;
+    for (const auto& [key, group] : grouped) {
+        devices.insert(buildDevice(key, group, type, *information));
+        co_await slice.pause();
+    }
+    co_return devices;
 }
 
 bool isWanted(const std::optional<foundation::OrderedSet<QString>>& ids, const QString& id)
@@ -317,14 +332,17 @@ QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::build(
 {
     auto self = shared_from_this();
     auto api = self->m_deviceApi;
+    const auto shared = std::make_shared<const Information>(std::move(information));
     auto lightsRead = api->getLightList();
     const dto::LightList lightList = co_await std::move(lightsRead);
-    QList<dto::Light> lights;
+    QList<LogicalRecord> lights;
+    lights.reserve(lightList.devices.size());
     for (const dto::Light& light : lightList.devices) {
         if (!RestLightRepository::isClusterLight(light) && isWanted(ids, light.id))
-            lights.append(light);
+            lights.append(recordOf(light));
     }
-    PhysicalDeviceSet devices = buildDevices(recordsOf(lights), domain::DeviceType::light, information);
+    auto buildingLights = buildDevices(std::move(lights), domain::DeviceType::light, shared);
+    PhysicalDeviceSet devices = co_await std::move(buildingLights);
 
     auto sensorsRead = api->getSensorList();
     const dto::SensorList sensorList = co_await std::move(sensorsRead);
@@ -335,8 +353,8 @@ QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::build(
         auto read = api->getSensorDetails(sensor.id);
         sensors.append(co_await std::move(read));
     }
-    const PhysicalDeviceSet physicalSensors
-        = buildDevices(recordsOf(sensors), domain::DeviceType::basicSensor, information);
+    auto buildingSensors = buildDevices(recordsOf(sensors), domain::DeviceType::basicSensor, shared);
+    const PhysicalDeviceSet physicalSensors = co_await std::move(buildingSensors);
     if (!ids)
         self->m_knownSensors = physicalSensors;
     appendAll(devices, physicalSensors);
@@ -350,7 +368,8 @@ QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::build(
         auto read = api->getSwitchDetails(pushButton.id);
         switches.append(co_await std::move(read));
     }
-    appendAll(devices, buildDevices(recordsOf(switches), domain::DeviceType::basicSwitch, information));
+    auto buildingSwitches = buildDevices(recordsOf(switches), domain::DeviceType::basicSwitch, shared);
+    appendAll(devices, co_await std::move(buildingSwitches));
     co_return devices;
 }
 
