@@ -1,6 +1,7 @@
 #include "domain/light_management/quorvane_initial_repo_loader.h"
 
 #include "foundation/async/exception_text.h"
+#include "foundation/async/time_slice.h"
 #include "misc/logger.h"
 
 #include <QList>
@@ -28,6 +29,10 @@ QCoro::Task<> runInOrder(QList<NamedStep> steps)
             if (!firstFailure)
                 firstFailure = std::current_exception();
         }
+        // Steps that read from filled caches end without waiting, so one step could run straight into the
+        // next; a long turn gives the event loop its turn first.
+        foundation::TimeSlice turn;
+        co_await turn.pause();
     }
     if (firstFailure)
         std::rethrow_exception(firstFailure);
