@@ -113,6 +113,7 @@ QCoro::Task<> GetScenesCubit::markScenesBusy(std::shared_ptr<const UpdateInProgr
 
 QCoro::Task<> GetScenesCubit::rereadScenes(std::shared_ptr<const UpdateFinished<LightScene>> event)
 {
+    QPointer self(this);
     if (event->areAllDataAffected()) {
         auto reading = reloadAll();
         co_await std::move(reading);
@@ -120,6 +121,8 @@ QCoro::Task<> GetScenesCubit::rereadScenes(std::shared_ptr<const UpdateFinished<
         auto reading = rereadRowsOf(event->updatedData());
         co_await std::move(reading);
     }
+    if (!self)
+        co_return;
     auto publishing = publishWithLastTriggeredScene();
     co_await std::move(publishing);
 }
@@ -134,8 +137,11 @@ QCoro::Task<> GetScenesCubit::markAllScenesBusy()
 
 QCoro::Task<> GetScenesCubit::rereadAllScenes()
 {
+    QPointer self(this);
     auto reading = reloadAll();
     co_await std::move(reading);
+    if (!self)
+        co_return;
     auto publishing = publishWithLastTriggeredScene();
     co_await std::move(publishing);
 }

@@ -85,6 +85,35 @@ TEST_F(SceneList, AGroupChangeMarksAndRereadsEveryScene)
     }
 }
 
+// A list that goes while it reads its scenes again (its page closed) is not touched when the read ends.
+TEST_F(SceneList, AListGoneWhileItRereadsIsLeftAlone)
+{
+    loadScenes();
+    const domain::Group office = heldGroup("g1");
+    const std::shared_ptr<const app::UpdateFinished<domain::LightScene>> sceneChanged
+        = std::make_shared<const app::UpdateFinished<domain::LightScene>>(
+            foundation::OrderedSet<domain::LightScene> {
+                scenes->state().availableScenes().values().front() });
+    for (const bool groupChange : { true, false }) {
+        SCOPED_TRACE(groupChange ? "after a group change" : "after a scene change");
+        get<infra::ISceneRestApi>()->invalidateAll();
+        if (groupChange)
+            bus->fire(std::make_shared<const app::UpdateFinished<domain::Group>>(
+                foundation::OrderedSet<domain::Group> { office }));
+        else
+            bus->fire(sceneChanged);
+        ASSERT_TRUE(waitUntil([this] {
+            return !log.linesStartingWith(QStringLiteral("request: GET rest/devices/scenes")).isEmpty();
+        }));
+        scenes.reset();
+        settle();
+        EXPECT_TRUE(log.linesStartingWith(QStringLiteral("scenes: ")).isEmpty());
+        scenes = get<app::GetScenesCubit>();
+        runTask(scenes->getAllScenes());
+        log.take();
+    }
+}
+
 // A handler still running when the session closes the list publishes nothing and says why.
 TEST_F(SceneList, AStateProducedAfterClosingIsDroppedAndLogged)
 {
