@@ -16,6 +16,7 @@
 #include "presentation/connection_page/manual_connection_page_content.h"
 #include "presentation/connection_page/quorvane_service_discovery.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/dialogs/show_om_dialog.h"
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_app_icon.h"
@@ -192,9 +193,7 @@ void ConnectionPage::renderNetwork(const NetworkState& state)
     }
     auto* bar = new OmAppBar(options, this);
     bar->setObjectName(QStringLiteral("ConnectionPageAppBar"));
-    delete layout()->replaceWidget(m_appBar, bar);
-    m_appBar->deleteLater();
-    m_appBar = bar;
+    swapWidget(*layout(), m_appBar, bar);
     m_body->setCurrentIndex(connected ? contentIndex : notConnectedIndex);
 }
 

@@ -9,6 +9,7 @@
 #include "presentation/connection_page/om_solo_user_avatar.h"
 #include "presentation/firmware_download/firmware_download_dialog.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/dialogs/om_alert_dialog.h"
 #include "presentation/utils/om_widgets/dialogs/om_progress_dialog.h"
 #include "presentation/utils/om_widgets/dialogs/show_om_dialog.h"
@@ -171,13 +172,7 @@ void OmSoloContextMenuSection::render()
         parts.append(error);
     parts.append(loginLogoutButton(state));
     QWidget* content = column(parts);
-    if (m_content) {
-        delete m_column->replaceWidget(m_content, content);
-        m_content->deleteLater();
-    } else {
-        m_column->addWidget(content);
-    }
-    m_content = content;
+    swapWidget(*m_column, m_content, content);
 }
 
 QWidget* OmSoloContextMenuSection::header(const State& state)

@@ -8,6 +8,7 @@
 #include "presentation/quorvane_session/building_structure/import_structure_notification.h"
 #include "presentation/quorvane_session/building_structure/import_structure_process.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_info_tile.h"
 #include "presentation/utils/om_widgets/om_outline_button.h"
@@ -70,9 +71,7 @@ QWidget* ImportPreviewPage::view()
 void ImportPreviewPage::render(const app::ImportPreviewState& state)
 {
     OmAppBar* bar = appBar(state);
-    delete m_viewLayout->replaceWidget(m_appBar, bar);
-    m_appBar->deleteLater();
-    m_appBar = bar;
+    swapWidget(*m_viewLayout, m_appBar, bar);
     m_content->setCurrentIndex(state.is<app::ImportPreviewState::Parsed>() ? parsedIndex : initialIndex);
 }
 

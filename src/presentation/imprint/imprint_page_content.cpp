@@ -5,6 +5,7 @@
 #include "foundation/async/fire_and_forget.h"
 #include "l10n/app_localizations.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/om_app_icon.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_shimmer.h"
@@ -193,13 +194,7 @@ void ImprintPageContent::renderLicenseTexts(const app::LicenseTextsState& state)
     } else {
         column->addWidget(new OmShimmer(bodyLine(texts.simple_text_constant_loading()), true));
     }
-    if (m_shownLicenseTexts) {
-        delete m_licenseTextsLayout->replaceWidget(m_shownLicenseTexts, shown);
-        m_shownLicenseTexts->deleteLater();
-    } else {
-        m_licenseTextsLayout->addWidget(shown);
-    }
-    m_shownLicenseTexts = shown;
+    swapWidget(*m_licenseTextsLayout, m_shownLicenseTexts, shown);
     if (state.is<State::Initial>())
         foundation::fireAndForget(m_licenseTexts->getLicenseTexts(), QStringLiteral("licence texts"));
 }

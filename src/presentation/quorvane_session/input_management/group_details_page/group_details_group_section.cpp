@@ -12,6 +12,7 @@
 #include "presentation/quorvane_session/input_management/common/input_failure_snack_bar.h"
 #include "presentation/quorvane_session/input_management/group_details_page/lights_as_devices.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/dialogs/show_create_group_dialog.h"
 #include "presentation/utils/om_widgets/om_grid_view.h"
 #include "presentation/utils/om_widgets/om_info_tile.h"
@@ -207,11 +208,7 @@ QWidget* GroupDetailsGroupSection::buildGrid()
 void GroupDetailsGroupSection::showContent(QWidget* content, bool withHeader)
 {
     m_header->setVisible(withHeader);
-    delete m_layout->replaceWidget(m_content, content);
-    // The old content may be running the handler that led here.
-    m_content->hide();
-    m_content->deleteLater();
-    m_content = content;
+    swapWidget(*m_layout, m_content, content);
 }
 
 void GroupDetailsGroupSection::tapped(qsizetype index)

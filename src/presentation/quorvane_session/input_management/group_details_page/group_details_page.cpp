@@ -16,6 +16,7 @@
 #include "presentation/quorvane_session/input_management/group_details_page/rename_group_dialog.h"
 #include "presentation/quorvane_session/root_page/om_page_container.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/autoplay/om_autoplay_buttons.h"
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_context_menu.h"
@@ -313,11 +314,7 @@ GroupDetailsLightSection* GroupDetailsPage::section(
 
 void GroupDetailsPage::showTop(QWidget* content, bool withGroupSection)
 {
-    delete m_bodyLayout->replaceWidget(m_top, content);
-    // The old part may be running the handler that led here.
-    m_top->hide();
-    m_top->deleteLater();
-    m_top = content;
+    swapWidget(*m_bodyLayout, m_top, content);
     m_divider->setVisible(withGroupSection);
     m_groupSection->setVisible(withGroupSection);
 }

@@ -8,6 +8,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/input_management/input_details_page/assigned_output_tile.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/om_info_tile.h"
 #include "presentation/utils/om_widgets/om_ink_well.h"
 #include "presentation/utils/om_widgets/om_plain_scroll_area.h"
@@ -69,11 +70,7 @@ void AssignedOutputSection::render(AssignedEntitiesType type, QList<domain::Grou
         type, [this] { openSheet(); }, false));
     column->addWidget(new VSpace(12));
     column->addWidget(new OmPlainScrollArea(buildList()), 1);
-    delete m_layout->replaceWidget(m_content, content);
-    // The old content may be running the handler that led here.
-    m_content->hide();
-    m_content->deleteLater();
-    m_content = content;
+    swapWidget(*m_layout, m_content, content);
 }
 
 QWidget* AssignedOutputSection::buildList() const

@@ -9,6 +9,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/input_management/input_details_page/assigned_output_section.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/om_dropdown_button.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_shimmer.h"
@@ -103,11 +104,7 @@ void InputConfiguration::render()
 {
     const bool isSwitch = m_selected && m_selected->is<domain::BasicSwitch>();
     QWidget* part = isSwitch ? functionPart() : new QWidget;
-    delete m_layout->replaceWidget(m_functionPart, part);
-    // The old part may be running the choice that led here.
-    m_functionPart->hide();
-    m_functionPart->deleteLater();
-    m_functionPart = part;
+    swapWidget(*m_layout, m_functionPart, part);
     const bool inactive = isSwitch && m_function == domain::SwitchFunction::inactive;
     m_outputs->setVisible(!inactive);
     if (inactive)

@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/inputs/input_overview_variables.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/info_tiles/no_filtered_groups_info_tile.h"
 #include "presentation/utils/om_widgets/om_info_tile.h"
 #include "presentation/utils/om_widgets/om_outline_button.h"
@@ -82,10 +83,7 @@ void GroupSelectionSideSheet::showEvent(QShowEvent* event)
 void GroupSelectionSideSheet::render()
 {
     QWidget* next = content();
-    delete layout()->replaceWidget(m_content, next);
-    m_content->hide();
-    m_content->deleteLater();
-    m_content = next;
+    swapWidget(*layout(), m_content, next);
 }
 
 QWidget* GroupSelectionSideSheet::content()

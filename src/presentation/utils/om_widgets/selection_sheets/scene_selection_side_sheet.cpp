@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/scenes/scenes_overview_tab.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/dialogs/om_base_dialog.h"
 #include "presentation/utils/om_widgets/dialogs/show_om_dialog.h"
 #include "presentation/utils/om_widgets/info_tiles/no_filtered_scenes_info_tile.h"
@@ -125,10 +126,7 @@ void SceneSelectionSideSheet::showEvent(QShowEvent* event)
 void SceneSelectionSideSheet::render()
 {
     QWidget* next = content();
-    delete layout()->replaceWidget(m_content, next);
-    m_content->hide();
-    m_content->deleteLater();
-    m_content = next;
+    swapWidget(*layout(), m_content, next);
 }
 
 QWidget* SceneSelectionSideSheet::content()

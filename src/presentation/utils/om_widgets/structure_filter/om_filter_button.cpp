@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/om_text_icon_button.h"
 #include "presentation/utils/om_widgets/side_sheet_handler.h"
 #include "presentation/utils/om_widgets/structure_filter/om_filter_icon.h"
@@ -39,13 +40,7 @@ void OmFilterButton::build(bool withLabel)
         [this] { SideSheetHandler::openStructureFilter(this, m_isGroupsPage, m_showViewToggle); },
         new OmFilterIcon);
     button->setObjectName(QStringLiteral("OmFilterButtonControl"));
-    if (m_button) {
-        delete layout()->replaceWidget(m_button, button);
-        m_button->deleteLater();
-    } else {
-        layout()->addWidget(button);
-    }
-    m_button = button;
+    swapWidget(*layout(), m_button, button);
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include "foundation/state/value_notifier.h"
 #include "l10n/app_localizations.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/autoplay/floor_plan_toggle_button.h"
 #include "presentation/utils/om_widgets/om_info_tile.h"
 #include "presentation/utils/om_widgets/om_plain_scroll_area.h"
@@ -71,10 +72,7 @@ void OmStructureFilterSideSheet::render(const app::StructureFilteredSideSheetSta
         m_toggle->child()->setEnabled(usable);
     }
     QWidget* next = content(state);
-    delete m_content->parentWidget()->layout()->replaceWidget(m_content, next);
-    m_content->hide();
-    m_content->deleteLater();
-    m_content = next;
+    swapWidget(*m_content->parentWidget()->layout(), m_content, next);
 }
 
 QWidget* OmStructureFilterSideSheet::content(const app::StructureFilteredSideSheetState& state)

@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/om_ink_well.h"
 #include "presentation/utils/om_widgets/tiles/om_assign_tile.h"
 #include "presentation/utils/styles/theme_manager.h"
@@ -46,15 +47,7 @@ void AssignGroupTile::build()
         if (m_enabled && m_onTap)
             m_onTap();
     });
-    if (m_well) {
-        // The old area may be inside its own tap handler: it goes after this step.
-        delete layout()->replaceWidget(m_well, well);
-        m_well->hide();
-        m_well->deleteLater();
-    } else {
-        layout()->addWidget(well);
-    }
-    m_well = well;
+    swapWidget(*layout(), m_well, well);
 }
 
 void AssignGroupTile::rebuild(

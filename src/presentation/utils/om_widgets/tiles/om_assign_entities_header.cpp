@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_text_icon_button.h"
 #include "presentation/utils/styles/om_responsive.h"
@@ -53,13 +54,7 @@ void OmAssignEntitiesHeader::build()
         },
         nullptr, OmTextExtension::bodyText);
     button->setObjectName(QStringLiteral("AddOutputButton"));
-    if (m_button) {
-        delete layout()->replaceWidget(m_button, button);
-        m_button->deleteLater();
-    } else {
-        layout()->addWidget(button);
-    }
-    m_button = button;
+    swapWidget(*layout(), m_button, button);
 }
 
 } // namespace ui

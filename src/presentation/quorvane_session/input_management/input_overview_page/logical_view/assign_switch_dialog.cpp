@@ -9,6 +9,7 @@
 #include "presentation/quorvane_session/input_management/common/input_device_picture.h"
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/pulsing_dot.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/dialogs/show_om_dialog.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
@@ -147,14 +148,7 @@ void AssignSwitchDialog::render()
     text->setWordWrap(true);
     column->addWidget(text);
     column->addWidget(VSpace::xl());
-    if (m_content) {
-        delete m_column->replaceWidget(m_content, content);
-        m_content->hide();
-        m_content->deleteLater();
-    } else {
-        m_column->addWidget(content);
-    }
-    m_content = content;
+    swapWidget(*m_column, m_content, content);
 }
 
 // The picture with its dots: one green dot below left of it, or a red one there and another at its right.

@@ -15,6 +15,7 @@
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/group_page_tile.h"
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/unassigned_lights_tile.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/info_tiles/no_filtered_groups_info_tile.h"
 #include "presentation/utils/om_widgets/info_tiles/no_groups_info_tile.h"
 #include "presentation/utils/om_widgets/om_grid_view.h"
@@ -54,15 +55,6 @@ QList<app::GroupState> shownStates(const app::GetGroupsState& state, const l10n:
             states.append({ row.name, domain::Group::createNewWithoutValidation(row.name.text()), true });
     }
     return states;
-}
-
-void replaceWidget(QVBoxLayout* layout, QWidget*& current, QWidget* next)
-{
-    delete layout->replaceWidget(current, next);
-    // The old part may be running the handler that led here.
-    current->hide();
-    current->deleteLater();
-    current = next;
 }
 
 } // namespace
@@ -148,10 +140,10 @@ void OverviewGroupsTab::renderGroups()
     const app::GetGroupsState& state = m_groups->state();
     m_grid = nullptr;
     if (state.error) {
-        replaceWidget(m_content, m_gridPart, new QWidget);
+        swapWidget(*m_content, m_gridPart, new QWidget);
         return;
     }
-    replaceWidget(m_content, m_gridPart, groupGrid(shownStates(state, ContextExtensions::l10n(this))));
+    swapWidget(*m_content, m_gridPart, groupGrid(shownStates(state, ContextExtensions::l10n(this))));
 }
 
 QWidget* OverviewGroupsTab::groupGrid(const QList<app::GroupState>& states)
@@ -232,7 +224,7 @@ void OverviewGroupsTab::renderUnassignedLights()
             OmResponsive::isPhone(this)));
         column->addWidget(VSpace::lg());
     }
-    replaceWidget(m_content, m_unassignedPart, part);
+    swapWidget(*m_content, m_unassignedPart, part);
 }
 
 void OverviewGroupsTab::selectionChanged()

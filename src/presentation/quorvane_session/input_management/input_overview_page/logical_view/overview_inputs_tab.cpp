@@ -9,6 +9,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/live_input_subscription.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/om_grid_view.h"
 #include "presentation/utils/om_widgets/om_info_tile.h"
 #include "presentation/utils/om_widgets/om_outline_button.h"
@@ -107,15 +108,7 @@ void OverviewInputsTab::render()
 {
     m_grid = nullptr;
     QWidget* next = m_loading || hasDevices() ? content() : noDevicesSection();
-    if (m_content) {
-        delete m_layout->replaceWidget(m_content, next);
-        // The old content may be running the handler that led here.
-        m_content->hide();
-        m_content->deleteLater();
-    } else {
-        m_layout->addWidget(next);
-    }
-    m_content = next;
+    swapWidget(*m_layout, m_content, next);
 }
 
 QWidget* OverviewInputsTab::content()

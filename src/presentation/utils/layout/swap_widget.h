@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLayout>
+#include <QWidget>
+
+namespace ui {
+
+// Puts `next` where `current` stands in `layout` (appends it while there is no `current`) and makes it the
+// current one. The old widget is hidden and deleted once this step is over, since it may be running the
+// handler that led here; its layout item, which the layout hands back, is deleted at once.
+template <typename Current, typename Next> void swapWidget(QLayout& layout, Current*& current, Next* next)
+{
+    if (current) {
+        delete layout.replaceWidget(current, next);
+        current->hide();
+        current->deleteLater();
+    } else {
+        layout.addWidget(next);
+    }
+    current = next;
+}
+
+} // namespace ui
