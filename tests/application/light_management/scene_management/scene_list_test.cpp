@@ -127,13 +127,15 @@ TEST_F(SceneList, AStateProducedAfterClosingIsDroppedAndLogged)
     ASSERT_TRUE(
         waitUntil([this] { return !log.linesStartingWith(QStringLiteral("request: GET")).isEmpty(); }));
     scenes->close();
+    const QString refused
+        = QStringLiteral("Cannot emit GetScenesState inside GetScenesCubit due to closed cubit");
+    // The read's answer can take longer than a quiet spell of the log on a busy machine.
+    waitUntil([&captured, &refused] { return captured.lines.contains(refused); });
     settle();
     foundation::ZaVorovo::instance().setSectionActive(QStringLiteral("communication"), false);
 
     EXPECT_TRUE(log.linesStartingWith(QStringLiteral("scenes: ")).isEmpty());
-    EXPECT_TRUE(captured.lines.contains(
-        QStringLiteral("Cannot emit GetScenesState inside GetScenesCubit due to closed cubit")))
-        << captured.lines.join(u'\n').toStdString();
+    EXPECT_TRUE(captured.lines.contains(refused)) << captured.lines.join(u'\n').toStdString();
 }
 
 } // namespace
