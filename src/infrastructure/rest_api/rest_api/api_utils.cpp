@@ -69,7 +69,8 @@ QCoro::Task<dto::Json> ApiUtils::handleJsonMapResponseInWorker(OmResponse respon
 
 dto::Json ApiUtils::decodeObject(const QString& body)
 {
-    dto::Json decoded = dto::decodeJson(body.toStdString());
+    const QByteArray utf8 = body.toUtf8();
+    dto::Json decoded = dto::decodeJson(std::string_view(utf8.constData(), std::size_t(utf8.size())));
     if (!decoded.is_object())
         throw dto::JsonTypeError("the answer is not a JSON object");
     return decoded;
