@@ -2,11 +2,11 @@
 #include "domain/light_management/building_structure/building_repository/building_repository.h"
 #include "domain/light_management/group/group_repository.h"
 #include "domain/light_management/logical_device/logical_device_repository.h"
+#include "domain/light_management/physical_device/physical_device_repository.h"
 #include "domain/light_management/quorvane_initial_configuration_loader.h"
 #include "domain/light_management/quorvane_initial_repo_loader.h"
 #include "infrastructure/quorvane_connection/certificate_pin_store.h"
 #include "infrastructure/rest_api/rest_caller/i_rest_caller.h"
-#include "misc/logger.h"
 #include "support/controller/large_installation.h"
 #include "support/controller/system_resources.h"
 #include "support/controller/transport_fixture.h"
@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
@@ -55,8 +56,7 @@ private:
     QObject m_context;
 };
 
-// Moments of the load, in ms on one clock; the whole-configuration answer's arrival is taken from the
-// caller's log line of it.
+// Moments of the load, in ms on one clock.
 struct Timeline
 {
     QElapsedTimer clock;
@@ -117,6 +117,38 @@ double msSince(const QElapsedTimer& clock)
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
+// Marks the arrival of the whole-configuration answer's last byte, its reply's finished signal on the UI
+// thread, and restarts the heartbeat there. The reply is met at the first event the UI thread delivers to it.
+class LastByteWatch : public QObject
+{
+public:
+    LastByteWatch(std::shared_ptr<Timeline> timeline, Heartbeat& heartbeat)
+        : m_timeline(std::move(timeline))
+        , m_heartbeat(heartbeat)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent*) override
+    {
+        auto* reply = m_watched ? nullptr : qobject_cast<QNetworkReply*>(receiver);
+        if (!reply || !reply->url().query().startsWith(QStringLiteral("showChildren")))
+            return false;
+        m_watched = true;
+        connect(reply, &QNetworkReply::finished, this, [this] {
+            m_timeline->answerArrived = msSince(m_timeline->clock);
+            m_heartbeat.reset();
+        });
+        return false;
+    }
+
+private:
+    std::shared_ptr<Timeline> m_timeline;
+    Heartbeat& m_heartbeat;
+    bool m_watched = false;
+};
+
 // What the dashboard's preload gate does after a login: the whole configuration into the caches, then
 // the repositories in their order.
 QCoro::Task<> preload(std::shared_ptr<domain::QuorvaneInitialConfigurationLoader> configuration,
@@ -151,25 +183,7 @@ protected:
 
     void TearDown() override
     {
-        foundation::ZaVorovo::instance().setSink({});
-        foundation::ZaVorovo::instance().setSectionActive(communicationSection, false);
         EXPECT_FALSE(test::runTask(registry.dropScope(app::ScopeService::loggedInScopeName())).threw());
-    }
-
-    // Marks the moment the caller logs the whole-configuration answer, and restarts the heartbeat there.
-    void watchForTheAnswer(const std::shared_ptr<Timeline>& timeline, Heartbeat& heartbeat)
-    {
-        foundation::ZaVorovo::instance().setSectionActive(communicationSection, true);
-        QThread* uiThread = QCoreApplication::instance()->thread();
-        foundation::ZaVorovo::instance().setSink([timeline, &heartbeat, uiThread](const QString& line) {
-            if (QThread::currentThread() != uiThread || timeline->answerArrived >= 0)
-                return;
-            if (line.contains(QStringLiteral("showChildren"))
-                && line.contains(QStringLiteral("Answer code"))) {
-                timeline->answerArrived = msSince(timeline->clock);
-                heartbeat.reset();
-            }
-        });
     }
 
     // "METHOD path" of each request the controller received after the whole-configuration request.
@@ -187,7 +201,6 @@ protected:
         return after;
     }
 
-    const QString communicationSection = QStringLiteral("rest_communication");
     ControllerThread server;
     QString host;
     QString port;
@@ -231,6 +244,19 @@ void print(const Timeline& timeline, const Heartbeat& heartbeat, const QStringLi
         std::cout << "    " << count << " x " << request.toStdString() << std::endl;
 }
 
+// The last step of the load once more on its own: it drops the device client's caches and reads every sensor
+// and push-button again, one after the other.
+void printPhysicalDeviceReload(domain::PhysicalDeviceRepository& physicalDevices)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto outcome = test::runTask(physicalDevices.reload(), std::chrono::seconds(60));
+    ASSERT_TRUE(outcome.finished);
+    ASSERT_FALSE(outcome.threw());
+    std::cout << "[ whole configuration ] the physical devices' reload alone, run again after the load: "
+              << msSince(clock) << " ms" << std::endl;
+}
+
 } // namespace
 
 // A large installation served as one whole-configuration answer: prints how long the caches and the
@@ -242,7 +268,7 @@ TEST_F(WholeConfigurationBenchmark, LargeInstallationLoadsFromOneAnswer)
     const test::LargeInstallationSize size;
     auto timeline = std::make_shared<Timeline>();
     Heartbeat heartbeat;
-    watchForTheAnswer(timeline, heartbeat);
+    const LastByteWatch lastByte(timeline, heartbeat);
     timeline->clock.start();
     heartbeat.start();
     const auto outcome = test::runTask(preload(registry.get<domain::QuorvaneInitialConfigurationLoader>(),
@@ -255,6 +281,7 @@ TEST_F(WholeConfigurationBenchmark, LargeInstallationLoadsFromOneAnswer)
 
     const QStringList requests = requestsAfterTheAnswer();
     print(*timeline, heartbeat, requests);
+    printPhysicalDeviceReload(*registry.get<domain::PhysicalDeviceRepository>());
     EXPECT_EQ(registry.get<domain::GroupRepository>()->state().size(), size.groups);
     EXPECT_EQ(registry.get<domain::LogicalDeviceRepository>()->state().size(),
         size.lights + size.sensorsAndPushButtons);
