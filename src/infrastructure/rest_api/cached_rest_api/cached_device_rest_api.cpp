@@ -222,7 +222,7 @@ void CachedDeviceRestApi::invalidateAll()
 }
 
 void CachedDeviceRestApi::Caches::readLights(
-    const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill)
+    const std::shared_ptr<Caches>& caches, const ConfigurationEntries& configuration, CacheFill& fill)
 {
     auto list = dto::fromJson<dto::LightList>(
         configuration_map::requiredObject(configuration, QStringLiteral("rest/devices/lights")));
@@ -240,7 +240,7 @@ void CachedDeviceRestApi::Caches::readLights(
 
 // Each sensor is stored on its own, so the sensors read before a malformed one stay.
 void CachedDeviceRestApi::Caches::readSensors(
-    const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill)
+    const std::shared_ptr<Caches>& caches, const ConfigurationEntries& configuration, CacheFill& fill)
 {
     auto list = dto::fromJson<dto::SensorList>(
         configuration_map::requiredObject(configuration, QStringLiteral("rest/devices/controls/sensors")));
@@ -272,7 +272,7 @@ void CachedDeviceRestApi::Caches::readSensors(
 }
 
 void CachedDeviceRestApi::Caches::readSwitches(
-    const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill)
+    const std::shared_ptr<Caches>& caches, const ConfigurationEntries& configuration, CacheFill& fill)
 {
     auto list = dto::fromJson<dto::SwitchList>(
         configuration_map::requiredObject(configuration, QStringLiteral("rest/devices/controls/switches")));
@@ -286,13 +286,13 @@ void CachedDeviceRestApi::Caches::readSwitches(
     });
 }
 
-CacheFill CachedDeviceRestApi::readShowChildren(const dto::Json& configuration) const
+CacheFill CachedDeviceRestApi::readShowChildren(const ConfigurationEntries& configuration) const
 {
     return CacheFill::read([caches = m_caches, &configuration](CacheFill& fill) {
         Caches::readLights(caches, configuration, fill);
         Caches::readSensors(caches, configuration, fill);
         Caches::readSwitches(caches, configuration, fill);
-        fill.then([caches, information = dto::DaliDeviceInformationList::fromJson(configuration)] {
+        fill.then([caches, information = dto::DaliDeviceInformationList::fromJson(configuration.json())] {
             caches->daliDeviceInformationList.set(information);
         });
     });

@@ -50,7 +50,7 @@ public:
     // has finished.
     void invalidateByDeviceInterfaceId(QString interfaceId) override;
     void invalidateAll() override;
-    CacheFill readShowChildren(const dto::Json& configuration) const override;
+    CacheFill readShowChildren(const ConfigurationEntries& configuration) const override;
 
 private:
     struct Caches
@@ -68,12 +68,12 @@ private:
         SingleDtoCache<dto::DaliDeviceInformationList> daliDeviceInformationList;
 
         void invalidateGeneral();
-        static void readLights(
-            const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill);
-        static void readSensors(
-            const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill);
-        static void readSwitches(
-            const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill);
+        static void readLights(const std::shared_ptr<Caches>& caches,
+            const ConfigurationEntries& configuration, CacheFill& fill);
+        static void readSensors(const std::shared_ptr<Caches>& caches,
+            const ConfigurationEntries& configuration, CacheFill& fill);
+        static void readSwitches(const std::shared_ptr<Caches>& caches,
+            const ConfigurationEntries& configuration, CacheFill& fill);
     };
 
     std::shared_ptr<IDeviceRestApi> m_restApi;

@@ -23,7 +23,7 @@ QString requestPath(const QString& groupId, const char* suffix)
 
 template <typename Caches, typename T>
 void readEntry(const std::shared_ptr<Caches>& caches, MultipleDtoCache<T> Caches::*cache,
-    const QString& groupId, const dto::Json& answers, const QString& path, CacheFill& fill)
+    const QString& groupId, const ConfigurationEntries& answers, const QString& path, CacheFill& fill)
 {
     if (const dto::Json* object = configuration_map::optionalObject(answers, path)) {
         fill.then([caches, cache, groupId, value = dto::fromJson<T>(*object)] {
@@ -76,7 +76,7 @@ void CachedGroupRestApi::Caches::dropWrittenStates(const foundation::OrderedSet<
 }
 
 void CachedGroupRestApi::Caches::readEntries(const std::shared_ptr<Caches>& caches,
-    const QList<QString>& groupIds, const dto::Json& answers, PathOf pathOf, CacheFill& fill)
+    const QList<QString>& groupIds, const ConfigurationEntries& answers, PathOf pathOf, CacheFill& fill)
 {
     for (const QString& groupId : groupIds) {
         readEntry(caches, &Caches::groupInformation, groupId, answers, pathOf(groupId, ""), fill);
@@ -89,7 +89,7 @@ void CachedGroupRestApi::Caches::readEntries(const std::shared_ptr<Caches>& cach
 }
 
 void CachedGroupRestApi::Caches::read(
-    const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill)
+    const std::shared_ptr<Caches>& caches, const ConfigurationEntries& configuration, CacheFill& fill)
 {
     auto list = dto::fromJson<dto::GroupList>(configuration_map::requiredObject(configuration, groupsPath));
     fill.then([caches, list] { caches->groupList.set(list); });
@@ -244,8 +244,9 @@ QCoro::Task<QHash<QString, dto::Json>> CachedGroupRestApi::updateAndRefill(std::
         throw;
     }
     const dto::Json readBack = toObject(answers);
-    CacheFill::read([&caches, &groupIds, &readBack](CacheFill& fill) {
-        Caches::readEntries(caches, groupIds, readBack, &requestPath, fill);
+    const ConfigurationEntries entries(readBack);
+    CacheFill::read([&caches, &groupIds, &entries](CacheFill& fill) {
+        Caches::readEntries(caches, groupIds, entries, &requestPath, fill);
     }).store();
     co_return QHash<QString, dto::Json>();
 }
@@ -281,12 +282,11 @@ QCoro::Task<> CachedGroupRestApi::reloadInto(std::shared_ptr<Caches> caches,
 {
     auto read = configuration_map::readSubtree(std::move(restCaller), std::move(apiUtils), groupsPath);
     const dto::Json configuration = co_await std::move(read);
-    CacheFill::read([&caches, &configuration](CacheFill& fill) {
-        Caches::read(caches, configuration, fill);
-    }).store();
+    const ConfigurationEntries entries(configuration);
+    CacheFill::read([&caches, &entries](CacheFill& fill) { Caches::read(caches, entries, fill); }).store();
 }
 
-CacheFill CachedGroupRestApi::readShowChildren(const dto::Json& configuration) const
+CacheFill CachedGroupRestApi::readShowChildren(const ConfigurationEntries& configuration) const
 {
     return CacheFill::read(
         [caches = m_caches, &configuration](CacheFill& fill) { Caches::read(caches, configuration, fill); });

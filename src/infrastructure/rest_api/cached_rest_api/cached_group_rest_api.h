@@ -44,7 +44,7 @@ public:
     void invalidateGroupRecords(QString groupId) override;
     void invalidateAll() override;
     QCoro::Task<> reload() override;
-    CacheFill readShowChildren(const dto::Json& configuration) const override;
+    CacheFill readShowChildren(const ConfigurationEntries& configuration) const override;
 
 private:
     struct Caches
@@ -64,9 +64,9 @@ private:
         // Reads the entries of each group whose object `answers` holds (path -> JSON object), to replace
         // them.
         static void readEntries(const std::shared_ptr<Caches>& caches, const QList<QString>& groupIds,
-            const dto::Json& answers, PathOf pathOf, CacheFill& fill);
-        static void read(
-            const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill);
+            const ConfigurationEntries& answers, PathOf pathOf, CacheFill& fill);
+        static void read(const std::shared_ptr<Caches>& caches, const ConfigurationEntries& configuration,
+            CacheFill& fill);
     };
 
     static QCoro::Task<> reloadInto(std::shared_ptr<Caches> caches, std::shared_ptr<IRestCaller> restCaller,

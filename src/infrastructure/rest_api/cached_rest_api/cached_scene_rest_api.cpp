@@ -147,7 +147,7 @@ void CachedSceneRestApi::invalidateAll()
     m_caches->dropCallers(QString());
 }
 
-CacheFill CachedSceneRestApi::readShowChildren(const dto::Json& configuration) const
+CacheFill CachedSceneRestApi::readShowChildren(const ConfigurationEntries& configuration) const
 {
     return CacheFill::read([caches = m_caches, &configuration](CacheFill& fill) {
         auto scenes

@@ -34,7 +34,7 @@ public:
     QCoro::Task<> removeSceneCallerOutput(QString callerId, QString sceneId) override;
 
     void invalidateAll() override;
-    CacheFill readShowChildren(const dto::Json& configuration) const override;
+    CacheFill readShowChildren(const ConfigurationEntries& configuration) const override;
 
 private:
     struct Caches

@@ -68,7 +68,7 @@ void CachedSensorGroupRestApi::invalidateAll()
     m_caches->sensorGroup.invalidate();
 }
 
-CacheFill CachedSensorGroupRestApi::readShowChildren(const dto::Json& configuration) const
+CacheFill CachedSensorGroupRestApi::readShowChildren(const ConfigurationEntries& configuration) const
 {
     return CacheFill::read([caches = m_caches, &configuration](CacheFill& fill) {
         auto list = dto::fromJson<dto::SensorGroupList>(configuration_map::requiredObject(

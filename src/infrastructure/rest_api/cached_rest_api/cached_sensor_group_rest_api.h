@@ -25,7 +25,7 @@ public:
     void invalidateIds(foundation::OrderedSet<QString> sensorGroupIds) override;
     void invalidateList() override;
     void invalidateAll() override;
-    CacheFill readShowChildren(const dto::Json& configuration) const override;
+    CacheFill readShowChildren(const ConfigurationEntries& configuration) const override;
 
 private:
     struct Caches

@@ -163,13 +163,12 @@ QCoro::Task<> CachedTaskModuleRestApi::reloadInto(std::shared_ptr<Caches> caches
 {
     auto read = configuration_map::readSubtree(std::move(restCaller), std::move(apiUtils), taskModulesPath);
     const dto::Json configuration = co_await std::move(read);
-    CacheFill::read([&caches, &configuration](CacheFill& fill) {
-        Caches::read(caches, configuration, fill);
-    }).store();
+    const ConfigurationEntries entries(configuration);
+    CacheFill::read([&caches, &entries](CacheFill& fill) { Caches::read(caches, entries, fill); }).store();
 }
 
 void CachedTaskModuleRestApi::Caches::read(
-    const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill)
+    const std::shared_ptr<Caches>& caches, const ConfigurationEntries& configuration, CacheFill& fill)
 {
     auto list = dto::fromJson<dto::TaskModuleList>(
         configuration_map::requiredObject(configuration, taskModulesPath));
@@ -183,7 +182,7 @@ void CachedTaskModuleRestApi::Caches::read(
     });
 }
 
-CacheFill CachedTaskModuleRestApi::readShowChildren(const dto::Json& configuration) const
+CacheFill CachedTaskModuleRestApi::readShowChildren(const ConfigurationEntries& configuration) const
 {
     return CacheFill::read(
         [caches = m_caches, &configuration](CacheFill& fill) { Caches::read(caches, configuration, fill); });

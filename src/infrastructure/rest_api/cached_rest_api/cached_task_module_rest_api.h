@@ -45,7 +45,7 @@ public:
     void invalidateAll() override;
     // Re-reads the task-module subtree; modules gone from the controller leave the cache.
     QCoro::Task<> reload() override;
-    CacheFill readShowChildren(const dto::Json& configuration) const override;
+    CacheFill readShowChildren(const ConfigurationEntries& configuration) const override;
 
 private:
     struct Caches
@@ -53,8 +53,8 @@ private:
         SingleDtoCache<dto::TaskModuleList> taskModuleList;
         MultipleDtoCache<dto::TaskModule> taskModule;
 
-        static void read(
-            const std::shared_ptr<Caches>& caches, const dto::Json& configuration, CacheFill& fill);
+        static void read(const std::shared_ptr<Caches>& caches, const ConfigurationEntries& configuration,
+            CacheFill& fill);
     };
 
     // Forwards `write`, then drops the entries of `moduleIds` and, when asked, the list.

@@ -4,7 +4,7 @@
 
 namespace infra::configuration_map {
 
-const dto::Json& requiredObject(const dto::Json& configuration, const QString& path)
+const dto::Json& requiredObject(const ConfigurationEntries& configuration, const QString& path)
 {
     const dto::Json* object = optionalObject(configuration, path);
     if (!object)
@@ -12,19 +12,19 @@ const dto::Json& requiredObject(const dto::Json& configuration, const QString& p
     return *object;
 }
 
-const dto::Json* optionalObject(const dto::Json& configuration, const QString& path)
+const dto::Json* optionalObject(const ConfigurationEntries& configuration, const QString& path)
 {
-    const auto found = configuration.find(path.toStdString());
-    if (found == configuration.end() || found->is_null())
+    const dto::Json* found = configuration.find(path);
+    if (!found || found->is_null())
         return nullptr;
     if (!found->is_object())
         throw dto::JsonTypeError("the configuration entry \"" + path.toStdString() + "\" is not an object");
-    return &*found;
+    return found;
 }
 
 dto::Json fromSubtreeAnswer(const dto::Json& answer, const QString& path)
 {
-    dto::Json configuration = requiredObject(answer, path);
+    dto::Json configuration = requiredObject(ConfigurationEntries(answer), path);
     configuration[path.toStdString()] = answer;
     return configuration;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "infrastructure/rest_api/cached_rest_api/cache_fill.h"
+#include "infrastructure/rest_api/cached_rest_api/configuration_entries.h"
 #include "infrastructure/rest_api/dto/record/json.h"
 
 namespace infra {
@@ -13,8 +14,11 @@ public:
     virtual ~ICachableApi() = default;
     // Reads what the caches take from the configuration without touching them, so that it can run in a
     // worker; the fill is then stored on the caches' thread.
-    virtual CacheFill readShowChildren(const dto::Json& configuration) const = 0;
-    void fillWithShowChildren(const dto::Json& configuration) { readShowChildren(configuration).store(); }
+    virtual CacheFill readShowChildren(const ConfigurationEntries& configuration) const = 0;
+    void fillWithShowChildren(const dto::Json& configuration)
+    {
+        readShowChildren(ConfigurationEntries(configuration)).store();
+    }
 };
 
 } // namespace infra

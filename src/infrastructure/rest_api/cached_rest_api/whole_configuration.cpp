@@ -2,31 +2,30 @@
 
 #include "foundation/async/attempt.h"
 #include "foundation/async/exception_text.h"
+#include "infrastructure/rest_api/cached_rest_api/configuration_entries.h"
 #include "infrastructure/rest_api/rest_api/api_utils.h"
 #include "misc/logger.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFuture>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace infra::whole_configuration {
 namespace {
 
-using Answer = std::shared_ptr<const dto::Json>;
-
-QList<QFuture<CacheFill>> startReading(
-    const Answer& answer, const QList<std::shared_ptr<ICachableApi>>& clients)
+// What each client reads from the answer's configuration map, read at once in workers; nothing when the
+// answer has none.
+QList<CacheFill> readAll(const dto::Json& answer, const QList<std::shared_ptr<ICachableApi>>& clients)
 {
-    QList<QFuture<CacheFill>> reads;
-    const auto rest = answer->find("rest");
-    if (rest == answer->end() || !rest->is_object())
-        return reads;
-    const dto::Json* configuration = &*rest;
-    for (const auto& client : clients) {
-        reads.append(QtConcurrent::run(
-            [answer, client, configuration] { return client->readShowChildren(*configuration); }));
-    }
-    return reads;
+    const auto rest = answer.find("rest");
+    if (rest == answer.end() || !rest->is_object())
+        return {};
+    const ConfigurationEntries entries(*rest);
+    return QtConcurrent::blockingMapped<QList<CacheFill>>(
+        clients, [&entries](const std::shared_ptr<ICachableApi>& client) {
+            return client->readShowChildren(entries);
+        });
 }
 
 QCoro::Task<> store(QList<CacheFill> fills)
@@ -47,15 +46,13 @@ QCoro::Task<> store(QList<CacheFill> fills)
 
 QCoro::Task<> fillCaches(dto::Json answer, QList<std::shared_ptr<ICachableApi>> clients)
 {
-    Answer shared = std::make_shared<const dto::Json>(std::move(answer));
-    QList<QFuture<CacheFill>> reads = startReading(shared, clients);
-    QList<CacheFill> fills;
-    for (QFuture<CacheFill>& read : reads) {
-        co_await QFuture<void>(read);
-        fills.append(read.takeResult());
-    }
-    auto released = QtConcurrent::run([last = std::move(shared)]() mutable { last.reset(); });
-    co_await released;
+    auto shared = std::make_shared<const dto::Json>(std::move(answer));
+    QFuture<QList<CacheFill>> reading
+        = QtConcurrent::run([shared, clients] { return readAll(*shared, clients); });
+    co_await QFuture<void>(reading);
+    QList<CacheFill> fills = reading.takeResult();
+    // The large tree is freed in a worker while the caches take what was read; nothing waits for it.
+    static_cast<void>(QtConcurrent::run([last = std::move(shared)]() mutable { last.reset(); }));
     auto storing = store(std::move(fills));
     co_await std::move(storing);
 }

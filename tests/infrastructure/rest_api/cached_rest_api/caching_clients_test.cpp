@@ -615,7 +615,7 @@ TEST(WholeConfiguration, FillsEveryClientWhateverOneOfThemThrows)
     {
         mutable int fills = 0;
         bool throws = false;
-        infra::CacheFill readShowChildren(const dto::Json&) const override
+        infra::CacheFill readShowChildren(const infra::ConfigurationEntries&) const override
         {
             return infra::CacheFill::read([this](infra::CacheFill& fill) {
                 fill.then([this] { ++fills; });
@@ -647,7 +647,7 @@ TEST(WholeConfiguration, ReadsInWorkersAndStoresOnThisThread)
     {
         mutable QThread* readIn = nullptr;
         mutable QThread* storedIn = nullptr;
-        infra::CacheFill readShowChildren(const dto::Json&) const override
+        infra::CacheFill readShowChildren(const infra::ConfigurationEntries&) const override
         {
             readIn = QThread::currentThread();
             return infra::CacheFill::read([this](infra::CacheFill& fill) {
@@ -679,7 +679,7 @@ TEST(WholeConfiguration, StoresInTheClientsOrderWithTurnsForTheEventLoopInBetwee
         QString name;
         QStringList* stored;
         std::function<void()> atFirstStep = [] {};
-        infra::CacheFill readShowChildren(const dto::Json&) const override
+        infra::CacheFill readShowChildren(const infra::ConfigurationEntries&) const override
         {
             return infra::CacheFill::read([this](infra::CacheFill& fill) {
                 fill.then(atFirstStep);
