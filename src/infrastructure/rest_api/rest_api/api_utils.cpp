@@ -5,6 +5,7 @@
 #include "infrastructure/rest_api/rest_caller/communication_monitor.h"
 #include "infrastructure/rest_api/rest_caller/log_redaction.h"
 #include "infrastructure/rest_api/rest_caller/status_codes.h"
+#include "infrastructure/rest_api/rest_caller/utf8_conversion.h"
 #include "misc/logger.h"
 
 namespace infra {
@@ -69,7 +70,7 @@ QCoro::Task<dto::Json> ApiUtils::handleJsonMapResponseInWorker(OmResponse respon
 
 dto::Json ApiUtils::decodeObject(const QString& body)
 {
-    const QByteArray utf8 = body.toUtf8();
+    const QByteArray utf8 = utf8_conversion::encode(body);
     dto::Json decoded = dto::decodeJson(std::string_view(utf8.constData(), std::size_t(utf8.size())));
     if (!decoded.is_object())
         throw dto::JsonTypeError("the answer is not a JSON object");

@@ -7,10 +7,10 @@
 #include "infrastructure/rest_api/rest_caller/backup_download.h"
 #include "infrastructure/rest_api/rest_caller/log_redaction.h"
 #include "infrastructure/rest_api/rest_caller/transport_errors.h"
+#include "infrastructure/rest_api/rest_caller/utf8_conversion.h"
 #include "misc/logger.h"
 
 #include <QNetworkReply>
-#include <QStringDecoder>
 
 namespace infra {
 namespace {
@@ -73,11 +73,10 @@ qsizetype sizeOf(const QList<QByteArray>& pieces)
 
 QString decodeUtf8(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = decoder(bytes);
-    if (decoder.hasError())
+    std::optional<QString> decoded = utf8_conversion::decode(bytes);
+    if (!decoded)
         throw AnswerBodyError("the answer's body is not valid UTF-8");
-    return decoded;
+    return std::move(*decoded);
 }
 
 QString decodePieces(const QList<QByteArray>& pieces)
