@@ -126,7 +126,15 @@ TEST(JsonPartDecoder, DeepNestingIsDecodedWithoutCuttingFurther)
     const std::string text = std::string(100000, '[') + std::string(100000, ']');
     const std::optional<dto::Json> parted = dto::JsonPartDecoder(text, 1).decode();
     ASSERT_TRUE(parted);
-    EXPECT_EQ(*parted, dto::decodeJsonInOnePass(text));
+    // Walked level by level: comparing or printing such a tree recurses as deep as it nests.
+    const dto::Json* level = &*parted;
+    int depth = 1;
+    while (!level->empty()) {
+        ASSERT_TRUE(level->is_array() && level->size() == 1) << "at depth " << depth;
+        level = &level->front();
+        ++depth;
+    }
+    EXPECT_EQ(depth, 100000);
 }
 
 // A text large enough to be decoded in parts gives the same tree, and the same error when broken.
