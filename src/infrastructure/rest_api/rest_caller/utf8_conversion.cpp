@@ -1,8 +1,9 @@
 #include "infrastructure/rest_api/rest_caller/utf8_conversion.h"
 
+#include "foundation/async/part_length.h"
+
 #include <QList>
 #include <QStringDecoder>
-#include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
@@ -10,12 +11,6 @@
 
 namespace infra::utf8_conversion {
 namespace {
-
-// Below this size a text is converted in one pass: the threads would cost more than they save.
-constexpr qsizetype inPartsFrom = 1024 * 1024;
-constexpr qsizetype smallestPart = 64 * 1024;
-// More parts than threads, so that a thread that ends early takes another part.
-constexpr qsizetype partsPerThread = 4;
 
 // A part of the input; where its output goes, and how much its conversion wrote there.
 struct Part
@@ -36,8 +31,7 @@ bool isContinuation(char byte)
 // Parts of about equal size whose boundaries `splits(at)` says never fall inside a character.
 template <typename Splits> QList<Part> partsOf(qsizetype size, Splits splits)
 {
-    const qsizetype threads = std::max(QThread::idealThreadCount(), 1);
-    const qsizetype step = std::max(smallestPart, size / (partsPerThread * threads));
+    const auto step = qsizetype(foundation::partLength(std::size_t(size)));
     QList<Part> parts;
     qsizetype begin = 0;
     while (begin < size) {
@@ -123,7 +117,7 @@ QByteArray encodeInParts(QStringView text)
 
 std::optional<QString> decode(QByteArrayView bytes)
 {
-    if (bytes.size() >= inPartsFrom)
+    if (std::size_t(bytes.size()) >= foundation::inPartsFrom)
         return decodeInParts(bytes);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(bytes);
@@ -134,7 +128,7 @@ std::optional<QString> decode(QByteArrayView bytes)
 
 QByteArray encode(QStringView text)
 {
-    return text.size() >= inPartsFrom ? encodeInParts(text) : text.toUtf8();
+    return std::size_t(text.size()) >= foundation::inPartsFrom ? encodeInParts(text) : text.toUtf8();
 }
 
 } // namespace infra::utf8_conversion

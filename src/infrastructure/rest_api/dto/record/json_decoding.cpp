@@ -1,9 +1,8 @@
 #include "infrastructure/rest_api/dto/record/json_decoding.h"
 
+#include "foundation/async/part_length.h"
 #include "infrastructure/rest_api/dto/record/json_part_decoder.h"
 #include "infrastructure/rest_api/dto/record/read_errors.h"
-
-#include <QThread>
 
 #include <algorithm>
 #include <deque>
@@ -16,12 +15,6 @@
 
 namespace dto {
 namespace {
-
-// Below this size a text is decoded in one pass: the threads would cost more than they save.
-constexpr std::size_t decodedInPartsFrom = 1024 * 1024;
-constexpr std::size_t smallestPart = 64 * 1024;
-// More parts than threads, so that a thread that ends early takes another part.
-constexpr std::size_t partsPerThread = 4;
 
 // Builds the tree as the library's own parser does (a repeated key keeps its first place and takes the
 // last value), but faster for the whole configuration, one object of tens of thousands of members:
@@ -166,9 +159,8 @@ private:
 
 Json decodeJson(std::string_view text)
 {
-    if (text.size() >= decodedInPartsFrom) {
-        const auto threads = static_cast<std::size_t>(std::max(QThread::idealThreadCount(), 1));
-        JsonPartDecoder parts(text, std::max(smallestPart, text.size() / (partsPerThread * threads)));
+    if (text.size() >= foundation::inPartsFrom) {
+        JsonPartDecoder parts(text, foundation::partLength(text.size()));
         if (std::optional<Json> decoded = parts.decode())
             return std::move(*decoded);
     }
