@@ -527,12 +527,13 @@ TEST_F(NetworkSettingsPageTest, statesPublishedWhileSavingOpenOneSavingNotice)
     controller->setAnswerDelay(400ms);
     save();
     ASSERT_TRUE(waitUntil([this] { return dialogShown(QStringLiteral("NetworkSettingsSavingDialog")); }));
-    shoot(QStringLiteral("network_settings_saving"));
-    // Other edits arriving during the save publish more saving states.
+    // Other edits arriving during the save publish more saving states. Counted before the screenshot, which
+    // can outlast the answer's delay on a loaded machine (a longer delay would meet the requests' bound).
     holder()->setWifiChannel(5);
     holder()->setWifiChannel(7);
     QTest::qWait(50);
     EXPECT_EQ(dialogsNamed(QStringLiteral("NetworkSettingsSavingDialog")), 1);
+    shoot(QStringLiteral("network_settings_saving"));
     ASSERT_TRUE(
         waitUntil([this] { return dialogShown(QStringLiteral("NetworkSettingsRestartDialog")); }, 10s));
     EXPECT_TRUE(
