@@ -10,12 +10,17 @@ namespace conversion = infra::utf8_conversion;
 
 // Repeats `piece` past the size from which texts are converted in parts, so that the parts' boundaries fall
 // at every place within the piece's characters.
-QByteArray large(const QByteArray& piece)
+template <typename Text> Text large(const Text& piece)
 {
-    QByteArray text;
+    Text text;
     while (text.size() < 1200 * 1024)
         text += piece;
     return text;
+}
+
+QByteArray large(const char* piece)
+{
+    return large(QByteArray(piece));
 }
 
 QString onePass(const QByteArray& bytes)
@@ -64,17 +69,12 @@ TEST(Utf8Conversion, EncodingInPartsGivesTheBytesOfToUtf8)
     QString lone = mixed;
     lone.append(pair.at(0)).append(u'x').append(pair.at(1));
     const QString texts[] = {
-        QString::fromUtf8(large("{\"name\":\"light\"},")),
-        QString::fromUtf8(large(mixed.toUtf8())),
-        QString::fromUtf8(large((mixed + u'x').toUtf8())),
-        QString::fromUtf8(large(pair.toUtf8())),
-        u'x' + QString::fromUtf8(large(pair.toUtf8())),
-        [&lone] {
-            QString text;
-            while (text.size() < 1200 * 1024)
-                text += lone;
-            return text;
-        }(),
+        large(QStringLiteral("{\"name\":\"light\"},")),
+        large(mixed),
+        large(mixed + u'x'),
+        large(pair),
+        u'x' + large(pair),
+        large(lone),
         mixed,
     };
     for (const QString& text : texts)
