@@ -6,6 +6,8 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_MAXSIZE ?= 8G
 # Debug info names the build folder; without this, two checkouts of the tree would never share a cache entry.
 export CCACHE_NOHASHDIR := true
+# The layers and the test programs are compiled with precompiled headers, which ccache only caches with these.
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 # The test programs `make sanitize-suites` runs: the coroutine machinery of the foundation layer, which
 # builds without the layers above it. A CI machine with two cores and a cold cache cannot afford more
@@ -27,12 +29,14 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The application and what it links, nothing of the tests.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvane
 	./$(BUILD_DIR)/quorvane
 
+# Every test once: a test that fails only sometimes is a fault to find, not a run to repeat.
 test: build
-	# A test that failed once, under the load of the parallel run, gets one more run; the failure stays in the log.
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --repeat until-pass:2
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The tests under AddressSanitizer and UndefinedBehaviorSanitizer (g++), in their own build folder.
 sanitize:

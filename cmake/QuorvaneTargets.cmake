@@ -4,9 +4,26 @@ function(quorvane_code_settings target)
   target_compile_definitions(${target} PRIVATE QT_NO_CAST_TO_ASCII QT_STRICT_ITERATORS QT_NO_KEYWORDS)
 endfunction()
 
-# A layer is one static library made of every source below its folders.
+# Precompiles the third-party headers of one kind of target (a file of cmake/precompiled/). A header that
+# cannot be used must fail the build, not silently cost the time it was meant to save.
+function(quorvane_precompile target kind)
+  target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/precompiled/${kind}.h")
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+endfunction()
+
+# The records, state holders and fixtures are template-heavy: parsing their headers costs more than compiling
+# the code, so neighbouring files of a target are compiled together. A file-local name that two neighbours
+# share then clashes: give it a name of its own.
+function(quorvane_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # In a unity file every source but the first counts as a header to g++, which then warns about each
+  # coroutine frame that holds a file-local type; in a real header that warning is sound, here it is noise.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
+# A layer is one static library made of every source below its folders, its PCH one of cmake/precompiled/.
 function(quorvane_layer name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "DIRS;LINKS;EXCLUDE" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -24,12 +41,50 @@ function(quorvane_layer name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     quorvane_code_settings(${name})
+    quorvane_precompile(${name} ${ARG_PCH})
+    quorvane_unity(${name})
   else()
     # A layer that has only headers so far.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} INTERFACE ${ARG_LINKS})
   endif()
+endfunction()
+
+# Whether the targets named, or what they link, use Qt Widgets. Walks our own targets only.
+function(quorvane_uses_widgets out)
+  set(queue ${ARGN})
+  set(seen)
+  while(queue)
+    list(POP_FRONT queue item)
+    if(item STREQUAL "Qt6::Widgets")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(item IN_LIST seen OR NOT TARGET ${item} OR item MATCHES "::")
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    foreach(property IN ITEMS LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(links ${item} ${property})
+      if(links)
+        list(APPEND queue ${links})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# Test code reuses one of two precompiled headers (tests/CMakeLists.txt builds them): with widgets or without.
+function(quorvane_test_precompiled target)
+  quorvane_uses_widgets(widgets ${ARGN})
+  if(widgets)
+    target_precompile_headers(${target} REUSE_FROM quorvane_test_pch_ui)
+  else()
+    target_precompile_headers(${target} REUSE_FROM quorvane_test_pch)
+  endif()
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+  quorvane_unity(${target})
 endfunction()
 
 # One test executable per test folder; its CTest label names the area.
@@ -39,6 +94,7 @@ function(quorvane_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS})
   quorvane_code_settings(${name})
+  quorvane_test_precompiled(${name} ${ARG_LINKS})
   # Each test program links the whole stack; with its debug information a build holds a hundred copies of it.
   # The sanitizer build keeps it, for the line numbers of its reports.
   if(NOT QUORVANE_SANITIZE)

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  make g++ cmake ninja-build ccache pkg-config git python3
+  make g++ cmake ninja-build ccache mold pkg-config git python3
   qt6-base-dev qt6-base-dev-tools qt6-websockets-dev qt6-httpserver-dev qt6-svg-dev qt6-positioning-dev
   qt6-l10n-tools qt6-translations-l10n libqt6svg6 libqt6sql6-sqlite qt6-qpa-plugins
   qcoro-qt6-dev nlohmann-json3-dev libarchive-dev

@@ -14,7 +14,6 @@
 namespace app {
 namespace {
 
-using State = OmSoloConnectionState;
 using namespace std::chrono_literals;
 
 // The portal's details settle a moment before the status check shows them.
@@ -37,7 +36,7 @@ std::optional<domain::OmSoloError> cloudErrorOf(std::exception_ptr failure)
 
 OmSoloConnectionCubit::OmSoloConnectionCubit(std::shared_ptr<infra::OmSoloConnectionAdapter> adapter,
     std::shared_ptr<domain::DeepLinkListener> deepLinks, Settings settings)
-    : Cubit(State::loggedOut())
+    : Cubit(OmSoloConnectionState::loggedOut())
     , m_adapter(std::move(adapter))
     , m_deepLinks(std::move(deepLinks))
     , m_settings(std::move(settings))
@@ -79,7 +78,7 @@ bool OmSoloConnectionCubit::isLoginRedirect(const QUrl& link) const
 
 QCoro::Task<> OmSoloConnectionCubit::loginByLink(QUrl link)
 {
-    emit(State::loggingIn());
+    emit(OmSoloConnectionState::loggingIn());
     QPointer self(this);
     auto exchanging
         = foundation::attempt(m_adapter->processAuthCodeAndLogin(link.toString(QUrl::FullyEncoded)));
@@ -90,14 +89,14 @@ QCoro::Task<> OmSoloConnectionCubit::loginByLink(QUrl link)
         publishFailure(exchanged.error, QStringLiteral("login"));
         co_return;
     }
-    emit(State::loggedIn(true, std::nullopt));
+    emit(OmSoloConnectionState::loggedIn(true, std::nullopt));
     auto publishing = publishOnlineDetails();
     co_await std::move(publishing);
 }
 
 QCoro::Task<> OmSoloConnectionCubit::performAutoLogin()
 {
-    emit(State::loggingIn());
+    emit(OmSoloConnectionState::loggingIn());
     return autoLogin();
 }
 
@@ -131,7 +130,7 @@ QCoro::Task<> OmSoloConnectionCubit::publishOnlineDetails()
     if (details.failed())
         publishFailure(details.error, QStringLiteral("user details"));
     else
-        emit(State::loggedIn(true, *details.value));
+        emit(OmSoloConnectionState::loggedIn(true, *details.value));
 }
 
 QCoro::Task<> OmSoloConnectionCubit::checkLoginStatus()
@@ -146,7 +145,7 @@ QCoro::Task<> OmSoloConnectionCubit::checkLoginStatus()
         co_return;
     }
     if (!*stored.value) {
-        emit(State::loggedOut());
+        emit(OmSoloConnectionState::loggedOut());
         co_return;
     }
     auto pinging = foundation::attempt(m_adapter->getPortalConnectionStatus());
@@ -155,14 +154,14 @@ QCoro::Task<> OmSoloConnectionCubit::checkLoginStatus()
         co_return;
     if (online.failed()) {
         if (cloudErrorOf(online.error) == domain::OmSoloError::reLoginNecessary)
-            emit(State::reLoginNecessary());
+            emit(OmSoloConnectionState::reLoginNecessary());
         else
             publishFailure(online.error, QStringLiteral("portal status"));
         co_return;
     }
     const bool isOnline = *online.value;
-    if (!state().is<State::LoggedIn>())
-        emit(State::loggedIn(isOnline, std::nullopt));
+    if (!state().is<OmSoloConnectionState::LoggedIn>())
+        emit(OmSoloConnectionState::loggedIn(isOnline, std::nullopt));
     auto reading = foundation::attempt(userDetails());
     const auto details = co_await std::move(reading);
     if (!self)
@@ -175,7 +174,7 @@ QCoro::Task<> OmSoloConnectionCubit::checkLoginStatus()
     auto pausing = foundation::delay(detailsPause);
     co_await std::move(pausing);
     if (self)
-        emit(State::loggedIn(isOnline, known));
+        emit(OmSoloConnectionState::loggedIn(isOnline, known));
 }
 
 // Details that cannot be had from the cache, the store or the portal are a failed read.
@@ -193,14 +192,14 @@ std::optional<QUrl> OmSoloConnectionCubit::loadUrlWithAuthorizationCredentials()
     try {
         return m_adapter->getAuthorizationUri();
     } catch (const domain::OmSoloException&) {
-        emit(State::error());
+        emit(OmSoloConnectionState::error());
         return std::nullopt;
     }
 }
 
 QCoro::Task<> OmSoloConnectionCubit::logout()
 {
-    emit(State::loggingOut());
+    emit(OmSoloConnectionState::loggingOut());
     QPointer self(this);
     auto leaving = foundation::attempt(m_adapter->logout());
     const auto left = co_await std::move(leaving);
@@ -209,7 +208,7 @@ QCoro::Task<> OmSoloConnectionCubit::logout()
     if (left.failed())
         publishFailure(left.error, QStringLiteral("logout"));
     else
-        emit(State::loggedOut());
+        emit(OmSoloConnectionState::loggedOut());
 }
 
 // Every failure ends in a state the user can leave with a new login. One that is not the cloud's own
@@ -222,7 +221,7 @@ void OmSoloConnectionCubit::publishFailure(std::exception_ptr failure, const QSt
                 + foundation::exceptionText(failure),
             foundation::LogLevel::exception, communicationSection);
     }
-    emit(State::error());
+    emit(OmSoloConnectionState::error());
 }
 
 void OmSoloConnectionCubit::close()

@@ -22,7 +22,6 @@ namespace {
 
 using domain::FirmwareUpdateStateEnum;
 using domain::InputErrorReason;
-using State = QuorvaneConnectionState;
 
 struct LoginOutcome
 {
@@ -63,33 +62,34 @@ InputErrorReason reasonOf(const std::optional<InputErrorReason>& reason)
     return reason.value_or(InputErrorReason::none);
 }
 
-State failureState(const std::exception_ptr& error)
+QuorvaneConnectionState failureState(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const domain::InputError& e) {
-        return State::unauthorized(domain::CredentialsValidation(
+        return QuorvaneConnectionState::unauthorized(domain::CredentialsValidation(
             reasonOf(e.ipError()), InputErrorReason::none, reasonOf(e.passwordError())));
     } catch (const domain::ConnectionErrorException& e) {
-        return State(State::Error { e.error() });
+        return QuorvaneConnectionState(QuorvaneConnectionState::Error { e.error() });
     } catch (const domain::UntrustedCertificateException& e) {
         if (e.pinnedFingerprint())
-            return State(
-                State::CertificateChanged { e.host(), e.presentedFingerprint(), *e.pinnedFingerprint() });
-        return State(State::CertificateUnconfirmed { e.host(), e.presentedFingerprint() });
+            return QuorvaneConnectionState(QuorvaneConnectionState::CertificateChanged {
+                e.host(), e.presentedFingerprint(), *e.pinnedFingerprint() });
+        return QuorvaneConnectionState(
+            QuorvaneConnectionState::CertificateUnconfirmed { e.host(), e.presentedFingerprint() });
     } catch (const domain::DomainErrorException&) {
-        return State(State::Error { domain::ConnectionError::unknown });
+        return QuorvaneConnectionState(QuorvaneConnectionState::Error { domain::ConnectionError::unknown });
     } catch (...) {
         foundation::log(QStringLiteral("Unexpected login failure: ") + foundation::currentExceptionText(),
             foundation::LogLevel::exception, QStringLiteral("connection"));
-        return State(State::Error { domain::ConnectionError::unknown });
+        return QuorvaneConnectionState(QuorvaneConnectionState::Error { domain::ConnectionError::unknown });
     }
 }
 
 } // namespace
 
 QuorvaneConnectionCubit::QuorvaneConnectionCubit(Dependencies dependencies)
-    : Cubit(State::unauthorized())
+    : Cubit(QuorvaneConnectionState::unauthorized())
     , m_dependencies(std::move(dependencies))
 {
     EventBusExtensions::handleStream(m_dependencies.eventBus, stream());
@@ -119,7 +119,7 @@ std::optional<domain::QuorvaneAddress> QuorvaneConnectionCubit::addressOf(const 
     try {
         return domain::QuorvaneAddress(domain::IP(ip));
     } catch (const domain::InputError& e) {
-        emit(State::unauthorized(domain::CredentialsValidation(
+        emit(QuorvaneConnectionState::unauthorized(domain::CredentialsValidation(
             reasonOf(e.ipError()), InputErrorReason::none, InputErrorReason::none)));
         return std::nullopt;
     }
@@ -127,13 +127,13 @@ std::optional<domain::QuorvaneAddress> QuorvaneConnectionCubit::addressOf(const 
 
 QCoro::Task<> QuorvaneConnectionCubit::logIn(LoginInputs inputs)
 {
-    if (state().is<State::Checking>())
+    if (state().is<QuorvaneConnectionState::Checking>())
         co_return;
-    emit(State::checking());
+    emit(QuorvaneConnectionState::checking());
     const domain::CredentialsValidation validation(inputs.address, inputs.username, inputs.password);
     if (!validation.isValid()) {
         m_waitingLogin.reset();
-        emit(State::unauthorized(validation));
+        emit(QuorvaneConnectionState::unauthorized(validation));
         co_return;
     }
     m_waitingLogin = inputs;
@@ -153,7 +153,7 @@ QCoro::Task<> QuorvaneConnectionCubit::logIn(LoginInputs inputs)
         auto tearingDown = m_dependencies.connectionService->disconnect();
         co_await std::move(tearingDown);
         if (self)
-            emit(State(State::NotAllowed {}));
+            emit(QuorvaneConnectionState(QuorvaneConnectionState::NotAllowed {}));
         co_return;
     }
     open(outcome.value->record, outcome.value->user);
@@ -163,11 +163,12 @@ QCoro::Task<> QuorvaneConnectionCubit::logIn(LoginInputs inputs)
 // certificate to be confirmed.
 QCoro::Task<> QuorvaneConnectionCubit::fail(std::exception_ptr error)
 {
-    State failed = failureState(error);
-    if (!failed.is<State::CertificateUnconfirmed>() && !failed.is<State::CertificateChanged>())
+    QuorvaneConnectionState failed = failureState(error);
+    if (!failed.is<QuorvaneConnectionState::CertificateUnconfirmed>()
+        && !failed.is<QuorvaneConnectionState::CertificateChanged>())
         m_waitingLogin.reset();
     QPointer<QuorvaneConnectionCubit> self(this);
-    if (!failed.is<State::Unauthorized>()) {
+    if (!failed.is<QuorvaneConnectionState::Unauthorized>()) {
         auto tearingDown = m_dependencies.connectionService->disconnect();
         co_await std::move(tearingDown);
     }
@@ -180,12 +181,13 @@ void QuorvaneConnectionCubit::open(const std::shared_ptr<const domain::Quorvane>
     m_dependencies.scopeService->initializeLoggedInScope();
     m_dependencies.registry->registerSingleton<domain::Quorvane>(
         std::const_pointer_cast<domain::Quorvane>(record));
-    emit(State(State::Authorized { std::move(user), record->advertisement() }));
+    emit(QuorvaneConnectionState(
+        QuorvaneConnectionState::Authorized { std::move(user), record->advertisement() }));
 }
 
 QCoro::Task<> QuorvaneConnectionCubit::disconnect()
 {
-    if (!state().is<State::Authorized>())
+    if (!state().is<QuorvaneConnectionState::Authorized>())
         co_return;
     QPointer<QuorvaneConnectionCubit> self(this);
     if (m_dependencies.registry->isRegistered<domain::Quorvane>())
@@ -196,16 +198,16 @@ QCoro::Task<> QuorvaneConnectionCubit::disconnect()
     co_await std::move(disconnecting);
     if (!self)
         co_return;
-    emit(State::unauthorized());
+    emit(QuorvaneConnectionState::unauthorized());
 }
 
 QCoro::Task<> QuorvaneConnectionCubit::reconnect()
 {
-    const auto* authorized = state().as<State::Authorized>();
+    const auto* authorized = state().as<QuorvaneConnectionState::Authorized>();
     if (!authorized)
         co_return;
     const domain::User user = authorized->user;
-    emit(State::checking());
+    emit(QuorvaneConnectionState::checking());
     QPointer<QuorvaneConnectionCubit> self(this);
     auto reloading = foundation::attempt(endReload(user));
     const auto reloaded = co_await std::move(reloading);
@@ -216,7 +218,7 @@ QCoro::Task<> QuorvaneConnectionCubit::reconnect()
     auto disconnecting = foundation::attempt(m_dependencies.connectionService->disconnect());
     co_await std::move(disconnecting);
     if (self)
-        emit(State::unauthorized());
+        emit(QuorvaneConnectionState::unauthorized());
 }
 
 // Everything of a reload after `checking`. Without a record nothing is opened again: the scope was dropped
@@ -238,7 +240,7 @@ QCoro::Task<> QuorvaneConnectionCubit::endReload(domain::User user)
         auto disconnecting = m_dependencies.connectionService->disconnect();
         co_await std::move(disconnecting);
         if (self)
-            emit(State::unauthorized());
+            emit(QuorvaneConnectionState::unauthorized());
         co_return;
     }
     open(record, user);
@@ -247,15 +249,15 @@ QCoro::Task<> QuorvaneConnectionCubit::endReload(domain::User user)
 
 void QuorvaneConnectionCubit::resetFailureEvent()
 {
-    if (state().is<State::Checking>() || state().is<State::Authorized>())
+    if (state().is<QuorvaneConnectionState::Checking>() || state().is<QuorvaneConnectionState::Authorized>())
         return;
     m_waitingLogin.reset();
-    emit(State::unauthorized());
+    emit(QuorvaneConnectionState::unauthorized());
 }
 
 QCoro::Task<> QuorvaneConnectionCubit::confirmCertificate()
 {
-    const auto* unconfirmed = state().as<State::CertificateUnconfirmed>();
+    const auto* unconfirmed = state().as<QuorvaneConnectionState::CertificateUnconfirmed>();
     if (!unconfirmed || !m_waitingLogin)
         co_return;
     m_dependencies.pins->pin(unconfirmed->host, unconfirmed->fingerprint);
@@ -265,7 +267,7 @@ QCoro::Task<> QuorvaneConnectionCubit::confirmCertificate()
 
 QCoro::Task<> QuorvaneConnectionCubit::forgetCertificate()
 {
-    const auto* changed = state().as<State::CertificateChanged>();
+    const auto* changed = state().as<QuorvaneConnectionState::CertificateChanged>();
     if (!changed || !m_waitingLogin)
         co_return;
     m_dependencies.pins->forget(changed->host);

@@ -12,19 +12,18 @@ namespace app {
 namespace {
 
 using namespace std::chrono_literals;
-using State = QuorvaneDiscoveryState;
 
 constexpr auto noResultBound = 60s;
 
 } // namespace
 
 QuorvaneDiscoveryCubit::QuorvaneDiscoveryCubit(std::shared_ptr<domain::QuorvaneDiscoveryAdapter> adapter)
-    : Cubit(State(State::Idle {}))
+    : Cubit(QuorvaneDiscoveryState(QuorvaneDiscoveryState::Idle {}))
     , m_adapter(std::move(adapter))
 {
     m_noResultTimer.setSingleShot(true);
-    QObject::connect(
-        &m_noResultTimer, &QTimer::timeout, this, [this] { emit(State(State::UnsuccessfulSearch {})); });
+    QObject::connect(&m_noResultTimer, &QTimer::timeout, this,
+        [this] { emit(QuorvaneDiscoveryState(QuorvaneDiscoveryState::UnsuccessfulSearch {})); });
 }
 
 QuorvaneDiscoveryCubit::~QuorvaneDiscoveryCubit() = default;
@@ -45,7 +44,7 @@ QCoro::Task<> QuorvaneDiscoveryCubit::discoveryStartRequested()
         co_return;
     if (started.error) {
         m_discovery = Discovery::requested;
-        emit(State(State::Failure {}));
+        emit(QuorvaneDiscoveryState(QuorvaneDiscoveryState::Failure {}));
         co_return;
     }
     foundation::TimeSource::setInterval(m_noResultTimer, noResultBound);
@@ -72,23 +71,23 @@ void QuorvaneDiscoveryCubit::handleStatus(domain::DiscoveryStatus status)
 {
     switch (status) {
     case domain::DiscoveryStatus::idle:
-        emit(State(State::Idle {}));
+        emit(QuorvaneDiscoveryState(QuorvaneDiscoveryState::Idle {}));
         return;
     case domain::DiscoveryStatus::searchStarted:
-        emit(State(State::Searching {}));
+        emit(QuorvaneDiscoveryState(QuorvaneDiscoveryState::Searching {}));
         return;
     case domain::DiscoveryStatus::listChanged: {
         QList<domain::QuorvaneAdvertisement> found = foundQuorvanes();
         if (!found.isEmpty())
             m_noResultTimer.stop();
-        emit(State(State::Searching { std::move(found) }));
+        emit(QuorvaneDiscoveryState(QuorvaneDiscoveryState::Searching { std::move(found) }));
         return;
     }
     case domain::DiscoveryStatus::noResult:
-        emit(State(State::UnsuccessfulSearch {}));
+        emit(QuorvaneDiscoveryState(QuorvaneDiscoveryState::UnsuccessfulSearch {}));
         return;
     case domain::DiscoveryStatus::failed:
-        emit(State(State::Failure {}));
+        emit(QuorvaneDiscoveryState(QuorvaneDiscoveryState::Failure {}));
         return;
     }
 }

@@ -8,15 +8,9 @@
 #include <QCoreApplication>
 
 namespace app {
-namespace {
-
-using State = WifiConnectionState;
-
-} // namespace
-
 WifiConnectionCubit::WifiConnectionCubit(std::shared_ptr<domain::IWifiConnectionRepository> repository,
     std::shared_ptr<foundation::EventBus> eventBus, bool isDesktop)
-    : Cubit(State(State::Unknown {}))
+    : Cubit(WifiConnectionState(WifiConnectionState::Unknown {}))
     , m_repository(std::move(repository))
     , m_isDesktop(isDesktop)
 {
@@ -60,10 +54,10 @@ void WifiConnectionCubit::handleStatus(const domain::WifiConnectivityStatus& sta
 {
     switch (status.status) {
     case domain::WifiConnectionStatus::unknown:
-        emit(State(State::Unknown {}));
+        emit(WifiConnectionState(WifiConnectionState::Unknown {}));
         return;
     case domain::WifiConnectionStatus::notConnected:
-        emit(State(State::NotConnected {}));
+        emit(WifiConnectionState(WifiConnectionState::NotConnected {}));
         return;
     case domain::WifiConnectionStatus::connected:
         handleConnected(status.name.value_or(QString()));
@@ -75,7 +69,7 @@ void WifiConnectionCubit::handleConnected(const QString& name)
 {
     const bool sameNetwork = m_networkNameAtLogin.isEmpty() || name == m_networkNameAtLogin;
     if (m_isDesktop || !name.isEmpty() || m_rememberedLifecycleState == AppLifecycleState::resumed)
-        emit(State(State::Connected { name, sameNetwork }));
+        emit(WifiConnectionState(WifiConnectionState::Connected { name, sameNetwork }));
     if (!name.isEmpty())
         m_rememberedLifecycleState = m_lastLifecycleState;
     else if (m_lastLifecycleState == AppLifecycleState::inactive

@@ -11,7 +11,7 @@ namespace {
 // The share is computed against this when the answer names no length.
 constexpr qint64 assumedTotalBytes = 215000000;
 
-const QString communicationSection = QStringLiteral("communication");
+const QString cloudDownloadCommunicationSection = QStringLiteral("communication");
 
 } // namespace
 
@@ -56,7 +56,7 @@ void CloudFileDownload::receive()
     }
     m_received += chunk.size();
     foundation::log(QStringLiteral("OAuth2Client download progress: ") + QString::number(m_received),
-        foundation::LogLevel::info, communicationSection);
+        foundation::LogLevel::info, cloudDownloadCommunicationSection);
     const qint64 total = m_announcedBytes && *m_announcedBytes > 0 ? *m_announcedBytes : assumedTotalBytes;
     const double share = static_cast<double>(m_received) / static_cast<double>(total);
     m_callbacks.onProgress(static_cast<int>(share * 100.0));
@@ -87,14 +87,14 @@ void CloudFileDownload::finish()
     }
     stop();
     foundation::log(QStringLiteral("OAuth2Client file download success: ") + m_file->fileName() + u'}',
-        foundation::LogLevel::info, communicationSection);
+        foundation::LogLevel::info, cloudDownloadCommunicationSection);
     m_callbacks.onDone();
 }
 
 void CloudFileDownload::fail(const QString& logged, std::exception_ptr failure)
 {
     m_over = true;
-    foundation::log(logged, foundation::LogLevel::info, communicationSection);
+    foundation::log(logged, foundation::LogLevel::info, cloudDownloadCommunicationSection);
     stop();
     // A partial body is no file of the server's; nobody must take it for one.
     m_file->remove();

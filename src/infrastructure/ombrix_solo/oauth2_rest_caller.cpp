@@ -16,7 +16,7 @@ namespace {
 
 using foundation::LogLevel;
 
-const QString communicationSection = QStringLiteral("communication");
+const QString oauthCommunicationSection = QStringLiteral("communication");
 
 [[noreturn]] void throwNotInitialized()
 {
@@ -40,7 +40,8 @@ dto::OAuthTokens tokensOfExchange(const OmResponse& response)
     }
     if (!answer || answer->access_token.isEmpty()
         || answer->token_type.compare(QStringLiteral("bearer"), Qt::CaseInsensitive) != 0) {
-        foundation::log(QStringLiteral("OAuth2 authentication error."), LogLevel::info, communicationSection);
+        foundation::log(
+            QStringLiteral("OAuth2 authentication error."), LogLevel::info, oauthCommunicationSection);
         throw OAuth2Exception("the portal did not accept the authorization code");
     }
     return dto::OAuthTokens { answer->access_token, answer->refresh_token };
@@ -81,8 +82,8 @@ constexpr auto downloadHeadBound = 60s;
 
 [[noreturn]] void failDownload(const QString& reason)
 {
-    foundation::log(
-        QStringLiteral("OAuth2Client file download error: ") + reason, LogLevel::info, communicationSection);
+    foundation::log(QStringLiteral("OAuth2Client file download error: ") + reason, LogLevel::info,
+        oauthCommunicationSection);
     throw OAuth2Exception(reason.toStdString());
 }
 
@@ -146,7 +147,8 @@ AuthorizationCodeGrant OAuth2RestCaller::takeGrantAnswering(const QUrl& redirect
     AuthorizationCodeGrant grant = std::move(*pending);
     pending.reset();
     if (answer == AuthorizationCodeGrant::Answer::denied) {
-        foundation::log(QStringLiteral("OAuth2 authentication error."), LogLevel::info, communicationSection);
+        foundation::log(
+            QStringLiteral("OAuth2 authentication error."), LogLevel::info, oauthCommunicationSection);
         throw OAuth2Exception("the portal denied the login");
     }
     return grant;
@@ -164,7 +166,8 @@ QCoro::Task<> OAuth2RestCaller::exchangeCode(
         grant.tokenRequestBody(code), headers);
     const OmResponse response = co_await std::move(sending);
     shared->client = tokensOfExchange(response);
-    foundation::log(QStringLiteral("OAuth2 authentication complete."), LogLevel::info, communicationSection);
+    foundation::log(
+        QStringLiteral("OAuth2 authentication complete."), LogLevel::info, oauthCommunicationSection);
 }
 
 dto::OAuthTokens OAuth2RestCaller::getAccessAndRefreshToken() const
@@ -211,7 +214,7 @@ QCoro::Task<std::optional<dto::RestToken>> OAuth2RestCaller::renewAccessToken(
         foundation::log(
             QStringLiteral(
                 "OAuth2Client cloud not refresh client credentials. User is offline or has to login again."),
-            LogLevel::verbose, communicationSection);
+            LogLevel::verbose, oauthCommunicationSection);
     }
     co_return renewal;
 }
@@ -223,7 +226,7 @@ QCoro::Task<> OAuth2RestCaller::keepRenewed(std::shared_ptr<Shared> shared, dto:
         co_await std::move(storing);
     } catch (const std::exception&) {
         foundation::log(QStringLiteral("OAuth2Client could not store the renewed credentials."),
-            LogLevel::exception, communicationSection);
+            LogLevel::exception, oauthCommunicationSection);
     }
 }
 
@@ -251,7 +254,7 @@ QCoro::Task<OmResponse> OAuth2RestCaller::send(std::shared_ptr<Shared> shared, R
         httpMethod(type), QUrl(address), sent, wireHeaders(bare ? Headers {} : headers, client));
     const OmResponse response = co_await std::move(sending);
     foundation::log(QStringLiteral("OAuth2Client Response: %1 - %2").arg(response.statusCode).arg(address),
-        LogLevel::verbose, communicationSection);
+        LogLevel::verbose, oauthCommunicationSection);
     co_return response;
 }
 
@@ -281,7 +284,7 @@ QCoro::Task<> OAuth2RestCaller::download(
         reply->abort();
         foundation::log(
             QStringLiteral("OAuth2Client file download error: ") + QString::number(status.toInt()),
-            LogLevel::info, communicationSection);
+            LogLevel::info, oauthCommunicationSection);
         throw OAuth2Exception("the download was not answered with 200");
     }
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);

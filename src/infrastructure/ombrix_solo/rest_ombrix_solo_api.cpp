@@ -16,7 +16,7 @@ constexpr int statusOk = 200;
 constexpr int statusNotFound = 404;
 constexpr int statusForbidden = 403;
 
-const QString communicationSection = QStringLiteral("communication");
+const QString cloudApiCommunicationSection = QStringLiteral("communication");
 
 dto::OmSoloUserDetails detailsOf(const QString& body)
 {
@@ -92,14 +92,14 @@ QCoro::Task<std::optional<dto::OmSoloUserDetails>> RestOmbrixSoloApi::readUserSt
         auto requesting = caller->request(RequestType::get, address);
         const OmResponse response = co_await std::move(requesting);
         if (response.statusCode != statusOk) {
-            foundation::log(
-                QStringLiteral("OAuth2 Client: Invalid request."), LogLevel::info, communicationSection);
+            foundation::log(QStringLiteral("OAuth2 Client: Invalid request."), LogLevel::info,
+                cloudApiCommunicationSection);
             co_return std::nullopt;
         }
         details = detailsOf(response.body);
     } catch (const std::exception&) {
         foundation::log(QStringLiteral("OAuth2 Client: No connection to OmbrixSOLO."), LogLevel::info,
-            communicationSection);
+            cloudApiCommunicationSection);
     }
     co_return details;
 }
@@ -118,7 +118,7 @@ QCoro::Task<bool> RestOmbrixSoloApi::ping(std::shared_ptr<OAuth2Caller> caller, 
     } catch (const std::exception& error) {
         foundation::log(QStringLiteral("OAuth2 Client: No connection to OmbrixSOLO. Exception: ")
                 + QString::fromUtf8(error.what()),
-            LogLevel::info, communicationSection);
+            LogLevel::info, cloudApiCommunicationSection);
         co_return false;
     }
     if (response->statusCode == statusForbidden)
@@ -139,7 +139,7 @@ QCoro::Task<> RestOmbrixSoloApi::logoutAt(std::shared_ptr<OAuth2Caller> caller, 
         co_await std::move(requesting);
     } catch (const std::exception& error) {
         foundation::log(QStringLiteral("OAuth2 RestCaller Error: ") + QString::fromUtf8(error.what()),
-            LogLevel::exception, communicationSection);
+            LogLevel::exception, cloudApiCommunicationSection);
         failure = std::current_exception();
     }
     caller->deleteClient();

@@ -37,9 +37,6 @@
 namespace ui {
 namespace {
 
-using LoginState = app::QuorvaneConnectionState;
-using NetworkState = app::WifiConnectionState;
-
 constexpr int contentIndex = 0;
 constexpr int notConnectedIndex = 1;
 
@@ -101,8 +98,9 @@ void ConnectionPage::build()
     static_cast<QVBoxLayout*>(layout())->addWidget(listener, 1);
     listener->listen();
     HolderProvider::watch<app::WifiConnectionCubit>(
-        *this, [this](const NetworkState& state) { renderNetwork(state); });
-    m_login = m_connection->stream().listen([this](const LoginState& state) { handleLogin(state); });
+        *this, [this](const app::WifiConnectionState& state) { renderNetwork(state); });
+    m_login = m_connection->stream().listen(
+        [this](const app::QuorvaneConnectionState& state) { handleLogin(state); });
 }
 
 QWidget* ConnectionPage::content()
@@ -175,12 +173,12 @@ QWidget* ConnectionPage::notConnected()
     return hint;
 }
 
-void ConnectionPage::renderNetwork(const NetworkState& state)
+void ConnectionPage::renderNetwork(const app::WifiConnectionState& state)
 {
-    const auto* connected = state.as<NetworkState::Connected>();
+    const auto* connected = state.as<app::WifiConnectionState::Connected>();
     if (connected)
         startDiscovery(m_discovery);
-    else if (state.is<NetworkState::NotConnected>())
+    else if (state.is<app::WifiConnectionState::NotConnected>())
         m_discovery->stopDiscovery();
     OmAppBar::Options options;
     auto* menuButton = new OmAppBarActionButton(QString(), AppIcons::cog, [this] { openMenu(); });
@@ -197,17 +195,17 @@ void ConnectionPage::renderNetwork(const NetworkState& state)
     m_body->setCurrentIndex(connected ? contentIndex : notConnectedIndex);
 }
 
-void ConnectionPage::handleLogin(const LoginState& state)
+void ConnectionPage::handleLogin(const app::QuorvaneConnectionState& state)
 {
     const QPointer<QWidget> self(this);
-    if (state.is<LoginState::Authorized>()) {
+    if (state.is<app::QuorvaneConnectionState::Authorized>()) {
         if (auto* router = qobject_cast<RouterView*>(parentWidget()); router && router->topPage() == this)
             router->push(PageRouteInfo(routes::sessionRoot));
-    } else if (const auto* unconfirmed = state.as<LoginState::CertificateUnconfirmed>()) {
+    } else if (const auto* unconfirmed = state.as<app::QuorvaneConnectionState::CertificateUnconfirmed>()) {
         foundation::fireAndForget(CertificateDialogs::confirmUnknown(
                                       self, m_connection, unconfirmed->host, unconfirmed->fingerprint),
             QStringLiteral("certificate"));
-    } else if (const auto* changed = state.as<LoginState::CertificateChanged>()) {
+    } else if (const auto* changed = state.as<app::QuorvaneConnectionState::CertificateChanged>()) {
         foundation::fireAndForget(CertificateDialogs::reportChanged(self, m_connection, changed->host,
                                       changed->presentedFingerprint, changed->pinnedFingerprint),
             QStringLiteral("certificate"));

@@ -24,8 +24,6 @@
 namespace ui {
 namespace {
 
-using State = app::QuorvaneConnectionState;
-
 const QString defaultUsername = QStringLiteral("administrator");
 constexpr int fieldMaxLength = 40;
 
@@ -70,7 +68,8 @@ LoginForm::LoginForm(Keys keys, Placement placement, OmTextInputField* addressFi
     layout->addWidget(rememberRow(keys));
 
     render(m_connection->state());
-    m_states = m_connection->stream().listen([this](const State& state) { render(state); });
+    m_states
+        = m_connection->stream().listen([this](const app::QuorvaneConnectionState& state) { render(state); });
     checkStore(std::move(preferences));
 }
 
@@ -192,19 +191,19 @@ void LoginForm::loginStarted(Store store)
         foundation::fireAndForget(m_pending->store.forget(), QStringLiteral("forget login"));
 }
 
-void LoginForm::render(const State& state)
+void LoginForm::render(const app::QuorvaneConnectionState& state)
 {
     const LoginErrorTexts errors = LoginErrorTexts::of(state, ContextExtensions::l10n(this));
     (m_address ? m_address : m_username)->setErrorText(errors.address);
     m_password->setErrorText(errors.password);
-    m_connect->setLoading(m_pending && state.is<State::Checking>());
+    m_connect->setLoading(m_pending && state.is<app::QuorvaneConnectionState::Checking>());
     // States reach listeners a step after they were published: one older than the holder's current state
     // (a failure published before this login began) says nothing about this login.
-    if (!(state == m_connection->state()) || state.is<State::Checking>()
-        || state.is<State::CertificateUnconfirmed>())
+    if (!(state == m_connection->state()) || state.is<app::QuorvaneConnectionState::Checking>()
+        || state.is<app::QuorvaneConnectionState::CertificateUnconfirmed>())
         return;
     const std::optional<Pending> ended = std::exchange(m_pending, std::nullopt);
-    if (!ended || !state.is<State::Authorized>())
+    if (!ended || !state.is<app::QuorvaneConnectionState::Authorized>())
         return;
     if (ended->remember)
         foundation::fireAndForget(

@@ -17,8 +17,6 @@
 namespace ui {
 namespace {
 
-using State = app::QuorvaneConnectionState;
-
 QCoro::Task<> showHistory(
     QPointer<OmAutoCompleteTextField> address, std::shared_ptr<app::StoredAutocompletePreferences> history)
 {
@@ -67,8 +65,8 @@ ManualConnectionPageContent::ManualConnectionPageContent(
     setMinimumWidth(300);
     setMaximumWidth(600);
 
-    m_states = m_connection->stream().listen([this](const State& state) {
-        if (state.is<State::Authorized>())
+    m_states = m_connection->stream().listen([this](const app::QuorvaneConnectionState& state) {
+        if (state.is<app::QuorvaneConnectionState::Authorized>())
             restoreLastAddress();
     });
     loadHistory();

@@ -33,7 +33,6 @@
 namespace ui {
 namespace {
 
-using State = app::OmSoloConnectionState;
 using Monitoring = app::MonitoringCloudState;
 
 // A label in the family's own weight and size, coloured by the theme's text colour.
@@ -132,7 +131,8 @@ OmSoloContextMenuSection::OmSoloContextMenuSection(
     m_column->setContentsMargins(OmResponsive::innerInformationTilePadding().toMargins());
     m_column->setSpacing(0);
     render();
-    m_cloudAccountStates = m_dependencies.cloudAccount->stream().listen([this](const State&) { render(); });
+    m_cloudAccountStates = m_dependencies.cloudAccount->stream().listen(
+        [this](const app::OmSoloConnectionState&) { render(); });
     m_monitoringRenders = m_dependencies.monitoring->stream().listen([this](const Monitoring&) { render(); });
 }
 
@@ -162,8 +162,8 @@ void OmSoloContextMenuSection::paintEvent(QPaintEvent*)
 
 void OmSoloContextMenuSection::render()
 {
-    const State& state = m_dependencies.cloudAccount->state();
-    const auto* loggedIn = state.as<State::LoggedIn>();
+    const app::OmSoloConnectionState& state = m_dependencies.cloudAccount->state();
+    const auto* loggedIn = state.as<app::OmSoloConnectionState::LoggedIn>();
     QList<QWidget*> parts { header(state), new VSpace(Insets::xl()) };
     if (loggedIn && loggedIn->isOnline)
         parts.append(menuEntries());
@@ -175,7 +175,7 @@ void OmSoloContextMenuSection::render()
     swapWidget(*m_column, m_content, content);
 }
 
-QWidget* OmSoloContextMenuSection::header(const State& state)
+QWidget* OmSoloContextMenuSection::header(const app::OmSoloConnectionState& state)
 {
     const auto& texts = ContextExtensions::l10n(this);
     auto* row = new QWidget;
@@ -187,7 +187,7 @@ QWidget* OmSoloContextMenuSection::header(const State& state)
     layout->addWidget(
         styledLabel(texts.simple_text_constant_solo(), 400, 20, QStringLiteral("OmSoloHeaderProduct")));
     layout->addStretch(1);
-    if (const auto* loggedIn = state.as<State::LoggedIn>()) {
+    if (const auto* loggedIn = state.as<app::OmSoloConnectionState::LoggedIn>()) {
         const QString text = loggedIn->isOnline ? texts.simple_text_constant_connected().toUpper()
                                                 : texts.simple_text_constant_offline();
         auto* bubble = new OmInfoBubble(text, !loggedIn->isOnline);
@@ -229,9 +229,9 @@ QWidget* OmSoloContextMenuSection::monitoringEntry()
         std::move(onTap) });
 }
 
-QWidget* OmSoloContextMenuSection::userInfo(const State& state)
+QWidget* OmSoloContextMenuSection::userInfo(const app::OmSoloConnectionState& state)
 {
-    if (const auto* loggedIn = state.as<State::LoggedIn>())
+    if (const auto* loggedIn = state.as<app::OmSoloConnectionState::LoggedIn>())
         return userDetails(*loggedIn);
     auto* teaser
         = new OmLabel(ContextExtensions::l10n(this).ombrix_solo_teaser_text(), OmTextExtension::bodyText);
@@ -240,7 +240,7 @@ QWidget* OmSoloContextMenuSection::userInfo(const State& state)
     return teaser;
 }
 
-QWidget* OmSoloContextMenuSection::userDetails(const State::LoggedIn& loggedIn)
+QWidget* OmSoloContextMenuSection::userDetails(const app::OmSoloConnectionState::LoggedIn& loggedIn)
 {
     const bool loading = !loggedIn.userDetails;
     const bool phone = OmResponsive::isPhone(this);
@@ -273,13 +273,13 @@ QWidget* OmSoloContextMenuSection::userDetails(const State::LoggedIn& loggedIn)
     return row;
 }
 
-QWidget* OmSoloContextMenuSection::errorText(const State& state)
+QWidget* OmSoloContextMenuSection::errorText(const app::OmSoloConnectionState& state)
 {
     const auto& texts = ContextExtensions::l10n(this);
     QString text;
-    if (state.is<State::ReLoginNecessary>())
+    if (state.is<app::OmSoloConnectionState::ReLoginNecessary>())
         text = texts.connection_page_ctx_menu_om_solo_relogin_necessary();
-    else if (state.is<State::Error>())
+    else if (state.is<app::OmSoloConnectionState::Error>())
         text = texts.connection_page_ctx_menu_om_solo_error();
     else
         return nullptr;
@@ -289,11 +289,11 @@ QWidget* OmSoloContextMenuSection::errorText(const State& state)
     return column({ label, new VSpace(Insets::xl()) });
 }
 
-QWidget* OmSoloContextMenuSection::loginLogoutButton(const State& state)
+QWidget* OmSoloContextMenuSection::loginLogoutButton(const app::OmSoloConnectionState& state)
 {
     const auto& texts = ContextExtensions::l10n(this);
-    const auto* loggedIn = state.as<State::LoggedIn>();
-    if (loggedIn || state.is<State::LoggingOut>()) {
+    const auto* loggedIn = state.as<app::OmSoloConnectionState::LoggedIn>();
+    if (loggedIn || state.is<app::OmSoloConnectionState::LoggingOut>()) {
         auto* logout = new OmTextIconButton(texts.simple_text_constant_logout(), AppIcons::logout, [this] {
             foundation::fireAndForget(
                 m_dependencies.cloudAccount->logout(), QStringLiteral("cloud account logout"));
@@ -303,7 +303,7 @@ QWidget* OmSoloContextMenuSection::loginLogoutButton(const State& state)
     }
     auto* login = new OmFilledButton(texts.simple_text_constant_login(), [this] { logIn(); });
     login->setObjectName(QStringLiteral("OmSoloLoginButton"));
-    return centred(shimmering(login, state.is<State::LoggingIn>()));
+    return centred(shimmering(login, state.is<app::OmSoloConnectionState::LoggingIn>()));
 }
 
 // The login comes back through the link of the application's scheme.

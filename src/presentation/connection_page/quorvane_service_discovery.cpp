@@ -16,8 +16,6 @@
 
 namespace ui {
 
-using State = app::QuorvaneDiscoveryState;
-
 QuorvaneServiceDiscovery::QuorvaneServiceDiscovery(
     std::shared_ptr<app::QuorvaneDiscoveryCubit> discovery, Pick pick, QWidget* parent)
     : QWidget(parent)
@@ -43,12 +41,13 @@ QuorvaneServiceDiscovery::QuorvaneServiceDiscovery(
     layout->addWidget(m_hint);
     layout->addStretch(1);
     render(discovery->state());
-    m_states = discovery->stream().listen([this](const State& state) { render(state); });
+    m_states
+        = discovery->stream().listen([this](const app::QuorvaneDiscoveryState& state) { render(state); });
 }
 
-void QuorvaneServiceDiscovery::render(const State& state)
+void QuorvaneServiceDiscovery::render(const app::QuorvaneDiscoveryState& state)
 {
-    const auto* searching = state.as<State::Searching>();
+    const auto* searching = state.as<app::QuorvaneDiscoveryState::Searching>();
     const QList<domain::QuorvaneAdvertisement> found
         = searching ? searching->foundQuorvanes : QList<domain::QuorvaneAdvertisement> {};
     m_status->setText(ContextExtensions::l10n(this).connection_discovery_status(int(found.size())));
@@ -66,7 +65,7 @@ void QuorvaneServiceDiscovery::render(const State& state)
         }
         m_rowsLayout->addWidget(row(found[i]));
     }
-    m_hint->setVisible(state.is<State::UnsuccessfulSearch>());
+    m_hint->setVisible(state.is<app::QuorvaneDiscoveryState::UnsuccessfulSearch>());
     // The keyboard starts at the first found controller and stays on its row while the list grows; only
     // typing in a field keeps it where it is.
     const QList<QuorvaneServiceListItem*> rows = m_rows->findChildren<QuorvaneServiceListItem*>();

@@ -24,7 +24,6 @@ namespace ui {
 namespace {
 
 using app::FirmwareAvailability;
-using State = app::FirmwareDownloadState;
 using Cubit = std::shared_ptr<app::FirmwareDownloadCubit>;
 
 constexpr double largeIconSize = 40;
@@ -145,12 +144,13 @@ QWidget* portraitTable(const QList<Line>& lines)
     return table;
 }
 
-QString titleOf(const State& state)
+QString titleOf(const app::FirmwareDownloadState& state)
 {
-    if (state.is<State::Initial>() || state.is<State::CheckingVersions>()
-        || state.is<State::AvailableVersions>())
+    if (state.is<app::FirmwareDownloadState::Initial>()
+        || state.is<app::FirmwareDownloadState::CheckingVersions>()
+        || state.is<app::FirmwareDownloadState::AvailableVersions>())
         return texts().connection_page_ctx_menu_firmware_download_title();
-    if (state.is<State::Downloading>())
+    if (state.is<app::FirmwareDownloadState::Downloading>())
         return texts().connection_page_ctx_menu_firmware_download_loading_title();
     return QString();
 }
@@ -173,7 +173,7 @@ FirmwareDownloadDialog::FirmwareDownloadDialog(
     m_host->setContentsMargins(0, 0, 0, 0);
     m_portrait = isPortrait();
     render(m_cubit->state());
-    m_states = m_cubit->stream().listen([this](const State& state) { render(state); });
+    m_states = m_cubit->stream().listen([this](const app::FirmwareDownloadState& state) { render(state); });
 }
 
 QCoro::Task<> FirmwareDownloadDialog::open(QWidget* context)
@@ -199,7 +199,7 @@ bool FirmwareDownloadDialog::isPortrait() const
     return OmResponsive::isPhone(this);
 }
 
-void FirmwareDownloadDialog::render(const State& state)
+void FirmwareDownloadDialog::render(const app::FirmwareDownloadState& state)
 {
     titleLabel()->setText(titleOf(state));
     QWidget* next = contentOf(state);
@@ -212,15 +212,15 @@ void FirmwareDownloadDialog::render(const State& state)
     m_host->addWidget(next);
 }
 
-QWidget* FirmwareDownloadDialog::contentOf(const State& state)
+QWidget* FirmwareDownloadDialog::contentOf(const app::FirmwareDownloadState& state)
 {
-    if (const auto* downloading = state.as<State::Downloading>())
+    if (const auto* downloading = state.as<app::FirmwareDownloadState::Downloading>())
         return progressContent(downloading->progress);
-    if (state.is<State::DownloadFinished>())
+    if (state.is<app::FirmwareDownloadState::DownloadFinished>())
         return finishedContent();
-    if (state.is<State::DownloadOrInstallFailed>())
+    if (state.is<app::FirmwareDownloadState::DownloadOrInstallFailed>())
         return failedContent();
-    const auto* available = state.as<State::AvailableVersions>();
+    const auto* available = state.as<app::FirmwareDownloadState::AvailableVersions>();
     return available
         ? firmwareTable(available->wifi, available->apex)
         : firmwareTable(FirmwareAvailability::placeholder(), FirmwareAvailability::placeholder());

@@ -20,7 +20,6 @@
 namespace {
 
 using app::FirmwareUpdateCubit;
-using State = app::FirmwareUpdateState;
 using domain::FirmwareEdition;
 using test::FirmwarePackage;
 
@@ -148,8 +147,8 @@ TEST_F(FirmwareUpdateCubitTest, AnInstallationRunsFromStartToTheFlashing)
 
     cubit->startUpdate();
 
-    ASSERT_TRUE(
-        test::waitUntil([this] { return cubit->state().is<State::Completed>(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(test::waitUntil([this] { return cubit->state().is<app::FirmwareUpdateState::Completed>(); },
+        std::chrono::seconds(20)));
     const QStringList published = states->take();
     EXPECT_EQ(published.first(), QStringLiteral("FirmwareUpdateState.started()"));
     EXPECT_EQ(published.last(), QStringLiteral("FirmwareUpdateState.completed()"));
@@ -171,11 +170,12 @@ TEST_F(FirmwareUpdateCubitTest, AFailedPollIsAFailureUntilTheNextReading)
     arrange(QStringLiteral("1.15.0-rc2"), package);
     check();
     cubit->startUpdate();
-    ASSERT_TRUE(test::waitUntil([this] { return cubit->state().is<State::Processing>(); }));
+    ASSERT_TRUE(
+        test::waitUntil([this] { return cubit->state().is<app::FirmwareUpdateState::Processing>(); }));
     controller->failFirst("GET", QStringLiteral("rest/system/otaupdate"), 500);
 
-    ASSERT_TRUE(
-        test::waitUntil([this] { return cubit->state().is<State::Completed>(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(test::waitUntil([this] { return cubit->state().is<app::FirmwareUpdateState::Completed>(); },
+        std::chrono::seconds(20)));
     const QStringList published = states->take();
     const qsizetype failure
         = published.indexOf(QStringLiteral("FirmwareUpdateState.failure(error: DomainError.technicalError)"));

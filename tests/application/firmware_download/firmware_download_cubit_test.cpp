@@ -20,7 +20,6 @@ namespace {
 
 using app::FirmwareDownloadCubit;
 using domain::FirmwareEdition;
-using State = app::FirmwareDownloadState;
 using test::FirmwarePackage;
 using test::cloud::CloudAccount;
 using test::cloud::CloudServer;
@@ -67,7 +66,8 @@ protected:
         EXPECT_FALSE(test::runTask(storage->copyFirmwareAssetsToApplicationDocuments()).threw());
         offer(offered.zip().build());
         account.portal.setFirmware("apex", { std::nullopt, {}, true, {}, false });
-        m_states = cubit.stream().listen([this](const State& state) { states.append(state.toString()); });
+        m_states = cubit.stream().listen(
+            [this](const app::FirmwareDownloadState& state) { states.append(state.toString()); });
     }
 
     static QList<std::pair<QString, QByteArray>> assetsOf(const FirmwarePackage& package)
@@ -132,7 +132,8 @@ TEST_F(FirmwareDownloadCubitTest, TheNewerWifiFirmwareIsOfferedDownloadedAndUnpa
         QStringList({ checking, available("1.15.1-rc7", "1.16.0-rc4", true, "-", "-", false) }));
 
     startWifiDownload();
-    ASSERT_TRUE(test::waitUntil([this] { return cubit.state().is<State::DownloadFinished>(); }));
+    ASSERT_TRUE(
+        test::waitUntil([this] { return cubit.state().is<app::FirmwareDownloadState::DownloadFinished>(); }));
 
     const QStringList published = takeStates();
     ASSERT_GE(published.size(), 2);
@@ -179,7 +180,8 @@ TEST_F(FirmwareDownloadCubitTest, ADroppedTransferFailsAndLeavesNoPartialPackage
 
     startWifiDownload();
     ASSERT_TRUE(test::waitUntil(
-        [this] { return cubit.state().is<State::DownloadOrInstallFailed>(); }, std::chrono::seconds(30)))
+        [this] { return cubit.state().is<app::FirmwareDownloadState::DownloadOrInstallFailed>(); },
+        std::chrono::seconds(30)))
         << cubit.state().toString().toStdString() << "\n"
         << states.join(u'\n').toStdString();
 
@@ -193,7 +195,8 @@ TEST_F(FirmwareDownloadCubitTest, ADroppedTransferFailsAndLeavesNoPartialPackage
 
     offer(archive);
     EXPECT_FALSE(test::runTask(cubit.retryLastDownload()).threw());
-    ASSERT_TRUE(test::waitUntil([this] { return cubit.state().is<State::DownloadFinished>(); }));
+    ASSERT_TRUE(
+        test::waitUntil([this] { return cubit.state().is<app::FirmwareDownloadState::DownloadFinished>(); }));
     EXPECT_EQ(downloadedFiles().size(), offered.files.size());
 }
 
@@ -203,7 +206,8 @@ TEST_F(FirmwareDownloadCubitTest, ACancelledDownloadReturnsToTheStartAndReportsN
     const QByteArray archive = offered.zip().build();
     offer(archive, archive.size() * 37 / 100, true);
     startWifiDownload();
-    ASSERT_TRUE(test::waitUntil([this] { return cubit.state().is<State::Downloading>(); }));
+    ASSERT_TRUE(
+        test::waitUntil([this] { return cubit.state().is<app::FirmwareDownloadState::Downloading>(); }));
     takeStates();
 
     EXPECT_FALSE(test::runTask(cubit.cancelDownload()).threw());
@@ -220,7 +224,8 @@ TEST_F(FirmwareDownloadCubitTest, ACancelledDownloadReturnsToTheStartAndReportsN
 TEST_F(FirmwareDownloadCubitTest, DeletingTheDownloadsShowsTheShippedFirmwareAgain)
 {
     startWifiDownload();
-    ASSERT_TRUE(test::waitUntil([this] { return cubit.state().is<State::DownloadFinished>(); }));
+    ASSERT_TRUE(
+        test::waitUntil([this] { return cubit.state().is<app::FirmwareDownloadState::DownloadFinished>(); }));
     takeStates();
 
     EXPECT_FALSE(test::runTask(cubit.deleteDownloads()).threw());

@@ -11,7 +11,6 @@ using namespace app;
 using namespace test::floor_plan;
 using domain::DeviceType;
 using domain::LightType;
-using State = FloorPlanRendererState;
 
 constexpr double eps = 1e-9;
 
@@ -38,11 +37,12 @@ struct Screen
     }
 };
 
-State stateWith(const FloorPlanRooms& rooms, QSizeF area,
+FloorPlanRendererState stateWith(const FloorPlanRooms& rooms, QSizeF area,
     FloorPlanRenderMode mode = FloorPlanRenderMode::normal, FloorPlanCallback callback = nullptr,
     std::optional<QString> groupId = std::nullopt)
 {
-    return State::init(std::move(callback), area.width(), area.height(), 110, mode, std::move(groupId))
+    return FloorPlanRendererState::init(
+        std::move(callback), area.width(), area.height(), 110, mode, std::move(groupId))
         .updateRooms(rooms);
 }
 
@@ -55,8 +55,8 @@ FloorPlanRenderEvent tapOn(const QString& id)
 
 TEST(FloorPlanRendererState, InitialState)
 {
-    const State state
-        = State::init(nullptr, 300, 200, 110, FloorPlanRenderMode::multiSelect, QStringLiteral("g"));
+    const FloorPlanRendererState state = FloorPlanRendererState::init(
+        nullptr, 300, 200, 110, FloorPlanRenderMode::multiSelect, QStringLiteral("g"));
     EXPECT_EQ(state.parentSize, QSizeF(300, 200));
     EXPECT_EQ(state.parentOffset, QPointF(110, 84));
     EXPECT_EQ(state.mode, FloorPlanGestureMode::idle);
@@ -88,7 +88,7 @@ TEST(FloorPlanRendererState, CalcScale)
         { QSizeF(10, 0), 5, QSizeF(1000, 1000), { 1, 1, 1 } },
     };
     for (const Row& row : rows) {
-        const FloorPlanScale got = State::calcScale(row.plan, row.current, row.area);
+        const FloorPlanScale got = FloorPlanRendererState::calcScale(row.plan, row.current, row.area);
         EXPECT_NEAR(got.minLimit, row.expected.minLimit, eps) << row.plan.width() << "x" << row.plan.height();
         EXPECT_NEAR(got.maxFactor, row.expected.maxFactor, eps)
             << row.plan.width() << "x" << row.plan.height();
@@ -98,7 +98,7 @@ TEST(FloorPlanRendererState, CalcScale)
 
 TEST(FloorPlanRendererState, FirstRoomsFitTheArea)
 {
-    const State state
+    const FloorPlanRendererState state
         = stateWith(rooms({ room(QStringLiteral("r"), QPointF(3, 7), 20, 10) }), QSizeF(1000, 400));
     EXPECT_EQ(state.size, QSizeF(20, 10));
     EXPECT_DOUBLE_EQ(state.scale, 40);
@@ -106,7 +106,7 @@ TEST(FloorPlanRendererState, FirstRoomsFitTheArea)
     EXPECT_DOUBLE_EQ(state.maxFactor, 400);
     EXPECT_EQ(state.offset, QPointF(0, 0));
 
-    const State empty = stateWith(rooms({}), QSizeF(1000, 400));
+    const FloorPlanRendererState empty = stateWith(rooms({}), QSizeF(1000, 400));
     EXPECT_EQ(empty.size, QSizeF(0, 0));
     EXPECT_EQ(empty.scale, 1);
 }
@@ -114,11 +114,12 @@ TEST(FloorPlanRendererState, FirstRoomsFitTheArea)
 TEST(FloorPlanRendererState, RoomsTurnIntoDisplayCoordinates)
 {
     // Room A (4 x 2) at the plan's origin, room B (2 x 6) right of it: the floor's box is 6 x 6.
-    const State state = stateWith(rooms({ room(QStringLiteral("A"), QPointF(0, 0), 4, 2,
-                                              { position(QStringLiteral("a"), QPointF(1, 0.5)) }),
-                                      room(QStringLiteral("B"), QPointF(4, 0), 2, 6,
-                                          { position(QStringLiteral("b"), QPointF(1, 5)) }) }),
-        QSizeF(600, 600));
+    const FloorPlanRendererState state
+        = stateWith(rooms({ room(QStringLiteral("A"), QPointF(0, 0), 4, 2,
+                                { position(QStringLiteral("a"), QPointF(1, 0.5)) }),
+                        room(QStringLiteral("B"), QPointF(4, 0), 2, 6,
+                            { position(QStringLiteral("b"), QPointF(1, 5)) }) }),
+            QSizeF(600, 600));
     ASSERT_EQ(state.rooms.size(), 2);
     const FloorPlanRoom& a = state.rooms[0];
     EXPECT_EQ(a.offset, QPointF(0, 4)) << "y grows downwards: the low room sits at the bottom";
@@ -133,10 +134,10 @@ TEST(FloorPlanRendererState, AChangedFocusZoomsToTheRoomAndTurnsBack)
 {
     const auto floor = rooms(
         { room(QStringLiteral("A"), QPointF(0, 0), 4, 2), room(QStringLiteral("B"), QPointF(4, 0), 2, 6) });
-    const State first = stateWith(floor, QSizeF(1000, 400)).rotate(1);
+    const FloorPlanRendererState first = stateWith(floor, QSizeF(1000, 400)).rotate(1);
     auto focused = floor;
     focused.focusedId = QStringLiteral("B");
-    const State state = first.updateRooms(focused);
+    const FloorPlanRendererState state = first.updateRooms(focused);
 
     const double fit = 400.0 / 6;
     EXPECT_NEAR(state.scale, fit, eps);
@@ -146,7 +147,7 @@ TEST(FloorPlanRendererState, AChangedFocusZoomsToTheRoomAndTurnsBack)
     EXPECT_NEAR(state.maxFactor, 6 * fit, eps) << "the limits stay those of the whole plan";
 
     // The same focus again keeps the view; an unknown room fits the whole plan at the centre.
-    const State moved = state.handlePointerMoveEvent(QPointF(5, 5));
+    const FloorPlanRendererState moved = state.handlePointerMoveEvent(QPointF(5, 5));
     EXPECT_EQ(moved.updateRooms(focused).offset, QPointF(5, 5));
     focused.focusedId = QStringLiteral("nowhere");
     EXPECT_EQ(moved.updateRooms(focused).offset, QPointF(0, 0));
@@ -172,13 +173,15 @@ TEST(FloorPlanRendererState, SnapDimension)
         { -200, 150, 0 },
     };
     for (const Row& row : rows)
-        EXPECT_DOUBLE_EQ(State::snapDimension(row.a, row.b), row.expected) << row.a << ", " << row.b;
+        EXPECT_DOUBLE_EQ(FloorPlanRendererState::snapDimension(row.a, row.b), row.expected)
+            << row.a << ", " << row.b;
 }
 
 TEST(FloorPlanRendererState, ReleaseSnapsTheDraggedPlan)
 {
     // 20 x 10 at scale 40 in 1000 x 400 is 800 x 400 on screen: 100 px free on either side horizontally.
-    State state = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400));
+    FloorPlanRendererState state
+        = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400));
     state = state.startMoving().handlePointerMoveEvent(QPointF(300, 0)).endGesture();
     EXPECT_EQ(state.offset, QPointF(100, 0)) << "near 400, far -200: moved back by min(300, 200)";
     EXPECT_EQ(state.mode, FloorPlanGestureMode::idle);
@@ -186,31 +189,32 @@ TEST(FloorPlanRendererState, ReleaseSnapsTheDraggedPlan)
 
 TEST(FloorPlanRendererState, RotationWrapsAndCutsTheScale)
 {
-    const State state
+    const FloorPlanRendererState state
         = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400));
     EXPECT_EQ(state.rotate(-1).rotation, 3);
     EXPECT_EQ(state.rotate(1).rotate(1).rotate(1).rotate(1).rotation, 0);
     EXPECT_EQ(state.rotate(-1).rotate(-1).rotate(-1).rotate(-1).rotate(-1).rotation, 3);
 
-    const State zoomed = state.handleMouseScaling(QPointF(), 1e6);
+    const FloorPlanRendererState zoomed = state.handleMouseScaling(QPointF(), 1e6);
     EXPECT_DOUBLE_EQ(zoomed.scale, 400);
-    const State turned = zoomed.rotate(1);
+    const FloorPlanRendererState turned = zoomed.rotate(1);
     EXPECT_DOUBLE_EQ(turned.scale, 200) << "10 x 20 in 1000 x 400: fit 20, largest 200";
     EXPECT_DOUBLE_EQ(turned.rotate(-1).scale, 200) << "turning back does not restore the scale";
 }
 
 TEST(FloorPlanRendererState, WheelAndTrackpadZoomStayInTheLimits)
 {
-    const State state
+    const FloorPlanRendererState state
         = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400))
               .handlePointerMoveEvent(QPointF(7, 9));
-    const State atMax = state.handleMouseScaling(QPointF(), 400);
-    const State step = atMax.handleMouseScaling(QPointF(), atMax.scale * State::wheelStep);
+    const FloorPlanRendererState atMax = state.handleMouseScaling(QPointF(), 400);
+    const FloorPlanRendererState step
+        = atMax.handleMouseScaling(QPointF(), atMax.scale * FloorPlanRendererState::wheelStep);
     EXPECT_DOUBLE_EQ(step.scale, 400);
     EXPECT_EQ(step.offset, QPointF(7, 9));
     EXPECT_DOUBLE_EQ(state.handleMouseScaling(QPointF(), 1).scale, 40);
 
-    const State pan = state.startMoving().handlePanZoomUpdate(1e9, QPointF(50, 60));
+    const FloorPlanRendererState pan = state.startMoving().handlePanZoomUpdate(1e9, QPointF(50, 60));
     EXPECT_DOUBLE_EQ(pan.scale, 400);
     EXPECT_EQ(pan.offset, QPointF(50, 60));
     EXPECT_EQ(pan.mode, FloorPlanGestureMode::moving);
@@ -219,8 +223,9 @@ TEST(FloorPlanRendererState, WheelAndTrackpadZoomStayInTheLimits)
 
 TEST(FloorPlanRendererState, PinchKeepsThePointUnderTheFingers)
 {
-    State state = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400))
-                      .handlePointerMoveEvent(QPointF(30, -20));
+    FloorPlanRendererState state
+        = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400))
+              .handlePointerMoveEvent(QPointF(30, -20));
     const QPointF focal(700, 150);
     const QPointF centre(500, 200);
     const QPointF under = state.toDisplay(focal - centre);
@@ -232,7 +237,7 @@ TEST(FloorPlanRendererState, PinchKeepsThePointUnderTheFingers)
     EXPECT_NEAR(now.x(), focal.x(), 1e-6);
     EXPECT_NEAR(now.y(), focal.y(), 1e-6);
 
-    const State empty
+    const FloorPlanRendererState empty
         = stateWith(rooms({}), QSizeF(1000, 400)).startGesture(focal, false).updateGesture(focal, 2);
     EXPECT_FALSE(std::isnan(empty.offset.x()) || std::isnan(empty.offset.y()))
         << "an empty plan has no anchor to divide by";
@@ -240,8 +245,9 @@ TEST(FloorPlanRendererState, PinchKeepsThePointUnderTheFingers)
 
 TEST(FloorPlanRendererState, ScreenAndDisplayPointsMapBothWays)
 {
-    State state = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400))
-                      .handlePointerMoveEvent(QPointF(13, -4));
+    FloorPlanRendererState state
+        = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400))
+              .handlePointerMoveEvent(QPointF(13, -4));
     for (int turns = 0; turns < 4; ++turns) {
         const QPointF p(3, 7);
         const QPointF back = state.toDisplay(state.toScreen(p));
@@ -250,7 +256,7 @@ TEST(FloorPlanRendererState, ScreenAndDisplayPointsMapBothWays)
         state = state.rotate(1);
     }
     // One clockwise turn: the plan's top-left corner goes to the top-right.
-    const State turned
+    const FloorPlanRendererState turned
         = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400)).rotate(1);
     const QPointF corner = turned.toScreen(QPointF(0, 0));
     EXPECT_GT(corner.x(), 0);
@@ -260,12 +266,13 @@ TEST(FloorPlanRendererState, ScreenAndDisplayPointsMapBothWays)
 TEST(FloorPlanRendererState, LabelSitsAtTheTurnedRoomsTopLeft)
 {
     // One 4 x 2 room at scale 10: 40 x 20 px, or 20 x 40 px turned, always centred.
-    State state = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 4, 2) }), QSizeF(40, 40));
+    FloorPlanRendererState state
+        = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 4, 2) }), QSizeF(40, 40));
     ASSERT_DOUBLE_EQ(state.scale, 10);
     const QPointF expected[] = { QPointF(-20, -10), QPointF(-10, -20), QPointF(-20, -10), QPointF(-10, -20) };
     const double widths[] = { 40, 20, 40, 20 };
     for (int turns = 0; turns < 4; ++turns) {
-        const State turned = state.rotate(turns);
+        const FloorPlanRendererState turned = state.rotate(turns);
         ASSERT_DOUBLE_EQ(turned.scale, 10);
         const QPointF pos = turned.getLabelPos(turned.rooms[0]);
         EXPECT_NEAR(pos.x(), expected[turns].x(), eps) << turns;
@@ -302,7 +309,8 @@ TEST(FloorPlanRendererState, SelectUndoRedo)
     };
     for (const Row& row : rows) {
         Screen screen;
-        State state = State::init(screen.callback(), 100, 100, 0, row.mode, std::nullopt);
+        FloorPlanRendererState state
+            = FloorPlanRendererState::init(screen.callback(), 100, 100, 0, row.mode, std::nullopt);
         for (const Step& step : row.steps) {
             screen.answer = step.answer;
             const FloorPlanIds before = state.selectedIds;
@@ -315,7 +323,8 @@ TEST(FloorPlanRendererState, SelectUndoRedo)
     }
 
     Screen screen;
-    State state = State::init(screen.callback(), 100, 100, 0, FloorPlanRenderMode::multiSelect, std::nullopt);
+    FloorPlanRendererState state = FloorPlanRendererState::init(
+        screen.callback(), 100, 100, 0, FloorPlanRenderMode::multiSelect, std::nullopt);
     screen.answer = ids({ "a", "b" });
     state = state.select(tapOn(QStringLiteral("a")));
     ASSERT_TRUE(state.hasUndo());
@@ -342,7 +351,8 @@ TEST(FloorPlanRendererState, SelectUndoRedo)
     EXPECT_EQ(state.undoStack, (QList<FloorPlanIds> { ids({}) }));
 
     // Out of history, undo and redo do nothing.
-    const State fresh = State::init(nullptr, 1, 1, 0, FloorPlanRenderMode::multiSelect, std::nullopt);
+    const FloorPlanRendererState fresh
+        = FloorPlanRendererState::init(nullptr, 1, 1, 0, FloorPlanRenderMode::multiSelect, std::nullopt);
     EXPECT_EQ(fresh.undo(), fresh);
     EXPECT_EQ(fresh.redo(), fresh);
 }
@@ -352,12 +362,13 @@ TEST(FloorPlanRendererState, SettingTheSelectionKeepsTheHistoryAndNewRoomsClearI
     Screen screen;
     screen.answer = ids({ "a" });
     const auto floor = rooms({ room(QStringLiteral("r"), QPointF(0, 0), 2, 2) });
-    State state = stateWith(floor, QSizeF(100, 100), FloorPlanRenderMode::multiSelect, screen.callback())
-                      .select(tapOn(QStringLiteral("a")));
-    const State set = state.withSelectedIds({});
+    FloorPlanRendererState state
+        = stateWith(floor, QSizeF(100, 100), FloorPlanRenderMode::multiSelect, screen.callback())
+              .select(tapOn(QStringLiteral("a")));
+    const FloorPlanRendererState set = state.withSelectedIds({});
     EXPECT_TRUE(set.selectedIds.isEmpty());
     EXPECT_EQ(set.undoStack, state.undoStack);
-    const State reloaded = state.updateRooms(floor);
+    const FloorPlanRendererState reloaded = state.updateRooms(floor);
     EXPECT_TRUE(reloaded.selectedIds.isEmpty());
     EXPECT_FALSE(reloaded.hasUndo());
 }
@@ -422,15 +433,17 @@ TEST(FloorPlanRendererState, GlyphFlagsPerMode)
             false, O::notSelectable, true },
     };
     for (const Row& row : rows) {
-        const bool selectable = State::isSelectable(row.position, row.groupId);
+        const bool selectable = FloorPlanRendererState::isSelectable(row.position, row.groupId);
         EXPECT_EQ(selectable, row.selectable) << row.name;
-        EXPECT_EQ(State::opacityOf(row.position, selectable, row.mode), row.opacity) << row.name;
-        EXPECT_EQ(State::isFilledOf(row.position, row.mode), row.filled) << row.name;
+        EXPECT_EQ(FloorPlanRendererState::opacityOf(row.position, selectable, row.mode), row.opacity)
+            << row.name;
+        EXPECT_EQ(FloorPlanRendererState::isFilledOf(row.position, row.mode), row.filled) << row.name;
     }
 
     // updateRooms applies them.
-    const State state = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 4, 4, { light({}) }) }),
-        QSizeF(100, 100), M::multiSelect, nullptr, g);
+    const FloorPlanRendererState state
+        = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 4, 4, { light({}) }) }),
+            QSizeF(100, 100), M::multiSelect, nullptr, g);
     const auto& flagged = state.rooms[0].devicePositions.values()[0];
     EXPECT_FALSE(flagged.isSelectable);
     EXPECT_EQ(flagged.opacity, O::invisible);
@@ -466,7 +479,7 @@ TEST(FloorPlanRendererState, ClosestDevicePosition)
         { QPointF(1, 0), 1.0, std::nullopt },
     };
     for (const Row& row : rows) {
-        const auto got = State::closestDevicePosition(r, row.point, row.limit);
+        const auto got = FloorPlanRendererState::closestDevicePosition(r, row.point, row.limit);
         EXPECT_EQ(got ? std::optional<QString>(got->id) : std::nullopt, row.expected)
             << row.point.x() << ", " << row.point.y();
     }
@@ -480,7 +493,8 @@ TEST(FloorPlanRendererState, SelectionRectangleAddsWhatTheScreenAccepts)
         { position(QStringLiteral("a"), QPointF(2, 8), { device(QStringLiteral("1")) }),
             position(QStringLiteral("b"), QPointF(4, 8), { device(QStringLiteral("2")) }),
             position(QStringLiteral("c"), QPointF(8, 2), { device(QStringLiteral("3")) }) }) });
-    State state = stateWith(floor, QSizeF(100, 100), FloorPlanRenderMode::multiSelect, screen.callback());
+    FloorPlanRendererState state
+        = stateWith(floor, QSizeF(100, 100), FloorPlanRenderMode::multiSelect, screen.callback());
     ASSERT_DOUBLE_EQ(state.scale, 10);
 
     state = state.startSelecting(QPointF(10, 10));
@@ -530,7 +544,7 @@ TEST(FloorPlanRendererState, SelectionRectangleFollowsTheTurnedPlan)
     const auto floor = rooms({ room(QStringLiteral("r"), QPointF(0, 0), 10, 10,
         { position(QStringLiteral("a"), QPointF(2, 8), { device(QStringLiteral("1")) }) }) });
     // Turned once clockwise, the top-left (display (2, 2)) goes to the top-right: area (80, 20).
-    State state
+    FloorPlanRendererState state
         = stateWith(floor, QSizeF(100, 100), FloorPlanRenderMode::multiSelect, screen.callback()).rotate(1);
     const QPointF shown = state.toScreen(QPointF(2, 2)) + QPointF(50, 50);
     EXPECT_NEAR(shown.x(), 80, eps);
@@ -543,18 +557,19 @@ TEST(FloorPlanRendererState, SelectionRectangleFollowsTheTurnedPlan)
 
 TEST(FloorPlanRendererState, GesturesOutsideMultiSelectPan)
 {
-    const State state
+    const FloorPlanRendererState state
         = stateWith(rooms({ room(QStringLiteral("r"), QPointF(0, 0), 20, 10) }), QSizeF(1000, 400));
-    const State started = state.startGesture(QPointF(500, 200), true);
+    const FloorPlanRendererState started = state.startGesture(QPointF(500, 200), true);
     EXPECT_EQ(started.mode, FloorPlanGestureMode::moving);
-    const State moved = started.updateGesture(QPointF(520, 190), 1);
+    const FloorPlanRendererState moved = started.updateGesture(QPointF(520, 190), 1);
     EXPECT_EQ(moved.offset, QPointF(20, -10));
-    const State ended = moved.endGesture();
+    const FloorPlanRendererState ended = moved.endGesture();
     EXPECT_EQ(ended.mode, FloorPlanGestureMode::idle);
     EXPECT_EQ(ended.scaleOffset, QPointF());
     EXPECT_EQ(ended.initialOffset, QPointF());
 
-    const State multi = State::init(nullptr, 100, 100, 0, FloorPlanRenderMode::multiSelect, std::nullopt);
+    const FloorPlanRendererState multi
+        = FloorPlanRendererState::init(nullptr, 100, 100, 0, FloorPlanRenderMode::multiSelect, std::nullopt);
     EXPECT_EQ(multi.startGesture(QPointF(5, 5), true).mode, FloorPlanGestureMode::selecting);
     EXPECT_EQ(multi.startGesture(QPointF(5, 5), false).mode, FloorPlanGestureMode::moving);
 }

@@ -19,7 +19,6 @@
 namespace {
 
 using app::OmSoloConnectionCubit;
-using State = app::OmSoloConnectionState;
 using test::cloud::CloudAccount;
 
 const QString loggingIn = QStringLiteral("OmSoloConnectionState.loggingIn()");
@@ -71,7 +70,8 @@ protected:
         auto holder = std::make_shared<OmSoloConnectionCubit>(
             std::make_shared<infra::RestOmSoloConnectionAdapter>(api, account.storage), deepLinks,
             OmSoloConnectionCubit::Settings { settings.appScheme, QUrl(settings.portalBaseAddress) });
-        m_states = holder->stream().listen([this](const State& state) { states.append(state.toString()); });
+        m_states = holder->stream().listen(
+            [this](const app::OmSoloConnectionState& state) { states.append(state.toString()); });
         return holder;
     }
     // A second start of the application with `link`, then one with a sentinel link: once that arrived,

@@ -18,7 +18,6 @@
 namespace {
 
 using app::QuorvaneConnectionCubit;
-using State = app::QuorvaneConnectionState;
 using test::Persona;
 using test::runTask;
 using test::TestCertificate;
@@ -31,24 +30,24 @@ QString shortText(const QString& text)
     return text.section(u'.', -1);
 }
 
-QString summary(const State& state)
+QString summary(const app::QuorvaneConnectionState& state)
 {
-    if (state.is<State::Checking>())
+    if (state.is<app::QuorvaneConnectionState::Checking>())
         return QStringLiteral("checking");
-    if (const auto* unauthorized = state.as<State::Unauthorized>()) {
+    if (const auto* unauthorized = state.as<app::QuorvaneConnectionState::Unauthorized>()) {
         const auto& v = *unauthorized->validation;
         return QStringLiteral("unauthorized(%1, %2, %3)")
             .arg(shortText(toText(v.addressError())), shortText(toText(v.usernameError())),
                 shortText(toText(v.passwordError())));
     }
-    if (const auto* authorized = state.as<State::Authorized>())
+    if (const auto* authorized = state.as<app::QuorvaneConnectionState::Authorized>())
         return QStringLiteral("authorized(%1, %2)")
             .arg(authorized->user.username().text(), shortText(toText(authorized->user.role())));
-    if (const auto* error = state.as<State::Error>())
+    if (const auto* error = state.as<app::QuorvaneConnectionState::Error>())
         return QStringLiteral("error(%1)").arg(shortText(toText(error->connectionError)));
-    if (state.is<State::NotAllowed>())
+    if (state.is<app::QuorvaneConnectionState::NotAllowed>())
         return QStringLiteral("notAllowed");
-    if (state.is<State::CertificateUnconfirmed>())
+    if (state.is<app::QuorvaneConnectionState::CertificateUnconfirmed>())
         return QStringLiteral("certificateUnconfirmed");
     return QStringLiteral("certificateChanged");
 }
@@ -112,8 +111,10 @@ protected:
               &registry,
           })
     {
-        m_states = cubit.stream().listen([this](const State& state) { states.append(summary(state)); });
-        m_busStates = bus->on<State>([this](const State& state) { busStates.append(summary(state)); });
+        m_states = cubit.stream().listen(
+            [this](const app::QuorvaneConnectionState& state) { states.append(summary(state)); });
+        m_busStates = bus->on<app::QuorvaneConnectionState>(
+            [this](const app::QuorvaneConnectionState& state) { busStates.append(summary(state)); });
         present(Persona::wifiSuperuser());
         present(Persona::ethernetOnlyUser());
     }
@@ -354,7 +355,7 @@ TEST_F(ConnectionCubitTest, unconfirmedCertificateWaitsForTheUserAndSendsNothing
     pins->forget(ip());
     connect();
     ASSERT_EQ(states, list({ "checking", "certificateUnconfirmed" }));
-    const auto* waiting = cubit.state().as<State::CertificateUnconfirmed>();
+    const auto* waiting = cubit.state().as<app::QuorvaneConnectionState::CertificateUnconfirmed>();
     EXPECT_EQ(waiting->fingerprint, TestCertificate::primary().fingerprint);
     EXPECT_EQ(waiting->host, ip());
     EXPECT_TRUE(controller->requests().isEmpty());
@@ -393,7 +394,7 @@ TEST_F(ChangedCertificateCubitTest, endsAfterOneHandshakeAndOnlyForgettingThePin
 {
     connect();
     ASSERT_EQ(states, list({ "checking", "certificateChanged" }));
-    const auto* changed = cubit.state().as<State::CertificateChanged>();
+    const auto* changed = cubit.state().as<app::QuorvaneConnectionState::CertificateChanged>();
     EXPECT_EQ(changed->presentedFingerprint, TestCertificate::other().fingerprint);
     EXPECT_EQ(changed->pinnedFingerprint, TestCertificate::primary().fingerprint);
     EXPECT_EQ(controller->connectionCount(), 1);

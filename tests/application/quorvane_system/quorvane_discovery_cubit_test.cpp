@@ -11,7 +11,6 @@ namespace {
 using app::QuorvaneDiscoveryCubit;
 using domain::DiscoveryStatus;
 using domain::QuorvaneAdvertisement;
-using State = app::QuorvaneDiscoveryState;
 using namespace std::chrono_literals;
 
 using test::StandInDiscovery;
@@ -21,21 +20,23 @@ class DiscoveryCubitTest : public ::testing::Test
 protected:
     DiscoveryCubitTest()
     {
-        m_states = cubit.stream().listen([this](const State& state) { states.append(summary(state)); });
+        m_states = cubit.stream().listen(
+            [this](const app::QuorvaneDiscoveryState& state) { states.append(summary(state)); });
     }
 
-    static QString summary(const State& state)
+    static QString summary(const app::QuorvaneDiscoveryState& state)
     {
-        if (const auto* searching = state.as<State::Searching>()) {
+        if (const auto* searching = state.as<app::QuorvaneDiscoveryState::Searching>()) {
             QStringList found;
             for (const QuorvaneAdvertisement& advertisement : searching->foundQuorvanes)
                 found.append(advertisement.serialNumber() + u'@' + advertisement.ip());
             return QStringLiteral("searching[%1]").arg(found.join(u", "));
         }
-        if (state.is<State::Idle>())
+        if (state.is<app::QuorvaneDiscoveryState::Idle>())
             return QStringLiteral("idle");
-        return state.is<State::UnsuccessfulSearch>() ? QStringLiteral("unsuccessfulSearch")
-                                                     : QStringLiteral("failure");
+        return state.is<app::QuorvaneDiscoveryState::UnsuccessfulSearch>()
+            ? QStringLiteral("unsuccessfulSearch")
+            : QStringLiteral("failure");
     }
 
     void start()

@@ -10,15 +10,15 @@
 namespace domain {
 namespace {
 
-class Room : public Entity
+class NamedRoom : public Entity
 {
 public:
-    Room(const QString& id, const QString& name)
+    NamedRoom(const QString& id, const QString& name)
         : Entity(id, Name::withoutValidation(name))
     {
     }
 
-    friend bool operator==(const Room& a, const Room& b) { return a.sameIdAndName(b); }
+    friend bool operator==(const NamedRoom& a, const NamedRoom& b) { return a.sameIdAndName(b); }
 };
 
 int sign(int value)
@@ -31,16 +31,16 @@ TEST(EntityOrderTest, NameFirstThenIdOnlyForIdenticalNames)
     struct Case
     {
         const char* label;
-        Room a;
-        Room b;
+        NamedRoom a;
+        NamedRoom b;
         int expectedSign;
     };
     const Case cases[] = {
-        { "numeric name order", Room("z", "Room 2"), Room("a", "Room 10"), -1 },
-        { "identical names order by id", Room("b", "Hall"), Room("a", "Hall"), 1 },
-        { "names differing in case compare equal whatever the ids", Room("a", "Room B"), Room("b", "room b"),
-            0 },
-        { "ids compare by code unit", Room("B", "Hall"), Room("a", "Hall"), -1 },
+        { "numeric name order", NamedRoom("z", "Room 2"), NamedRoom("a", "Room 10"), -1 },
+        { "identical names order by id", NamedRoom("b", "Hall"), NamedRoom("a", "Hall"), 1 },
+        { "names differing in case compare equal whatever the ids", NamedRoom("a", "Room B"),
+            NamedRoom("b", "room b"), 0 },
+        { "ids compare by code unit", NamedRoom("B", "Hall"), NamedRoom("a", "Hall"), -1 },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sign(c.a.compareTo(c.b)), c.expectedSign) << c.label;
@@ -50,29 +50,29 @@ TEST(EntityOrderTest, NameFirstThenIdOnlyForIdenticalNames)
 
 TEST(EntityOrderTest, SortedContainerKeepsNamesThatDifferOnlyInCase)
 {
-    const auto less = [](const Room& a, const Room& b) { return EntityOrder()(a, b); };
-    std::set<Room, decltype(less)> rooms(less);
-    rooms.insert(Room("2", "room b"));
-    rooms.insert(Room("1", "Room B"));
-    rooms.insert(Room("3", "Room 10"));
-    rooms.insert(Room("4", "Room 9"));
+    const auto less = [](const NamedRoom& a, const NamedRoom& b) { return EntityOrder()(a, b); };
+    std::set<NamedRoom, decltype(less)> rooms(less);
+    rooms.insert(NamedRoom("2", "room b"));
+    rooms.insert(NamedRoom("1", "Room B"));
+    rooms.insert(NamedRoom("3", "Room 10"));
+    rooms.insert(NamedRoom("4", "Room 9"));
 
     QStringList ids;
-    for (const Room& room : rooms)
+    for (const NamedRoom& room : rooms)
         ids.append(room.id());
     EXPECT_EQ(ids, (QStringList { "4", "3", "1", "2" }));
 }
 
 TEST(EntityOrderTest, OrderIsAStrictWeakOrderOverMixedNames)
 {
-    QList<Room> rooms { Room("1", "b"), Room("2", "B"), Room("3", "a10"), Room("4", "A9"), Room("5", "a09"),
-        Room("6", "b"), Room("7", "") };
+    QList<NamedRoom> rooms { NamedRoom("1", "b"), NamedRoom("2", "B"), NamedRoom("3", "a10"),
+        NamedRoom("4", "A9"), NamedRoom("5", "a09"), NamedRoom("6", "b"), NamedRoom("7", "") };
     const EntityOrder less;
-    for (const Room& a : rooms) {
+    for (const NamedRoom& a : rooms) {
         EXPECT_FALSE(less(a, a));
-        for (const Room& b : rooms) {
+        for (const NamedRoom& b : rooms) {
             EXPECT_FALSE(less(a, b) && less(b, a)) << a.id() << " " << b.id();
-            for (const Room& c : rooms) {
+            for (const NamedRoom& c : rooms) {
                 if (less(a, b) && less(b, c)) {
                     EXPECT_TRUE(less(a, c));
                 }
@@ -83,42 +83,43 @@ TEST(EntityOrderTest, OrderIsAStrictWeakOrderOverMixedNames)
 
 TEST(EntityExtensionsTest, ListOperationsWorkById)
 {
-    const QList<Room> rooms { Room("a", "One"), Room("b", "Two"), Room("a", "Three") };
+    const QList<NamedRoom> rooms { NamedRoom("a", "One"), NamedRoom("b", "Two"), NamedRoom("a", "Three") };
 
     EXPECT_EQ(indexOfId(rooms, QStringLiteral("a")), 0);
     EXPECT_EQ(indexOfId(rooms, QStringLiteral("x")), -1);
     EXPECT_TRUE(containsId(rooms, QStringLiteral("b")));
     EXPECT_FALSE(containsId(rooms, QStringLiteral("x")));
-    EXPECT_EQ(findById(rooms, QStringLiteral("a")), Room("a", "One"));
+    EXPECT_EQ(findById(rooms, QStringLiteral("a")), NamedRoom("a", "One"));
     EXPECT_EQ(findById(rooms, QStringLiteral("x")), std::nullopt);
-    EXPECT_EQ(removeById(rooms, QStringLiteral("a")), QList<Room> { Room("b", "Two") });
+    EXPECT_EQ(removeById(rooms, QStringLiteral("a")), QList<NamedRoom> { NamedRoom("b", "Two") });
 }
 
 TEST(EntityExtensionsTest, ReplaceByIdReplacesFirstInPlaceOrAppends)
 {
-    const QList<Room> rooms { Room("a", "One"), Room("b", "Two"), Room("a", "Three") };
+    const QList<NamedRoom> rooms { NamedRoom("a", "One"), NamedRoom("b", "Two"), NamedRoom("a", "Three") };
 
-    EXPECT_EQ(replaceById(rooms, Room("a", "New")),
-        (QList<Room> { Room("a", "New"), Room("b", "Two"), Room("a", "Three") }));
-    EXPECT_EQ(replaceById(rooms, Room("c", "New")),
-        (QList<Room> { Room("a", "One"), Room("b", "Two"), Room("a", "Three"), Room("c", "New") }));
+    EXPECT_EQ(replaceById(rooms, NamedRoom("a", "New")),
+        (QList<NamedRoom> { NamedRoom("a", "New"), NamedRoom("b", "Two"), NamedRoom("a", "Three") }));
+    EXPECT_EQ(replaceById(rooms, NamedRoom("c", "New")),
+        (QList<NamedRoom> {
+            NamedRoom("a", "One"), NamedRoom("b", "Two"), NamedRoom("a", "Three"), NamedRoom("c", "New") }));
     EXPECT_EQ(rooms.size(), 3);
 }
 
 TEST(EntityExtensionsTest, ReplaceByIdOnASetMovesTheEntityToTheEnd)
 {
-    const foundation::OrderedSet<Room> rooms { Room("a", "One"), Room("b", "Two") };
+    const foundation::OrderedSet<NamedRoom> rooms { NamedRoom("a", "One"), NamedRoom("b", "Two") };
 
-    const foundation::OrderedSet<Room> replaced = replaceById(rooms, Room("a", "One"));
-    EXPECT_EQ(replaced.values(), (std::vector<Room> { Room("b", "Two"), Room("a", "One") }));
-    EXPECT_EQ(replaceById(rooms, Room("c", "New")).values(),
-        (std::vector<Room> { Room("a", "One"), Room("b", "Two"), Room("c", "New") }));
+    const foundation::OrderedSet<NamedRoom> replaced = replaceById(rooms, NamedRoom("a", "One"));
+    EXPECT_EQ(replaced.values(), (std::vector<NamedRoom> { NamedRoom("b", "Two"), NamedRoom("a", "One") }));
+    EXPECT_EQ(replaceById(rooms, NamedRoom("c", "New")).values(),
+        (std::vector<NamedRoom> { NamedRoom("a", "One"), NamedRoom("b", "Two"), NamedRoom("c", "New") }));
 }
 
 TEST(EntityExtensionsTest, WorkOnPointersToEntities)
 {
-    const QList<std::shared_ptr<const Room>> rooms { std::make_shared<Room>("a", "One"),
-        std::make_shared<Room>("b", "Two") };
+    const QList<std::shared_ptr<const NamedRoom>> rooms { std::make_shared<NamedRoom>("a", "One"),
+        std::make_shared<NamedRoom>("b", "Two") };
     EXPECT_EQ(indexOfId(rooms, QStringLiteral("b")), 1);
     EXPECT_EQ((*findById(rooms, QStringLiteral("a")))->name().text(), QStringLiteral("One"));
 }

@@ -27,7 +27,6 @@
 
 namespace {
 
-using State = app::OmSoloConnectionState;
 using test::cloud::CloudServer;
 
 class ConnectionPageMenuTest : public test::MenuFixture

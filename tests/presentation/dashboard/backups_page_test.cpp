@@ -12,8 +12,6 @@
 
 namespace {
 
-using State = app::BackupExportState;
-
 const QString connectionRoute = QStringLiteral("ConnectionRoute");
 
 QByteArray contentOf(const QString& path)
@@ -54,7 +52,7 @@ protected:
     {
         tap(find(QStringLiteral("CreateBackupButton")));
         EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("BackupDownloadedDialog")) != nullptr; }));
-        const auto* downloaded = exporter()->state().as<State::Downloaded>();
+        const auto* downloaded = exporter()->state().as<app::BackupExportState::Downloaded>();
         return downloaded ? downloaded->file : domain::TemporaryDownloadFile {};
     }
     void press(const QString& dialog, const QString& button)
@@ -84,13 +82,14 @@ TEST_F(BackupsPageTest, ACreatedBackupIsSavedWhereTheUserChoosesAndThenDeleted)
     fileDialogs->saveAnswer.reset();
     press(QStringLiteral("BackupDownloadedDialog"), QStringLiteral("OmDialogConfirm"));
     ASSERT_TRUE(waitUntil([this] {
-        return exporter()->state().is<State::Downloaded>() && find(QStringLiteral("BackupDownloadedDialog"));
+        return exporter()->state().is<app::BackupExportState::Downloaded>()
+            && find(QStringLiteral("BackupDownloadedDialog"));
     }));
 
     const QString target = dir.filePath(QStringLiteral("saved.tar.gz"));
     fileDialogs->saveAnswer = target;
     press(QStringLiteral("BackupDownloadedDialog"), QStringLiteral("OmDialogConfirm"));
-    ASSERT_TRUE(waitUntil([this] { return exporter()->state().is<State::Successful>(); }));
+    ASSERT_TRUE(waitUntil([this] { return exporter()->state().is<app::BackupExportState::Successful>(); }));
     EXPECT_EQ(contentOf(target), QByteArrayLiteral("created archive of ") + name.toUtf8());
     EXPECT_TRUE(waitUntil([&file] { return !QFile::exists(file.file); }));
     const QStringList requests = takeRequests();
@@ -106,7 +105,8 @@ TEST_F(BackupsPageTest, CancellingTheSuccessDialogDeletesTheArchiveAndTheTempora
     ASSERT_TRUE(QFile::exists(file.file));
     takeRequests();
     press(QStringLiteral("BackupDownloadedDialog"), QStringLiteral("OmDialogCancel"));
-    ASSERT_TRUE(waitUntil([this] { return exporter()->state().is<State::SaveFileCanceled>(); }));
+    ASSERT_TRUE(
+        waitUntil([this] { return exporter()->state().is<app::BackupExportState::SaveFileCanceled>(); }));
     EXPECT_FALSE(QFile::exists(file.file));
     EXPECT_EQ(takeRequests(),
         QStringList({ QStringLiteral("DELETE rest/system/backup/archive?backupName=") + file.name }));

@@ -9,7 +9,7 @@ namespace {
 
 using Entries = QList<std::pair<QString, bool>>;
 
-const QString connectionRoute = QStringLiteral("ConnectionRoute");
+const QString dashboardGatesConnectionRoute = QStringLiteral("ConnectionRoute");
 
 bool isPreload(const test::SimulatedRequest& request)
 {
@@ -93,7 +93,7 @@ TEST_F(ControllerUserGatesTest, GetsOnlyThePreloadAndReloadAndLogout)
     shoot(QStringLiteral("dashboard_menu_controller_user"));
 
     tap(find(QStringLiteral("LogoutButton")));
-    EXPECT_TRUE(waitUntil([this] { return rootStack() == QStringList({ connectionRoute }); }));
+    EXPECT_TRUE(waitUntil([this] { return rootStack() == QStringList({ dashboardGatesConnectionRoute }); }));
 }
 
 TEST_F(DashboardGatesTest, BelowTheMandatoryFirmwareWithoutAPackageOnlyLogoutRemains)
@@ -112,7 +112,7 @@ TEST_F(DashboardGatesTest, BelowTheMandatoryFirmwareWithoutAPackageOnlyLogoutRem
     QTest::qWait(100);
     EXPECT_TRUE(find(QStringLiteral("FirmwareUpdateImpossibleButton"))) << "the back key does not close it";
     tap(find(QStringLiteral("FirmwareUpdateImpossibleButton")));
-    EXPECT_TRUE(waitUntil([this] { return rootStack() == QStringList({ connectionRoute }); }));
+    EXPECT_TRUE(waitUntil([this] { return rootStack() == QStringList({ dashboardGatesConnectionRoute }); }));
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace {
 
 using Json = test::ResourceStore::Json;
 
-const QString connectionRoute = QStringLiteral("ConnectionRoute");
+const QString migrationConnectionRoute = QStringLiteral("ConnectionRoute");
 
 // An apex controller that keeps its configuration and whose structure database still needs its migration.
 class MigrationTest : public test::DashboardFixture
@@ -85,7 +85,7 @@ TEST_F(MigrationTest, SkippingTheBackupAndCancellingTheMigrationLogsOut)
     ASSERT_TRUE(waitForDialog(QStringLiteral("MigrationConfirmationDialog")));
     EXPECT_TRUE(takeRequests().filter(QStringLiteral("rest/system/backup")).isEmpty());
     press(QStringLiteral("MigrationConfirmationDialog"), QStringLiteral("OmDialogCancel"));
-    EXPECT_TRUE(waitUntil([this] { return rootStack() == QStringList({ connectionRoute }); }));
+    EXPECT_TRUE(waitUntil([this] { return rootStack() == QStringList({ migrationConnectionRoute }); }));
     EXPECT_TRUE(
         takeRequests().filter(QStringLiteral("dbmigration")).filter(QStringLiteral("POST")).isEmpty());
 }
@@ -103,7 +103,7 @@ TEST_F(MigrationTest, AFailedBackupLeavesOnlyTheLogout)
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("BackupFailureDialog")) == nullptr; }));
     shoot(QStringLiteral("migration_backup_failed_dialog"));
     press(QStringLiteral("MigrationBackupFailedDialog"), QStringLiteral("OmDialogConfirm"));
-    EXPECT_TRUE(waitUntil([this] { return rootStack() == QStringList({ connectionRoute }); }));
+    EXPECT_TRUE(waitUntil([this] { return rootStack() == QStringList({ migrationConnectionRoute }); }));
 }
 
 } // namespace

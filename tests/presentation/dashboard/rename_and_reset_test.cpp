@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString connectionRoute = QStringLiteral("ConnectionRoute");
+const QString renameAndResetConnectionRoute = QStringLiteral("ConnectionRoute");
 const QString forbidden = QStringLiteral("Characters not allowed. Permitted characters: a-z, A-Z, 0-9, -, .");
 
 class RenameAndResetTest : public test::DashboardFixture
@@ -167,7 +167,7 @@ TEST_F(LongPasswordResetTest, ACorrect40CharacterPasswordResetsAndEndsTheSession
     openEntry(QStringLiteral("ResetMenuButton"), QStringLiteral("PasswordInputField"));
     type(passwordField()->lineEdit(), persona.password);
     tap(button(QStringLiteral("ResetConfirmationButton")));
-    ASSERT_TRUE(waitUntil([this] { return rootStack() == QStringList({ connectionRoute }); }));
+    ASSERT_TRUE(waitUntil([this] { return rootStack() == QStringList({ renameAndResetConnectionRoute }); }));
     EXPECT_EQ(takeRequests().filter(QStringLiteral("rest/system/reset")),
         QStringList({ QStringLiteral(R"(PUT rest/system/reset {"fullSystemReset":true})") }));
     EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("PasswordInputField")) == nullptr; }));

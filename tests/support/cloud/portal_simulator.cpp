@@ -33,14 +33,14 @@ QString value(const QUrlQuery& query, const QString& key)
     return query.queryItemValue(key, QUrl::FullyDecoded);
 }
 
-Reply jsonReply(int status, const QJsonObject& object)
+Reply portalJsonReply(int status, const QJsonObject& object)
 {
     return Reply::with(status, QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
 Reply oauthError(int status, const QString& error)
 {
-    return jsonReply(status, { { QStringLiteral("error"), error } });
+    return portalJsonReply(status, { { QStringLiteral("error"), error } });
 }
 
 QString challengeOf(const QString& verifier)
@@ -150,7 +150,7 @@ Reply PortalSimulator::exchangeCode(const CloudServer::Request& request, TokenRe
     seen.verifierMatched = challengeOf(verifier) == issued->challenge;
     if (!seen.verifierMatched || value(form, QStringLiteral("redirect_uri")) != issued->redirectUri)
         return oauthError(400, QStringLiteral("invalid_grant"));
-    return jsonReply(200,
+    return portalJsonReply(200,
         { { QStringLiteral("access_token"), issueAccessToken() },
             { QStringLiteral("token_type"), QStringLiteral("Bearer") },
             { QStringLiteral("expires_in"), tokenLifetimeSeconds },
@@ -178,7 +178,7 @@ Reply PortalSimulator::renew(const CloudServer::Request& request, TokenRequest& 
         m_refreshTokens.remove(refreshToken);
         answer.insert(QStringLiteral("refresh_token"), issueRefreshToken());
     }
-    return jsonReply(200, answer);
+    return portalJsonReply(200, answer);
 }
 
 bool PortalSimulator::authorized(const CloudServer::Request& request) const
@@ -213,11 +213,11 @@ Reply PortalSimulator::userStatus(const CloudServer::Request& request) const
     if (!authorized(request))
         return oauthError(401, QStringLiteral("invalid_token"));
     if (m_requiresLoginAgain)
-        return jsonReply(403, { { QStringLiteral("status"), QStringLiteral("forbidden") } });
+        return portalJsonReply(403, { { QStringLiteral("status"), QStringLiteral("forbidden") } });
     const QJsonObject user { { QStringLiteral("firstname"), m_user.firstname },
         { QStringLiteral("lastname"), m_user.lastname }, { QStringLiteral("username"), m_user.username },
         { QStringLiteral("email"), m_user.email } };
-    return jsonReply(
+    return portalJsonReply(
         200, { { QStringLiteral("status"), QStringLiteral("active") }, { QStringLiteral("user"), user } });
 }
 

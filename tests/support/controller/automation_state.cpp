@@ -54,7 +54,7 @@ constexpr const char* sceneMemoryDefaults = R"({
 "colorsequencer": {"active": false, "type": "colorSequencerSceneMemory"}
 })";
 
-SimulatedReply status(int code)
+SimulatedReply automationStatus(int code)
 {
     return { code, {} };
 }
@@ -92,21 +92,21 @@ private:
         auto owner = store().get(request.path);
         Json body = Json::parse(request.body.toStdString(), nullptr, false);
         if (!owner || !body.is_object())
-            return status(!owner ? 404 : 400);
+            return automationStatus(!owner ? 404 : 400);
         const MemberList* members = memberListOf(body);
         if (!members) {
             owner->merge_patch(body);
             if (body.contains("sceneSequence"))
                 numberSceneSteps(*owner);
             store().set(request.path, *owner);
-            return status(200);
+            return automationStatus(200);
         }
         QString memberPath = QString::fromStdString(body.at(members->urlKey).get<std::string>());
         if (memberPath.startsWith(u'/'))
             memberPath.remove(0, 1);
         const auto member = store().get(memberPath);
         if (!member)
-            return status(404);
+            return automationStatus(404);
         Json entry = Json::object();
         entry["id"] = member->value("id", "");
         if (std::string(members->listKey) == "devices")
@@ -123,7 +123,7 @@ private:
         if (members->countKey)
             (*owner)[members->countKey] = list.size();
         store().set(request.path, *owner);
-        return status(200);
+        return automationStatus(200);
     }
 
     SimulatedReply detach(const SimulatedRequest& request)
@@ -132,7 +132,7 @@ private:
         const QUrlQuery query(request.path.section(u'?', 1));
         auto owner = store().get(path);
         if (!owner)
-            return status(404);
+            return automationStatus(404);
         for (const MemberList& members : memberLists) {
             const QString id
                 = query.queryItemValue(QString::fromLatin1(members.queryKey), QUrl::FullyDecoded);
@@ -141,7 +141,7 @@ private:
             removeMember(*owner, members, id.toStdString());
         }
         store().set(path, *owner);
-        return status(200);
+        return automationStatus(200);
     }
 
     // A scene sequencer's steps are written as scene paths; the controller numbers them and names the scenes.

@@ -12,8 +12,8 @@ namespace {
 
 using Json = ResourceStore::Json;
 
-const char* const north = "Gateway north";
-const char* const south = "Gateway south";
+const char* const northGateway = "Gateway north";
+const char* const southGateway = "Gateway south";
 const char* const northMac = "00:AB:12:34:56:01";
 const char* const southMac = "00:AB:12:34:56:02";
 const char* const northIp = "192.0.2.31";
@@ -68,26 +68,27 @@ void presentGateways(SimulatedController& controller)
         { { "active", false }, { "foundDevices", 0 }, { "mode", "PartialScan" }, { "progress", 100 },
             { "specificDeviceCount", { { "lights", 0 }, { "sensors", 0 }, { "switches", 0 } } },
             { "doubleAddressingDetected", false }, { "doubleAddressingDetection", false } });
-    const Json inUse = lane(north, northMac, northIp, 9001, northLine);
+    const Json inUse = lane(northGateway, northMac, northIp, 9001, northLine);
     store.set(QStringLiteral("rest/mods/dali/ethernet"),
         { { "availableInstances",
-              Json::array({ inUse, lane(north, northMac, northIp, 9002, ""),
-                  lane(south, southMac, southIp, 9001, ""), lane(south, southMac, southIp, 9002, "") }) },
+              Json::array({ inUse, lane(northGateway, northMac, northIp, 9002, ""),
+                  lane(southGateway, southMac, southIp, 9001, ""),
+                  lane(southGateway, southMac, southIp, 9002, "") }) },
             { "interfacesInUse", Json::array({ inUse }) } });
     using Gateways = DeviceInterfaceState;
-    const Json before
-        = Json::array({ Gateways::gateway(north, northIp, true), Gateways::gateway(south, southIp, true) });
+    const Json before = Json::array(
+        { Gateways::gateway(northGateway, northIp, true), Gateways::gateway(southGateway, southIp, true) });
     store.set(QStringLiteral("rest/mods/dali/ethernet/update"),
         { { "firmwares", Json::array({ { { "hardwareMajor", "2" }, { "newestVersion", "2.4.0" } } }) },
             { "gateways", before } });
     DeviceInterfaceState::of(controller)
         .scriptGatewayUpdate({ before,
-            Json::array(
-                { Gateways::gateway(north, northIp, false), Gateways::gateway(south, southIp, false) }),
-            Json::array(
-                { Gateways::gateway(north, northIp, true, true), Gateways::gateway(south, southIp, false) }),
-            Json::array({ Gateways::gateway(north, northIp, true, true),
-                Gateways::gateway(south, southIp, true, true) }) });
+            Json::array({ Gateways::gateway(northGateway, northIp, false),
+                Gateways::gateway(southGateway, southIp, false) }),
+            Json::array({ Gateways::gateway(northGateway, northIp, true, true),
+                Gateways::gateway(southGateway, southIp, false) }),
+            Json::array({ Gateways::gateway(northGateway, northIp, true, true),
+                Gateways::gateway(southGateway, southIp, true, true) }) });
 }
 
 } // namespace

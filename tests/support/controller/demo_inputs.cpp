@@ -30,7 +30,7 @@ constexpr const char* listEntries = R"({
   {"id": "k2d", "type": "pushbutton", "name": "LMS Quorvane DALI Key 4; Instance 3", "url": "rest/devices/controls/switches/k2d", "broadcastConnectionEnabled": false, "buttonState": "Released"}]}
 })";
 
-Json light(const char* id, const char* type, const char* name, int address)
+Json inputLight(const char* id, const char* type, const char* name, int address)
 {
     return Json { { "id", id }, { "type", type }, { "name", name },
         { "url", std::string("rest/devices/lights/") + id }, { "virtual", false },
@@ -90,9 +90,9 @@ void appendListEntries(ResourceStore& store)
 
 void addDetails(ResourceStore& store)
 {
-    store.set(QStringLiteral("rest/devices/lights/l2"), light("l2", "dimmablelight", "Entrance", 5));
-    store.set(QStringLiteral("rest/devices/lights/l3"), light("l3", "dimmablelight", "Store", 6));
-    store.set(QStringLiteral("rest/devices/lights/l4"), light("l4", "emergencylight", "Exit sign", 7));
+    store.set(QStringLiteral("rest/devices/lights/l2"), inputLight("l2", "dimmablelight", "Entrance", 5));
+    store.set(QStringLiteral("rest/devices/lights/l3"), inputLight("l3", "dimmablelight", "Store", 6));
+    store.set(QStringLiteral("rest/devices/lights/l4"), inputLight("l4", "emergencylight", "Exit sign", 7));
     for (const auto& [id, name] : { std::pair { "g2", "Entrance" }, std::pair { "g3", "Night light" } }) {
         const QString path = QStringLiteral("rest/devices/lights/groups/") + QLatin1String(id);
         store.set(path, group(id, name, "l2", "Entrance"));

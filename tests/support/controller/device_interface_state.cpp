@@ -24,14 +24,14 @@ QString busScanPath(const QString& lineId)
     return linesPath + u'/' + lineId + QStringLiteral("/busscan");
 }
 
-SimulatedReply json(const Json& body)
+SimulatedReply interfaceJson(const Json& body)
 {
     return { 200, QByteArray::fromStdString(body.dump()) };
 }
 
-SimulatedReply ok()
+SimulatedReply interfaceOk()
 {
-    return json(Json::object());
+    return interfaceJson(Json::object());
 }
 
 QString lineIdOf(const QString& path)
@@ -118,13 +118,13 @@ void DeviceInterfaceState::install()
     m_controller.routeFirst(
         "POST", QStringLiteral("rest/mods/dali/ethernet/update\\?update"), [this](const SimulatedRequest&) {
             m_updateFrame = 0;
-            return ok();
+            return interfaceOk();
         });
     m_controller.routeFirst(
         "POST", gatewaysPath, [this](const SimulatedRequest& request) { return useGateways(request.body); });
     m_controller.routeFirst("DELETE",
         QStringLiteral("rest/mods/dali/ethernet\\?macAddress=[^&]+&port=[0-9]+"),
-        [](const SimulatedRequest&) { return ok(); });
+        [](const SimulatedRequest&) { return interfaceOk(); });
 }
 
 void DeviceInterfaceState::presentApexGateways()
@@ -211,7 +211,7 @@ SimulatedReply DeviceInterfaceState::useGateways(const QByteArray& body)
     lines["daliInstancesCount"] = lines["daliInstances"].size();
     store().set(gatewaysPath, gateways);
     store().set(linesPath, lines);
-    return ok();
+    return interfaceOk();
 }
 
 void DeviceInterfaceState::scriptGatewayUpdate(QList<Json> frames)
@@ -233,7 +233,7 @@ SimulatedReply DeviceInterfaceState::startScan(const QString& lineId, const QByt
     store().set(busScanPath(lineId), *scan);
     m_runningScans.insert(lineId, 0);
     setItem(lineId, true, scanSteps.front());
-    return ok();
+    return interfaceOk();
 }
 
 SimulatedReply DeviceInterfaceState::readLineScan(const QString& lineId)
@@ -291,7 +291,7 @@ SimulatedReply DeviceInterfaceState::readUpdates()
         updates["gateways"] = m_updateScript.at(std::min(*m_updateFrame, m_updateScript.size() - 1));
         ++*m_updateFrame;
     }
-    return json(updates);
+    return interfaceJson(updates);
 }
 
 } // namespace test

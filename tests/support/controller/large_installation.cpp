@@ -18,7 +18,7 @@ const std::string switchesPath = "rest/devices/controls/switches";
 const std::string sensorGroupsPath = "rest/devices/controls/sensors/groups";
 const std::string taskModulesPath = "rest/devices/taskmodules";
 const std::string scenesPath = "rest/devices/scenes";
-const std::string linesPath = "rest/mods/dali/interfaces";
+const std::string largeLinesPath = "rest/mods/dali/interfaces";
 
 constexpr int buttonsPerCoupler = 4;
 constexpr int lightType = 0;
@@ -42,7 +42,7 @@ struct DaliPlace
     std::string line;
     int number = 0;
 
-    std::string techUrl() const { return linesPath + '/' + line + "/devices/" + std::to_string(number); }
+    std::string techUrl() const { return largeLinesPath + '/' + line + "/devices/" + std::to_string(number); }
 };
 
 std::string lineId(int line)
@@ -115,10 +115,10 @@ private:
     {
         Json instances = Json::array();
         for (int line = 0; line < m_size.daliLines; ++line) {
-            instances.push_back({ { "baseTechUrl", linesPath + '/' + lineId(line) },
+            instances.push_back({ { "baseTechUrl", largeLinesPath + '/' + lineId(line) },
                 { "connectionState", "connected" }, { "daliInstanceType", "ethernet" } });
         }
-        set(linesPath, { { "daliInstancesCount", m_size.daliLines }, { "daliInstances", instances } });
+        set(largeLinesPath, { { "daliInstancesCount", m_size.daliLines }, { "daliInstances", instances } });
     }
 
     void writeLights()

@@ -36,12 +36,12 @@ struct Collection
     Json defaults;
 };
 
-SimulatedReply json(const Json& body)
+SimulatedReply jsonReply(const Json& body)
 {
     return { 200, QByteArray::fromStdString(body.dump()) };
 }
 
-SimulatedReply status(int code)
+SimulatedReply lightStatus(int code)
 {
     return { code, {} };
 }
@@ -93,7 +93,7 @@ public:
         // Identifying and direct light values act on the devices and store nothing.
         m_controller.route("PUT",
             QStringLiteral("rest/devices/(lights|controls/sensors)/[^/?]+/(identify|onoff|levelcontrol)"),
-            [](const SimulatedRequest&) { return status(200); });
+            [](const SimulatedRequest&) { return lightStatus(200); });
         // Backup archives are the controller's own business, not resources to merge.
         for (const QByteArray& method : { QByteArrayLiteral("PUT"), QByteArrayLiteral("POST") }) {
             m_controller.route(method, QStringLiteral("rest/(?!system/backup)[^?]+"),
@@ -109,7 +109,7 @@ private:
     {
         const auto own = store().get(path);
         if (!own && path != u"rest")
-            return status(404);
+            return lightStatus(404);
         Json answer = own.value_or(Json::object());
         Json below = Json::object();
         for (auto it = store().objects().cbegin(); it != store().objects().cend(); ++it) {
@@ -117,7 +117,7 @@ private:
                 below[it.key().toStdString()] = it.value();
         }
         answer[path.toStdString()] = below;
-        return json(answer);
+        return jsonReply(answer);
     }
 
     void installCollections()
@@ -151,7 +151,7 @@ private:
         const auto fields = parseObject(body);
         auto list = store().get(collection.path);
         if (!fields || !list)
-            return status(400);
+            return lightStatus(400);
         const std::string id = "n" + std::to_string(m_nextId++);
         const QString path = collection.path + u'/' + QString::fromStdString(id);
         Json object = collection.defaults;
@@ -163,17 +163,17 @@ private:
         (*list)[collection.listKey].push_back(object);
         store().set(collection.path, *list);
         store().set(path, object);
-        return json(Json { { "resourceId", id } });
+        return jsonReply(Json { { "resourceId", id } });
     }
 
     SimulatedReply remove(const Collection& collection, const QString& id)
     {
         auto list = store().get(collection.path);
         if (!list || !store().remove(collection.path + u'/' + id))
-            return status(404);
+            return lightStatus(404);
         removeListed(*list, collection.listKey, id.toStdString());
         store().set(collection.path, *list);
-        return status(200);
+        return lightStatus(200);
     }
 
     void installDevices()
@@ -219,14 +219,14 @@ private:
     {
         auto list = store().get(collection.path);
         if (!list)
-            return status(404);
+            return lightStatus(404);
         std::optional<std::string> key;
         for (const Json& entry : (*list)[collection.listKey]) {
             if (entry.value("id", "") == id.toStdString())
                 key = physicalKeyOf(recordOf(collection, entry));
         }
         if (!key)
-            return status(404);
+            return lightStatus(404);
         QStringList doomed;
         for (const Json& entry : (*list)[collection.listKey]) {
             const QString entryId = QString::fromStdString(entry.value("id", ""));
@@ -238,7 +238,7 @@ private:
             store().remove(collection.path + u'/' + doomedId);
         }
         store().set(collection.path, *list);
-        return status(200);
+        return lightStatus(200);
     }
 
     // Lights and scenes join a group by POST of their path; members of any object leave it by DELETE with
@@ -256,7 +256,7 @@ private:
         auto group = store().get(request.path);
         const auto fields = parseObject(request.body);
         if (!group || !fields)
-            return status(!group ? 404 : 400);
+            return lightStatus(!group ? 404 : 400);
         if (fields->contains("deviceUrl")) {
             const QString id
                 = QString::fromStdString(fields->at("deviceUrl").get<std::string>()).section(u'/', -1);
@@ -271,7 +271,7 @@ private:
             group->merge_patch(*fields);
         }
         store().set(request.path, *group);
-        return status(200);
+        return lightStatus(200);
     }
 
     SimulatedReply leave(const SimulatedRequest& request)
@@ -279,7 +279,7 @@ private:
         const QString path = request.path.section(u'?', 0, 0);
         auto object = store().get(path);
         if (!object)
-            return status(404);
+            return lightStatus(404);
         const QString deviceId = queryValue(request.path, QStringLiteral("deviceId"));
         const QString sceneId = queryValue(request.path, QStringLiteral("sceneId"));
         if (!deviceId.isEmpty() && object->contains("devices")) {
@@ -289,7 +289,7 @@ private:
         if (!sceneId.isEmpty() && object->contains("scenes"))
             removeListed(*object, "scenes", sceneId.toStdString());
         store().set(path, *object);
-        return status(200);
+        return lightStatus(200);
     }
 
     SimulatedReply callScene(const SimulatedRequest& request)
@@ -297,11 +297,11 @@ private:
         auto scenes = store().get(QStringLiteral("rest/devices/scenes"));
         const QString sceneId = queryValue(request.path, QStringLiteral("sceneId"));
         if (!store().get(QStringLiteral("rest/devices/scenes/") + sceneId))
-            return status(404);
+            return lightStatus(404);
         (*scenes)["lastScene"]
             = Json { { "id", sceneId.toStdString() }, { "datetime", "2026-12-14T09:00:00" } };
         store().set(QStringLiteral("rest/devices/scenes"), *scenes);
-        return status(200);
+        return lightStatus(200);
     }
 
     // Writes to a stored object change only what they name, nested objects included.
@@ -309,8 +309,8 @@ private:
     {
         const auto fields = parseObject(request.body);
         if (!fields)
-            return status(store().get(request.path) ? 400 : 404);
-        return status(store().merge(request.path, *fields) ? 200 : 404);
+            return lightStatus(store().get(request.path) ? 400 : 404);
+        return lightStatus(store().merge(request.path, *fields) ? 200 : 404);
     }
 
     SimulatedController& m_controller;

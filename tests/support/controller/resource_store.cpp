@@ -3,17 +3,17 @@
 namespace test {
 namespace {
 
-SimulatedReply json(int status, const ResourceStore::Json& body)
+SimulatedReply storeJson(int statusReply, const ResourceStore::Json& body)
 {
-    return { status, QByteArray::fromStdString(body.dump()) };
+    return { statusReply, QByteArray::fromStdString(body.dump()) };
 }
 
-SimulatedReply status(int code)
+SimulatedReply statusReply(int code)
 {
     return { code, {} };
 }
 
-std::optional<ResourceStore::Json> parseObject(const QByteArray& body)
+std::optional<ResourceStore::Json> parseStoredObject(const QByteArray& body)
 {
     ResourceStore::Json parsed = ResourceStore::Json::parse(body.toStdString(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object())
@@ -82,23 +82,23 @@ SimulatedReply ResourceStore::serve(const QByteArray& method, const QString& pat
 {
     if (method == "GET") {
         const auto object = get(path);
-        return object ? json(200, *object) : status(404);
+        return object ? storeJson(200, *object) : statusReply(404);
     }
     if (method == "DELETE")
-        return status(remove(path) ? 200 : 404);
-    const auto update = parseObject(body);
+        return statusReply(remove(path) ? 200 : 404);
+    const auto update = parseStoredObject(body);
     if (!update)
-        return status(400);
+        return statusReply(400);
     const auto found = m_objects.find(path);
     if (found != m_objects.end()) {
         found->update(*update);
-        return status(200);
+        return statusReply(200);
     }
     if (method == "PUT")
-        return status(404);
+        return statusReply(404);
     const QString id = QString::number(m_nextId++);
     set(path + u'/' + id, *update);
-    return json(200, Json { { "resourceId", id.toStdString() } });
+    return storeJson(200, Json { { "resourceId", id.toStdString() } });
 }
 
 } // namespace test

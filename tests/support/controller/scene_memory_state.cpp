@@ -5,7 +5,7 @@ namespace {
 
 using Json = ResourceStore::Json;
 
-SimulatedReply status(int code)
+SimulatedReply sceneMemoryStatus(int code)
 {
     return { code, {} };
 }
@@ -21,14 +21,14 @@ SimulatedReply putSceneMemory(ResourceStore& store, const SimulatedRequest& requ
     auto owner = store.get(request.path);
     const Json body = Json::parse(request.body.toStdString(), nullptr, false);
     if (!owner)
-        return status(404);
+        return sceneMemoryStatus(404);
     if (!isSceneMemoryWrite(body)) {
         store.merge(request.path, body);
-        return status(200);
+        return sceneMemoryStatus(200);
     }
     const Json& scene = body.at("scene");
     if (!owner->contains("scenes"))
-        return status(404);
+        return sceneMemoryStatus(404);
     for (Json& entry : owner->at("scenes")) {
         if (entry.value("id", "") == scene.at("id")) {
             if (request.path.startsWith(u"rest/devices/taskmodules/"))
@@ -36,10 +36,10 @@ SimulatedReply putSceneMemory(ResourceStore& store, const SimulatedRequest& requ
             else
                 entry["sceneMemory"] = scene.at("sceneMemory");
             store.set(request.path, *owner);
-            return status(200);
+            return sceneMemoryStatus(200);
         }
     }
-    return status(404);
+    return sceneMemoryStatus(404);
 }
 
 } // namespace

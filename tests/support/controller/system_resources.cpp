@@ -21,7 +21,7 @@ SimulatedReply ok()
     return { 200, QByteArrayLiteral("{}") };
 }
 
-Json parsed(const QByteArray& body)
+Json parsedBody(const QByteArray& body)
 {
     return Json::parse(body.toStdString(), nullptr, false);
 }
@@ -101,7 +101,7 @@ void routeMigration(SimulatedController& controller)
 
 SimulatedReply createUser(SimulatedController& controller, const SimulatedRequest& request)
 {
-    const Json body = parsed(request.body);
+    const Json body = parsedBody(request.body);
     if (!body.is_object() || !body.contains("username") || !body.contains("password"))
         return { 400, {} };
     const QString name = QString::fromStdString(body["username"].get<std::string>());
@@ -117,7 +117,7 @@ SimulatedReply createUser(SimulatedController& controller, const SimulatedReques
 SimulatedReply changePassword(SimulatedController& controller, const SimulatedRequest& request)
 {
     const QString name = request.path.section(u'/', 3);
-    const Json body = parsed(request.body);
+    const Json body = parsedBody(request.body);
     const auto current = controller.passwordOf(name);
     if (!current || !body.is_object() || !body.contains("password"))
         return { 404, {} };
@@ -149,7 +149,7 @@ struct ProjectIds
     QStringList ids;
 };
 
-const QString structuresPath = QStringLiteral("rest/devices/structures/");
+const QString systemStructuresPath = QStringLiteral("rest/devices/structures/");
 
 } // namespace
 
@@ -157,21 +157,21 @@ void installStructureResources(SimulatedController& controller)
 {
     ResourceStore* store = &controller.resources();
     auto projects = std::make_shared<ProjectIds>();
-    controller.route("GET", structuresPath, [store, projects](const SimulatedRequest&) {
+    controller.route("GET", systemStructuresPath, [store, projects](const SimulatedRequest&) {
         Json list = Json::array();
         for (const QString& id : projects->ids) {
-            if (const auto project = store->get(structuresPath + id))
+            if (const auto project = store->get(systemStructuresPath + id))
                 list.push_back(*project);
         }
         return SimulatedReply { 200, QByteArray::fromStdString(Json { { "projects", list } }.dump()) };
     });
-    controller.route("POST", structuresPath, [store, projects](const SimulatedRequest& request) {
-        Json project = parsed(request.body);
+    controller.route("POST", systemStructuresPath, [store, projects](const SimulatedRequest& request) {
+        Json project = parsedBody(request.body);
         if (!project.is_object())
             return SimulatedReply { 400, {} };
         const QString id = QStringLiteral("p%1").arg(projects->next++);
         project["id"] = id.toStdString();
-        store->set(structuresPath + id, project);
+        store->set(systemStructuresPath + id, project);
         projects->ids.append(id);
         return SimulatedReply { 200,
             QByteArray::fromStdString(Json { { "resourceId", id.toStdString() } }.dump()) };
@@ -184,7 +184,7 @@ void installDeviceInterfaceResources(SimulatedController& controller)
     ResourceStore* store = &controller.resources();
     store->set(QStringLiteral("rest/devices/types/"), { { "types", Json::array() } });
     controller.route("POST", QStringLiteral("rest/devices/types/"), [store](const SimulatedRequest& request) {
-        const Json types = parsed(request.body);
+        const Json types = parsedBody(request.body);
         if (!types.is_object() || !types.contains("types"))
             return SimulatedReply { 400, {} };
         store->set(QStringLiteral("rest/devices/types/"), types);

@@ -12,16 +12,10 @@
 #include <QPointer>
 
 namespace app {
-namespace {
-
-using State = AcceptanceProtocolState;
-
-} // namespace
-
 AcceptanceProtocolCubit::AcceptanceProtocolCubit(
     std::shared_ptr<domain::AcceptanceProtocolDataFetcher> fetcher,
     std::shared_ptr<domain::AcceptanceProtocolCreator> creator, std::shared_ptr<domain::Share> share)
-    : Cubit(State(State::Initial {}))
+    : Cubit(AcceptanceProtocolState(AcceptanceProtocolState::Initial {}))
     , m_fetcher(std::move(fetcher))
     , m_creator(std::move(creator))
     , m_share(std::move(share))
@@ -31,12 +25,12 @@ AcceptanceProtocolCubit::AcceptanceProtocolCubit(
 QCoro::Task<> AcceptanceProtocolCubit::startCreatePdf(
     QString object, QString engineerName, QString accepterName, QString comment)
 {
-    emit(State(State::Update { 0, false }));
+    emit(AcceptanceProtocolState(AcceptanceProtocolState::Update { 0, false }));
     m_showProgress = true;
     if (!m_progress) {
         m_progress = m_fetcher->progress().listen([this](int percent) {
             if (m_showProgress)
-                emit(State(State::Update { percent, false }));
+                emit(AcceptanceProtocolState(AcceptanceProtocolState::Update { percent, false }));
         });
     }
     QPointer self(this);
@@ -55,7 +49,7 @@ QCoro::Task<> AcceptanceProtocolCubit::startCreatePdf(
     if (!m_fetcher->data())
         co_return;
     m_showProgress = false;
-    emit(State(State::Update { 100, false }));
+    emit(AcceptanceProtocolState(AcceptanceProtocolState::Update { 100, false }));
     auto writing = foundation::attempt(m_creator->createDocument(*m_fetcher->data(),
         domain::AcceptanceProtocolMetaData { object, engineerName, accepterName, comment }));
     const foundation::Attempt<QString> written = co_await std::move(writing);
@@ -66,7 +60,7 @@ QCoro::Task<> AcceptanceProtocolCubit::startCreatePdf(
         co_return;
     }
     m_filePath = *written.value;
-    emit(State(State::Update { 100, true }));
+    emit(AcceptanceProtocolState(AcceptanceProtocolState::Update { 100, true }));
 }
 
 QCoro::Task<> AcceptanceProtocolCubit::cancel()
@@ -76,7 +70,7 @@ QCoro::Task<> AcceptanceProtocolCubit::cancel()
     auto cancelling = m_fetcher->cancel();
     co_await std::move(cancelling);
     if (self)
-        emit(State(State::Update { 0, false }));
+        emit(AcceptanceProtocolState(AcceptanceProtocolState::Update { 0, false }));
 }
 
 QCoro::Task<> AcceptanceProtocolCubit::share(QRect origin)
@@ -89,7 +83,7 @@ QCoro::Task<> AcceptanceProtocolCubit::share(QRect origin)
 
 void AcceptanceProtocolCubit::resetState()
 {
-    emit(State(State::Initial {}));
+    emit(AcceptanceProtocolState(AcceptanceProtocolState::Initial {}));
 }
 
 void AcceptanceProtocolCubit::close()
@@ -104,7 +98,7 @@ void AcceptanceProtocolCubit::fail(const std::exception_ptr& error)
     foundation::log(
         QStringLiteral("Writing the acceptance report failed: ") + foundation::exceptionText(error),
         foundation::LogLevel::warning);
-    emit(State(State::Failure { domain::domainErrorOf(error) }));
+    emit(AcceptanceProtocolState(AcceptanceProtocolState::Failure { domain::domainErrorOf(error) }));
 }
 
 } // namespace app

@@ -5,14 +5,12 @@
 namespace app {
 namespace {
 
-using State = AcceptanceProtocolState;
-
-QString variantText(const State::Initial&)
+QString variantText(const AcceptanceProtocolState::Initial&)
 {
     return QStringLiteral("AcceptanceProtocolInitialState()");
 }
 
-QString variantText(const State::Update& state)
+QString variantText(const AcceptanceProtocolState::Update& state)
 {
     return foundation::TextForm(QStringLiteral("AcceptanceProtocolUpdateState"))
         .field(QStringLiteral("progress"), state.progress)
@@ -20,7 +18,7 @@ QString variantText(const State::Update& state)
         .toString();
 }
 
-QString variantText(const State::Failure& state)
+QString variantText(const AcceptanceProtocolState::Failure& state)
 {
     return foundation::TextForm(QStringLiteral("AcceptanceProtocolFailureState"))
         .field(QStringLiteral("error"), state.error)

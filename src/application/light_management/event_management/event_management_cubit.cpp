@@ -14,7 +14,6 @@
 namespace app {
 
 using domain::LogicalDeviceValue;
-using State = EventManagementState;
 
 namespace {
 
@@ -29,7 +28,7 @@ std::shared_ptr<const domain::LogicalDevice> sharedInput(const LogicalDeviceValu
 
 EventManagementCubit::EventManagementCubit(std::shared_ptr<infra::IEventManager> events,
     std::shared_ptr<domain::AppLifecycle> lifecycle, std::shared_ptr<domain::KeepAwake> keepAwake)
-    : BlocListenersMixin(State(State::Initial {}))
+    : BlocListenersMixin(EventManagementState(EventManagementState::Initial {}))
     , m_events(std::move(events))
     , m_keepAwake(std::move(keepAwake))
 {
@@ -81,12 +80,12 @@ QCoro::Task<> EventManagementCubit::subscribe(QList<LogicalDeviceValue> inputs)
             co_return;
         if (refused) {
             subscribed.remove(input);
-            emit(State(State::Failure { *refused }));
+            emit(EventManagementState(EventManagementState::Failure { *refused }));
         } else {
             m_subscribedIds.insert(input->id());
         }
     }
-    emit(State(State::ObservablesSubscribed { std::move(subscribed) }));
+    emit(EventManagementState(EventManagementState::ObservablesSubscribed { std::move(subscribed) }));
 }
 
 QCoro::Task<> EventManagementCubit::unsubscribeAll()
@@ -103,11 +102,11 @@ QCoro::Task<> EventManagementCubit::unsubscribeAll()
     if (!self)
         co_return;
     if (failed)
-        emit(State(State::Failure { *failed }));
+        emit(EventManagementState(EventManagementState::Failure { *failed }));
     else
         m_subscribedIds.clear();
     setKeepAwake(false);
-    emit(State(State::ObservablesUnsubscribed {}));
+    emit(EventManagementState(EventManagementState::ObservablesUnsubscribed {}));
 }
 
 void EventManagementCubit::close()
@@ -138,7 +137,7 @@ QCoro::Task<> EventManagementCubit::publishEvent(std::shared_ptr<const domain::D
     const foundation::AsyncLockGuard guard = co_await std::move(locking);
     if (!self || self->isClosed())
         co_return;
-    self->emit(State(State::ObservableUpdated { std::move(event) }));
+    self->emit(EventManagementState(EventManagementState::ObservableUpdated { std::move(event) }));
     auto pausing = foundation::delay(eventPause);
     co_await std::move(pausing);
 }

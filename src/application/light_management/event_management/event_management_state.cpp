@@ -5,14 +5,12 @@
 namespace app {
 namespace {
 
-using State = EventManagementState;
-
-QString variantText(const State::Initial&)
+QString variantText(const EventManagementState::Initial&)
 {
     return QStringLiteral("EventManagementInitial()");
 }
 
-QString variantText(const State::ObservablesSubscribed& state)
+QString variantText(const EventManagementState::ObservablesSubscribed& state)
 {
     QStringList ids;
     for (const domain::LogicalDeviceValue& input : state.observables)
@@ -22,19 +20,19 @@ QString variantText(const State::ObservablesSubscribed& state)
         .toString();
 }
 
-QString variantText(const State::ObservableUpdated& state)
+QString variantText(const EventManagementState::ObservableUpdated& state)
 {
     return foundation::TextForm(QStringLiteral("EventManagementObservableUpdated"))
         .field(QStringLiteral("event"), state.event)
         .toString();
 }
 
-QString variantText(const State::ObservablesUnsubscribed&)
+QString variantText(const EventManagementState::ObservablesUnsubscribed&)
 {
     return QStringLiteral("EventManagementObservablesUnsubscribed()");
 }
 
-QString variantText(const State::Failure& state)
+QString variantText(const EventManagementState::Failure& state)
 {
     return foundation::TextForm(QStringLiteral("EventManagementFailure"))
         .field(QStringLiteral("error"), state.error)

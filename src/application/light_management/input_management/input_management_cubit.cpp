@@ -12,7 +12,7 @@
 namespace app {
 
 using domain::PhysicalDeviceValue;
-using Data = UpdateState<PhysicalDeviceValue>::Data;
+using DeviceData = UpdateState<PhysicalDeviceValue>::Data;
 
 InputManagementCubit::InputManagementCubit(
     std::shared_ptr<domain::LogicalDeviceRepository> devices, std::shared_ptr<foundation::EventBus> bus)
@@ -25,7 +25,7 @@ QCoro::Task<> InputManagementCubit::updateUserDescription(PhysicalDeviceValue de
 {
     QPointer self(this);
     const auto devices = m_devices;
-    publish(std::make_shared<const UpdateInProgress<PhysicalDeviceValue>>(Data { device }));
+    publish(std::make_shared<const UpdateInProgress<PhysicalDeviceValue>>(DeviceData { device }));
     const QString trimmed = description.trimmed();
     CommandEnd<PhysicalDeviceValue> end;
     try {
@@ -43,7 +43,7 @@ QCoro::Task<> InputManagementCubit::updateUserDescription(PhysicalDeviceValue de
             throw domain::DomainErrorException(domain::DomainError::wrongConfiguration);
         auto updating = devices->update(sensor->copyWithUserDescription(trimmed));
         co_await std::move(updating);
-        end.state = std::make_shared<const UpdateFinished<PhysicalDeviceValue>>(Data { device });
+        end.state = std::make_shared<const UpdateFinished<PhysicalDeviceValue>>(DeviceData { device });
     } catch (...) {
         end = CommandEnd<PhysicalDeviceValue>::failed(std::current_exception());
     }

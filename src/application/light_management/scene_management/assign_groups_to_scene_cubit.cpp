@@ -13,13 +13,12 @@ namespace {
 using domain::Group;
 using domain::LightScene;
 using Groups = AssignGroupsToSceneCubit::Groups;
-using State = AssignGroupsToSceneState;
 
 } // namespace
 
 AssignGroupsToSceneCubit::AssignGroupsToSceneCubit(std::shared_ptr<domain::LightSceneRepository> scenes,
     std::shared_ptr<domain::GroupRepository> groups, std::shared_ptr<foundation::EventBus> bus)
-    : Cubit(State())
+    : Cubit(AssignGroupsToSceneState())
     , m_scenes(std::move(scenes))
     , m_groups(std::move(groups))
     , m_bus(std::move(bus))
@@ -31,7 +30,7 @@ QCoro::Task<> AssignGroupsToSceneCubit::setAssignedGroups(LightScene scene, Grou
     QPointer self(this);
     const auto scenes = m_scenes;
     const auto bus = m_bus;
-    emit(State::Loading {});
+    emit(AssignGroupsToSceneState::Loading {});
     SceneAndGroupEvents::inProgress(*bus, scene, groups);
     std::optional<ChangeFailure> failed;
     try {
@@ -39,7 +38,7 @@ QCoro::Task<> AssignGroupsToSceneCubit::setAssignedGroups(LightScene scene, Grou
         const LightScene stored = co_await std::move(updating);
         SceneAndGroupEvents::finished(*bus, stored, groups);
         if (self)
-            emit(State::Success { scene, groups });
+            emit(AssignGroupsToSceneState::Success { scene, groups });
     } catch (...) {
         failed = ChangeFailure::of(std::current_exception());
     }
@@ -47,7 +46,7 @@ QCoro::Task<> AssignGroupsToSceneCubit::setAssignedGroups(LightScene scene, Grou
         co_return;
     SceneAndGroupEvents::failed(*bus, failed->error);
     if (self)
-        emit(State::Failure { failed->error });
+        emit(AssignGroupsToSceneState::Failure { failed->error });
     failed->rethrowUnexpected();
 }
 

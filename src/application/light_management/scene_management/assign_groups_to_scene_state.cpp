@@ -5,19 +5,17 @@
 namespace app {
 namespace {
 
-using State = AssignGroupsToSceneState;
-
-QString variantText(const State::Initial&)
+QString variantText(const AssignGroupsToSceneState::Initial&)
 {
     return foundation::TextForm(QStringLiteral("AssignGroupsToSceneInitial")).toString();
 }
 
-QString variantText(const State::Loading&)
+QString variantText(const AssignGroupsToSceneState::Loading&)
 {
     return foundation::TextForm(QStringLiteral("AssignGroupsToSceneLoading")).toString();
 }
 
-QString variantText(const State::Success& state)
+QString variantText(const AssignGroupsToSceneState::Success& state)
 {
     return foundation::TextForm(QStringLiteral("AssignGroupsToSceneSuccess"))
         .field(QStringLiteral("scene"), state.scene)
@@ -25,7 +23,7 @@ QString variantText(const State::Success& state)
         .toString();
 }
 
-QString variantText(const State::Failure& state)
+QString variantText(const AssignGroupsToSceneState::Failure& state)
 {
     return foundation::TextForm(QStringLiteral("AssignGroupsToSceneFailure"))
         .field(QStringLiteral("error"), state.error)

@@ -18,11 +18,10 @@ using domain::DeviceFeature;
 using domain::Group;
 using domain::LightScene;
 using Groups = SceneConfiguration::Groups;
-using State = SceneConfigurationState;
 
 // The controller's own shut-off delay of automatic brightness, in seconds; the screens do not edit it.
 constexpr int automaticShutOffDelay = 300;
-constexpr int secondsPerMinute = 60;
+constexpr int secondsInMinute = 60;
 // What the controller needs after the write before readers see its outcome.
 constexpr std::chrono::milliseconds settleTime { 300 };
 
@@ -53,7 +52,7 @@ domain::PresenceDetection presenceDetectionOf(const SceneConfiguration& configur
 {
     return domain::PresenceDetection {
         .active = configuration.motionControlActive(),
-        .shutOffDelay = configuration.motionControlShutOffDelayInMinutes() * secondsPerMinute,
+        .shutOffDelay = configuration.motionControlShutOffDelayInMinutes() * secondsInMinute,
         .motionControlAutomaticMode = configuration.motionControlAutomaticMode(),
         .baseLight = domain::BaseLight {
             .onState = domain::OnState { configuration.baseLightActive() },
@@ -80,7 +79,7 @@ ChangeFailure saveFailureOf(const std::exception_ptr& thrown)
 
 SceneConfigurationCubit::SceneConfigurationCubit(std::shared_ptr<domain::LightSceneRepository> scenes,
     std::shared_ptr<domain::GroupAdapter> groupAdapter, std::shared_ptr<foundation::EventBus> bus)
-    : Cubit(State())
+    : Cubit(SceneConfigurationState())
     , m_scenes(std::move(scenes))
     , m_groupAdapter(std::move(groupAdapter))
     , m_bus(std::move(bus))
@@ -95,20 +94,20 @@ void SceneConfigurationCubit::setSceneConfiguration(std::shared_ptr<SceneConfigu
 void SceneConfigurationCubit::checkIfAutomaticBrightnessIsPossible()
 {
     if (m_configuration && (m_configuration->lacksDimmableLights() || m_configuration->lacksLightSensor()))
-        emit(State::AutomaticLightControlNotPossible {
+        emit(SceneConfigurationState::AutomaticLightControlNotPossible {
             m_configuration->lacksDimmableLights(), m_configuration->lacksLightSensor() });
 }
 
 void SceneConfigurationCubit::checkIfColorTempIsPossible()
 {
     if (m_configuration && m_configuration->lacksColorTemperatureLights())
-        emit(State::ColorTempNotPossible {});
+        emit(SceneConfigurationState::ColorTempNotPossible {});
 }
 
 void SceneConfigurationCubit::checkIfPresenceDetectionIsPossible()
 {
     if (m_configuration && m_configuration->lacksMotionSensor())
-        emit(State::PresenceDetectionNotPossible {});
+        emit(SceneConfigurationState::PresenceDetectionNotPossible {});
 }
 
 QCoro::Task<> SceneConfigurationCubit::updateScene()
@@ -121,8 +120,8 @@ QCoro::Task<> SceneConfigurationCubit::updateScene()
     const auto adapter = m_groupAdapter;
     const auto bus = m_bus;
     const Groups groups = configuration->currentGroups();
-    emit(State::Changed { false });
-    emit(State::Loading {});
+    emit(SceneConfigurationState::Changed { false });
+    emit(SceneConfigurationState::Loading {});
     SceneAndGroupEvents::inProgress(*bus, configuration->scene(), groups);
     std::optional<ChangeFailure> failed;
     try {
@@ -141,11 +140,11 @@ QCoro::Task<> SceneConfigurationCubit::updateScene()
         SceneAndGroupEvents::finished(*bus, stored, groups);
         if (!self)
             co_return;
-        emit(State::Changed { true });
+        emit(SceneConfigurationState::Changed { true });
         auto settling = foundation::delay(settleTime);
         co_await std::move(settling);
         if (self)
-            emit(State::Updated { stored });
+            emit(SceneConfigurationState::Updated { stored });
     } catch (...) {
         failed = saveFailureOf(std::current_exception());
     }
@@ -153,7 +152,7 @@ QCoro::Task<> SceneConfigurationCubit::updateScene()
         co_return;
     SceneAndGroupEvents::failed(*bus, failed->error);
     if (self)
-        emit(State::Failure { failed->error });
+        emit(SceneConfigurationState::Failure { failed->error });
     failed->rethrowUnexpected();
 }
 

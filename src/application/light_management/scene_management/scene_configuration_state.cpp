@@ -5,44 +5,42 @@
 namespace app {
 namespace {
 
-using State = SceneConfigurationState;
-
 foundation::TextForm form(const char* variant)
 {
     return foundation::TextForm(QStringLiteral("SceneConfigurationState.") + QString::fromLatin1(variant));
 }
 
-QString variantText(const State::Initial&)
+QString variantText(const SceneConfigurationState::Initial&)
 {
     return form("initial").toString();
 }
 
-QString variantText(const State::Loading&)
+QString variantText(const SceneConfigurationState::Loading&)
 {
     return form("loading").toString();
 }
 
-QString variantText(const State::Failure& state)
+QString variantText(const SceneConfigurationState::Failure& state)
 {
     return form("failure").field(QStringLiteral("error"), state.error).toString();
 }
 
-QString variantText(const State::Updated& state)
+QString variantText(const SceneConfigurationState::Updated& state)
 {
     return form("updated").field(QStringLiteral("scene"), state.scene).toString();
 }
 
-QString variantText(const State::Changed& state)
+QString variantText(const SceneConfigurationState::Changed& state)
 {
     return form("changed").field(QStringLiteral("changed"), state.changed).toString();
 }
 
-QString variantText(const State::PresenceDetectionNotPossible&)
+QString variantText(const SceneConfigurationState::PresenceDetectionNotPossible&)
 {
     return form("presenceDetectionNotPossible").toString();
 }
 
-QString variantText(const State::AutomaticLightControlNotPossible& state)
+QString variantText(const SceneConfigurationState::AutomaticLightControlNotPossible& state)
 {
     return form("automaticLightControlNotPossible")
         .field(QStringLiteral("noDimmableLights"), state.noDimmableLights)
@@ -50,7 +48,7 @@ QString variantText(const State::AutomaticLightControlNotPossible& state)
         .toString();
 }
 
-QString variantText(const State::ColorTempNotPossible&)
+QString variantText(const SceneConfigurationState::ColorTempNotPossible&)
 {
     return form("colorTempNotPossible").toString();
 }

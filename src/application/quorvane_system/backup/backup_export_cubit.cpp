@@ -13,8 +13,6 @@
 namespace app {
 namespace {
 
-using State = BackupExportState;
-
 // The download's private folder goes with its file once it is empty.
 void removeTemporaryFile(const domain::TemporaryDownloadFile& file)
 {
@@ -25,14 +23,14 @@ void removeTemporaryFile(const domain::TemporaryDownloadFile& file)
 } // namespace
 
 BackupExportCubit::BackupExportCubit(std::shared_ptr<domain::BackupConfigurationAdapter> adapter)
-    : Cubit(State(State::Idle {}))
+    : Cubit(BackupExportState(BackupExportState::Idle {}))
     , m_adapter(std::move(adapter))
 {
 }
 
 QCoro::Task<> BackupExportCubit::createBackup()
 {
-    emit(State(State::CreatingRemote {}));
+    emit(BackupExportState(BackupExportState::CreatingRemote {}));
     QPointer self(this);
     const auto adapter = m_adapter;
     const QString name = adapter->generateBackupName();
@@ -41,15 +39,15 @@ QCoro::Task<> BackupExportCubit::createBackup()
     if (!self)
         co_return;
     if (created.failed() || !*created.value) {
-        emit(State(State::CreationFailed {}));
+        emit(BackupExportState(BackupExportState::CreationFailed {}));
         co_return;
     }
-    emit(State(State::Downloading {}));
+    emit(BackupExportState(BackupExportState::Downloading {}));
     auto downloading = foundation::attempt(adapter->downloadBackup(name));
     const foundation::Attempt<domain::TemporaryDownloadFile> downloaded = co_await std::move(downloading);
     if (downloaded.failed()) {
         if (self)
-            emit(State(State::DownloadFailed {}));
+            emit(BackupExportState(BackupExportState::DownloadFailed {}));
         co_return;
     }
     // Nobody is left to save or decline it.
@@ -57,12 +55,12 @@ QCoro::Task<> BackupExportCubit::createBackup()
         removeTemporaryFile(*downloaded.value);
         co_return;
     }
-    emit(State(State::Downloaded { *downloaded.value }));
+    emit(BackupExportState(BackupExportState::Downloaded { *downloaded.value }));
 }
 
 QCoro::Task<> BackupExportCubit::saveBackupFile(domain::TemporaryDownloadFile file)
 {
-    emit(State(State::Saving { file }));
+    emit(BackupExportState(BackupExportState::Saving { file }));
     QPointer self(this);
     const auto adapter = m_adapter;
     auto saving = foundation::attempt(adapter->saveDownload(file));
@@ -71,18 +69,18 @@ QCoro::Task<> BackupExportCubit::saveBackupFile(domain::TemporaryDownloadFile fi
         // The failure state holds no file: nothing could save it later.
         removeTemporaryFile(file);
         if (self)
-            emit(State(State::SaveFailed {}));
+            emit(BackupExportState(BackupExportState::SaveFailed {}));
         co_return;
     }
     if (!*saved.value) {
         if (self)
-            emit(State(State::Downloaded { file }));
+            emit(BackupExportState(BackupExportState::Downloaded { file }));
         else
             removeTemporaryFile(file);
         co_return;
     }
     if (self)
-        emit(State(State::Successful {}));
+        emit(BackupExportState(BackupExportState::Successful {}));
     // Best effort: the backup is saved whatever happens to the copies.
     auto deleting = deleteBoth(adapter, file);
     co_await std::move(deleting);
@@ -94,12 +92,12 @@ QCoro::Task<> BackupExportCubit::saveFileCanceled(domain::TemporaryDownloadFile 
     auto deleting = deleteBoth(m_adapter, file);
     co_await std::move(deleting);
     if (self)
-        emit(State(State::SaveFileCanceled {}));
+        emit(BackupExportState(BackupExportState::SaveFileCanceled {}));
 }
 
 void BackupExportCubit::skipMigrationBackup()
 {
-    emit(State(State::Successful {}));
+    emit(BackupExportState(BackupExportState::Successful {}));
 }
 
 QCoro::Task<> BackupExportCubit::deleteBoth(

@@ -5,8 +5,6 @@
 namespace app {
 namespace {
 
-using State = BackupExportState;
-
 QString plain(const char* variant)
 {
     return QStringLiteral("BackupExportState.") + QLatin1String(variant) + QStringLiteral("()");
@@ -23,52 +21,52 @@ QString withFile(const char* variant, const domain::TemporaryDownloadFile& file)
         .toString();
 }
 
-QString variantText(const State::Idle&)
+QString variantText(const BackupExportState::Idle&)
 {
     return plain("idle");
 }
 
-QString variantText(const State::CreatingRemote&)
+QString variantText(const BackupExportState::CreatingRemote&)
 {
     return plain("creatingRemote");
 }
 
-QString variantText(const State::Downloading&)
+QString variantText(const BackupExportState::Downloading&)
 {
     return plain("downloading");
 }
 
-QString variantText(const State::Downloaded& state)
+QString variantText(const BackupExportState::Downloaded& state)
 {
     return withFile("downloaded", state.file);
 }
 
-QString variantText(const State::Saving& state)
+QString variantText(const BackupExportState::Saving& state)
 {
     return withFile("saving", state.file);
 }
 
-QString variantText(const State::Successful&)
+QString variantText(const BackupExportState::Successful&)
 {
     return plain("successful");
 }
 
-QString variantText(const State::CreationFailed&)
+QString variantText(const BackupExportState::CreationFailed&)
 {
     return plain("creationFailed");
 }
 
-QString variantText(const State::DownloadFailed&)
+QString variantText(const BackupExportState::DownloadFailed&)
 {
     return plain("downloadFailed");
 }
 
-QString variantText(const State::SaveFailed&)
+QString variantText(const BackupExportState::SaveFailed&)
 {
     return plain("saveFailed");
 }
 
-QString variantText(const State::SaveFileCanceled&)
+QString variantText(const BackupExportState::SaveFileCanceled&)
 {
     return plain("saveFileCanceled");
 }

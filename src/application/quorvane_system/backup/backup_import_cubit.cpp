@@ -7,15 +7,9 @@
 #include <QPointer>
 
 namespace app {
-namespace {
-
-using State = BackupImportState;
-
-} // namespace
-
 BackupImportCubit::BackupImportCubit(std::shared_ptr<domain::BackupConfigurationAdapter> adapter,
     std::shared_ptr<domain::FilePicker> filePicker)
-    : Cubit(State(State::Idle {}))
+    : Cubit(BackupImportState(BackupImportState::Idle {}))
     , m_adapter(std::move(adapter))
     , m_filePicker(std::move(filePicker))
 {
@@ -27,25 +21,26 @@ QCoro::Task<> BackupImportCubit::selectBackupFile()
     auto picking = m_filePicker->openFiles();
     const QStringList paths = co_await std::move(picking);
     if (self && !paths.isEmpty())
-        emit(State(State::BackupFileSelected { paths.last() }));
+        emit(BackupImportState(BackupImportState::BackupFileSelected { paths.last() }));
 }
 
 QCoro::Task<> BackupImportCubit::importBackup()
 {
-    const auto* selected = state().as<State::BackupFileSelected>();
+    const auto* selected = state().as<BackupImportState::BackupFileSelected>();
     if (!selected) {
-        emit(State(State::Idle {}));
+        emit(BackupImportState(BackupImportState::Idle {}));
         co_return;
     }
     const QString file = selected->backupFile;
-    emit(State(State::BackupImporting {}));
+    emit(BackupImportState(BackupImportState::BackupImporting {}));
     QPointer self(this);
     auto uploading = foundation::attempt(m_adapter->importBackup(file));
     const foundation::Attempt<bool> uploaded = co_await std::move(uploading);
     if (!self)
         co_return;
     const bool accepted = !uploaded.failed() && *uploaded.value;
-    emit(accepted ? State(State::BackupImportSuccess {}) : State(State::BackupImportFailed {}));
+    emit(accepted ? BackupImportState(BackupImportState::BackupImportSuccess {})
+                  : BackupImportState(BackupImportState::BackupImportFailed {}));
 }
 
 } // namespace app

@@ -5,31 +5,29 @@
 namespace app {
 namespace {
 
-using State = BackupImportState;
-
-QString variantText(const State::Idle&)
+QString variantText(const BackupImportState::Idle&)
 {
     return QStringLiteral("BackupImportState.idle()");
 }
 
-QString variantText(const State::BackupFileSelected& state)
+QString variantText(const BackupImportState::BackupFileSelected& state)
 {
     return foundation::TextForm(QStringLiteral("BackupImportState.backupFileSelected"))
         .field(QStringLiteral("backupFile"), state.backupFile)
         .toString();
 }
 
-QString variantText(const State::BackupImporting&)
+QString variantText(const BackupImportState::BackupImporting&)
 {
     return QStringLiteral("BackupImportState.backupImporting()");
 }
 
-QString variantText(const State::BackupImportSuccess&)
+QString variantText(const BackupImportState::BackupImportSuccess&)
 {
     return QStringLiteral("BackupImportState.backupImportSuccess()");
 }
 
-QString variantText(const State::BackupImportFailed&)
+QString variantText(const BackupImportState::BackupImportFailed&)
 {
     return QStringLiteral("BackupImportState.backupImportFailed()");
 }

@@ -12,9 +12,9 @@ namespace app {
 namespace {
 
 using domain::MigrationRequireInformation;
-using State = ConfigurationMigrationState;
 
-QCoro::Task<State> requiredMigration(ConfigurationMigrationCubit::Dependencies dependencies)
+QCoro::Task<ConfigurationMigrationState> requiredMigration(
+    ConfigurationMigrationCubit::Dependencies dependencies)
 {
     auto reading = dependencies.systemApi->getSession();
     const dto::SessionDto session = co_await std::move(reading);
@@ -25,31 +25,32 @@ QCoro::Task<State> requiredMigration(ConfigurationMigrationCubit::Dependencies d
             auto migrating = dependencies.structureDatabaseMigration->executeMigration();
             co_await std::move(migrating);
         }
-        co_return State(State::NotRequired {});
+        co_return ConfigurationMigrationState(ConfigurationMigrationState::NotRequired {});
     }
     auto asking = dependencies.migrationAdapter->getRequiredMigration();
     const MigrationRequireInformation required = co_await std::move(asking);
     if (required == MigrationRequireInformation::noMigrationRequired)
-        co_return State(State::NotRequired {});
-    co_return State(State::Required { required });
+        co_return ConfigurationMigrationState(ConfigurationMigrationState::NotRequired {});
+    co_return ConfigurationMigrationState(ConfigurationMigrationState::Required { required });
 }
 
 } // namespace
 
 ConfigurationMigrationCubit::ConfigurationMigrationCubit(Dependencies dependencies)
-    : Cubit(State(State::CheckNotYetStarted {}))
+    : Cubit(ConfigurationMigrationState(ConfigurationMigrationState::CheckNotYetStarted {}))
     , m_dependencies(std::move(dependencies))
 {
 }
 
 QCoro::Task<> ConfigurationMigrationCubit::checkIfMigrationIsRequired()
 {
-    emit(State(State::Checking {}));
+    emit(ConfigurationMigrationState(ConfigurationMigrationState::Checking {}));
     QPointer self(this);
     auto checking = foundation::attempt(requiredMigration(m_dependencies));
-    const foundation::Attempt<State> outcome = co_await std::move(checking);
+    const foundation::Attempt<ConfigurationMigrationState> outcome = co_await std::move(checking);
     if (self)
-        emit(outcome.failed() ? State(State::NotRequired {}) : *outcome.value);
+        emit(outcome.failed() ? ConfigurationMigrationState(ConfigurationMigrationState::NotRequired {})
+                              : *outcome.value);
 }
 
 QCoro::Task<bool> ConfigurationMigrationCubit::executeMigration()

@@ -5,26 +5,24 @@
 namespace app {
 namespace {
 
-using State = ConfigurationMigrationState;
-
-QString variantText(const State::CheckNotYetStarted&)
+QString variantText(const ConfigurationMigrationState::CheckNotYetStarted&)
 {
     return QStringLiteral("ConfigurationMigrationState.checkNotYetStarted()");
 }
 
-QString variantText(const State::Checking&)
+QString variantText(const ConfigurationMigrationState::Checking&)
 {
     return QStringLiteral("ConfigurationMigrationState.checking()");
 }
 
-QString variantText(const State::Required& state)
+QString variantText(const ConfigurationMigrationState::Required& state)
 {
     return foundation::TextForm(QStringLiteral("ConfigurationMigrationState.required"))
         .field(QStringLiteral("migrationInformation"), state.migrationInformation)
         .toString();
 }
 
-QString variantText(const State::NotRequired&)
+QString variantText(const ConfigurationMigrationState::NotRequired&)
 {
     return QStringLiteral("ConfigurationMigrationState.notRequired()");
 }

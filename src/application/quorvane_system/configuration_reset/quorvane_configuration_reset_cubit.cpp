@@ -9,8 +9,6 @@
 namespace app {
 namespace {
 
-using State = QuorvaneConfigurationResetState;
-
 QCoro::Task<> reset(std::shared_ptr<domain::QuorvaneManagementService> service, QString password)
 {
     const domain::Password checked(password);
@@ -18,14 +16,16 @@ QCoro::Task<> reset(std::shared_ptr<domain::QuorvaneManagementService> service, 
 }
 
 // A wrong length or a refused reset; anything else goes on to the caller.
-State failureOf(const std::exception_ptr& failure)
+QuorvaneConfigurationResetState failureOf(const std::exception_ptr& failure)
 {
     try {
         std::rethrow_exception(failure);
     } catch (const domain::InputError& error) {
-        return State(State::PasswordValidationFailure { error });
+        return QuorvaneConfigurationResetState(
+            QuorvaneConfigurationResetState::PasswordValidationFailure { error });
     } catch (const domain::DomainErrorException& error) {
-        return State(State::PasswordValidationFailure { error });
+        return QuorvaneConfigurationResetState(
+            QuorvaneConfigurationResetState::PasswordValidationFailure { error });
     }
 }
 
@@ -33,19 +33,21 @@ State failureOf(const std::exception_ptr& failure)
 
 QuorvaneConfigurationResetCubit::QuorvaneConfigurationResetCubit(
     std::shared_ptr<domain::QuorvaneManagementService> service)
-    : Cubit(State(State::Initial {}))
+    : Cubit(QuorvaneConfigurationResetState(QuorvaneConfigurationResetState::Initial {}))
     , m_service(std::move(service))
 {
 }
 
 QCoro::Task<> QuorvaneConfigurationResetCubit::resetQuorvane(QString password)
 {
-    emit(State(State::PasswordValidating {}));
+    emit(QuorvaneConfigurationResetState(QuorvaneConfigurationResetState::PasswordValidating {}));
     QPointer self(this);
     auto resetting = foundation::attempt(reset(m_service, std::move(password)));
     const auto outcome = co_await std::move(resetting);
     if (self)
-        emit(outcome.failed() ? failureOf(outcome.error) : State(State::Executed {}));
+        emit(outcome.failed()
+                ? failureOf(outcome.error)
+                : QuorvaneConfigurationResetState(QuorvaneConfigurationResetState::Executed {}));
 }
 
 } // namespace app

@@ -5,8 +5,6 @@
 namespace app {
 namespace {
 
-using State = QuorvaneConfigurationResetState;
-
 QString exceptionText(const domain::InputError& error)
 {
     return error.toString();
@@ -19,22 +17,22 @@ QString exceptionText(const domain::DomainErrorException& error)
         .toString();
 }
 
-QString variantText(const State::Initial&)
+QString variantText(const QuorvaneConfigurationResetState::Initial&)
 {
     return QStringLiteral("QuorvaneConfigurationResetInitial()");
 }
 
-QString variantText(const State::PasswordValidating&)
+QString variantText(const QuorvaneConfigurationResetState::PasswordValidating&)
 {
     return QStringLiteral("QuorvaneConfigurationResetPasswordValidating()");
 }
 
-QString variantText(const State::Executed&)
+QString variantText(const QuorvaneConfigurationResetState::Executed&)
 {
     return QStringLiteral("QuorvaneConfigurationResetExecuted()");
 }
 
-QString variantText(const State::PasswordValidationFailure& state)
+QString variantText(const QuorvaneConfigurationResetState::PasswordValidationFailure& state)
 {
     return QStringLiteral("QuorvaneConfigurationResetPasswordValidationFailure(exception: %1)")
         .arg(std::visit([](const auto& error) { return exceptionText(error); }, state.exception));

@@ -10,7 +10,6 @@ namespace {
 
 using domain::FirmwareEdition;
 using domain::FirmwareVersion;
-using State = FirmwareDownloadState;
 
 constexpr int finishedPercent = 100;
 
@@ -50,7 +49,7 @@ QCoro::Task<Versions> readVersions(std::shared_ptr<domain::QuorvaneFirmwareDownl
 } // namespace
 
 FirmwareDownloadCubit::FirmwareDownloadCubit(std::shared_ptr<domain::QuorvaneFirmwareDownloadService> service)
-    : Cubit(State(State::Initial {}))
+    : Cubit(FirmwareDownloadState(FirmwareDownloadState::Initial {}))
     , m_service(std::move(service))
 {
     m_progress = m_service->progress().listen([this](const int& percent) { handleProgress(percent); });
@@ -58,16 +57,17 @@ FirmwareDownloadCubit::FirmwareDownloadCubit(std::shared_ptr<domain::QuorvaneFir
 
 QCoro::Task<> FirmwareDownloadCubit::getAllAvailableVersions()
 {
-    emit(State(State::CheckingVersions {}));
+    emit(FirmwareDownloadState(FirmwareDownloadState::CheckingVersions {}));
     QPointer self(this);
     auto reading = foundation::attempt(readVersions(m_service));
     const foundation::Attempt<Versions> versions = co_await std::move(reading);
     if (!self)
         co_return;
     if (versions.failed())
-        emit(State(State::VersionCheckFailed {}));
+        emit(FirmwareDownloadState(FirmwareDownloadState::VersionCheckFailed {}));
     else
-        emit(State(State::AvailableVersions { versions.value->wifi, versions.value->apex }));
+        emit(FirmwareDownloadState(
+            FirmwareDownloadState::AvailableVersions { versions.value->wifi, versions.value->apex }));
 }
 
 QCoro::Task<> FirmwareDownloadCubit::downloadLatestWifiFirmware()
@@ -107,7 +107,7 @@ QCoro::Task<> FirmwareDownloadCubit::deleteDownloads()
 
 void FirmwareDownloadCubit::reset()
 {
-    emit(State(State::Initial {}));
+    emit(FirmwareDownloadState(FirmwareDownloadState::Initial {}));
 }
 
 void FirmwareDownloadCubit::close()
@@ -127,12 +127,12 @@ QCoro::Task<> FirmwareDownloadCubit::download(FirmwareEdition edition)
         if (!self || !self->m_followsProgress)
             return;
         self->m_followsProgress = false;
-        self->emit(State(State::DownloadOrInstallFailed {}));
+        self->emit(FirmwareDownloadState(FirmwareDownloadState::DownloadOrInstallFailed {}));
     };
     auto downloading = foundation::attempt(m_service->downloadLatestFirmware(edition, std::move(onError)));
     const auto outcome = co_await std::move(downloading);
     if (outcome.failed() && self)
-        emit(State(State::DownloadOrInstallFailed {}));
+        emit(FirmwareDownloadState(FirmwareDownloadState::DownloadOrInstallFailed {}));
 }
 
 void FirmwareDownloadCubit::handleProgress(int percent)
@@ -140,9 +140,9 @@ void FirmwareDownloadCubit::handleProgress(int percent)
     if (!m_followsProgress)
         return;
     if (percent == finishedPercent)
-        emit(State(State::DownloadFinished {}));
+        emit(FirmwareDownloadState(FirmwareDownloadState::DownloadFinished {}));
     else
-        emit(State(State::Downloading { percent }));
+        emit(FirmwareDownloadState(FirmwareDownloadState::Downloading { percent }));
 }
 
 } // namespace app

@@ -5,8 +5,6 @@
 namespace app {
 namespace {
 
-using State = FirmwareDownloadState;
-
 QString linesText(const QString& variant, const FirmwareAvailability& wifi, const FirmwareAvailability& apex)
 {
     return foundation::TextForm(QStringLiteral("FirmwareDownloadState.") + variant)
@@ -15,39 +13,39 @@ QString linesText(const QString& variant, const FirmwareAvailability& wifi, cons
         .toString();
 }
 
-QString variantText(const State::Initial& state)
+QString variantText(const FirmwareDownloadState::Initial& state)
 {
     return linesText(QStringLiteral("initial"), state.wifi, state.apex);
 }
 
-QString variantText(const State::CheckingVersions& state)
+QString variantText(const FirmwareDownloadState::CheckingVersions& state)
 {
     return linesText(QStringLiteral("checkingVersions"), state.wifi, state.apex);
 }
 
-QString variantText(const State::AvailableVersions& state)
+QString variantText(const FirmwareDownloadState::AvailableVersions& state)
 {
     return linesText(QStringLiteral("availableVersions"), state.wifi, state.apex);
 }
 
-QString variantText(const State::Downloading& state)
+QString variantText(const FirmwareDownloadState::Downloading& state)
 {
     return foundation::TextForm(QStringLiteral("FirmwareDownloadState.downloading"))
         .field(QStringLiteral("progress"), state.progress)
         .toString();
 }
 
-QString variantText(const State::DownloadFinished&)
+QString variantText(const FirmwareDownloadState::DownloadFinished&)
 {
     return QStringLiteral("FirmwareDownloadState.downloadFinished()");
 }
 
-QString variantText(const State::DownloadOrInstallFailed&)
+QString variantText(const FirmwareDownloadState::DownloadOrInstallFailed&)
 {
     return QStringLiteral("FirmwareDownloadState.downloadOrInstallFailed()");
 }
 
-QString variantText(const State::VersionCheckFailed& state)
+QString variantText(const FirmwareDownloadState::VersionCheckFailed& state)
 {
     return linesText(QStringLiteral("versionCheckFailed"), state.wifi, state.apex);
 }

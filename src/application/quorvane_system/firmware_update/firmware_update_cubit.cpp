@@ -15,34 +15,35 @@ namespace {
 
 using domain::FirmwareUpdateStateEnum;
 using domain::FirmwareVersion;
-using State = FirmwareUpdateState;
 using Service = domain::QuorvaneFirmwareUpdateService;
 
-QCoro::Task<State> offer(std::shared_ptr<Service> service, bool isMandatory, FirmwareVersion current)
+QCoro::Task<FirmwareUpdateState> offer(
+    std::shared_ptr<Service> service, bool isMandatory, FirmwareVersion current)
 {
     auto reading = service->getLatestFirmware();
     const domain::Firmware latest = co_await std::move(reading);
-    co_return State(State::Available { isMandatory, current, latest.version() });
+    co_return FirmwareUpdateState(FirmwareUpdateState::Available { isMandatory, current, latest.version() });
 }
 
 // A controller of an unknown line has no mandatory version and gets no offer.
-QCoro::Task<State> check(std::shared_ptr<Service> service)
+QCoro::Task<FirmwareUpdateState> check(std::shared_ptr<Service> service)
 {
     const FirmwareVersion current = service->getCurrentFirmwareVersion();
     const std::optional<FirmwareVersion> mandatory = service->getMandatoryVersion();
     if (!mandatory)
-        co_return State(State::NotAvailable {});
+        co_return FirmwareUpdateState(FirmwareUpdateState::NotAvailable {});
     auto needing = service->mandatoryUpdateNeeded();
     if (co_await std::move(needing)) {
         auto reaching = service->mandatoryUpdateAvailable();
         if (!co_await std::move(reaching))
-            co_return State(State::MandatoryVersionNotAvailable { current, *mandatory });
+            co_return FirmwareUpdateState(
+                FirmwareUpdateState::MandatoryVersionNotAvailable { current, *mandatory });
         auto offering = offer(service, true, current);
         co_return co_await std::move(offering);
     }
     auto newer = service->updateAvailable();
     if (!co_await std::move(newer))
-        co_return State(State::NotAvailable {});
+        co_return FirmwareUpdateState(FirmwareUpdateState::NotAvailable {});
     auto offering = offer(service, false, current);
     co_return co_await std::move(offering);
 }
@@ -59,7 +60,7 @@ QCoro::Task<double> servedPart(std::shared_ptr<Service> service, double servedKi
 } // namespace
 
 FirmwareUpdateCubit::FirmwareUpdateCubit(std::shared_ptr<domain::QuorvaneFirmwareUpdateService> service)
-    : Cubit(State(State::Initial {}))
+    : Cubit(FirmwareUpdateState(FirmwareUpdateState::Initial {}))
     , m_service(std::move(service))
 {
     m_firmwareUpdateInformationSubscription = m_service->firmwareUpdateInformation().listen(
@@ -70,21 +71,21 @@ FirmwareUpdateCubit::FirmwareUpdateCubit(std::shared_ptr<domain::QuorvaneFirmwar
 
 QCoro::Task<> FirmwareUpdateCubit::checkForUpdate()
 {
-    emit(State(State::Checking {}));
+    emit(FirmwareUpdateState(FirmwareUpdateState::Checking {}));
     QPointer self(this);
     auto checking = foundation::attempt(check(m_service));
-    const foundation::Attempt<State> outcome = co_await std::move(checking);
+    const foundation::Attempt<FirmwareUpdateState> outcome = co_await std::move(checking);
     if (!self)
         co_return;
     if (outcome.failed())
-        emit(State(State::Failure { domain::domainErrorOf(outcome.error) }));
+        emit(FirmwareUpdateState(FirmwareUpdateState::Failure { domain::domainErrorOf(outcome.error) }));
     else
         emit(*outcome.value);
 }
 
 void FirmwareUpdateCubit::declineUpdate()
 {
-    emit(State(State::Declined {}));
+    emit(FirmwareUpdateState(FirmwareUpdateState::Declined {}));
 }
 
 void FirmwareUpdateCubit::startUpdate()
@@ -122,7 +123,7 @@ QCoro::Task<> FirmwareUpdateCubit::handleSample(domain::FirmwareUpdateInformatio
     auto publishing = foundation::attempt(publishSample(sample));
     const auto published = co_await std::move(publishing);
     if (published.failed() && self)
-        emit(State(State::Failure { domain::DomainError::unknown }));
+        emit(FirmwareUpdateState(FirmwareUpdateState::Failure { domain::DomainError::unknown }));
 }
 
 QCoro::Task<> FirmwareUpdateCubit::publishSample(domain::FirmwareUpdateInformation sample)
@@ -130,31 +131,31 @@ QCoro::Task<> FirmwareUpdateCubit::publishSample(domain::FirmwareUpdateInformati
     QPointer self(this);
     switch (sample.state()) {
     case FirmwareUpdateStateEnum::error:
-        emit(State(State::Failure { domain::DomainError::technicalError }));
+        emit(FirmwareUpdateState(FirmwareUpdateState::Failure { domain::DomainError::technicalError }));
         co_return;
     case FirmwareUpdateStateEnum::started:
-        emit(State(State::Started {}));
+        emit(FirmwareUpdateState(FirmwareUpdateState::Started {}));
         co_return;
     case FirmwareUpdateStateEnum::rebootForMemory:
-        emit(State(State::RebootForMemory {}));
+        emit(FirmwareUpdateState(FirmwareUpdateState::RebootForMemory {}));
         co_return;
     case FirmwareUpdateStateEnum::flashing: {
         m_completed = true;
         auto finishing = finishUpdate(false);
         co_await std::move(finishing);
         if (self)
-            emit(State(State::Completed {}));
+            emit(FirmwareUpdateState(FirmwareUpdateState::Completed {}));
         co_return;
     }
     case FirmwareUpdateStateEnum::uploading: {
         auto measuring = servedPart(m_service, sample.servedKilobytes().value_or(0.0));
         const double progress = co_await std::move(measuring);
         if (self)
-            emit(State(State::Processing { progress }));
+            emit(FirmwareUpdateState(FirmwareUpdateState::Processing { progress }));
         co_return;
     }
     case FirmwareUpdateStateEnum::readyForReboot:
-        emit(State(State::RebootReady {}));
+        emit(FirmwareUpdateState(FirmwareUpdateState::RebootReady {}));
         co_return;
     case FirmwareUpdateStateEnum::idle:
         co_return;
@@ -167,7 +168,7 @@ QCoro::Task<> FirmwareUpdateCubit::handleFileServerError()
     auto finishing = finishUpdate(false);
     co_await std::move(finishing);
     if (self)
-        emit(State(State::FileServerFailure {}));
+        emit(FirmwareUpdateState(FirmwareUpdateState::FileServerFailure {}));
 }
 
 } // namespace app

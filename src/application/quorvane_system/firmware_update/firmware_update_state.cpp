@@ -5,8 +5,6 @@
 namespace app {
 namespace {
 
-using State = FirmwareUpdateState;
-
 QString plain(const char* variant)
 {
     return QStringLiteral("FirmwareUpdateState.") + QLatin1String(variant) + QStringLiteral("()");
@@ -17,22 +15,22 @@ foundation::TextForm form(const char* variant)
     return foundation::TextForm(QStringLiteral("FirmwareUpdateState.") + QLatin1String(variant));
 }
 
-QString variantText(const State::Initial&)
+QString variantText(const FirmwareUpdateState::Initial&)
 {
     return plain("initial");
 }
 
-QString variantText(const State::Checking&)
+QString variantText(const FirmwareUpdateState::Checking&)
 {
     return plain("checking");
 }
 
-QString variantText(const State::NotAvailable&)
+QString variantText(const FirmwareUpdateState::NotAvailable&)
 {
     return plain("notAvailable");
 }
 
-QString variantText(const State::Available& state)
+QString variantText(const FirmwareUpdateState::Available& state)
 {
     return form("available")
         .field(QStringLiteral("isMandatory"), state.isMandatory)
@@ -41,7 +39,7 @@ QString variantText(const State::Available& state)
         .toString();
 }
 
-QString variantText(const State::MandatoryVersionNotAvailable& state)
+QString variantText(const FirmwareUpdateState::MandatoryVersionNotAvailable& state)
 {
     return form("mandatoryVersionNotAvailable")
         .field(QStringLiteral("currentVersion"), state.currentVersion)
@@ -49,42 +47,42 @@ QString variantText(const State::MandatoryVersionNotAvailable& state)
         .toString();
 }
 
-QString variantText(const State::Failure& state)
+QString variantText(const FirmwareUpdateState::Failure& state)
 {
     return form("failure").field(QStringLiteral("error"), state.error).toString();
 }
 
-QString variantText(const State::FileServerFailure&)
+QString variantText(const FirmwareUpdateState::FileServerFailure&)
 {
     return plain("fileServerFailure");
 }
 
-QString variantText(const State::Started&)
+QString variantText(const FirmwareUpdateState::Started&)
 {
     return plain("started");
 }
 
-QString variantText(const State::Processing& state)
+QString variantText(const FirmwareUpdateState::Processing& state)
 {
     return form("processing").field(QStringLiteral("progress"), state.progress).toString();
 }
 
-QString variantText(const State::Completed&)
+QString variantText(const FirmwareUpdateState::Completed&)
 {
     return plain("completed");
 }
 
-QString variantText(const State::RebootForMemory&)
+QString variantText(const FirmwareUpdateState::RebootForMemory&)
 {
     return plain("rebootForMemory");
 }
 
-QString variantText(const State::RebootReady&)
+QString variantText(const FirmwareUpdateState::RebootReady&)
 {
     return plain("rebootReady");
 }
 
-QString variantText(const State::Declined&)
+QString variantText(const FirmwareUpdateState::Declined&)
 {
     return plain("declined");
 }

@@ -20,9 +20,8 @@ using domain::AddressMode;
 using domain::DomainError;
 using domain::DomainErrorException;
 using domain::WifiHotspotMode;
-using State = NetworkSettingsState;
 
-bool needsClientConnection(const State& state)
+bool needsClientConnection(const NetworkSettingsState& state)
 {
     return !state.isNowHotspotMode() && (state.isNowClientMode() || state.clientSettingsChanged())
         && state.desiredNetworkSettings().wifiEnabled;
@@ -43,7 +42,7 @@ QCoro::Task<> connectClient(
         *desired.wifiClientSsid, *desired.wifiClientPassword, address, netmask, gateway);
 }
 
-QCoro::Task<> writeWifi(std::shared_ptr<domain::NetworkSettingsAdapter> adapter, State state)
+QCoro::Task<> writeWifi(std::shared_ptr<domain::NetworkSettingsAdapter> adapter, NetworkSettingsState state)
 {
     const DesiredNetworkSettings& desired = state.desiredNetworkSettings();
     if (state.activeWifiChanged())
@@ -56,7 +55,8 @@ QCoro::Task<> writeWifi(std::shared_ptr<domain::NetworkSettingsAdapter> adapter,
         co_await connectClient(adapter, desired);
 }
 
-QCoro::Task<> writeInterfaces(std::shared_ptr<domain::NetworkSettingsAdapter> adapter, State state)
+QCoro::Task<> writeInterfaces(
+    std::shared_ptr<domain::NetworkSettingsAdapter> adapter, NetworkSettingsState state)
 {
     const auto& desired = state.desiredNetworkSettings().interfaces;
     const auto& ethernet = state.quorvaneNetworkSettings()->ethernetSettings();
@@ -72,7 +72,7 @@ QCoro::Task<> writeInterfaces(std::shared_ptr<domain::NetworkSettingsAdapter> ad
 }
 
 // A client connection needs both the network and its password; without them nothing is written.
-QCoro::Task<> write(std::shared_ptr<domain::NetworkSettingsAdapter> adapter, State state)
+QCoro::Task<> write(std::shared_ptr<domain::NetworkSettingsAdapter> adapter, NetworkSettingsState state)
 {
     const DesiredNetworkSettings& desired = state.desiredNetworkSettings();
     if (needsClientConnection(state) && (!desired.wifiClientSsid || !desired.wifiClientPassword))
@@ -85,10 +85,10 @@ QCoro::Task<> write(std::shared_ptr<domain::NetworkSettingsAdapter> adapter, Sta
 
 // Values the controller refused drop the edits and the loaded settings, to be read again; any other failure
 // keeps both, so the user can save the same edits again.
-State failedSave(const State& saving, DomainError error)
+NetworkSettingsState failedSave(const NetworkSettingsState& saving, DomainError error)
 {
     if (error == DomainError::wrongConfiguration)
-        return State::error(error);
+        return NetworkSettingsState::error(error);
     DesiredNetworkSettings kept = saving.desiredNetworkSettings();
     kept.isSaving = false;
     kept.error = error;
@@ -108,7 +108,7 @@ void rethrowUnexpected(const std::exception_ptr& failure)
 
 NetworkSettingsCubit::NetworkSettingsCubit(
     std::shared_ptr<domain::NetworkSettingsAdapter> adapter, std::shared_ptr<foundation::EventBus> eventBus)
-    : Cubit(State::initial())
+    : Cubit(NetworkSettingsState::initial())
     , m_adapter(std::move(adapter))
     , m_eventBus(std::move(eventBus))
 {
@@ -116,13 +116,13 @@ NetworkSettingsCubit::NetworkSettingsCubit(
 
 QCoro::Task<> NetworkSettingsCubit::loadSettings()
 {
-    emit(State::loading());
+    emit(NetworkSettingsState::loading());
     QPointer self(this);
     auto reading = foundation::attempt(m_adapter->getNetworkSettings());
     const foundation::Attempt<domain::NetworkSettings> loaded = co_await std::move(reading);
     if (self)
-        emit(
-            loaded.failed() ? State::error(domain::domainErrorOf(loaded.error)) : State::data(*loaded.value));
+        emit(loaded.failed() ? NetworkSettingsState::error(domain::domainErrorOf(loaded.error))
+                             : NetworkSettingsState::data(*loaded.value));
     if (loaded.failed())
         rethrowUnexpected(loaded.error);
 }
@@ -131,7 +131,7 @@ QCoro::Task<> NetworkSettingsCubit::saveChanges()
 {
     if (isCurrentlyBusy() || !state().quorvaneNetworkSettings())
         co_return;
-    const State saved = state();
+    const NetworkSettingsState saved = state();
     DesiredNetworkSettings saving = saved.desiredNetworkSettings();
     saving.isSaving = true;
     saving.error = std::nullopt;
@@ -172,7 +172,7 @@ QCoro::Task<> NetworkSettingsCubit::changeHostname(domain::Hostname hostname)
 
 void NetworkSettingsCubit::discardChanges()
 {
-    emit(State::reset(state()));
+    emit(NetworkSettingsState::reset(state()));
 }
 
 void NetworkSettingsCubit::setWifiEnabled(bool on)
@@ -239,7 +239,7 @@ void NetworkSettingsCubit::setNetworkInterfaceSettings(domain::NetworkInterfaceS
 
 void NetworkSettingsCubit::publishEdit(DesiredNetworkSettings desired)
 {
-    State edited = state().withDesired(std::move(desired));
+    NetworkSettingsState edited = state().withDesired(std::move(desired));
     desired = edited.desiredNetworkSettings();
     desired.enableSaveButton = edited.hasEdits();
     emit(edited.withDesired(std::move(desired)));

@@ -5,10 +5,8 @@
 
 namespace app {
 
-using State = ConnectedQuorvaneInfoState;
-
 ConnectedQuorvaneInfoCubit::ConnectedQuorvaneInfoCubit(foundation::ServiceLocator& registry)
-    : Cubit(State(State::Initial {}))
+    : Cubit(ConnectedQuorvaneInfoState(ConnectedQuorvaneInfoState::Initial {}))
     , m_registry(registry)
 {
 }
@@ -20,12 +18,13 @@ void ConnectedQuorvaneInfoCubit::showConnectedQuorvaneInfo()
     if (record->advertisement())
         serial = record->advertisement()->serialNumber();
     const QString firmware = record->firmwareVersion() ? record->firmwareVersion()->toString() : QString();
-    emit(State(State::Info { record->address().ip().text(), serial, firmware }));
+    emit(ConnectedQuorvaneInfoState(
+        ConnectedQuorvaneInfoState::Info { record->address().ip().text(), serial, firmware }));
 }
 
 void ConnectedQuorvaneInfoCubit::reset()
 {
-    emit(State(State::Initial {}));
+    emit(ConnectedQuorvaneInfoState(ConnectedQuorvaneInfoState::Initial {}));
 }
 
 } // namespace app

@@ -5,14 +5,12 @@
 namespace app {
 namespace {
 
-using State = ConnectedQuorvaneInfoState;
-
-QString variantText(const State::Initial&)
+QString variantText(const ConnectedQuorvaneInfoState::Initial&)
 {
     return QStringLiteral("ConnectedQuorvaneInfoState.initial()");
 }
 
-QString variantText(const State::Info& info)
+QString variantText(const ConnectedQuorvaneInfoState::Info& info)
 {
     return foundation::TextForm(QStringLiteral("ConnectedQuorvaneInfoState.info"))
         .field(QStringLiteral("connectedAddress"), info.connectedAddress)

@@ -6,8 +6,6 @@
 namespace app {
 namespace {
 
-using State = SessionHealthState;
-
 bool isForeignConfiguration(const domain::SessionError& error)
 {
     return error.group() == domain::ErrorGroup::communication
@@ -18,7 +16,7 @@ bool isForeignConfiguration(const domain::SessionError& error)
 
 SessionHealthCubit::SessionHealthCubit(std::shared_ptr<domain::SessionInformation> information,
     std::shared_ptr<domain::QuorvaneConnectionService> connectionService)
-    : Cubit(State(State::Fine {}))
+    : Cubit(SessionHealthState(SessionHealthState::Fine {}))
     , m_information(std::move(information))
 {
     m_errors = connectionService->sessionErrorStream().listen(
@@ -28,7 +26,7 @@ SessionHealthCubit::SessionHealthCubit(std::shared_ptr<domain::SessionInformatio
 void SessionHealthCubit::dismissForeignConfigurationHint()
 {
     m_information->setForeignConfigurationDismissed(true);
-    emit(State(State::Fine {}));
+    emit(SessionHealthState(SessionHealthState::Fine {}));
 }
 
 void SessionHealthCubit::close()
@@ -40,14 +38,14 @@ void SessionHealthCubit::close()
 void SessionHealthCubit::handle(const domain::SessionError& error)
 {
     if (error.level() == domain::ErrorLevel::none) {
-        emit(State(State::Fine {}));
+        emit(SessionHealthState(SessionHealthState::Fine {}));
         return;
     }
-    if (!state().is<State::Fine>())
+    if (!state().is<SessionHealthState::Fine>())
         return;
     if (isForeignConfiguration(error) && m_information->foreignConfigurationDismissed())
         return;
-    emit(State(State::Error { error }));
+    emit(SessionHealthState(SessionHealthState::Error { error }));
 }
 
 } // namespace app

@@ -10,13 +10,12 @@ namespace app {
 namespace {
 
 using domain::User;
-using State = GetUsersState;
 
 } // namespace
 
 GetUsersCubit::GetUsersCubit(
     std::shared_ptr<domain::UserRepository> users, std::shared_ptr<foundation::EventBus> bus)
-    : BlocListenersMixin(State(State::Initial {}))
+    : BlocListenersMixin(GetUsersState(GetUsersState::Initial {}))
     , m_users(std::move(users))
 {
     foundation::listenToEvent<UpdateInProgress<User>>(
@@ -33,7 +32,7 @@ GetUsersCubit::GetUsersCubit(
 
 QCoro::Task<> GetUsersCubit::loadUsers()
 {
-    emit(State(State::Loading {}));
+    emit(GetUsersState(GetUsersState::Loading {}));
     QPointer self(this);
     const auto users = m_users;
     std::optional<domain::DomainError> failed;
@@ -47,13 +46,13 @@ QCoro::Task<> GetUsersCubit::loadUsers()
     if (!self)
         co_return;
     if (failed) {
-        emit(State(State::Failure { *failed }));
+        emit(GetUsersState(GetUsersState::Failure { *failed }));
         co_return;
     }
     m_byName.clear();
     for (const User& user : all)
         m_byName.insert(user.username(), user);
-    emit(State(State::Loaded { all }));
+    emit(GetUsersState(GetUsersState::Loaded { all }));
 }
 
 QCoro::Task<> GetUsersCubit::handleUserUpdateInProgress(Changed changing)
@@ -76,7 +75,7 @@ QCoro::Task<> GetUsersCubit::handleUserUpdateFinished(Changed changed)
         co_return;
     for (const User& user : changed)
         m_byName.insert(user.username(), user);
-    emit(State(State::Loaded { foundation::OrderedSet<User>(m_byName.values()) }));
+    emit(GetUsersState(GetUsersState::Loaded { foundation::OrderedSet<User>(m_byName.values()) }));
 }
 
 QCoro::Task<> GetUsersCubit::handleUserUpdateFailure()

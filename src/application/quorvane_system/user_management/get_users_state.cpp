@@ -5,26 +5,24 @@
 namespace app {
 namespace {
 
-using State = GetUsersState;
-
-QString variantText(const State::Initial&)
+QString variantText(const GetUsersState::Initial&)
 {
     return QStringLiteral("GetUsersInitial()");
 }
 
-QString variantText(const State::Loading&)
+QString variantText(const GetUsersState::Loading&)
 {
     return QStringLiteral("GetUsersLoading()");
 }
 
-QString variantText(const State::Loaded& state)
+QString variantText(const GetUsersState::Loaded& state)
 {
     return foundation::TextForm(QStringLiteral("GetUsersLoaded"))
         .field(QStringLiteral("users"), state.users)
         .toString();
 }
 
-QString variantText(const State::Failure& state)
+QString variantText(const GetUsersState::Failure& state)
 {
     return foundation::TextForm(QStringLiteral("GetUsersFailure"))
         .field(QStringLiteral("error"), state.error)

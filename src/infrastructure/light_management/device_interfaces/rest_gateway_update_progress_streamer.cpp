@@ -29,9 +29,9 @@ struct RestGatewayUpdateProgressStreamer::Shared
 
 namespace {
 
-using Shared = RestGatewayUpdateProgressStreamer::Shared;
+using ProgressShared = RestGatewayUpdateProgressStreamer::Shared;
 
-void stopFollowing(Shared& shared)
+void stopFollowingProgress(ProgressShared& shared)
 {
     shared.pollTimer.stop();
     if (shared.controller)
@@ -66,17 +66,17 @@ DeviceInterfaceFirmwareUpdateProgress progressOf(
     };
 }
 
-void endAtDeadline(Shared& shared)
+void endAtDeadline(ProgressShared& shared)
 {
     foundation::log(QStringLiteral("The gateway update did not finish in time"),
         foundation::LogLevel::warning, QStringLiteral("communication"));
     if (shared.controller)
         shared.controller->addError(
             std::make_exception_ptr(domain::DomainErrorException(domain::DomainError::technicalError)));
-    stopFollowing(shared);
+    stopFollowingProgress(shared);
 }
 
-QCoro::Task<> pollUpdates(std::shared_ptr<Shared> shared)
+QCoro::Task<> pollUpdates(std::shared_ptr<ProgressShared> shared)
 {
     if (shared->clock->now() >= shared->deadline) {
         endAtDeadline(*shared);
@@ -96,10 +96,10 @@ QCoro::Task<> pollUpdates(std::shared_ptr<Shared> shared)
     if (shared->controller)
         shared->controller->add(progress);
     if (progress.isFinished)
-        stopFollowing(*shared);
+        stopFollowingProgress(*shared);
 }
 
-QCoro::Task<> pollIfAlive(std::weak_ptr<Shared> weak)
+QCoro::Task<> pollIfAlive(std::weak_ptr<ProgressShared> weak)
 {
     if (auto shared = weak.lock()) {
         auto polling = pollUpdates(std::move(shared));
@@ -107,7 +107,7 @@ QCoro::Task<> pollIfAlive(std::weak_ptr<Shared> weak)
     }
 }
 
-QCoro::Task<> startFollowing(std::shared_ptr<Shared> shared)
+QCoro::Task<> startFollowing(std::shared_ptr<ProgressShared> shared)
 {
     shared->pollTimer.stop();
     shared->controller = std::make_unique<ProgressController>();
@@ -123,7 +123,7 @@ QCoro::Task<> startFollowing(std::shared_ptr<Shared> shared)
     }
     shared->deadline = shared->clock->now().addMSecs(
         std::chrono::milliseconds(RestGatewayUpdateProgressStreamer::updateDeadline).count());
-    std::weak_ptr<Shared> weak = shared;
+    std::weak_ptr<ProgressShared> weak = shared;
     shared->pollTimer.start(
         RestGatewayUpdateProgressStreamer::pollPeriod, [weak] { return pollIfAlive(weak); });
 }
@@ -132,7 +132,7 @@ QCoro::Task<> startFollowing(std::shared_ptr<Shared> shared)
 
 RestGatewayUpdateProgressStreamer::RestGatewayUpdateProgressStreamer(
     std::shared_ptr<IDeviceInterfaceRestApi> interfaceApi, std::shared_ptr<foundation::Clock> clock)
-    : m_shared(std::make_shared<Shared>())
+    : m_shared(std::make_shared<ProgressShared>())
 {
     m_shared->interfaceApi = std::move(interfaceApi);
     m_shared->clock = std::move(clock);
@@ -140,7 +140,7 @@ RestGatewayUpdateProgressStreamer::RestGatewayUpdateProgressStreamer(
 
 RestGatewayUpdateProgressStreamer::~RestGatewayUpdateProgressStreamer()
 {
-    stopFollowing(*m_shared);
+    stopFollowingProgress(*m_shared);
 }
 
 QCoro::Task<> RestGatewayUpdateProgressStreamer::start()
@@ -150,7 +150,7 @@ QCoro::Task<> RestGatewayUpdateProgressStreamer::start()
 
 void RestGatewayUpdateProgressStreamer::stop()
 {
-    stopFollowing(*m_shared);
+    stopFollowingProgress(*m_shared);
 }
 
 std::optional<foundation::Stream<DeviceInterfaceFirmwareUpdateProgress>>

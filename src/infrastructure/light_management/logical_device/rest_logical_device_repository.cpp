@@ -47,7 +47,7 @@ domain::LogicalDeviceRepository::DeviceSet single(const domain::LogicalDeviceVal
     return devices;
 }
 
-foundation::OrderedSet<QString> onlyId(const QString& id)
+foundation::OrderedSet<QString> onlyLogicalDeviceId(const QString& id)
 {
     foundation::OrderedSet<QString> ids;
     ids.insert(id);
@@ -104,7 +104,7 @@ QCoro::Task<domain::LogicalDeviceValue> RestLogicalDeviceRepository::update(doma
 {
     auto self = shared_from_this();
     const QString id = device->id();
-    auto reading = self->findByIds(onlyId(id));
+    auto reading = self->findByIds(onlyLogicalDeviceId(id));
     const DeviceSet found = co_await std::move(reading);
     if (found.isEmpty())
         throw domain::DomainErrorException(domain::DomainError::wrongConfiguration,
@@ -119,7 +119,7 @@ QCoro::Task<domain::LogicalDeviceValue> RestLogicalDeviceRepository::update(doma
     const foundation::Attempt<domain::LogicalDeviceValue> written = co_await std::move(writing);
     if (written.failed()) {
         if (isSwitch) {
-            auto rereading = foundation::attempt(self->findByIds(onlyId(id)));
+            auto rereading = foundation::attempt(self->findByIds(onlyLogicalDeviceId(id)));
             co_await std::move(rereading);
         }
         std::rethrow_exception(written.error);

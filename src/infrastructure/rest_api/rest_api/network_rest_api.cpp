@@ -5,7 +5,7 @@
 namespace infra {
 namespace {
 
-const QString ethernetPath = QStringLiteral("rest/system/network/ethernet");
+const QString networkEthernetPath = QStringLiteral("rest/system/network/ethernet");
 const QString hotspotPath = QStringLiteral("rest/system/network/hotspot");
 const QString clientPath = QStringLiteral("rest/system/network/client");
 const QString interfacesPath = QStringLiteral("rest/system/network/interfaces");
@@ -27,12 +27,12 @@ NetworkRestApi::NetworkRestApi(std::shared_ptr<IRestCaller> restCaller, std::sha
 
 QCoro::Task<dto::EthernetSettings> NetworkRestApi::getEthernetSettings()
 {
-    return read<dto::EthernetSettings>(ethernetPath);
+    return read<dto::EthernetSettings>(networkEthernetPath);
 }
 
 QCoro::Task<> NetworkRestApi::putEthernetSettings(dto::EthernetSettingsOutput settings)
 {
-    return send(RequestType::put, ethernetPath, bodyOf(settings));
+    return send(RequestType::put, networkEthernetPath, bodyOf(settings));
 }
 
 QCoro::Task<dto::NetworkHotspot> NetworkRestApi::getNetworkHotspot()

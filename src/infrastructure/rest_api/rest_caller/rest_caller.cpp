@@ -39,7 +39,7 @@ std::shared_ptr<QNetworkReply> holdReply(QNetworkReply* reply)
     return { reply, [](QNetworkReply* held) { held->deleteLater(); } };
 }
 
-std::string text(const QString& message)
+std::string utf8Text(const QString& message)
 {
     return message.toStdString();
 }
@@ -52,7 +52,8 @@ TryFailure failureOf(const QNetworkReply& reply, bool requestSent)
             return { std::nullopt, std::move(untrusted) };
         return {
             TransportError(TransportError::Kind::tlsHandshake,
-                text(QStringLiteral("the certificate of %1 differs from the pinned one").arg(refusal->host)),
+                utf8Text(
+                    QStringLiteral("the certificate of %1 differs from the pinned one").arg(refusal->host)),
                 false),
             std::move(untrusted)
         };
@@ -60,7 +61,7 @@ TryFailure failureOf(const QNetworkReply& reply, bool requestSent)
     const auto kind = reply.error() == QNetworkReply::SslHandshakeFailedError
         ? TransportError::Kind::tlsHandshake
         : TransportError::Kind::connection;
-    return { TransportError(kind, text(reply.errorString()), requestSent), std::nullopt };
+    return { TransportError(kind, utf8Text(reply.errorString()), requestSent), std::nullopt };
 }
 
 qsizetype sizeOf(const QList<QByteArray>& pieces)
@@ -170,7 +171,7 @@ QCoro::Task<Opening> awaitHeaders(std::shared_ptr<QNetworkReply> reply, std::sha
         reply->abort();
         co_return Opening { 0,
             { TransportError(TransportError::Kind::timeout,
-                  text(
+                  utf8Text(
                       QStringLiteral("opening the request took longer than %1 ms").arg(openingBound.count())),
                   watcher->requestWentOut()),
                 std::nullopt } };
@@ -385,7 +386,7 @@ QCoro::Task<QString> RestCaller::readBody(Answer answer)
         throw AnswerBodyError("the answer's body did not arrive in time");
     }
     if (ReplyWatcher::isTransportFailure(answer.reply->error()))
-        throw AnswerBodyError(text(QStringLiteral("the connection was lost while the answer was read: ")
+        throw AnswerBodyError(utf8Text(QStringLiteral("the connection was lost while the answer was read: ")
             + answer.reply->errorString()));
     auto decoding = decodeBody(answer.body->take());
     co_return co_await std::move(decoding);

@@ -20,8 +20,6 @@
 namespace ui {
 namespace {
 
-using State = app::BuildingStructureFileImportState;
-
 OmDialogOptions withoutOverlay(const QString& label, bool barrierDismissible = true)
 {
     return OmDialogOptions { barrierDismissible, label, false };
@@ -62,7 +60,8 @@ ImportStructureProcess::ImportStructureProcess(std::shared_ptr<app::BuildingStru
     layout->addWidget(new PermissionListener(domain::Rationales::storage,
         texts.structure_overview_import_dialog_permission_rationale_title(),
         texts.structure_overview_import_dialog_permission_rationale(), builder(), this));
-    m_states = m_cubit->stream().listen([this](const State& state) { handle(state); });
+    m_states = m_cubit->stream().listen(
+        [this](const app::BuildingStructureFileImportState& state) { handle(state); });
 }
 
 // The permission listener finds its holder through the window, so it starts listening once shown there.
@@ -80,25 +79,25 @@ void ImportStructureProcess::startImport()
     foundation::fireAndForget(m_cubit->pickFiles(), QStringLiteral("light plan pick"));
 }
 
-void ImportStructureProcess::handle(const State& state)
+void ImportStructureProcess::handle(const app::BuildingStructureFileImportState& state)
 {
-    if (state.is<State::Initial>()) {
+    if (state.is<app::BuildingStructureFileImportState::Initial>()) {
         closeWaiting();
         return;
     }
     closeWaiting();
     const auto& texts = ContextExtensions::l10n(this);
-    if (state.is<State::Loading>())
+    if (state.is<app::BuildingStructureFileImportState::Loading>())
         showWaiting(texts.structure_import_loading_files());
-    else if (state.is<State::Reading>())
+    else if (state.is<app::BuildingStructureFileImportState::Reading>())
         showWaiting(texts.structure_import_reading_file());
-    else if (const auto* choice = state.as<State::Choice>())
+    else if (const auto* choice = state.as<app::BuildingStructureFileImportState::Choice>())
         showChoice(choice->tasks);
-    else if (const auto* success = state.as<State::Success>())
+    else if (const auto* success = state.as<app::BuildingStructureFileImportState::Success>())
         showWarningsThenResult(*success);
-    else if (state.is<State::NoFilesFound>())
+    else if (state.is<app::BuildingStructureFileImportState::NoFilesFound>())
         showFailure(texts.structure_import_no_files_found());
-    else if (state.is<State::FileNotReadable>())
+    else if (state.is<app::BuildingStructureFileImportState::FileNotReadable>())
         showFailure(texts.structure_import_file_not_readable());
     else
         showFailure(texts.structure_import_general_error());
@@ -162,7 +161,7 @@ void ImportStructureProcess::showFailure(const QString& text)
         QStringLiteral("import failure"));
 }
 
-QWidget* ImportStructureProcess::warningList(const State::Success& success)
+QWidget* ImportStructureProcess::warningList(const app::BuildingStructureFileImportState::Success& success)
 {
     const auto& texts = ContextExtensions::l10n();
     auto* list = new QWidget;
@@ -188,7 +187,8 @@ QWidget* ImportStructureProcess::warningList(const State::Success& success)
 }
 
 // The result goes on only while this flow is still shown, after the warnings were read.
-void ImportStructureProcess::showWarningsThenResult(const State::Success& success)
+void ImportStructureProcess::showWarningsThenResult(
+    const app::BuildingStructureFileImportState::Success& success)
 {
     const QPointer<ImportStructureProcess> self(this);
     auto deliver = [self, result = success.result, building = success.building] {

@@ -51,16 +51,15 @@ namespace ui {
 namespace {
 
 using namespace std::chrono_literals;
-using LoginState = app::QuorvaneConnectionState;
 
 template <typename Holder> void provideFromRegistry(QWidget& view, foundation::ServiceLocator& registry)
 {
     HolderProvider::provideLazily<Holder>(view, [&registry] { return registry.get<Holder>(); });
 }
 
-bool isAdmin(const LoginState& state)
+bool isAdmin(const app::QuorvaneConnectionState& state)
 {
-    const auto* authorized = state.as<LoginState::Authorized>();
+    const auto* authorized = state.as<app::QuorvaneConnectionState::Authorized>();
     return authorized && authorized->user.role() == domain::UserRole::admin;
 }
 
@@ -146,13 +145,14 @@ void QuorvaneSessionRootPage::build()
     m_menubar = new Menubar(*m_tabs, isAdmin(connection->state()), this);
     m_menubar->watch();
     m_menubar->show();
-    m_login = connection->stream().listen([this](const LoginState& state) { handleLogin(state); });
+    m_login = connection->stream().listen(
+        [this](const app::QuorvaneConnectionState& state) { handleLogin(state); });
     arrange();
 }
 
-void QuorvaneSessionRootPage::handleLogin(const LoginState& state)
+void QuorvaneSessionRootPage::handleLogin(const app::QuorvaneConnectionState& state)
 {
-    if (state.is<LoginState::Authorized>()) {
+    if (state.is<app::QuorvaneConnectionState::Authorized>()) {
         m_menubar->setAdmin(isAdmin(state));
         return;
     }

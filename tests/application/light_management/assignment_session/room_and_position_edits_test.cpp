@@ -20,7 +20,7 @@ QString removeLine(const app::RemoveFromRoomState& state)
             deviceIds(state.selectedDevices), deviceIds(state.removedDevices));
 }
 
-QString sheetLine(const app::DeviceAssignmentSheetState& state)
+QString assignmentSheetLine(const app::DeviceAssignmentSheetState& state)
 {
     QStringList devices;
     for (const domain::LogicalDeviceValue& device : state.devices) {
@@ -56,7 +56,7 @@ protected:
     std::shared_ptr<app::DeviceAssignmentSheetCubit> watchedSheet(const char* positionId)
     {
         auto sheet = registry.getWith<app::DeviceAssignmentSheetCubit>(QString::fromUtf8(positionId));
-        log.watch(QStringLiteral("sheet"), *sheet, sheetLine);
+        log.watch(QStringLiteral("sheet"), *sheet, assignmentSheetLine);
         settle();
         return sheet;
     }
@@ -184,8 +184,8 @@ TEST_F(RoomAndPositionEditsTest, TheAssignmentSheetFollowsItsPosition)
 {
     auto onLuminaire = watchedSheet("dp1");
     auto onEmpty = watchedSheet("dp3");
-    EXPECT_EQ(sheetLine(onLuminaire->state()), "dp1: lc on lc, lcw on lc | carriers lc");
-    EXPECT_EQ(sheetLine(onEmpty->state()), "dp3: - | carriers -");
+    EXPECT_EQ(assignmentSheetLine(onLuminaire->state()), "dp1: lc on lc, lcw on lc | carriers lc");
+    EXPECT_EQ(assignmentSheetLine(onEmpty->state()), "dp3: - | carriers -");
 
     auto assignments = watchedAssignments();
     ASSERT_EQ(failureOf(runTask(assignments->init(true, QStringLiteral("line1")))), "none");
@@ -194,17 +194,17 @@ TEST_F(RoomAndPositionEditsTest, TheAssignmentSheetFollowsItsPosition)
                   assignments->onTapped(domain::StructureType::devicePosition, QStringLiteral("dp3")))),
         "none");
     settle();
-    EXPECT_EQ(sheetLine(onEmpty->state()), "dp3: la on la | carriers la");
+    EXPECT_EQ(assignmentSheetLine(onEmpty->state()), "dp3: la on la | carriers la");
 
     const domain::PhysicalDeviceValue luminaire = onLuminaire->state().physicalDevices().values().front();
     ASSERT_EQ(failureOf(runTask(onLuminaire->deleteDeviceFromDevicePosition(luminaire))), "none");
     settle();
-    EXPECT_EQ(sheetLine(onLuminaire->state()), "dp1: - | carriers -");
+    EXPECT_EQ(assignmentSheetLine(onLuminaire->state()), "dp1: - | carriers -");
     EXPECT_EQ(placementsOnController(), QStringList({ "dp2: lb", "dp3: la", "dp4: ss", "dp5: pb" }));
 
     ASSERT_EQ(failureOf(runTask(onEmpty->deleteDevicePosition())), "none");
     settle();
-    EXPECT_EQ(sheetLine(onEmpty->state()), "dp3: la on la | carriers la");
+    EXPECT_EQ(assignmentSheetLine(onEmpty->state()), "dp3: la on la | carriers la");
     EXPECT_FALSE(onEmpty->getDevicePosition());
     EXPECT_EQ(placementsOnController(), QStringList({ "dp2: lb", "dp4: ss", "dp5: pb" }));
     EXPECT_EQ(log.linesStartingWith(QStringLiteral("sheet: ")),

@@ -13,7 +13,7 @@ using test::light_management::idsOf;
 
 // "lines eth_0a1b2c_9001 of eth_0a1b2c_9001 | eth_0a1b2c_9001 14, lane 0" (shown, then loaded, then the
 // counts), with the error after a failed load.
-QString sheetLine(const app::DeviceInterfaceSideSheetState& state)
+QString interfaceSheetLine(const app::DeviceInterfaceSideSheetState& state)
 {
     const auto ids = [](const auto& lines) {
         return idsOf(lines, [](const domain::DeviceInterface& line) { return line.id(); });
@@ -88,7 +88,7 @@ protected:
     {
         auto created = std::make_shared<app::DeviceInterfaceSideSheetCubit>(
             lines, get<domain::PhysicalDeviceRepository>(), get<domain::VirtualLightRepository>());
-        log.watch(QStringLiteral("sheet"), *created, sheetLine);
+        log.watch(QStringLiteral("sheet"), *created, interfaceSheetLine);
         return created;
     }
 

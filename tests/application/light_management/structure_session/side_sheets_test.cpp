@@ -23,7 +23,7 @@ QString treeLine(const QList<Row>& rows)
 }
 
 // "f1 plan" or "- lists".
-QString sheetLine(const app::StructureFilteredSideSheetState& state)
+QString filteredSheetLine(const app::StructureFilteredSideSheetState& state)
 {
     return (state.selectedStructureId.isEmpty() ? QStringLiteral("-") : state.selectedStructureId) + u' '
         + (state.isFloorPlanVisible ? QStringLiteral("plan") : QStringLiteral("lists"));
@@ -49,7 +49,7 @@ protected:
     std::shared_ptr<app::StructureFilterSideSheetCubit> sheet(app::FilterParams params)
     {
         auto created = registry.getWith<app::StructureFilterSideSheetCubit>(params);
-        log.watch(QStringLiteral("sheet"), *created, sheetLine);
+        log.watch(QStringLiteral("sheet"), *created, filteredSheetLine);
         return created;
     }
 };

@@ -7,7 +7,6 @@
 namespace domain {
 namespace {
 
-using State = LightFunctionState;
 using Type = LightFunctionType;
 
 Brightness level(int dali)
@@ -19,17 +18,18 @@ TEST(LightFunctionState, CombiningKeepsTheLaterDeclaredState)
 {
     struct Row
     {
-        State a;
-        State b;
-        State combined;
+        LightFunctionState a;
+        LightFunctionState b;
+        LightFunctionState combined;
     };
     const std::vector<Row> rows = {
-        { State::configured, State::unconfigured, State::configured },
-        { State::unavailable, State::unconfigured, State::unconfigured },
-        { State::unavailable, State::configured, State::configured },
-        { State::unavailable, State::active, State::active },
-        { State::active, State::configured, State::active },
-        { State::unavailable, State::unavailable, State::unavailable },
+        { LightFunctionState::configured, LightFunctionState::unconfigured, LightFunctionState::configured },
+        { LightFunctionState::unavailable, LightFunctionState::unconfigured,
+            LightFunctionState::unconfigured },
+        { LightFunctionState::unavailable, LightFunctionState::configured, LightFunctionState::configured },
+        { LightFunctionState::unavailable, LightFunctionState::active, LightFunctionState::active },
+        { LightFunctionState::active, LightFunctionState::configured, LightFunctionState::active },
+        { LightFunctionState::unavailable, LightFunctionState::unavailable, LightFunctionState::unavailable },
     };
     for (const Row& row : rows) {
         EXPECT_EQ(combine(row.a, row.b), row.combined) << toText(row.a) << " " << toText(row.b);
@@ -48,29 +48,30 @@ TEST(LightFunctionState, FeaturesAGroupLacksMakeTheFunctionUnavailable)
     {
         const char* label;
         Type type;
-        State reported;
+        LightFunctionState reported;
         FeatureSet features;
-        State shown;
+        LightFunctionState shown;
     };
     const std::vector<Row> rows = {
-        { "daylight control without light sensor", Type::automaticLightControl, State::active, dimmable,
-            State::unavailable },
-        { "daylight control with light sensor", Type::automaticLightControl, State::active,
-            dimmableWithLightSensor, State::active },
-        { "daylight control, light sensor but not dimmable", Type::automaticLightControl, State::configured,
-            FeatureSet { DeviceFeature::onoff, DeviceFeature::lightSensing }, State::unavailable },
-        { "presence without motion sensor", Type::motionSensorControl, State::configured, dimmable,
-            State::unavailable },
-        { "presence with motion sensor", Type::motionSensorControl, State::unconfigured, onoffWithMotion,
-            State::unconfigured },
-        { "presence, motion sensor only", Type::motionSensorControl, State::active,
-            FeatureSet { DeviceFeature::motionSensing }, State::unavailable },
-        { "colour control without tunable white", Type::automaticColorControl, State::active, dimmable,
-            State::unavailable },
-        { "colour control with tunable white", Type::automaticColorControl, State::active, tunable,
-            State::active },
-        { "unavailable stays unavailable", Type::automaticColorControl, State::unavailable, tunable,
-            State::unavailable },
+        { "daylight control without light sensor", Type::automaticLightControl, LightFunctionState::active,
+            dimmable, LightFunctionState::unavailable },
+        { "daylight control with light sensor", Type::automaticLightControl, LightFunctionState::active,
+            dimmableWithLightSensor, LightFunctionState::active },
+        { "daylight control, light sensor but not dimmable", Type::automaticLightControl,
+            LightFunctionState::configured, FeatureSet { DeviceFeature::onoff, DeviceFeature::lightSensing },
+            LightFunctionState::unavailable },
+        { "presence without motion sensor", Type::motionSensorControl, LightFunctionState::configured,
+            dimmable, LightFunctionState::unavailable },
+        { "presence with motion sensor", Type::motionSensorControl, LightFunctionState::unconfigured,
+            onoffWithMotion, LightFunctionState::unconfigured },
+        { "presence, motion sensor only", Type::motionSensorControl, LightFunctionState::active,
+            FeatureSet { DeviceFeature::motionSensing }, LightFunctionState::unavailable },
+        { "colour control without tunable white", Type::automaticColorControl, LightFunctionState::active,
+            dimmable, LightFunctionState::unavailable },
+        { "colour control with tunable white", Type::automaticColorControl, LightFunctionState::active,
+            tunable, LightFunctionState::active },
+        { "unavailable stays unavailable", Type::automaticColorControl, LightFunctionState::unavailable,
+            tunable, LightFunctionState::unavailable },
     };
     for (const Row& row : rows)
         EXPECT_EQ(stateForFeatures(row.type, row.reported, row.features), row.shown) << row.label;
@@ -141,7 +142,7 @@ TEST(LightFunctionType, AutomaticFunctionsSortFirst)
         Type::automaticColorControl, Type::lightLevel, Type::onOff, Type::color, Type::invalidFunction };
     EXPECT_TRUE(std::ranges::is_sorted(declared));
     EXPECT_EQ(toText(Type::automaticColorControl), QStringLiteral("LightFunctionType.automaticColorControl"));
-    EXPECT_EQ(toText(State::active), QStringLiteral("LightFunctionState.active"));
+    EXPECT_EQ(toText(LightFunctionState::active), QStringLiteral("LightFunctionState.active"));
 }
 
 } // namespace

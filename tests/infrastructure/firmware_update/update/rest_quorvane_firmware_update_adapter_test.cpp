@@ -21,7 +21,6 @@ namespace {
 
 using domain::FirmwareEdition;
 using domain::FirmwareUpdateInformation;
-using State = domain::FirmwareUpdateStateEnum;
 using test::FirmwarePackage;
 
 quint16 freePort(const QHostAddress& address)
@@ -84,18 +83,18 @@ protected:
         EXPECT_FALSE(test::runTask(adapter->updateFirmware(std::move(firmware), onError)).threw());
     }
     domain::Firmware firmware() { return test::valueOf(storage->getFirmware(FirmwareEdition::wifi)); }
-    QList<State> states() const
+    QList<domain::FirmwareUpdateStateEnum> states() const
     {
-        QList<State> seen;
+        QList<domain::FirmwareUpdateStateEnum> seen;
         for (const auto& information : informations)
             seen.append(information.state());
         return seen;
     }
     // The states in order, each run of equal ones as one.
-    QList<State> stages() const
+    QList<domain::FirmwareUpdateStateEnum> stages() const
     {
-        QList<State> seen;
-        for (const State state : states()) {
+        QList<domain::FirmwareUpdateStateEnum> seen;
+        for (const domain::FirmwareUpdateStateEnum state : states()) {
             if (seen.isEmpty() || seen.last() != state)
                 seen.append(state);
         }
@@ -133,8 +132,12 @@ TEST_F(FirmwareUpdateTest, TheControllerFetchesThePackageFromTheFileServerAndFla
 {
     build();
     update(firmware());
-    ASSERT_TRUE(test::waitUntil([this] { return states().contains(State::flashing); }));
-    EXPECT_EQ(stages(), QList<State>({ State::started, State::idle, State::uploading, State::flashing }));
+    ASSERT_TRUE(
+        test::waitUntil([this] { return states().contains(domain::FirmwareUpdateStateEnum::flashing); }));
+    EXPECT_EQ(stages(),
+        QList<domain::FirmwareUpdateStateEnum>(
+            { domain::FirmwareUpdateStateEnum::started, domain::FirmwareUpdateStateEnum::idle,
+                domain::FirmwareUpdateStateEnum::uploading, domain::FirmwareUpdateStateEnum::flashing }));
     EXPECT_EQ(informations.first().servedKilobytes(), std::nullopt);
     EXPECT_TRUE(ota.allMatched());
     QStringList names;
@@ -163,16 +166,18 @@ struct MemoryCase
 {
     const char* name;
     std::optional<qint64> freeKb;
-    QList<State> stages;
+    QList<domain::FirmwareUpdateStateEnum> stages;
     int restarts;
 };
 
 TEST_F(FirmwareUpdateTest, TheFreeMemoryDecidesBetweenInstallingAndRestarting)
 {
     const std::vector<MemoryCase> cases {
-        { "exactly the package and the reserve", 26000, { State::rebootForMemory }, 1 },
-        { "one kilobyte more", 26001, { State::started, State::idle }, 0 },
-        { "no free memory given", std::nullopt, { State::error }, 0 },
+        { "exactly the package and the reserve", 26000, { domain::FirmwareUpdateStateEnum::rebootForMemory },
+            1 },
+        { "one kilobyte more", 26001,
+            { domain::FirmwareUpdateStateEnum::started, domain::FirmwareUpdateStateEnum::idle }, 0 },
+        { "no free memory given", std::nullopt, { domain::FirmwareUpdateStateEnum::error }, 0 },
     };
     for (const MemoryCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -222,11 +227,12 @@ TEST_F(FirmwareUpdateTest, AFailedStartPublishesErrorStopsPollingAndTheServer)
         informations.clear();
         row.arrange();
         update(firmware());
-        ASSERT_TRUE(test::waitUntil([this] { return states().contains(State::error); }));
+        ASSERT_TRUE(
+            test::waitUntil([this] { return states().contains(domain::FirmwareUpdateStateEnum::error); }));
         const int polls = requestsTo("GET rest/system/otaupdate");
         test::spinEventLoop(std::chrono::milliseconds(400));
         EXPECT_EQ(requestsTo("GET rest/system/otaupdate"), polls) << "no poll after the failure";
-        EXPECT_EQ(states().last(), State::error);
+        EXPECT_EQ(states().last(), domain::FirmwareUpdateStateEnum::error);
         squatter.close();
         EXPECT_FALSE(serverListens());
         test::runTask(adapter->finishFirmwareUpdate());

@@ -26,8 +26,7 @@ using namespace std::chrono_literals;
 using domain::DeviceInterface;
 using domain::InterfaceScanType;
 using Progress = domain::DeviceInterfaceFirmwareUpdateProgress;
-using State = domain::DeviceInterfaceAdapterState;
-using States = std::vector<State>;
+using States = std::vector<domain::DeviceInterfaceAdapterState>;
 using Json = ResourceStore::Json;
 
 const QString busScan = QStringLiteral("rest/mods/dali/interfaces/line1/busscan");
@@ -106,7 +105,9 @@ TEST_F(DeviceInterfaceAdapterTest, AFullScanIsFollowedToItsEndAndTheBuildingsAre
             .type = InterfaceScanType::full, .active = false, .progress = 100 }));
     // The state reaches its listeners posted, possibly a turn after the scan's end.
     ASSERT_TRUE(waitUntil([this] { return states.values.size() >= 2; }));
-    EXPECT_EQ(states.values, (States { State::runningDeviceScan, State::idle }));
+    EXPECT_EQ(states.values,
+        (States { domain::DeviceInterfaceAdapterState::runningDeviceScan,
+            domain::DeviceInterfaceAdapterState::idle }));
     EXPECT_EQ(drops->mid(0, 3), (QStringList { "devices list", "task modules list", "sensor groups list" }));
 
     ASSERT_TRUE(
@@ -133,7 +134,7 @@ TEST_F(DeviceInterfaceAdapterTest, APartialScanDropsNoCacheAndReloadsNoBuilding)
     EXPECT_EQ(requestsSince(before),
         QStringList {
             QStringLiteral("PUT ") + busScan + QStringLiteral(R"( {"active":true,"mode":"PartialScan"})") });
-    EXPECT_EQ(states.values, States { State::runningDeviceScan });
+    EXPECT_EQ(states.values, States { domain::DeviceInterfaceAdapterState::runningDeviceScan });
 }
 
 TEST_F(DeviceInterfaceAdapterTest, ADetailedScanEndsWithTheFirstInactiveValue)
@@ -163,17 +164,20 @@ TEST_F(DeviceInterfaceAdapterTest, FollowingEndsWhenNothingIsLeftToFollow)
     ASSERT_TRUE(waitUntil([&unlisted] { return unlisted.ended; }));
     ASSERT_EQ(unlisted.values.size(), 1u);
     EXPECT_FALSE(unlisted.values[0].scanInformation().active);
-    EXPECT_EQ(states.values, States { State::idle });
+    EXPECT_EQ(states.values, States { domain::DeviceInterfaceAdapterState::idle });
 
     complete(adapter->startScan(line, InterfaceScanType::partial));
     Received<DeviceInterface> stopped;
     stopped.listenTo(valueOf(adapter->startDeviceScan(line)));
     adapter->stopScan(line);
-    EXPECT_EQ(adapter->currentState(), State::idle);
+    EXPECT_EQ(adapter->currentState(), domain::DeviceInterfaceAdapterState::idle);
     ASSERT_TRUE(waitUntil([&stopped] { return stopped.ended; }));
     EXPECT_TRUE(stopped.values.empty());
     ASSERT_TRUE(waitUntil([this] { return states.values.size() >= 3; }));
-    EXPECT_EQ(states.values, (States { State::idle, State::runningDeviceScan, State::idle }));
+    EXPECT_EQ(states.values,
+        (States { domain::DeviceInterfaceAdapterState::idle,
+            domain::DeviceInterfaceAdapterState::runningDeviceScan,
+            domain::DeviceInterfaceAdapterState::idle }));
     // The poll after the stop finds nothing followed and ends the polling.
     letPeriodsPass();
     const qsizetype polls = countOf("GET", scanList);
@@ -213,7 +217,9 @@ TEST_F(DeviceInterfaceAdapterTest, AGatewayUpdateCountsGatewaysThatWentOfflineAn
     ASSERT_TRUE(waitUntil([this] { return progress.ended; }));
     EXPECT_EQ(progress.values, (std::vector<Progress> { { 2, 0, false }, { 2, 1, false }, { 2, 2, true } }));
     ASSERT_TRUE(waitUntil([this] { return states.values.size() >= 2; }));
-    EXPECT_EQ(states.values, (States { State::runningGatewayUpdate, State::idle }));
+    EXPECT_EQ(states.values,
+        (States { domain::DeviceInterfaceAdapterState::runningGatewayUpdate,
+            domain::DeviceInterfaceAdapterState::idle }));
     EXPECT_EQ(drops->value(drops->size() - 1), QStringLiteral("devices all"));
     const qsizetype polls = countOf("GET", updateList);
     letPeriodsPass();
@@ -235,7 +241,7 @@ TEST_F(DeviceInterfaceAdapterTest, AGatewayReportingSuccessWithoutGoingOfflineIs
     EXPECT_EQ(progress.values[1], (Progress { 2, 0, false }));
 
     adapter->stopUpdateProgress();
-    EXPECT_EQ(adapter->currentState(), State::idle);
+    EXPECT_EQ(adapter->currentState(), domain::DeviceInterfaceAdapterState::idle);
     EXPECT_FALSE(adapter->updateProgress().has_value());
     ASSERT_TRUE(waitUntil([this] { return progress.ended; }));
 }
@@ -258,7 +264,9 @@ TEST_F(DeviceInterfaceAdapterTest, AGatewayMissingFromTheListEndsTheUpdateAtTheD
     ASSERT_TRUE(progress.error);
     EXPECT_EQ(errorOf(progress.error), domain::DomainError::technicalError);
     ASSERT_TRUE(waitUntil([this] { return states.values.size() >= 2; }));
-    EXPECT_EQ(states.values, (States { State::runningGatewayUpdate, State::idle }));
+    EXPECT_EQ(states.values,
+        (States { domain::DeviceInterfaceAdapterState::runningGatewayUpdate,
+            domain::DeviceInterfaceAdapterState::idle }));
     EXPECT_FALSE(adapter->updateProgress().has_value());
     const qsizetype polls = countOf("GET", updateList);
     letPeriodsPass();
@@ -274,7 +282,9 @@ TEST_F(DeviceInterfaceAdapterTest, FailuresLeaveTheAdapterIdle)
     ASSERT_TRUE(refused.threw());
     EXPECT_EQ(errorOf(refused.error), domain::DomainError::technicalError);
     ASSERT_TRUE(waitUntil([this] { return states.values.size() >= 2; }));
-    EXPECT_EQ(states.values, (States { State::runningDeviceScan, State::idle }));
+    EXPECT_EQ(states.values,
+        (States { domain::DeviceInterfaceAdapterState::runningDeviceScan,
+            domain::DeviceInterfaceAdapterState::idle }));
     EXPECT_TRUE(drops->isEmpty());
 
     complete(adapter->startScan(line1(), InterfaceScanType::partial));
@@ -285,7 +295,8 @@ TEST_F(DeviceInterfaceAdapterTest, FailuresLeaveTheAdapterIdle)
     EXPECT_TRUE(scan.values.empty());
     ASSERT_TRUE(scan.error);
     EXPECT_EQ(errorOf(scan.error), domain::DomainError::technicalError);
-    EXPECT_TRUE(waitUntil([this] { return states.values.back() == State::idle; }));
+    EXPECT_TRUE(
+        waitUntil([this] { return states.values.back() == domain::DeviceInterfaceAdapterState::idle; }));
     letPeriodsPass();
     EXPECT_EQ(countOf("GET", scanList), infra::RestDeviceScanStreamer::failedPollsToGiveUp);
 
@@ -298,7 +309,7 @@ TEST_F(DeviceInterfaceAdapterTest, FailuresLeaveTheAdapterIdle)
         auto update = runTask(adapter->updateFirmwares());
         ASSERT_TRUE(update.threw());
         EXPECT_EQ(errorOf(update.error), domain::DomainError::technicalError);
-        EXPECT_EQ(adapter->currentState(), State::idle);
+        EXPECT_EQ(adapter->currentState(), domain::DeviceInterfaceAdapterState::idle);
     }
 }
 

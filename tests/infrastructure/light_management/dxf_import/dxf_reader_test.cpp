@@ -12,7 +12,7 @@ using domain::LinearDimensionUnit;
 
 namespace {
 
-infra::GroupCodeCategories categoriesOf(QByteArray text)
+infra::GroupCodeCategories dxfReaderCategoriesOf(QByteArray text)
 {
     QBuffer buffer(&text);
     buffer.open(QIODevice::ReadOnly);
@@ -62,8 +62,8 @@ TEST(DxfReader, EmptyFileGivesEmptyHeaderAndNoRooms)
 TEST(DxfReader, LineEndsAndAlignedCodesGiveTheSamePairs)
 {
     const DxfPairs plan = authorHeader + section("ENTITIES", insert("A1", "0", "X", 1, 2)) + endOfFile();
-    const auto lf = categoriesOf(dxfText(plan));
-    const auto crlf = categoriesOf(dxfText(plan, "\r\n"));
+    const auto lf = dxfReaderCategoriesOf(dxfText(plan));
+    const auto crlf = dxfReaderCategoriesOf(dxfText(plan, "\r\n"));
     EXPECT_EQ(pairsOf(lf, lf.header()),
         (std::vector<std::string> { "0=SECTION", "2=HEADER", "9=$AUTHOR", "1=Ana Lux", "0=ENDSEC" }));
     EXPECT_EQ(pairsOf(crlf, crlf.header()), pairsOf(lf, lf.header()));
@@ -94,7 +94,7 @@ TEST(DxfReader, StoresOnlyTheSectionsTheImportReads)
         + section("OBJECTS", { { 0, "DICTIONARY" }, { 5, "C" } }) + section("THUMBNAILIMAGE", { { 90, "1" } })
         + section("ENTITIES", { { 0, "LINE" }, { 62, "SECRET" }, { 11, "SECRET" }, { 8, "Walls" } })
         + endOfFile();
-    const auto categories = categoriesOf(dxfText(plan));
+    const auto categories = dxfReaderCategoriesOf(dxfText(plan));
     // The pairs of the header plus the openings and names of the dropped sections and the end of file.
     EXPECT_EQ(pairsOf(categories, categories.header()).size(), 5u);
     // The entities become records of what their readers look at (the type and layer, not colour or end

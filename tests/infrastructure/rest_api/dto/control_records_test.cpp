@@ -10,7 +10,7 @@ using test::Failure;
 
 namespace {
 
-dto::Json parse(const char* text)
+dto::Json parseControl(const char* text)
 {
     return dto::Json::parse(text);
 }
@@ -135,10 +135,10 @@ TEST(SensorRecords, ReadAndWriteBack)
     };
     test::expectGoldens<dto::Sensor>(rows);
 
-    const dto::Sensor sensor = dto::fromJson<dto::Sensor>(parse(full.c_str()));
+    const dto::Sensor sensor = dto::fromJson<dto::Sensor>(parseControl(full.c_str()));
     EXPECT_EQ(sensor.interfaceId(), u"dali1"_qs);
     EXPECT_EQ(sensor.userDescription(), u"Door"_qs);
-    const dto::Sensor bare = dto::fromJson<dto::Sensor>(parse(R"({"id":"s1","type":"t"})"));
+    const dto::Sensor bare = dto::fromJson<dto::Sensor>(parseControl(R"({"id":"s1","type":"t"})"));
     EXPECT_EQ(bare.interfaceId(), std::nullopt);
     EXPECT_EQ(bare.userDescription(), std::nullopt);
 
@@ -154,7 +154,7 @@ TEST(SensorRecords, ReadAndWriteBack)
 
 TEST(SensorRecords, BroadcastSensorIsLeftOut)
 {
-    const auto list = dto::fromJson<dto::SensorList>(parse(
+    const auto list = dto::fromJson<dto::SensorList>(parseControl(
         R"({"devices":[{"id":"b","type":"t","name":"DALI broadcast sensor"},{"id":"m","type":"t",)"
         R"("name":"Motion"},{"id":"n","type":"t"},{"id":"c","type":"t","name":"dali broadcast sensor"},)"
         R"({"id":"d","type":"t","name":"DALI broadcast sensor "}]})"));

@@ -11,7 +11,7 @@ using test::Failure;
 
 namespace {
 
-dto::Json parse(const char* text)
+dto::Json parseLight(const char* text)
 {
     return dto::Json::parse(text);
 }
@@ -89,12 +89,14 @@ TEST(LightParameterRecords, ColorControl)
     };
     test::expectFailures<dto::LightParameterColorControl>(failures);
 
-    const auto bySensor = dto::fromJson<dto::LightParameterColorControl>(parse(R"({"lastColorSetBy":"a"})"));
-    const auto byUser = dto::fromJson<dto::LightParameterColorControl>(parse(R"({"lastColorSetBy":"b"})"));
+    const auto bySensor
+        = dto::fromJson<dto::LightParameterColorControl>(parseLight(R"({"lastColorSetBy":"a"})"));
+    const auto byUser
+        = dto::fromJson<dto::LightParameterColorControl>(parseLight(R"({"lastColorSetBy":"b"})"));
     EXPECT_NE(bySensor, byUser);
 }
 
-constexpr const char* technology
+constexpr const char* lightTechnology
     = R"({"type":"DaliDevice","location":"line1/4","url":"tech/dali/1/4","interfaceId":"dali1","deviceId":"4"})";
 
 TEST(LightListRecords, ReadAndWriteBack)
@@ -136,9 +138,9 @@ TEST(LightListRecords, ReadAndWriteBack)
 TEST(LightListRecords, LightDetailWithChannels)
 {
     const std::string channel
-        = std::string(R"({"id":"c","type":"channel","technologyInfo":)") + technology + "}";
+        = std::string(R"({"id":"c","type":"channel","technologyInfo":)") + lightTechnology + "}";
     const std::string detail = R"({"channels":{"warmwhite":)" + channel + R"(,"coldwhite":)" + channel
-        + R"(},"remoteDevice":false,"virtual":true,"urlTech":"tech/x","technologyInfo":)" + technology
+        + R"(},"remoteDevice":false,"virtual":true,"urlTech":"tech/x","technologyInfo":)" + lightTechnology
         + R"(,"url":"rest/devices/lights/v1","name":"Desk","type":"light","id":"v1"})";
     const std::string writtenTechnology
         = R"({"type":"DaliDevice","location":"line1/4","url":"tech/dali/1/4","interfaceId":"dali1","deviceId":"4"})";
@@ -164,10 +166,10 @@ TEST(LightListRecords, LightDetailWithChannels)
     };
     test::expectGoldens<dto::Light>(rows);
 
-    const dto::Light light = dto::fromJson<dto::Light>(parse(detail.c_str()));
+    const dto::Light light = dto::fromJson<dto::Light>(parseLight(detail.c_str()));
     EXPECT_EQ(light.interfaceId(), u"dali1"_qs);
     const dto::Light bare
-        = dto::fromJson<dto::Light>(parse(R"({"id":"l","type":"t","technologyInfo":null})"));
+        = dto::fromJson<dto::Light>(parseLight(R"({"id":"l","type":"t","technologyInfo":null})"));
     EXPECT_EQ(bare.interfaceId(), std::nullopt);
     EXPECT_EQ(dto::toJson(bare).dump(), R"({"id":"l","type":"t"})");
 
@@ -178,18 +180,18 @@ TEST(LightListRecords, LightDetailWithChannels)
 
 TEST(LightListRecords, CopyWith)
 {
-    const dto::Light light = dto::fromJson<dto::Light>(parse(R"({"id":"v1","type":"light","channels":{)"
-                                                             R"("coldwhite":{"id":"c","type":"t"},)"
-                                                             R"("warmwhite":{"id":"w","type":"t"}}})"));
+    const dto::Light light = dto::fromJson<dto::Light>(parseLight(R"({"id":"v1","type":"light","channels":{)"
+                                                                  R"("coldwhite":{"id":"c","type":"t"},)"
+                                                                  R"("warmwhite":{"id":"w","type":"t"}}})"));
     EXPECT_EQ(light.copyWith(std::nullopt), light);
     EXPECT_EQ(light.copyWith(std::optional<dto::Channels> {}).channels, std::nullopt)
         << "explicit null clears";
     dto::Channels swapped { .coldwhite = light.channels->warmwhite, .warmwhite = light.channels->coldwhite };
     EXPECT_EQ(light.copyWith(swapped).channels->coldwhite.id, u"w"_qs);
 
-    const dto::LightList list
-        = dto::fromJson<dto::LightList>(parse(R"({"actionResend":[],"deviceCount":7,"devices":[{"id":"a",)"
-                                              R"("type":"t"},{"id":"b","type":"t"}]})"));
+    const dto::LightList list = dto::fromJson<dto::LightList>(
+        parseLight(R"({"actionResend":[],"deviceCount":7,"devices":[{"id":"a",)"
+                   R"("type":"t"},{"id":"b","type":"t"}]})"));
     EXPECT_EQ(list.copyWith(std::nullopt), list);
     const dto::LightList one = list.copyWith(QList<dto::Light> { list.devices.at(1) });
     EXPECT_EQ(

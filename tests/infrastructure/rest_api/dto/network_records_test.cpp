@@ -13,7 +13,7 @@ using test::Failure;
 
 namespace {
 
-dto::Json parse(const char* text)
+dto::Json parseNetwork(const char* text)
 {
     return dto::Json::parse(text);
 }
@@ -55,8 +55,9 @@ TEST(EthernetRecords, ReadAndWriteBack)
     };
     test::expectFailures<dto::EthernetSettings>(failures);
 
-    EXPECT_FALSE(dto::fromJson<dto::EthernetSettings>(parse(R"({"mode":"dhcp","dnsServers":["a","b"]})"))
-        == dto::fromJson<dto::EthernetSettings>(parse(R"({"mode":"dhcp","dnsServers":["b","a"]})")));
+    EXPECT_FALSE(
+        dto::fromJson<dto::EthernetSettings>(parseNetwork(R"({"mode":"dhcp","dnsServers":["a","b"]})"))
+        == dto::fromJson<dto::EthernetSettings>(parseNetwork(R"({"mode":"dhcp","dnsServers":["b","a"]})")));
 }
 
 TEST(EthernetRecords, OutputWritesOnlyTheSetKeys)
@@ -106,7 +107,7 @@ TEST(HotspotRecords, ReadAndWriteBack)
     };
     test::expectGoldens<dto::NetworkHotspot>(rows);
 
-    dto::Json noClients = parse(hotspot("").c_str());
+    dto::Json noClients = parseNetwork(hotspot("").c_str());
     noClients["clients"] = dto::Json::array();
     EXPECT_TRUE(dto::fromJson<dto::NetworkHotspot>(noClients).clients.isEmpty())
         << "the count is not checked against the list";
@@ -173,15 +174,15 @@ TEST(WifiClientRecords, ReadAndWriteBackWithoutShowingTheKey)
     };
     test::expectGoldens<dto::NetworkClientData>(rows);
 
-    dto::Json noNetworks = parse(clientAnswer);
+    dto::Json noNetworks = parseNetwork(clientAnswer);
     noNetworks["clients"] = dto::Json::array();
     EXPECT_TRUE(dto::fromJson<dto::NetworkClientData>(noNetworks).networks.isEmpty());
 
-    dto::Json noPsk = parse(clientAnswer);
+    dto::Json noPsk = parseNetwork(clientAnswer);
     noPsk.erase("psk");
-    dto::Json realQuality = parse(clientAnswer);
+    dto::Json realQuality = parseNetwork(clientAnswer);
     realQuality["clients"][0]["signalQuality"] = 55.5;
-    dto::Json numericType = parse(clientAnswer);
+    dto::Json numericType = parseNetwork(clientAnswer);
     numericType["clients"][0]["types"][1] = 2;
     const std::string noPskText = noPsk.dump();
     const std::string realQualityText = realQuality.dump();
@@ -255,9 +256,9 @@ TEST(NetworkInterfaceRecords, ReadAndWriteBack)
     };
     test::expectGoldens<dto::NetworkInterfaceMode>(modes);
 
-    dto::Json noBroadcast = parse(interfacesAnswer);
+    dto::Json noBroadcast = parseNetwork(interfacesAnswer);
     noBroadcast["interfaces"][0]["addressEntries"][0].erase("broadcast");
-    dto::Json noMode = parse(interfacesAnswer);
+    dto::Json noMode = parseNetwork(interfacesAnswer);
     noMode["interfaces"][1].erase("mode");
     const std::string noBroadcastText = noBroadcast.dump();
     const std::string noModeText = noMode.dump();

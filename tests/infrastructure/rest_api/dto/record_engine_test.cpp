@@ -10,7 +10,7 @@ using test::Failure;
 
 namespace {
 
-dto::Json parse(const char* text)
+dto::Json parseRecord(const char* text)
 {
     return dto::Json::parse(text);
 }
@@ -141,9 +141,9 @@ TEST(RecordEngine, ComparesAndHashesFieldByField)
     EXPECT_NE(listReordered, base) << "lists compare in order";
 
     Sample extraReordered = base;
-    extraReordered.extra = parse(R"({"x":1,"y":[true]})");
+    extraReordered.extra = parseRecord(R"({"x":1,"y":[true]})");
     Sample extraOther = base;
-    extraOther.extra = parse(R"({"y":[true],"x":1.0})");
+    extraOther.extra = parseRecord(R"({"y":[true],"x":1.0})");
     EXPECT_EQ(extraReordered, extraOther) << "untyped objects member by member, numbers by value";
     EXPECT_EQ(qHash(extraReordered), qHash(extraOther));
 
@@ -157,7 +157,7 @@ TEST(RecordEngine, ReadersArePlainFunctionValues)
 {
     using Reader = Sample (*)(const dto::Json&);
     const Reader reader = &dto::fromJson<Sample>;
-    EXPECT_EQ(reader(parse(R"({"level":3})")).level, 3.0);
+    EXPECT_EQ(reader(parseRecord(R"({"level":3})")).level, 3.0);
 }
 
 TEST(RecordEngine, DecodingTextThatIsNotJsonIsAFormatError)
@@ -214,8 +214,8 @@ TEST(RecordUnion, PicksTheVariantByItsDiscriminator)
 
 TEST(RecordUnion, HiddenTagTakesNoPartInEqualityButVariantsDo)
 {
-    const Value readDefault = dto::fromJson<Value>(parse(R"({"value":1})"));
-    const Value readOther = dto::fromJson<Value>(parse(R"({"value":1,"runtimeType":"xyz"})"));
+    const Value readDefault = dto::fromJson<Value>(parseRecord(R"({"value":1})"));
+    const Value readOther = dto::fromJson<Value>(parseRecord(R"({"value":1,"runtimeType":"xyz"})"));
     EXPECT_EQ(readDefault, readOther);
     EXPECT_EQ(qHash(readDefault), qHash(readOther));
 
@@ -239,7 +239,7 @@ TEST(RecordUnion, WithoutFallbackAnUnknownTagIsAFormatError)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.input);
         try {
-            dto::fromJson<Shape>(parse(row.input));
+            dto::fromJson<Shape>(parseRecord(row.input));
             ADD_FAILURE() << "read";
         } catch (const dto::JsonFormatError& error) {
             EXPECT_EQ(std::string(error.what()), row.message);
@@ -247,7 +247,7 @@ TEST(RecordUnion, WithoutFallbackAnUnknownTagIsAFormatError)
             EXPECT_EQ(error.unionName(), "Shape");
         }
     }
-    EXPECT_THROW(dto::fromJson<Shape>(parse(R"({"type":"circle","size":"1"})")), dto::JsonTypeError)
+    EXPECT_THROW(dto::fromJson<Shape>(parseRecord(R"({"type":"circle","size":"1"})")), dto::JsonTypeError)
         << "the chosen variant's own reader still checks its fields";
 }
 

@@ -9,7 +9,7 @@ using test::Failure;
 
 namespace {
 
-dto::Json parse(const char* text)
+dto::Json parseScene(const char* text)
 {
     return dto::Json::parse(text);
 }
@@ -50,11 +50,11 @@ TEST(SceneRecords, SceneList)
 TEST(SceneRecords, SceneTags)
 {
     const dto::Scene scene
-        = dto::fromJson<dto::Scene>(parse(R"({"id":"s","name":"n","tags":["icon=a","x","icon=b"]})"));
+        = dto::fromJson<dto::Scene>(parseScene(R"({"id":"s","name":"n","tags":["icon=a","x","icon=b"]})"));
     ASSERT_EQ(scene.tags().size(), 1u);
     EXPECT_EQ(scene.tags().at(u"icon"_qs).value, u"b"_qs);
     EXPECT_EQ(dto::toJson(scene).dump(), R"({"id":"s","name":"n","tags":["icon=a","x","icon=b"]})");
-    EXPECT_TRUE(dto::fromJson<dto::Scene>(parse(R"({"id":"s","name":"n"})")).tags().isEmpty());
+    EXPECT_TRUE(dto::fromJson<dto::Scene>(parseScene(R"({"id":"s","name":"n"})")).tags().isEmpty());
 }
 
 constexpr const char* plainText = "SceneCaller(active: true, id: c2, name: Motion, type: "
@@ -111,7 +111,7 @@ TEST(SceneCallerRecords, UnionReader)
 TEST(SceneCallerRecords, ReadSinglyEveryCallerIsASwitchCaller)
 {
     const dto::Json sensorCaller
-        = parse(R"({"active":true,"id":"c2","name":"Motion","type":"sensorcaller"})");
+        = parseScene(R"({"active":true,"id":"c2","name":"Motion","type":"sensorcaller"})");
     const dto::SwitchCaller single = dto::fromJson<dto::SwitchCaller>(sensorCaller);
     EXPECT_EQ(single.type, dto::SceneCallerType::sensorcaller);
     EXPECT_TRUE(single.devices.isEmpty());

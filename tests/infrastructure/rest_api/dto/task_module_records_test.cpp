@@ -10,14 +10,14 @@ using test::Failure;
 
 namespace {
 
-dto::Json parse(const char* text)
+dto::Json parseTaskModule(const char* text)
 {
     return dto::Json::parse(text);
 }
 
 dto::TaskModule readModule(const char* text)
 {
-    return dto::fromJson<dto::TaskModule>(parse(text));
+    return dto::fromJson<dto::TaskModule>(parseTaskModule(text));
 }
 
 // The same JSON with the members of every object in reverse order.
@@ -67,7 +67,8 @@ TEST(TaskModuleRecords, EveryVariantWritesBackWhatItRead)
         test::expectGolden<dto::TaskModule>({ row.name, row.json, nullptr, row.json });
         const dto::TaskModule module = readModule(row.json);
         EXPECT_EQ(module.index(), row.variantIndex) << row.name;
-        const dto::TaskModule shuffled = dto::fromJson<dto::TaskModule>(reversedKeys(parse(row.json)));
+        const dto::TaskModule shuffled
+            = dto::fromJson<dto::TaskModule>(reversedKeys(parseTaskModule(row.json)));
         EXPECT_EQ(shuffled, module) << row.name;
         EXPECT_EQ(qHash(shuffled), qHash(module)) << row.name;
         EXPECT_EQ(dto::toJson(shuffled).dump(), row.json) << row.name;

@@ -211,7 +211,7 @@ TEST_F(LightManagementClientsTest, LightParameterBatchOfOneGroupKeepsOnLevelColo
     EXPECT_EQ(requestCount(), 1);
 }
 
-DomainError domainErrorOf(const std::exception_ptr& error)
+DomainError lightManagementDomainErrorOf(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
@@ -230,7 +230,7 @@ TEST_F(LightManagementClientsTest, BatchWithAFailedOperationFails)
         = test::runTask(groupApi->addDevicesToGroup(QStringLiteral("gone"), { QStringLiteral("l1") }));
 
     ASSERT_TRUE(outcome.threw());
-    EXPECT_EQ(domainErrorOf(outcome.error), DomainError::wrongConfiguration);
+    EXPECT_EQ(lightManagementDomainErrorOf(outcome.error), DomainError::wrongConfiguration);
     EXPECT_EQ(requestCount(), 1);
 
     EXPECT_FALSE(
@@ -295,7 +295,7 @@ TEST_F(LightManagementClientsTest, IgnoredStatusFailsTheReadWithoutAReport)
 
     const auto refused = test::runTask(deviceApi->getDaliDeviceInformationList({ 401 }));
 
-    EXPECT_EQ(domainErrorOf(refused.error), DomainError::insufficientRights);
+    EXPECT_EQ(lightManagementDomainErrorOf(refused.error), DomainError::insufficientRights);
     settle();
     EXPECT_TRUE(errors.empty());
 }
@@ -364,7 +364,7 @@ TEST_F(LightManagementClientsTest, ReadsOfTheConfiguration)
     EXPECT_EQ(lastRequest().path, QStringLiteral("rest/mods/dali/interfaces?showChildren"));
 
     const auto missing = test::runTask(groupApi->getGroupInformation(QStringLiteral("gone")));
-    EXPECT_EQ(domainErrorOf(missing.error), DomainError::wrongConfiguration);
+    EXPECT_EQ(lightManagementDomainErrorOf(missing.error), DomainError::wrongConfiguration);
 }
 
 } // namespace

@@ -12,14 +12,12 @@
 namespace app {
 namespace {
 
-using State = BuildingStructureFileImportState;
-
 void logFailure(const QString& what, const std::exception_ptr& error)
 {
     foundation::log(what + foundation::exceptionText(error), foundation::LogLevel::warning);
 }
 
-State::Success successOf(const domain::ImportResult& result)
+BuildingStructureFileImportState::Success successOf(const domain::ImportResult& result)
 {
     domain::Building building = ImportedBuilding::fromResult(result);
     foundation::OrderedSet<ImportWarning> warnings;
@@ -32,7 +30,7 @@ State::Success successOf(const domain::ImportResult& result)
 
 BuildingStructureFileImportCubit::BuildingStructureFileImportCubit(
     std::shared_ptr<domain::FileImportTaskScanner> scanner, std::shared_ptr<domain::FilePicker> filePicker)
-    : Cubit(State(State::Initial {}))
+    : Cubit(BuildingStructureFileImportState(BuildingStructureFileImportState::Initial {}))
     , m_scanner(std::move(scanner))
     , m_filePicker(std::move(filePicker))
 {
@@ -46,7 +44,7 @@ QCoro::Task<> BuildingStructureFileImportCubit::pickFiles()
     if (!self || paths.isEmpty())
         co_return;
     cancelRunning();
-    emit(State(State::Loading {}));
+    emit(BuildingStructureFileImportState(BuildingStructureFileImportState::Loading {}));
     auto scan = std::make_shared<Scan>(Scan::fromTask(m_scanner->identifyImportTasksFromPaths(paths)));
     m_scan = scan;
     auto scanning = foundation::attempt(scan->valueOrCancellation());
@@ -55,16 +53,16 @@ QCoro::Task<> BuildingStructureFileImportCubit::pickFiles()
         co_return;
     if (found.failed()) {
         logFailure(QStringLiteral("Searching the picked files for light plans failed: "), found.error);
-        emit(State(State::GeneralError {}));
+        emit(BuildingStructureFileImportState(BuildingStructureFileImportState::GeneralError {}));
     } else if (const std::optional<domain::ImportTasks>& tasks = *found.value; !tasks) {
         // Given up: whoever gave it up decides what is shown.
     } else if (tasks->size() == 1) {
         auto reading = import(tasks->front());
         co_await std::move(reading);
     } else if (tasks->empty()) {
-        emit(State(State::NoFilesFound {}));
+        emit(BuildingStructureFileImportState(BuildingStructureFileImportState::NoFilesFound {}));
     } else {
-        emit(State(State::Choice { *tasks }));
+        emit(BuildingStructureFileImportState(BuildingStructureFileImportState::Choice { *tasks }));
     }
     if (self && m_scan == scan)
         m_scan.reset();
@@ -73,7 +71,7 @@ QCoro::Task<> BuildingStructureFileImportCubit::pickFiles()
 QCoro::Task<> BuildingStructureFileImportCubit::import(std::shared_ptr<const domain::ImportTask> task)
 {
     cancelRunning();
-    emit(State(State::Reading {}));
+    emit(BuildingStructureFileImportState(BuildingStructureFileImportState::Reading {}));
     QPointer self(this);
     // Giving the read up also stops its worker.
     std::stop_source stop;
@@ -88,24 +86,24 @@ QCoro::Task<> BuildingStructureFileImportCubit::import(std::shared_ptr<const dom
         m_read.reset();
     if (outcome.failed()) {
         logFailure(QStringLiteral("Reading the light plan %1 failed: ").arg(task->name), outcome.error);
-        emit(State(State::FileNotReadable {}));
+        emit(BuildingStructureFileImportState(BuildingStructureFileImportState::FileNotReadable {}));
         co_return;
     }
     if (!*outcome.value)
         co_return;
     try {
-        emit(State(successOf(**outcome.value)));
+        emit(BuildingStructureFileImportState(successOf(**outcome.value)));
     } catch (...) {
         logFailure(QStringLiteral("Building the imported structure of %1 failed: ").arg(task->name),
             std::current_exception());
-        emit(State(State::FileNotReadable {}));
+        emit(BuildingStructureFileImportState(BuildingStructureFileImportState::FileNotReadable {}));
     }
 }
 
 QCoro::Task<> BuildingStructureFileImportCubit::cancel()
 {
     cancelRunning();
-    emit(State(State::Initial {}));
+    emit(BuildingStructureFileImportState(BuildingStructureFileImportState::Initial {}));
     co_return;
 }
 

@@ -5,24 +5,22 @@
 namespace app {
 namespace {
 
-using State = BuildingStructureFileImportState;
-
 QString empty(const char* variant)
 {
     return QStringLiteral("BuildingStructureFileImportState.%1()").arg(QLatin1String(variant));
 }
 
-QString variantText(const State::Initial&)
+QString variantText(const BuildingStructureFileImportState::Initial&)
 {
     return empty("initial");
 }
 
-QString variantText(const State::Loading&)
+QString variantText(const BuildingStructureFileImportState::Loading&)
 {
     return empty("loading");
 }
 
-QString variantText(const State::Choice& state)
+QString variantText(const BuildingStructureFileImportState::Choice& state)
 {
     QStringList names;
     for (const auto& task : state.tasks)
@@ -32,12 +30,12 @@ QString variantText(const State::Choice& state)
         .toString();
 }
 
-QString variantText(const State::Reading&)
+QString variantText(const BuildingStructureFileImportState::Reading&)
 {
     return empty("reading");
 }
 
-QString variantText(const State::Success& state)
+QString variantText(const BuildingStructureFileImportState::Success& state)
 {
     return foundation::TextForm(QStringLiteral("BuildingStructureFileImportState.success"))
         .field(QStringLiteral("result"), state.result)
@@ -46,17 +44,17 @@ QString variantText(const State::Success& state)
         .toString();
 }
 
-QString variantText(const State::NoFilesFound&)
+QString variantText(const BuildingStructureFileImportState::NoFilesFound&)
 {
     return empty("noFilesFound");
 }
 
-QString variantText(const State::FileNotReadable&)
+QString variantText(const BuildingStructureFileImportState::FileNotReadable&)
 {
     return empty("fileNotReadable");
 }
 
-QString variantText(const State::GeneralError&)
+QString variantText(const BuildingStructureFileImportState::GeneralError&)
 {
     return empty("generalError");
 }

@@ -13,10 +13,9 @@ namespace ui {
 namespace {
 
 using app::StructureEntityType;
-using Cubit = app::BuildingStructureOverviewCubit;
 
-QSet<QString> existingNames(
-    const Cubit& cubit, StructureEntityType type, const std::optional<QString>& current)
+QSet<QString> existingNames(const app::BuildingStructureOverviewCubit& cubit, StructureEntityType type,
+    const std::optional<QString>& current)
 {
     QSet<QString> names;
     for (const QString& name : cubit.getExistingNames(type, current))
@@ -54,7 +53,8 @@ std::pair<QString, QString> deleteTexts(const l10n::AppLocalizations& texts, Str
         texts.structure_overview_dialog_delete_room_subtitle() };
 }
 
-QCoro::Task<> create(std::shared_ptr<Cubit> cubit, StructureEntityType type, QString parentId, QString name)
+QCoro::Task<> create(std::shared_ptr<app::BuildingStructureOverviewCubit> cubit, StructureEntityType type,
+    QString parentId, QString name)
 {
     if (type == StructureEntityType::building)
         return cubit->createBuilding(std::move(name));
@@ -63,7 +63,8 @@ QCoro::Task<> create(std::shared_ptr<Cubit> cubit, StructureEntityType type, QSt
     return cubit->createRoom(std::move(name), std::move(parentId));
 }
 
-QCoro::Task<> rename(std::shared_ptr<Cubit> cubit, StructureEntityType type, QString id, QString name)
+QCoro::Task<> rename(std::shared_ptr<app::BuildingStructureOverviewCubit> cubit, StructureEntityType type,
+    QString id, QString name)
 {
     if (type == StructureEntityType::building)
         return cubit->renameBuilding(std::move(id), std::move(name));
@@ -72,7 +73,8 @@ QCoro::Task<> rename(std::shared_ptr<Cubit> cubit, StructureEntityType type, QSt
     return cubit->renameRoom(std::move(id), std::move(name));
 }
 
-QCoro::Task<> remove(std::shared_ptr<Cubit> cubit, StructureEntityType type, QString id)
+QCoro::Task<> remove(
+    std::shared_ptr<app::BuildingStructureOverviewCubit> cubit, StructureEntityType type, QString id)
 {
     if (type == StructureEntityType::building)
         return cubit->deleteBuilding(std::move(id));
@@ -94,7 +96,7 @@ QCoro::Task<> showCreateStructureDialog(QPointer<QWidget> context, StructureEnti
 {
     if (!context)
         co_return;
-    const auto cubit = HolderProvider::read<Cubit>(*context);
+    const auto cubit = HolderProvider::read<app::BuildingStructureOverviewCubit>(*context);
     const auto& texts = ContextExtensions::l10n(context);
     std::function<QCoro::Task<>(QString)> onResult
         = [cubit, type, parentId](QString name) { return create(cubit, type, parentId, std::move(name)); };
@@ -109,7 +111,7 @@ QCoro::Task<> showRenameStructureDialog(
 {
     if (!context)
         co_return;
-    const auto cubit = HolderProvider::read<Cubit>(*context);
+    const auto cubit = HolderProvider::read<app::BuildingStructureOverviewCubit>(*context);
     const auto& texts = ContextExtensions::l10n(context);
     std::function<QCoro::Task<>(QString)> onResult
         = [cubit, type, id](QString name) { return rename(cubit, type, id, std::move(name)); };
@@ -123,7 +125,7 @@ QCoro::Task<> showDeleteStructureDialog(QPointer<QWidget> context, StructureEnti
 {
     if (!context)
         co_return;
-    const auto cubit = HolderProvider::read<Cubit>(*context);
+    const auto cubit = HolderProvider::read<app::BuildingStructureOverviewCubit>(*context);
     const auto [title, text] = deleteTexts(ContextExtensions::l10n(context), type);
     std::function<QWidget*()> builder = [title, text] { return new OmConfirmationDialog(title, text); };
     OmDialogCallbacks<bool> callbacks;

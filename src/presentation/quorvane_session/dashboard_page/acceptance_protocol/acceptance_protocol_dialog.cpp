@@ -20,8 +20,6 @@
 namespace ui {
 namespace {
 
-using State = app::AcceptanceProtocolState;
-
 constexpr double fullProgress = 100;
 
 OmDialogFrame frame()
@@ -45,7 +43,7 @@ AcceptanceProtocolDialog::AcceptanceProtocolDialog(domain::AcceptanceProtocolMet
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(body());
     render(m_cubit->state());
-    m_states = m_cubit->stream().listen([this](const State& state) { render(state); });
+    m_states = m_cubit->stream().listen([this](const app::AcceptanceProtocolState& state) { render(state); });
 }
 
 QWidget* AcceptanceProtocolDialog::body()
@@ -78,20 +76,21 @@ QWidget* AcceptanceProtocolDialog::body()
     return box;
 }
 
-void AcceptanceProtocolDialog::render(const State& state)
+void AcceptanceProtocolDialog::render(const app::AcceptanceProtocolState& state)
 {
     // A start publishes its first percentage at once; an initial state delivered after it is stale.
-    if (state.is<State::Initial>() && m_cubit->state().is<State::Initial>() && !m_finished) {
+    if (state.is<app::AcceptanceProtocolState::Initial>()
+        && m_cubit->state().is<app::AcceptanceProtocolState::Initial>() && !m_finished) {
         m_progress = 0;
         m_finished = false;
         foundation::fireAndForget(m_cubit->startCreatePdf(m_texts.objectName, m_texts.engineerName,
                                       m_texts.accepterName, m_texts.comment),
             QStringLiteral("acceptance report"));
-    } else if (const auto* update = state.as<State::Update>()) {
+    } else if (const auto* update = state.as<app::AcceptanceProtocolState::Update>()) {
         m_progress = update->progress;
         m_finished = update->done;
     }
-    const auto* failure = state.as<State::Failure>();
+    const auto* failure = state.as<app::AcceptanceProtocolState::Failure>();
     if (failure) {
         const FailureContent content = FailureContent::of(
             std::make_exception_ptr(domain::DomainErrorException(failure->error)), ContextExtensions::l10n());

@@ -17,9 +17,7 @@
 namespace ui {
 namespace {
 
-using State = app::BackupExportState;
-
-OmDialogOptions fixedDialog(const QString& logLabel)
+OmDialogOptions fixedExportDialog(const QString& logLabel)
 {
     return OmDialogOptions { false, logLabel, false };
 }
@@ -54,7 +52,7 @@ ExportBackupProcess::ExportBackupProcess(const Builder& builder, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new StoragePermissionFrame(builder, this));
-    m_states = m_cubit->stream().listen([this](const State& state) { handle(state); });
+    m_states = m_cubit->stream().listen([this](const app::BackupExportState& state) { handle(state); });
 }
 
 void ExportBackupProcess::startExport()
@@ -62,25 +60,27 @@ void ExportBackupProcess::startExport()
     foundation::fireAndForget(m_cubit->createBackup(), QStringLiteral("backup export"));
 }
 
-void ExportBackupProcess::handle(const State& state)
+void ExportBackupProcess::handle(const app::BackupExportState& state)
 {
-    const bool wasInProgress = m_previous.is<State::CreatingRemote>() || m_previous.is<State::Downloading>();
+    const bool wasInProgress = m_previous.is<app::BackupExportState::CreatingRemote>()
+        || m_previous.is<app::BackupExportState::Downloading>();
     m_previous = state;
-    if (!state.is<State::Idle>() && wasInProgress && m_progress) {
+    if (!state.is<app::BackupExportState::Idle>() && wasInProgress && m_progress) {
         OmOverlayLayer::closeRouteHolding(m_progress);
         m_progress = nullptr;
     }
     const auto& texts = ContextExtensions::l10n(this);
-    if (state.is<State::CreatingRemote>())
+    if (state.is<app::BackupExportState::CreatingRemote>())
         showProgress(texts.backups_create_progress());
-    else if (state.is<State::Downloading>())
+    else if (state.is<app::BackupExportState::Downloading>())
         showProgress(texts.backups_create_progress_download());
-    else if (const auto* downloaded = state.as<State::Downloaded>())
+    else if (const auto* downloaded = state.as<app::BackupExportState::Downloaded>())
         showDownloaded(downloaded->file);
-    else if (state.is<State::CreationFailed>() || state.is<State::DownloadFailed>())
+    else if (state.is<app::BackupExportState::CreationFailed>()
+        || state.is<app::BackupExportState::DownloadFailed>())
         showFailure(texts.backups_create_failure_title(), texts.backups_create_failure_text(),
             texts.backups_create_failure_title());
-    else if (state.is<State::SaveFailed>())
+    else if (state.is<app::BackupExportState::SaveFailed>())
         showFailure(texts.backups_create_save_failure_title(), texts.backups_create_save_failure_text(),
             QStringLiteral("SaveError dialog"));
 }
@@ -97,7 +97,7 @@ void ExportBackupProcess::showProgress(const QString& stateText)
         return dialog;
     };
     foundation::fireAndForget(showOmDialog<bool>(this, std::move(builder),
-                                  fixedDialog(ContextExtensions::l10n(this).backups_create_progress())),
+                                  fixedExportDialog(ContextExtensions::l10n(this).backups_create_progress())),
         QStringLiteral("backup progress"));
 }
 
@@ -117,8 +117,8 @@ void ExportBackupProcess::showDownloaded(const domain::TemporaryDownloadFile& fi
     callbacks.onConfirm = [cubit = m_cubit, file] { return save(cubit, file); };
     callbacks.onCancel = [cubit = m_cubit, file] { return discard(cubit, file); };
     foundation::fireAndForget(
-        showOmDialog<bool>(this, std::move(builder), fixedDialog(texts.backups_create_progress_download()),
-            std::move(callbacks)),
+        showOmDialog<bool>(this, std::move(builder),
+            fixedExportDialog(texts.backups_create_progress_download()), std::move(callbacks)),
         QStringLiteral("backup downloaded"));
 }
 
@@ -129,7 +129,7 @@ void ExportBackupProcess::showFailure(const QString& title, const QString& text,
         dialog->setObjectName(QStringLiteral("BackupFailureDialog"));
         return dialog;
     };
-    foundation::fireAndForget(showOmDialog<bool>(this, std::move(builder), fixedDialog(logLabel)),
+    foundation::fireAndForget(showOmDialog<bool>(this, std::move(builder), fixedExportDialog(logLabel)),
         QStringLiteral("backup failure"));
 }
 

@@ -20,14 +20,12 @@
 namespace ui {
 namespace {
 
-using State = app::BackupImportState;
-
-OmDialogOptions fixedDialog(const QString& logLabel)
+OmDialogOptions fixedImportDialog(const QString& logLabel)
 {
     return OmDialogOptions { false, logLabel, false };
 }
 
-QCoro::Task<> logOut(std::shared_ptr<app::QuorvaneConnectionCubit> connection)
+QCoro::Task<> logOutAfterImport(std::shared_ptr<app::QuorvaneConnectionCubit> connection)
 {
     co_await connection->disconnect();
 }
@@ -37,7 +35,7 @@ QCoro::Task<> nothing()
     co_return;
 }
 
-OmLabel* fileNameLabel(const QString& file)
+OmLabel* importFileNameLabel(const QString& file)
 {
     auto* label = new OmLabel(QFileInfo(file).fileName(), OmTextExtension::bodyText);
     label->setObjectName(QStringLiteral("BackupFileName"));
@@ -57,7 +55,7 @@ ImportBackupProcess::ImportBackupProcess(const Builder& builder, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new StoragePermissionFrame(builder, this));
-    m_states = m_cubit->stream().listen([this](const State& state) { handle(state); });
+    m_states = m_cubit->stream().listen([this](const app::BackupImportState& state) { handle(state); });
 }
 
 void ImportBackupProcess::startImport()
@@ -65,21 +63,21 @@ void ImportBackupProcess::startImport()
     foundation::fireAndForget(m_cubit->importBackup(), QStringLiteral("backup import"));
 }
 
-void ImportBackupProcess::handle(const State& state)
+void ImportBackupProcess::handle(const app::BackupImportState& state)
 {
-    const bool wasImporting = m_previous.is<State::BackupImporting>();
+    const bool wasImporting = m_previous.is<app::BackupImportState::BackupImporting>();
     m_previous = state;
-    if (!state.is<State::Idle>() && wasImporting && m_progress) {
+    if (!state.is<app::BackupImportState::Idle>() && wasImporting && m_progress) {
         OmOverlayLayer::closeRouteHolding(m_progress);
         m_progress = nullptr;
     }
-    if (const auto* selected = state.as<State::BackupFileSelected>())
+    if (const auto* selected = state.as<app::BackupImportState::BackupFileSelected>())
         showSelected(selected->backupFile);
-    else if (state.is<State::BackupImporting>())
+    else if (state.is<app::BackupImportState::BackupImporting>())
         showProgress();
-    else if (state.is<State::BackupImportSuccess>())
+    else if (state.is<app::BackupImportState::BackupImportSuccess>())
         showResult(true);
-    else if (state.is<State::BackupImportFailed>())
+    else if (state.is<app::BackupImportState::BackupImportFailed>())
         showResult(false);
 }
 
@@ -89,7 +87,7 @@ void ImportBackupProcess::showSelected(const QString& file)
     std::function<QWidget*()> builder
         = [title = texts.backups_import_title(), text = texts.backups_import_sub_title(), file] {
               auto* dialog = new OmAlertDialog(
-                  title, text, {}, std::nullopt, AppIcons::checkCircle, fileNameLabel(file));
+                  title, text, {}, std::nullopt, AppIcons::checkCircle, importFileNameLabel(file));
               dialog->setObjectName(QStringLiteral("BackupFileSelectedDialog"));
               return dialog;
           };
@@ -101,7 +99,7 @@ void ImportBackupProcess::showSelected(const QString& file)
         return nothing();
     };
     foundation::fireAndForget(showOmDialog<bool>(this, std::move(builder),
-                                  fixedDialog(texts.backups_import_title()), std::move(callbacks)),
+                                  fixedImportDialog(texts.backups_import_title()), std::move(callbacks)),
         QStringLiteral("backup file selected"));
 }
 
@@ -120,7 +118,7 @@ void ImportBackupProcess::showProgress()
               return dialog;
           };
     foundation::fireAndForget(showOmDialog<bool>(this, std::move(builder),
-                                  fixedDialog(texts.backups_import_progress_dialog_label())),
+                                  fixedImportDialog(texts.backups_import_progress_dialog_label())),
         QStringLiteral("backup upload"));
 }
 
@@ -143,12 +141,12 @@ void ImportBackupProcess::showResult(bool success)
     OmDialogCallbacks<bool> callbacks;
     if (success) {
         callbacks.onConfirm = [connection = HolderProvider::read<app::QuorvaneConnectionCubit>(*this)] {
-            return logOut(connection);
+            return logOutAfterImport(connection);
         };
     }
     foundation::fireAndForget(showOmDialog<bool>(this, std::move(builder),
-                                  fixedDialog(success ? texts.backups_import_success_dialog_label()
-                                                      : texts.backups_import_failure_dialog_label()),
+                                  fixedImportDialog(success ? texts.backups_import_success_dialog_label()
+                                                            : texts.backups_import_failure_dialog_label()),
                                   std::move(callbacks)),
         QStringLiteral("backup import result"));
 }

@@ -19,12 +19,11 @@
 namespace ui {
 namespace {
 
-using State = app::FirmwareUpdateState;
 using namespace std::chrono_literals;
 
 constexpr int stepPercent = 3;
 
-QCoro::Task<> logOut(std::shared_ptr<app::QuorvaneConnectionCubit> connection)
+QCoro::Task<> logOutForUpdate(std::shared_ptr<app::QuorvaneConnectionCubit> connection)
 {
     co_await connection->disconnect();
 }
@@ -70,7 +69,7 @@ FirmwareUpdateDialog::FirmwareUpdateDialog(bool isMandatory, QString currentVers
     setBackDismissible(false);
     m_column->setContentsMargins(0, 0, 0, 0);
     render(m_state);
-    m_states = m_cubit->stream().listen([this](const State& state) { render(state); });
+    m_states = m_cubit->stream().listen([this](const app::FirmwareUpdateState& state) { render(state); });
 }
 
 bool FirmwareUpdateDialog::isProgressTimerRunning() const
@@ -78,26 +77,27 @@ bool FirmwareUpdateDialog::isProgressTimerRunning() const
     return m_timer && m_timer->isActive();
 }
 
-void FirmwareUpdateDialog::render(const State& state)
+void FirmwareUpdateDialog::render(const app::FirmwareUpdateState& state)
 {
     m_state = state;
     applySideEffects(state);
     rebuild();
 }
 
-void FirmwareUpdateDialog::applySideEffects(const State& state)
+void FirmwareUpdateDialog::applySideEffects(const app::FirmwareUpdateState& state)
 {
-    if (state.is<State::Started>() && !m_timer) {
+    if (state.is<app::FirmwareUpdateState::Started>() && !m_timer) {
         m_timer = new QTimer(this);
         foundation::TimeSource::setInterval(*m_timer, 1s);
         connect(m_timer, &QTimer::timeout, this, &FirmwareUpdateDialog::tick);
         m_timer->start();
-    } else if (const auto* processing = state.as<State::Processing>()) {
+    } else if (const auto* processing = state.as<app::FirmwareUpdateState::Processing>()) {
         m_target = processing->progress;
-    } else if (state.is<State::RebootReady>()) {
+    } else if (state.is<app::FirmwareUpdateState::RebootReady>()) {
         m_stop = true;
         m_rebootOnFinish = true;
-    } else if (state.is<State::Completed>() || state.is<State::Failure>()) {
+    } else if (state.is<app::FirmwareUpdateState::Completed>()
+        || state.is<app::FirmwareUpdateState::Failure>()) {
         m_stop = true;
     }
     // A final state ends the creeping at once, not a tick later.
@@ -128,25 +128,27 @@ void FirmwareUpdateDialog::setHeader(const QString& title, const QString& subtit
 void FirmwareUpdateDialog::rebuild()
 {
     const auto& texts = ContextExtensions::l10n(this);
-    const bool mandatoryLook = (m_state.is<State::Available>() && m_state.as<State::Available>()->isMandatory)
-        || m_state.is<State::MandatoryVersionNotAvailable>();
+    const bool mandatoryLook = (m_state.is<app::FirmwareUpdateState::Available>()
+                                   && m_state.as<app::FirmwareUpdateState::Available>()->isMandatory)
+        || m_state.is<app::FirmwareUpdateState::MandatoryVersionNotAvailable>();
     QWidget* body = nullptr;
-    if (m_state.is<State::Started>() || m_state.is<State::Processing>()) {
+    if (m_state.is<app::FirmwareUpdateState::Started>()
+        || m_state.is<app::FirmwareUpdateState::Processing>()) {
         setHeader(texts.dashboard_fw_update_loading_title(), texts.dashboard_fw_update_loading_subTitle());
         body = progress();
-    } else if (m_state.is<State::RebootReady>()) {
+    } else if (m_state.is<app::FirmwareUpdateState::RebootReady>()) {
         setHeader(texts.simple_text_constant_reboot_title(), texts.dashboard_fw_update_reboot_subTitle());
         body = versions();
-    } else if (m_state.is<State::RebootForMemory>()) {
+    } else if (m_state.is<app::FirmwareUpdateState::RebootForMemory>()) {
         setHeader(texts.simple_text_constant_reboot_title(), texts.dashboard_fw_update_reboot_text());
         body = rebooting();
-    } else if (m_state.is<State::Completed>()) {
+    } else if (m_state.is<app::FirmwareUpdateState::Completed>()) {
         setHeader(texts.dashboard_fw_update_finished_title(), texts.dashboard_fw_update_finished_subTitle());
         body = finished(m_rebootOnFinish);
-    } else if (m_state.is<State::Failure>()) {
+    } else if (m_state.is<app::FirmwareUpdateState::Failure>()) {
         setHeader(texts.dashboard_fw_update_failure_title(), texts.error_dialog_info_no_answer());
         body = finished(m_rebootOnFinish);
-    } else if (m_state.is<State::FileServerFailure>()) {
+    } else if (m_state.is<app::FirmwareUpdateState::FileServerFailure>()) {
         setHeader(texts.dashboard_fw_update_failure_title(),
             texts.dashboard_fw_update_file_server_failure_subTitle());
         body = finished(false);
@@ -234,7 +236,7 @@ void FirmwareUpdateDialog::leave()
 {
     const auto connection = m_connection;
     OmBaseDialog::closeWithResult(this, true);
-    foundation::fireAndForget(logOut(connection), QStringLiteral("logout"));
+    foundation::fireAndForget(logOutForUpdate(connection), QStringLiteral("logout"));
 }
 
 } // namespace ui

@@ -11,7 +11,7 @@
 namespace ui {
 namespace {
 
-QCoro::Task<> logOut(std::shared_ptr<app::QuorvaneConnectionCubit> connection)
+QCoro::Task<> logOutWithoutUpdate(std::shared_ptr<app::QuorvaneConnectionCubit> connection)
 {
     co_await connection->disconnect();
 }
@@ -39,7 +39,7 @@ QWidget* MandatoryFirmwareUpdateNotAvailableDialog::body(
     auto* confirm = new OmFilledButton(ContextExtensions::l10n().simple_text_constant_confirm());
     confirm->setOnPressed([confirm, connection] {
         OmBaseDialog::close(confirm);
-        foundation::fireAndForget(logOut(connection), QStringLiteral("logout"));
+        foundation::fireAndForget(logOutWithoutUpdate(connection), QStringLiteral("logout"));
     });
     confirm->setObjectName(QStringLiteral("FirmwareUpdateImpossibleButton"));
     layout->addWidget(confirm);

@@ -19,12 +19,10 @@
 namespace ui {
 namespace {
 
-using State = app::QuorvaneConfigurationResetState;
-
 // The longest password the controller takes.
 constexpr int passwordLimit = 40;
 
-QCoro::Task<> logOut(std::shared_ptr<app::QuorvaneConnectionCubit> connection)
+QCoro::Task<> logOutAfterReset(std::shared_ptr<app::QuorvaneConnectionCubit> connection)
 {
     co_await connection->disconnect();
 }
@@ -60,7 +58,8 @@ QuorvaneResetDialog::QuorvaneResetDialog(std::shared_ptr<app::QuorvaneConfigurat
         if (m_confirm->isPressable())
             confirm();
     });
-    m_states = m_cubit->stream().listen([this](const State& state) { render(state); });
+    m_states = m_cubit->stream().listen(
+        [this](const app::QuorvaneConfigurationResetState& state) { render(state); });
 }
 
 QWidget* QuorvaneResetDialog::body()
@@ -117,16 +116,16 @@ void QuorvaneResetDialog::confirm()
     foundation::fireAndForget(m_cubit->resetQuorvane(m_field->text()), QStringLiteral("reset"));
 }
 
-void QuorvaneResetDialog::render(const State& state)
+void QuorvaneResetDialog::render(const app::QuorvaneConfigurationResetState& state)
 {
-    m_confirm->setLoading(state.is<State::PasswordValidating>());
-    if (state.is<State::Executed>()) {
+    m_confirm->setLoading(state.is<app::QuorvaneConfigurationResetState::PasswordValidating>());
+    if (state.is<app::QuorvaneConfigurationResetState::Executed>()) {
         const auto connection = m_connection;
         OmBaseDialog::close(this);
-        foundation::fireAndForget(logOut(connection), QStringLiteral("logout"));
+        foundation::fireAndForget(logOutAfterReset(connection), QStringLiteral("logout"));
         return;
     }
-    const auto* failure = state.as<State::PasswordValidationFailure>();
+    const auto* failure = state.as<app::QuorvaneConfigurationResetState::PasswordValidationFailure>();
     if (!failure)
         return;
     if (std::holds_alternative<domain::InputError>(failure->exception)) {

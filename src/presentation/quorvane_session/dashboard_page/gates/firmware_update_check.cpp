@@ -14,8 +14,6 @@
 namespace ui {
 namespace {
 
-using State = app::FirmwareUpdateState;
-
 // Anything but true means the update was skipped.
 QCoro::Task<> declineUnlessDone(
     QCoro::Task<std::optional<bool>> dialog, std::shared_ptr<app::FirmwareUpdateCubit> cubit)
@@ -33,29 +31,30 @@ FirmwareUpdateCheck::FirmwareUpdateCheck(Builder child, QWidget* parent)
 {
     setObjectName(QStringLiteral("FirmwareUpdateCheck"));
     render(m_cubit->state());
-    m_states = m_cubit->stream().listen([this](const State& state) { render(state); });
+    m_states = m_cubit->stream().listen([this](const app::FirmwareUpdateState& state) { render(state); });
 }
 
 // A failed check opens the dashboard as a skipped update does: it never stays blank. Dialogs open after the
 // current step.
-void FirmwareUpdateCheck::render(const State& state)
+void FirmwareUpdateCheck::render(const app::FirmwareUpdateState& state)
 {
     const QPointer self(this);
-    if (const auto* available = state.as<State::Available>()) {
+    if (const auto* available = state.as<app::FirmwareUpdateState::Available>()) {
         foundation::postCall([self, offer = *available] {
             if (self)
                 self->showUpdateDialog(offer);
         });
-    } else if (const auto* mandatory = state.as<State::MandatoryVersionNotAvailable>()) {
+    } else if (const auto* mandatory = state.as<app::FirmwareUpdateState::MandatoryVersionNotAvailable>()) {
         foundation::postCall([self, needed = *mandatory] {
             if (self)
                 self->showNotAvailableDialog(needed);
         });
     }
-    setOpen(state.is<State::NotAvailable>() || state.is<State::Declined>() || state.is<State::Failure>());
+    setOpen(state.is<app::FirmwareUpdateState::NotAvailable>()
+        || state.is<app::FirmwareUpdateState::Declined>() || state.is<app::FirmwareUpdateState::Failure>());
 }
 
-void FirmwareUpdateCheck::showUpdateDialog(const State::Available& available)
+void FirmwareUpdateCheck::showUpdateDialog(const app::FirmwareUpdateState::Available& available)
 {
     if (m_dialogShown)
         return;
@@ -70,7 +69,8 @@ void FirmwareUpdateCheck::showUpdateDialog(const State::Available& available)
         declineUnlessDone(std::move(dialog), m_cubit), QStringLiteral("firmware update"));
 }
 
-void FirmwareUpdateCheck::showNotAvailableDialog(const State::MandatoryVersionNotAvailable& mandatory)
+void FirmwareUpdateCheck::showNotAvailableDialog(
+    const app::FirmwareUpdateState::MandatoryVersionNotAvailable& mandatory)
 {
     if (m_dialogShown)
         return;

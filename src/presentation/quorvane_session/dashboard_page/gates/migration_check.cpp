@@ -22,7 +22,7 @@ using Migration = app::ConfigurationMigrationState;
 using Backup = app::BackupExportState;
 
 // Dialogs of this gate lead out of the session or into the migration: a tap outside does not close them.
-OmDialogOptions fixedDialog(const QString& logLabel)
+OmDialogOptions fixedMigrationDialog(const QString& logLabel)
 {
     return OmDialogOptions { false, logLabel, false };
 }
@@ -116,8 +116,9 @@ void MigrationCheck::showBackupDialog()
     OmDialogCallbacks<bool> callbacks;
     callbacks.onConfirm = [self = QPointer<QWidget>(this)] { return requestBackup(self); };
     callbacks.onCancel = [backup = m_backup] { return skipBackup(backup); };
-    foundation::fireAndForget(showOmDialog<bool>(this, std::move(builder),
-                                  fixedDialog(QStringLiteral("migration backup")), std::move(callbacks)),
+    foundation::fireAndForget(
+        showOmDialog<bool>(this, std::move(builder), fixedMigrationDialog(QStringLiteral("migration backup")),
+            std::move(callbacks)),
         QStringLiteral("migration backup"));
 }
 
@@ -136,8 +137,8 @@ void MigrationCheck::showBackupFailedDialog()
         return logOutIfShown(self, connection);
     };
     foundation::fireAndForget(
-        showOmDialog<bool>(this, std::move(builder), fixedDialog(QStringLiteral("migration backup failed")),
-            std::move(callbacks)),
+        showOmDialog<bool>(this, std::move(builder),
+            fixedMigrationDialog(QStringLiteral("migration backup failed")), std::move(callbacks)),
         QStringLiteral("migration backup failed"));
 }
 
@@ -154,7 +155,8 @@ QCoro::Task<> MigrationCheck::confirmMigration(
     };
     const auto migration = self->m_migration;
     const auto connection = self->m_connection;
-    auto asking = showOmDialog<bool>(self, std::move(builder), fixedDialog(QStringLiteral("migration")));
+    auto asking
+        = showOmDialog<bool>(self, std::move(builder), fixedMigrationDialog(QStringLiteral("migration")));
     const std::optional<bool> confirmed = co_await std::move(asking);
     if (!isPageShown(self))
         co_return;
@@ -186,8 +188,8 @@ QCoro::Task<> MigrationCheck::migrate(QPointer<MigrationCheck> self,
             return fixed(new OmAlertDialog(title, text, {}, std::nullopt, AppIcons::warning),
                 QStringLiteral("MigrationFailedDialog"));
         };
-        auto telling
-            = showOmDialog<bool>(self, std::move(builder), fixedDialog(QStringLiteral("migration failed")));
+        auto telling = showOmDialog<bool>(
+            self, std::move(builder), fixedMigrationDialog(QStringLiteral("migration failed")));
         co_await std::move(telling);
     }
     co_await connection->disconnect();

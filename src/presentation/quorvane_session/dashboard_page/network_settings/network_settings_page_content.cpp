@@ -29,7 +29,6 @@ namespace {
 
 using domain::DomainError;
 using domain::WifiHotspotMode;
-using State = app::NetworkSettingsState;
 
 void run(QCoro::Task<> task, const char* what)
 {
@@ -78,7 +77,7 @@ NetworkSettingsPageContent::NetworkSettingsPageContent(std::shared_ptr<app::Netw
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new OmPageContainer(std::move(options)));
     render(m_cubit->state());
-    m_states = m_cubit->stream().listen([this](const State& state) { render(state); });
+    m_states = m_cubit->stream().listen([this](const app::NetworkSettingsState& state) { render(state); });
 }
 
 QWidget* NetworkSettingsPageContent::appBar()
@@ -103,12 +102,12 @@ QWidget* NetworkSettingsPageContent::appBar()
 
 void NetworkSettingsPageContent::loadWhenMissing()
 {
-    const State& state = m_cubit->state();
+    const app::NetworkSettingsState& state = m_cubit->state();
     if (!state.quorvaneNetworkSettings() && !state.desiredNetworkSettings().isLoading)
         run(m_cubit->loadSettings(), "load network settings");
 }
 
-void NetworkSettingsPageContent::render(const State& state)
+void NetworkSettingsPageContent::render(const app::NetworkSettingsState& state)
 {
     const app::DesiredNetworkSettings& desired = state.desiredNetworkSettings();
     const OmButton::Callback save
@@ -126,7 +125,7 @@ void NetworkSettingsPageContent::render(const State& state)
 
 // One saving notice while the holder saves, however many states it publishes meanwhile; the outcome is
 // shown once, when the save has ended.
-void NetworkSettingsPageContent::followSaving(const State& state)
+void NetworkSettingsPageContent::followSaving(const app::NetworkSettingsState& state)
 {
     const bool saving = state.desiredNetworkSettings().isSaving;
     if (saving && !m_savingDialog) {
@@ -147,7 +146,7 @@ void NetworkSettingsPageContent::followSaving(const State& state)
     }
 }
 
-void NetworkSettingsPageContent::saveEnded(const State& state)
+void NetworkSettingsPageContent::saveEnded(const app::NetworkSettingsState& state)
 {
     const std::optional<DomainError>& error = state.desiredNetworkSettings().error;
     if (error == DomainError::wrongConfiguration)
@@ -174,7 +173,7 @@ void NetworkSettingsPageContent::leave()
 }
 
 QCoro::Task<> NetworkSettingsPageContent::saveConfiguration(
-    QPointer<NetworkSettingsPageContent> page, State state)
+    QPointer<NetworkSettingsPageContent> page, app::NetworkSettingsState state)
 {
     const auto& texts = ContextExtensions::l10n();
     const auto cubit = page->m_cubit;
@@ -234,7 +233,7 @@ QCoro::Task<> NetworkSettingsPageContent::showInvalidConfigurationDialog(
 }
 
 QCoro::Task<> NetworkSettingsPageContent::showSaveReminder(
-    QPointer<NetworkSettingsPageContent> page, State state)
+    QPointer<NetworkSettingsPageContent> page, app::NetworkSettingsState state)
 {
     const auto cubit = page->m_cubit;
     std::function<QWidget*()> build = [page, state, cubit] {

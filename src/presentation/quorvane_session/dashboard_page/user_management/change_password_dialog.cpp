@@ -25,11 +25,11 @@ namespace {
 
 using domain::InputErrorReason;
 
-constexpr int unlimited = 32767;
+constexpr int unlimitedPasswordLength = 32767;
 
 OmPasswordInputField* passwordField(const QString& hint, const QString& key)
 {
-    auto* field = new OmPasswordInputField(unlimited, hint);
+    auto* field = new OmPasswordInputField(unlimitedPasswordLength, hint);
     field->setObjectName(key);
     return field;
 }

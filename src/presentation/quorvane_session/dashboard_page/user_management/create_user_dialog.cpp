@@ -24,7 +24,7 @@ namespace {
 
 using domain::InputErrorReason;
 
-constexpr int unlimited = 32767;
+constexpr int unlimitedLength = 32767;
 
 OmDialogFrame frame()
 {
@@ -50,17 +50,17 @@ QWidget* CreateUserDialog::body()
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_name = new OmTextInputField(unlimited, texts.simple_text_constant_name());
+    m_name = new OmTextInputField(unlimitedLength, texts.simple_text_constant_name());
     m_name->setObjectName(QStringLiteral("CreateUserNameTextField"));
     m_name->setOnChanged([this](const QString& text) { nameChanged(text); });
     column->addWidget(m_name);
     column->addWidget(VSpace::sm());
-    m_password = new OmPasswordInputField(unlimited, texts.simple_text_constant_password());
+    m_password = new OmPasswordInputField(unlimitedLength, texts.simple_text_constant_password());
     m_password->setObjectName(QStringLiteral("CreateUserPassword1TextField"));
     m_password->setOnChanged([this](const QString&) { passwordChanged(); });
     column->addWidget(m_password);
     column->addWidget(VSpace::sm());
-    m_repeated = new OmPasswordInputField(unlimited, texts.user_create_password_repeat_hint());
+    m_repeated = new OmPasswordInputField(unlimitedLength, texts.user_create_password_repeat_hint());
     m_repeated->setObjectName(QStringLiteral("CreateUserPassword2TextField"));
     m_repeated->setOnChanged([this](const QString&) { refresh(); });
     m_repeated->setOnSubmitted([this](const QString&) { confirm(); });

@@ -31,7 +31,6 @@ namespace ui {
 namespace {
 
 using domain::UserRole;
-using State = app::GetUsersState;
 
 constexpr double roleIndent = 32;
 
@@ -42,7 +41,7 @@ QString roleText(UserRole role)
                                    : texts.user_management_role_controller();
 }
 
-void popPage(QWidget* page)
+void popDetailsPage(QWidget* page)
 {
     if (RouterView* router = RouterView::around(*page))
         router->pop();
@@ -69,14 +68,14 @@ UserManagementDetailsPage::UserManagementDetailsPage(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_frame);
     checkStillListed(m_users->state());
-    m_states = m_users->stream().listen([this](const State& state) { checkStillListed(state); });
+    m_states = m_users->stream().listen([this](const app::GetUsersState& state) { checkStillListed(state); });
 }
 
 QWidget* UserManagementDetailsPage::appBar()
 {
     OmAppBar::Options options;
     options.showBackButton = true;
-    options.onBack = [this] { popPage(this); };
+    options.onBack = [this] { popDetailsPage(this); };
     options.title = m_user.username().text();
     if (m_user.role() == UserRole::admin)
         options.subtitle = ContextExtensions::l10n().simple_text_constant_online();
@@ -105,9 +104,9 @@ QWidget* UserManagementDetailsPage::body()
     return box;
 }
 
-void UserManagementDetailsPage::checkStillListed(const State& state)
+void UserManagementDetailsPage::checkStillListed(const app::GetUsersState& state)
 {
-    const auto* loaded = state.as<State::Loaded>();
+    const auto* loaded = state.as<app::GetUsersState::Loaded>();
     if (!loaded || m_leaving)
         return;
     for (const domain::User& user : loaded->users) {

@@ -24,8 +24,6 @@
 namespace ui {
 namespace {
 
-using State = app::GetUsersState;
-
 QCoro::Task<> openCreateUserDialog(QWidget* context, std::shared_ptr<app::UserManagementCubit> management)
 {
     std::function<QWidget*()> build = [management] { return new CreateUserDialog(management); };
@@ -33,7 +31,7 @@ QCoro::Task<> openCreateUserDialog(QWidget* context, std::shared_ptr<app::UserMa
     co_await std::move(showing);
 }
 
-void popPage(QWidget* page)
+void popUserPage(QWidget* page)
 {
     if (RouterView* router = RouterView::around(*page))
         router->pop();
@@ -66,7 +64,7 @@ UserManagementOverviewPage::UserManagementOverviewPage(foundation::ServiceLocato
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new OmPageContainer(std::move(options)));
     render(m_users->state());
-    m_states = m_users->stream().listen([this](const State& state) { render(state); });
+    m_states = m_users->stream().listen([this](const app::GetUsersState& state) { render(state); });
 }
 
 QWidget* UserManagementOverviewPage::appBar()
@@ -74,7 +72,7 @@ QWidget* UserManagementOverviewPage::appBar()
     const auto& texts = ContextExtensions::l10n();
     OmAppBar::Options options;
     options.showBackButton = true;
-    options.onBack = [this] { popPage(this); };
+    options.onBack = [this] { popUserPage(this); };
     options.title = texts.simple_text_constant_user_management();
     const auto management = m_userManagement;
     options.actions = { new OmAppBarActionButton(
@@ -84,14 +82,14 @@ QWidget* UserManagementOverviewPage::appBar()
     return new OmAppBar(std::move(options));
 }
 
-void UserManagementOverviewPage::render(const State& state)
+void UserManagementOverviewPage::render(const app::GetUsersState& state)
 {
-    if (state.is<State::Initial>()) {
+    if (state.is<app::GetUsersState::Initial>()) {
         m_loading = true;
         foundation::fireAndForget(m_users->loadUsers(), QStringLiteral("load users"));
-    } else if (state.is<State::Loading>()) {
+    } else if (state.is<app::GetUsersState::Loading>()) {
         m_loading = true;
-    } else if (const auto* loaded = state.as<State::Loaded>()) {
+    } else if (const auto* loaded = state.as<app::GetUsersState::Loaded>()) {
         m_shown = QList<domain::User>(loaded->users.begin(), loaded->users.end());
         // Names are unique on a controller, so the name alone orders strictly.
         std::ranges::sort(m_shown, [](const domain::User& a, const domain::User& b) {

@@ -34,10 +34,8 @@
 namespace ui {
 namespace {
 
-using State = app::FloorPlanDetailsSheetState;
-
 // The state without what the sheet does not show: the positions marked on the plan.
-State shownPart(State state)
+app::FloorPlanDetailsSheetState shownPart(app::FloorPlanDetailsSheetState state)
 {
     state.multiSelectedIds = {};
     state.selectedIds = {};
@@ -68,8 +66,8 @@ FloorPlanDetailsSheet::FloorPlanDetailsSheet(std::function<void()> leave, QWidge
     connect(m_surface, &OmSnappingSheet::dragEnded, this, &FloorPlanDetailsSheet::dragEnded);
     parent->installEventFilter(this);
     render(m_cubit->state());
-    new detail::WatchingSubscription(
-        *this, m_cubit->stream().listen([this](const State& state) { render(state); }));
+    new detail::WatchingSubscription(*this,
+        m_cubit->stream().listen([this](const app::FloorPlanDetailsSheetState& state) { render(state); }));
 }
 
 double FloorPlanDetailsSheet::collapsedRatio(const QWidget* context)
@@ -108,7 +106,7 @@ void FloorPlanDetailsSheet::place()
     raise();
 }
 
-void FloorPlanDetailsSheet::render(const State& state)
+void FloorPlanDetailsSheet::render(const app::FloorPlanDetailsSheetState& state)
 {
     tellAssignedLights(state);
     m_buttons->render(state.selectionActive, state.devicesSelected());
@@ -134,19 +132,19 @@ void FloorPlanDetailsSheet::render(const State& state)
     }
 }
 
-bool FloorPlanDetailsSheet::needsRebuild(const State& state, View view) const
+bool FloorPlanDetailsSheet::needsRebuild(const app::FloorPlanDetailsSheetState& state, View view) const
 {
     return !m_rendered || view != m_view || *m_rendered != shownPart(state);
 }
 
 // Group and light lists elsewhere read again once the adopted devices changed the group's luminaires.
-void FloorPlanDetailsSheet::tellAssignedLights(const State& state)
+void FloorPlanDetailsSheet::tellAssignedLights(const app::FloorPlanDetailsSheetState& state)
 {
     if (m_rendered && m_rendered->group.numberOfAssignedLights() != state.group.numberOfAssignedLights())
         m_moves->floorPlanUpdatedGroup(state.group);
 }
 
-PhysicalDevicesRow* FloorPlanDetailsSheet::countsRow(const State& state)
+PhysicalDevicesRow* FloorPlanDetailsSheet::countsRow(const app::FloorPlanDetailsSheetState& state)
 {
     auto* row = new PhysicalDevicesRow({ .lightCount = state.lightsCount(),
         .lightDelta = state.lightsDelta(),
@@ -157,7 +155,7 @@ PhysicalDevicesRow* FloorPlanDetailsSheet::countsRow(const State& state)
     return row;
 }
 
-QWidget* FloorPlanDetailsSheet::collapsedView(const State& state)
+QWidget* FloorPlanDetailsSheet::collapsedView(const app::FloorPlanDetailsSheetState& state)
 {
     const l10n::AppLocalizations& texts = ContextExtensions::l10n(this);
     auto* view = new QWidget;
@@ -184,7 +182,7 @@ QWidget* FloorPlanDetailsSheet::collapsedView(const State& state)
     return view;
 }
 
-QWidget* FloorPlanDetailsSheet::overviewView(const State& state)
+QWidget* FloorPlanDetailsSheet::overviewView(const app::FloorPlanDetailsSheetState& state)
 {
     const QPointer self(this);
     const domain::Group group = state.group;
@@ -208,7 +206,7 @@ QWidget* FloorPlanDetailsSheet::overviewView(const State& state)
         countsRow(state), GroupExtensions::paletteColor(group), std::move(hooks));
 }
 
-QWidget* FloorPlanDetailsSheet::selectionView(const State& state)
+QWidget* FloorPlanDetailsSheet::selectionView(const app::FloorPlanDetailsSheetState& state)
 {
     FloorPlanSheetDeviceSelection::Hooks hooks {
         { [this](const domain::PhysicalDeviceValue& sensor) { m_cubit->identifySensor(sensor); },
@@ -227,7 +225,7 @@ QWidget* FloorPlanDetailsSheet::selectionView(const State& state)
     return view;
 }
 
-void FloorPlanDetailsSheet::identifyShownSensors(const State& state)
+void FloorPlanDetailsSheet::identifyShownSensors(const app::FloorPlanDetailsSheetState& state)
 {
     QList<domain::PhysicalDeviceValue> others;
     for (const domain::PhysicalDeviceValue& sensor : state.allSensors()) {

@@ -31,7 +31,7 @@ namespace ui {
 namespace {
 
 // Name order, ties by id: a strict order whatever the names.
-bool byNameThenId(const domain::LightScene& a, const domain::LightScene& b)
+bool scenesByNameThenId(const domain::LightScene& a, const domain::LightScene& b)
 {
     const int names = a.compareTo(b);
     return names != 0 ? names < 0 : a.compareIdTo(b) < 0;
@@ -145,7 +145,7 @@ QWidget* SceneSelectionSideSheet::content()
 QWidget* SceneSelectionSideSheet::grid(const Scenes& scenes)
 {
     QList<domain::LightScene> sorted(scenes.begin(), scenes.end());
-    std::stable_sort(sorted.begin(), sorted.end(), byNameThenId);
+    std::stable_sort(sorted.begin(), sorted.end(), scenesByNameThenId);
     QList<QWidget*> tiles;
     for (qsizetype i = 0; i < sorted.size(); ++i) {
         const domain::LightScene& scene = sorted.at(i);

@@ -1,0 +1,5 @@
+// Precompiled for the widget layers.
+#pragma once
+
+#include "infrastructure.h"
+#include "widgets.h"

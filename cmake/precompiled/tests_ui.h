@@ -1,0 +1,5 @@
+// Precompiled for the test programs and support libraries of the widget layers.
+#pragma once
+
+#include "tests.h"
+#include "widgets.h"
