@@ -17,18 +17,18 @@ domain::Weekdays allWeekdays()
     return days;
 }
 
-// Absent or "*" is every day; a number names one day; anything else no day.
-domain::Weekdays weekdaysOf(const dto::Event& event)
+// Absent or "*" is every day; a number names one day. Any other value is none of our days: such an
+// event is kept aside, as an entry without days would be lost on the next save.
+std::optional<domain::Weekdays> weekdaysOf(const dto::Event& event)
 {
     if (!event.dayOfWeek || event.dayOfWeek->value == u"*")
         return allWeekdays();
     bool isNumber = false;
     const int number = event.dayOfWeek->value.toInt(&isNumber);
     const std::optional<domain::Weekday> day = isNumber ? domain::weekdayFromIndex(number) : std::nullopt;
-    domain::Weekdays days;
-    if (day)
-        days.insert(*day);
-    return days;
+    if (!day)
+        return std::nullopt;
+    return domain::Weekdays { *day };
 }
 
 foundation::Time timeOf(const dto::EventTime& time)
@@ -36,9 +36,13 @@ foundation::Time timeOf(const dto::EventTime& time)
     return foundation::Time(static_cast<int>(time.hour), static_cast<int>(time.minute));
 }
 
-// The schedule event, or none when the event is neither a readable time nor a sun event.
+// The schedule event, or none when the event is neither a readable time nor a sun event, or falls on
+// no day of ours.
 std::optional<domain::ScheduleEvent> scheduleEventOf(const dto::Event& event)
 {
+    const std::optional<domain::Weekdays> days = weekdaysOf(event);
+    if (!days)
+        return std::nullopt;
     if (event.minute && event.hour && !event.sunRise && !event.sunSet) {
         bool hourIsNumber = false;
         bool minuteIsNumber = false;
@@ -46,7 +50,7 @@ std::optional<domain::ScheduleEvent> scheduleEventOf(const dto::Event& event)
         const int minute = event.minute->value.toInt(&minuteIsNumber);
         if (!hourIsNumber || !minuteIsNumber)
             return std::nullopt;
-        return domain::ScheduleEvent::absoluteTime(foundation::Time(hour, minute), weekdaysOf(event));
+        return domain::ScheduleEvent::absoluteTime(foundation::Time(hour, minute), *days);
     }
     const std::optional<dto::EventValueAstro>& sun = event.sunRise ? event.sunRise : event.sunSet;
     if (!sun)
@@ -54,7 +58,7 @@ std::optional<domain::ScheduleEvent> scheduleEventOf(const dto::Event& event)
     const domain::AstroEventType type
         = event.sunRise ? domain::AstroEventType::sunrise : domain::AstroEventType::sunset;
     return domain::ScheduleEvent::astro(
-        type, timeOf(sun->max), timeOf(sun->min), static_cast<int>(sun->offset), weekdaysOf(event));
+        type, timeOf(sun->max), timeOf(sun->min), static_cast<int>(sun->offset), *days);
 }
 
 bool firesWith(const domain::ScheduleEntry& a, const domain::ScheduleEntry& b)
@@ -129,7 +133,8 @@ ScheduleCodec::Read ScheduleCodec::read(const dto::SceneSequencer& module)
                 domain::ScheduleEntry(*readable, domain::ScheduleOutput::singleScene(step.id, step.name)));
             continue;
         }
-        foundation::log(QStringLiteral("Schedule %1: an event that is no time was skipped").arg(module.id),
+        foundation::log(QStringLiteral("Schedule %1: an event that is no time on a weekday was kept aside")
+                            .arg(module.id),
             foundation::LogLevel::warning);
         unreadable.append(dto::ScheduledEvent { .event = event, .scenePath = step.url });
     }

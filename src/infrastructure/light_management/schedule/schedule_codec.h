@@ -23,7 +23,8 @@ public:
 
     // Entries that fire at the same time (sun events also with the same offset) and call the same scene
     // become one entry over all their weekdays. An event without a step is dropped; one that is neither a
-    // time nor a sun event, or has a time that is no number, is logged and kept aside.
+    // time nor a sun event, has a time that is no number or a day of the week other than "*" or 1 to 7, is
+    // logged and kept aside.
     static Read read(const dto::SceneSequencer& module);
 
     // One event per entry and weekday in schedule order, with the kept events among them.

@@ -39,6 +39,17 @@ ScheduleEntry at(Time time, domain::Weekdays days, ScheduleOutput output)
     return ScheduleEntry(ScheduleEvent::absoluteTime(time, std::move(days)), std::move(output));
 }
 
+// The position of `event` among the events of a written schedule, or -1.
+qsizetype positionOf(const Json& body, const Json& event)
+{
+    const Json& events = body["generalParameters"]["eventing"]["events"];
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i] == event)
+            return static_cast<qsizetype>(i);
+    }
+    return -1;
+}
+
 class ScheduleRepositoryTest : public test::RealisticInstallationFixture
 {
 protected:
@@ -125,20 +136,53 @@ TEST_F(ScheduleRepositoryTest, AnUnreadableEventIsWrittenBackOnSave)
     save("ss2", std::nullopt, at(Time(12, 0), { Weekday::sat }, evening));
 
     const Json body = lastBodyTo("POST", QStringLiteral("rest/devices/taskmodules/ss2"));
-    const Json& events = body["generalParameters"]["eventing"]["events"];
-    qsizetype kept = -1;
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        if (events[i] == Json::parse(R"({"dayOfYear": {"value": "359"}})"))
-            kept = static_cast<qsizetype>(i);
-    }
+    const qsizetype kept = positionOf(body, Json::parse(R"({"dayOfYear": {"value": "359"}})"));
     ASSERT_GE(kept, 0);
     EXPECT_EQ(body["sceneSequence"][kept]["url"], "rest/devices/scenes/sc2");
     // Sunrise on all seven days, 09:30 on Saturday and on Sunday, the new 12:00 and the kept event.
-    EXPECT_EQ(events.size(), 11u);
+    EXPECT_EQ(body["generalParameters"]["eventing"]["events"].size(), 11u);
 
     load();
     EXPECT_EQ(stored("ss2").entries().size(), 4u);
 }
+
+class UnknownWeekdayTest : public ScheduleRepositoryTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    // "Workdays" with one more event at 06:00 on the day of the week of the case, calling "Cleaning".
+    UnknownWeekdayTest()
+    {
+        const QString path = QStringLiteral("rest/devices/taskmodules/ss1");
+        Json module = *controller->resources().get(path);
+        module["generalParameters"]["eventing"]["events"].push_back(oddEvent);
+        module["sceneSequence"].push_back({ { "index", 6 }, { "id", "sc3" }, { "name", "Cleaning" },
+            { "url", "rest/devices/scenes/sc3" } });
+        controller->resources().set(path, std::move(module));
+        taskModules->invalidateAll();
+        load();
+    }
+
+    const Json oddEvent = { { "minute", { { "value", "0" } } }, { "hour", { { "value", "6" } } },
+        { "dayOfWeek", { { "value", GetParam() } } } };
+};
+
+// An event on a day of the week that is none of ours is no entry without days, which the next save would
+// drop: it is kept aside and written back unchanged with its scene when another entry changes.
+TEST_P(UnknownWeekdayTest, IsWrittenBackUnchangedOnSave)
+{
+    const Schedule read = stored("ss1");
+    ASSERT_EQ(read.entries().size(), 2u);
+    save("ss1", *std::next(read.entries().begin()), std::nullopt);
+
+    const Json body = lastBodyTo("POST", QStringLiteral("rest/devices/taskmodules/ss1"));
+    const qsizetype kept = positionOf(body, oddEvent);
+    ASSERT_GE(kept, 0);
+    EXPECT_EQ(body["sceneSequence"][kept]["url"], "rest/devices/scenes/sc3");
+    // 07:05 on the five workdays and the kept event; the sunset entry is gone.
+    EXPECT_EQ(body["generalParameters"]["eventing"]["events"].size(), 6u);
+}
+
+INSTANTIATE_TEST_SUITE_P(DaysOtherThanOneToSeven, UnknownWeekdayTest, ::testing::Values("0", "8", "Mon"));
 
 TEST_F(ScheduleRepositoryTest, AFailedReloadIsUnknownAndKeepsTheSchedules)
 {
