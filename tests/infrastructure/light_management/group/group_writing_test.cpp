@@ -14,7 +14,7 @@ using domain::Group;
 using domain::LightScene;
 using Json = test::ResourceStore::Json;
 
-QStringList list(const Group::Ids& ids)
+QStringList idList(const Group::Ids& ids)
 {
     return QStringList(ids.begin(), ids.end());
 }
@@ -24,8 +24,8 @@ QStringList list(const Group::Ids& ids)
 QString membership(const Group& group)
 {
     return group.name().text() + u'|' + QString::number(group.color()) + u'|'
-        + list(group.lightIds()).join(u',') + u'|' + list(group.sensorIds()).join(u',') + u'|'
-        + list(group.switchIds()).join(u',');
+        + idList(group.lightIds()).join(u',') + u'|' + idList(group.sensorIds()).join(u',') + u'|'
+        + idList(group.switchIds()).join(u',');
 }
 
 class GroupWritingTest : public test::GroupRepositoryFixture
@@ -256,7 +256,7 @@ TEST_F(GroupWritingTest, AScenePushButtonCannotJoinAGroup)
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "BasicSwitch(s1) is not configured as group switch");
     }
-    EXPECT_EQ(list(held("g3").lightIds()), (QStringList { "l2", "l7" }));
+    EXPECT_EQ(idList(held("g3").lightIds()), (QStringList { "l2", "l7" }));
 }
 
 // The full refresh read the group list before the rename landed; it must not publish after the rename's
@@ -347,8 +347,8 @@ TEST_F(GroupWritingTest, MovingALightWritesTheRemovalBeforeTheTarget)
         (QStringList { batch.arg(u"DELETE", u"g1", uR"("parameters":["deviceId=l1"])"),
             batch.arg(u"POST", u"g3", uR"("body":"{\"deviceUrl\":\"/rest/devices/lights/l1\"}")") }));
     logInAgain();
-    EXPECT_EQ(list(group("g1").lightIds()), QStringList { "l3" });
-    EXPECT_EQ(list(group("g3").lightIds()), (QStringList { "l2", "l1" }));
+    EXPECT_EQ(idList(group("g1").lightIds()), QStringList { "l3" });
+    EXPECT_EQ(idList(group("g3").lightIds()), (QStringList { "l2", "l1" }));
 }
 
 } // namespace
