@@ -194,7 +194,8 @@ QCoro::Task<QList<Group>> RestGroupRepository::refreshLocked(foundation::Ordered
     }
     auto assembling = self->m_assembler->assemble(entries, aggregated);
     QList<Group> groups = co_await std::move(assembling);
-    self->setState(ids.isEmpty() ? toSet(groups) : self->mergeState(groups));
+    if (!self->isDisposed())
+        self->setState(ids.isEmpty() ? toSet(groups) : self->mergeState(groups));
     co_return groups;
 }
 
@@ -342,7 +343,8 @@ QCoro::Task<> RestGroupRepository::updateGroupsLightParameters(GroupSet groups)
     QList<Group> written;
     for (const Group& group : groups)
         written.append(group);
-    self->setState(self->mergeState(written));
+    if (!self->isDisposed())
+        self->setState(self->mergeState(written));
 }
 
 } // namespace infra

@@ -1,5 +1,8 @@
 #include "group_repository_fixture.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 using domain::Group;
@@ -29,6 +32,11 @@ QString parameter(std::optional<int> level, std::optional<int> kelvin, std::opti
     return domain::LightParameter(level ? std::optional(domain::Brightness::fromDali(*level)) : std::nullopt,
         temperature, on ? std::optional(domain::OnState { *on }) : std::nullopt)
         .toString();
+}
+
+template <typename T> QCoro::Task<> ended(QCoro::Task<T> task)
+{
+    co_await std::move(task);
 }
 
 class GroupReadingTest : public test::GroupRepositoryFixture
@@ -235,6 +243,38 @@ TEST_F(GroupReadingTest, AFullRefreshDropsGroupsTheControllerNoLongerHas)
     EXPECT_TRUE(repository->has(QStringLiteral("g4")));
     valueOf(repository->findAll());
     EXPECT_FALSE(repository->has(QStringLiteral("g4")));
+}
+
+// A logout drops the repository while its requests are under way: their answers publish nothing and end
+// without an error.
+TEST_F(GroupReadingTest, AnswersArrivingAfterLogoutPublishNothing)
+{
+    const Group office = group("g1");
+    const domain::GroupRepository::GroupSet dimmed { office.setLightParameter(
+        office.lightParameter().copyWith(domain::Brightness::fromDali(100))) };
+    using Start = std::function<QCoro::Task<>(infra::RestGroupRepository&)>;
+    const std::pair<const char*, Start> cases[] = {
+        { "full refresh", [](infra::RestGroupRepository& dropped) { return ended(dropped.findAll()); } },
+        { "refresh of one group",
+            [](infra::RestGroupRepository& dropped) { return ended(dropped.findByIds(ids({ "g1" }))); } },
+        { "light parameters of many groups",
+            [&dimmed](infra::RestGroupRepository& dropped) {
+                return ended(dropped.updateGroupsLightParameters(dimmed));
+            } },
+    };
+    for (const auto& [name, start] : cases) {
+        SCOPED_TRACE(name);
+        groups->invalidateAll();
+        const auto dropped = makeRepository();
+        auto running = start(*dropped);
+        dropped->dispose();
+
+        const auto outcome = test::runTask(std::move(running));
+
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_FALSE(outcome.threw());
+        EXPECT_TRUE(dropped->state().isEmpty());
+    }
 }
 
 } // namespace
