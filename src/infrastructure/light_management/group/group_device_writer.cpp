@@ -78,13 +78,25 @@ GroupDeviceWriter::GroupDeviceWriter(std::shared_ptr<IGroupRestApi> groupApi,
 {
 }
 
+void GroupDeviceWriter::requireJoinable(const domain::Group& stored, const domain::Group& desired) const
+{
+    for (const domain::BasicSwitch& basicSwitch :
+        devicesOf<domain::BasicSwitch>(addedDevices(stored, desired)))
+        requireGroupFunction(basicSwitch);
+}
+
+GroupDeviceWriter::Devices GroupDeviceWriter::addedDevices(
+    const domain::Group& stored, const domain::Group& desired) const
+{
+    return m_logicalDevices->getDevices(missingFrom(desired.deviceIds(), stored.deviceIds()));
+}
+
 QCoro::Task<> GroupDeviceWriter::write(domain::Group stored, domain::Group desired)
 {
     auto self = shared_from_this();
-    const domain::Group::Ids storedIds = stored.deviceIds();
-    const domain::Group::Ids desiredIds = desired.deviceIds();
-    const Devices added = m_logicalDevices->getDevices(missingFrom(desiredIds, storedIds));
-    const Devices removed = m_logicalDevices->getDevices(missingFrom(storedIds, desiredIds));
+    const Devices added = addedDevices(stored, desired);
+    const Devices removed
+        = m_logicalDevices->getDevices(missingFrom(stored.deviceIds(), desired.deviceIds()));
     if (!added.isEmpty()) {
         auto adding = self->add(desired.id(), added);
         co_await std::move(adding);
@@ -119,7 +131,6 @@ QCoro::Task<> GroupDeviceWriter::addSwitches(std::shared_ptr<AggregatedGroup> ag
 {
     auto self = shared_from_this();
     for (const domain::BasicSwitch& basicSwitch : devicesOf<domain::BasicSwitch>(added)) {
-        requireGroupFunction(basicSwitch);
         auto owning = self->m_switches->ensureOwnTaskModuleExists(basicSwitch);
         co_await std::move(owning);
         auto joining = aggregated->addSwitch(basicSwitch);

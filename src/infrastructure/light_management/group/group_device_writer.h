@@ -26,10 +26,15 @@ public:
         std::shared_ptr<RestBasicSwitchRepository> switches,
         std::shared_ptr<RestLightSceneRepository> scenes);
 
+    // Throws std::logic_error when an added push-button's function drives no group. Called before anything
+    // of the change is written, so that a refused change leaves the controller as it was.
+    void requireJoinable(const domain::Group& stored, const domain::Group& desired) const;
+
     // Added devices first, then removed ones. Ids the device repository does not hold are left out.
     QCoro::Task<> write(domain::Group stored, domain::Group desired);
 
 private:
+    Devices addedDevices(const domain::Group& stored, const domain::Group& desired) const;
     QCoro::Task<> add(QString groupId, Devices added);
     QCoro::Task<> remove(QString groupId, Devices removed);
     QCoro::Task<> addSwitches(std::shared_ptr<AggregatedGroup> aggregated, Devices added);

@@ -240,6 +240,7 @@ QCoro::Task<> RestGroupRepository::deleteById(QString id)
 QCoro::Task<Group> RestGroupRepository::applyChangedAttributes(Group stored, Group desired)
 {
     auto self = shared_from_this();
+    m_deviceWriter->requireJoinable(stored, desired);
     std::exception_ptr failure;
     try {
         auto writing = writeChanges(stored, desired);

@@ -242,13 +242,16 @@ TEST_F(GroupWritingTest, AFailedLevelWriteLeavesTheGroupAsTheControllerHoldsIt)
     EXPECT_EQ(held("g1").lightParameter().brightness(), domain::Brightness::fromDali(200));
 }
 
-// A push-button whose function drives no group stops the change; the light added before it stays, and the
-// published group shows it.
+// A push-button whose function drives no group refuses the whole change before anything of it is
+// written: neither the new name nor the light that joins with the button reaches the controller.
 TEST_F(GroupWritingTest, AScenePushButtonCannotJoinAGroup)
 {
     const Group corridor = group("g3");
+    const qsizetype from = requestCount();
+
     const auto outcome = test::runTask(repository->update(
-        corridor.addDevices(devicesHeldBy(corridor), devicesOf({ device("l7"), device("s1") }))));
+        corridor.rename(QStringLiteral("Hall"))
+            .addDevices(devicesHeldBy(corridor), devicesOf({ device("l7"), device("s1") }))));
 
     ASSERT_TRUE(outcome.threw());
     try {
@@ -256,7 +259,8 @@ TEST_F(GroupWritingTest, AScenePushButtonCannotJoinAGroup)
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "BasicSwitch(s1) is not configured as group switch");
     }
-    EXPECT_EQ(idList(held("g3").lightIds()), (QStringList { "l2", "l7" }));
+    EXPECT_EQ(requestsSince(from), QStringList());
+    EXPECT_EQ(membership(held("g3")), membership(corridor));
 }
 
 // The full refresh read the group list before the rename landed; it must not publish after the rename's
