@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+
+#include <optional>
 
 namespace infra {
 
-// Whether `bytes` are what a controller takes as a backup: a tar archive compressed with gzip whose first
-// entry can be read.
-bool isGzipTarArchive(const QByteArray& bytes);
+// What keeps `bytes` from being a controller backup, none when nothing does: it must be a gzip stream that
+// decompresses to its trailer and holds a tar archive whose every entry reads to its end, at least one.
+std::optional<QString> backupArchiveFault(const QByteArray& bytes);
 
 } // namespace infra

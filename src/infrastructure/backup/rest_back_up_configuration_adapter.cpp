@@ -242,9 +242,8 @@ QCoro::Task<bool> RestBackUpConfigurationAdapter::importBackup(QString file)
     const QByteArray bytes = archive.readAll();
     archive.close();
     // Anything else would reach the controller as its new configuration.
-    if (!isGzipTarArchive(bytes)) {
-        foundation::log(QStringLiteral("Backup import refused: the file is no gzip-compressed tar archive"),
-            foundation::LogLevel::warning);
+    if (const std::optional<QString> fault = backupArchiveFault(bytes)) {
+        foundation::log(QStringLiteral("Backup import refused: ") + *fault, foundation::LogLevel::warning);
         throw BackupException(BackupError::uploadFailed);
     }
     try {

@@ -32,6 +32,12 @@ QByteArray archiveBytes()
     return bytes;
 }
 
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 std::optional<BackupError> backupErrorOf(const std::exception_ptr& error)
 {
     try {
@@ -316,6 +322,54 @@ TEST_F(BackupAdapterTest, OnlyAGzipCompressedTarIsUploaded)
 
         EXPECT_EQ(backupErrorOf(test::runTask(adapter.importBackup(path)).error), BackupError::uploadFailed);
         EXPECT_EQ(controller->requests().size(), before);
+    }
+}
+
+TEST_F(BackupAdapterTest, ImportReadsTheWholeArchiveBeforeSendingAnyByte)
+{
+    const QString written = saveFolder.filePath(QStringLiteral("written.tar.gz"));
+    test::writeArchive(written, test::TestArchive::tarGz,
+        { { QStringLiteral("config/db.bin"), bytes },
+            { QStringLiteral("config/settings.json"), QByteArrayLiteral("{}") } });
+    const QByteArray good = contentOf(written);
+    test::writeArchive(written, test::TestArchive::tarGz, {});
+    const QByteArray holdingNothing = contentOf(written);
+    struct Case
+    {
+        const char* name;
+        QByteArray file;
+        std::optional<QString> fault;
+    };
+    const Case cases[] = {
+        { "a whole archive", good, std::nullopt },
+        { "cut in half", good.first(good.size() / 2),
+            QStringLiteral("the gzip stream is cut short or damaged") },
+        { "last 10 bytes missing", good.chopped(10),
+            QStringLiteral("the gzip stream is cut short or damaged") },
+        { "holding no entry", holdingNothing, QStringLiteral("the archive holds no entries") },
+        { "empty file", QByteArray(), QStringLiteral("the file is empty") },
+        { "not an archive", bytes, QStringLiteral("the file is not gzip-compressed") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = saveFolder.filePath(QStringLiteral("restore.tar.gz"));
+        test::writeFile(path, c.file);
+        const qsizetype before = controller->requests().size();
+        test::LogCapture log;
+
+        const test::TaskOutcome<bool> result = test::runTask(adapter.importBackup(path));
+
+        if (c.fault) {
+            EXPECT_EQ(backupErrorOf(result.error), BackupError::uploadFailed);
+            EXPECT_TRUE(log.lines.contains(QStringLiteral("Backup import refused: ") + *c.fault))
+                << log.lines.join(u'\n').toStdString();
+            EXPECT_EQ(requestsSince(before), QStringList());
+        } else {
+            EXPECT_EQ(result.value, true);
+            EXPECT_EQ(
+                requestsSince(before), QStringList({ QStringLiteral("POST rest/system/backup/archive") }));
+            EXPECT_EQ(controller->uploadedArchive(), c.file);
+        }
     }
 }
 
