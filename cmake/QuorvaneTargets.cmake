@@ -6,8 +6,15 @@ endfunction()
 
 # Precompiles the third-party headers of one kind of target (a file of cmake/precompiled/). A header that
 # cannot be used must fail the build, not silently cost the time it was meant to save.
+# Layers of one kind share the first one's: they are compiled with the same flags.
 function(quorvane_precompile target kind)
-  target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/precompiled/${kind}.h")
+  get_property(owner GLOBAL PROPERTY quorvane_pch_${kind})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/precompiled/${kind}.h")
+    set_property(GLOBAL PROPERTY quorvane_pch_${kind} ${target})
+  endif()
   target_compile_options(${target} PRIVATE -Winvalid-pch)
 endfunction()
 
@@ -19,6 +26,17 @@ function(quorvane_unity target)
   # In a unity file every source but the first counts as a header to g++, which then warns about each
   # coroutine frame that holds a file-local type; in a real header that warning is sound, here it is noise.
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
+# Qt resource files of a target, compiled in a library of their own: a target's rcc runs wait for everything
+# the target links, and every compilation of the target waits for its rcc runs.
+function(quorvane_resources target)
+  if(ARGN)
+    add_library(${target}_resources OBJECT ${ARGN})
+    set_target_properties(${target}_resources PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${target}_resources PRIVATE Qt6::Core)
+    target_link_libraries(${target} PRIVATE ${target}_resources)
+  endif()
 endfunction()
 
 # A layer is one static library made of every source below its folders, its PCH one of cmake/precompiled/.
@@ -34,8 +52,11 @@ function(quorvane_layer name)
   foreach(pattern IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
   endforeach()
+  set(resources ${sources})
+  list(FILTER resources INCLUDE REGEX "\\.qrc$")
+  list(FILTER sources EXCLUDE REGEX "\\.qrc$")
   set(compiled ${sources})
-  list(FILTER compiled INCLUDE REGEX "\\.(cpp|qrc)$")
+  list(FILTER compiled INCLUDE REGEX "\\.cpp$")
   if(compiled)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
@@ -43,6 +64,7 @@ function(quorvane_layer name)
     quorvane_code_settings(${name})
     quorvane_precompile(${name} ${ARG_PCH})
     quorvane_unity(${name})
+    quorvane_resources(${name} ${resources})
   else()
     # A layer that has only headers so far.
     add_library(${name} INTERFACE)
@@ -75,6 +97,29 @@ function(quorvane_uses_widgets out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
+# Test code is compiled with less optimisation than the code it tests: it runs for moments, and -O2 doubles the
+# compile time of its template-heavy fixtures. Its precompiled headers must be compiled the same way. At -O1
+# g++ 12 reports values held in std::variant as maybe uninitialized where they are not; the library code
+# (-O2) and the sanitizer build (-O0) keep that warning.
+function(quorvane_test_optimisation target)
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release>:-O1;-Wno-maybe-uninitialized>")
+endfunction()
+
+# moc only for a target that declares a Qt meta-object: for one that does not, its empty moc file would still
+# be compiled with the target's precompiled header, seconds for nothing.
+function(quorvane_moc_if_needed target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${folder}")
+    file(STRINGS "${source}" declarations REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    if(declarations)
+      return()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # Test code reuses one of two precompiled headers (tests/CMakeLists.txt builds them): with widgets or without.
 function(quorvane_test_precompiled target)
   quorvane_uses_widgets(widgets ${ARGN})
@@ -84,6 +129,8 @@ function(quorvane_test_precompiled target)
     target_precompile_headers(${target} REUSE_FROM quorvane_test_pch)
   endif()
   target_compile_options(${target} PRIVATE -Winvalid-pch)
+  quorvane_test_optimisation(${target})
+  quorvane_moc_if_needed(${target})
   quorvane_unity(${target})
 endfunction()
 

@@ -44,4 +44,4 @@ file(CONFIGURE OUTPUT "${asset_dir}/app_assets.qrc" CONTENT
 ${resource_entries}</qresource>
 </RCC>
 " @ONLY)
-target_sources(quorvane_infrastructure PRIVATE "${asset_dir}/app_assets.qrc")
+quorvane_resources(quorvane_infrastructure "${asset_dir}/app_assets.qrc")

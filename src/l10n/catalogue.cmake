@@ -22,4 +22,7 @@ add_custom_command(
   VERBATIM)
 
 target_sources(quorvane_l10n PRIVATE ${l10n_outputs})
+# Generated on its own, at the start of a build: as a step of quorvane_l10n alone it would wait for the
+# foundation library, and with it every compilation that includes the catalogue.
+add_custom_target(quorvane_l10n_catalogue DEPENDS ${l10n_outputs})
 target_include_directories(quorvane_l10n PUBLIC "${l10n_out}")

@@ -9,7 +9,7 @@ namespace {
 const QString scenesPath = QStringLiteral("rest/devices/scenes");
 const QString callersPath = QStringLiteral("rest/devices/scenes/scenecallers");
 
-QString idOf(const dto::SceneCaller& caller)
+QString sceneCallerId(const dto::SceneCaller& caller)
 {
     return std::visit([](const auto& variant) { return variant.id; }, caller);
 }
@@ -168,7 +168,7 @@ CacheFill CachedSceneRestApi::readShowChildren(const ConfigurationEntries& confi
         fill.then([caches, callers] { caches->sceneCallerList.set(callers); });
         QHash<QString, dto::SceneCaller> sceneCallers;
         for (const dto::SceneCaller& caller : callers.callers) {
-            sceneCallers.insert(idOf(caller),
+            sceneCallers.insert(sceneCallerId(caller),
                 dto::fromJson<dto::SceneCaller>(
                     configuration_map::requiredObject(configuration, urlOf(caller))));
         }

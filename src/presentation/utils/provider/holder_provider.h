@@ -7,8 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
-#include <string>
 #include <typeinfo>
 
 namespace ui {
@@ -49,7 +47,7 @@ public:
                     return provided->holder();
             }
         }
-        throw std::logic_error(std::string("no widget above provides ") + typeid(Holder).name());
+        throwNotProvided(typeid(Holder).name());
     }
 
     // Renders `view` from the current state at once and again on each new state, while `view` lives.
@@ -61,6 +59,10 @@ public:
         new detail::WatchingSubscription(view, holder->stream().listen(std::move(render)));
         return holder;
     }
+
+private:
+    // Out of line: the message is built once, not in every instantiation of read().
+    [[noreturn]] static void throwNotProvided(const char* typeName);
 };
 
 } // namespace ui
