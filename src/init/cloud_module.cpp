@@ -5,7 +5,7 @@
 #include "domain/monitoring_cloud/monitoring_cloud_access_adapter.h"
 #include "domain/platform/deep_link_listener.h"
 #include "domain/quorvane_system/quorvane_connection/quorvane.h"
-#include "foundation/async/system_clock.h"
+#include "foundation/async/clock.h"
 #include "foundation/registry/service_locator.h"
 #include "infrastructure/monitoring_cloud/rest_monitoring_cloud_access_adapter.h"
 #include "infrastructure/ombrix_solo/oauth2_rest_caller.h"
@@ -18,7 +18,7 @@ namespace {
 std::shared_ptr<infra::OAuth2RestCaller> newCaller(foundation::ServiceLocator& registry)
 {
     return std::make_shared<infra::OAuth2RestCaller>(*registry.get<infra::CloudSettings>(),
-        registry.get<infra::SecureStorage>(), std::make_shared<foundation::SystemClock>());
+        registry.get<infra::SecureStorage>(), registry.get<foundation::Clock>());
 }
 
 } // namespace

@@ -8,18 +8,13 @@
 namespace infra {
 namespace {
 
-void logStoreError(const QString& message)
-{
-    foundation::log(QStringLiteral("E: ") + message);
-}
-
 // The entry decoded as JSON, or none (logged with a fixed text: the entry may hold a secret).
 std::optional<dto::Json> decodedOrNone(const QString& text)
 {
     try {
         return dto::decodeJson(text.toStdString());
     } catch (const dto::JsonFormatError&) {
-        logStoreError(QStringLiteral("a stored entry is not valid JSON"));
+        foundation::log(QStringLiteral("E: a stored entry is not valid JSON"));
         return std::nullopt;
     }
 }
@@ -58,7 +53,7 @@ template <typename Record> std::optional<Record> recordOrNone(const std::optiona
     try {
         return dto::fromJson<Record>(*json);
     } catch (const std::exception& error) {
-        logStoreError(QString::fromUtf8(error.what()));
+        foundation::log(QStringLiteral("E: ") + QString::fromUtf8(error.what()));
         return std::nullopt;
     }
 }
@@ -99,7 +94,7 @@ QCoro::Task<bool> OmStoredCredentials::isAvailable()
         co_await std::move(reading);
         co_return true;
     } catch (const std::exception& error) {
-        logStoreError(QString::fromUtf8(error.what()));
+        foundation::log(QStringLiteral("E: ") + QString::fromUtf8(error.what()));
         co_return false;
     }
 }
@@ -113,7 +108,7 @@ QCoro::Task<std::optional<Record>> OmStoredCredentials::readRecordOrNone(
         auto reading = store->read(key);
         text = co_await std::move(reading);
     } catch (const std::exception& error) {
-        logStoreError(QString::fromUtf8(error.what()));
+        foundation::log(QStringLiteral("E: ") + QString::fromUtf8(error.what()));
     }
     co_return recordOrNone<Record>(text);
 }

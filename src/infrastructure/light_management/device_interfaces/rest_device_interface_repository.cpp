@@ -26,11 +26,6 @@ struct Sources
     std::shared_ptr<RestDeviceScanInformationAdapter> scanInformationAdapter;
 };
 
-void logLeftOut(const QString& what)
-{
-    foundation::log(what, foundation::LogLevel::warning);
-}
-
 bool isKept(const QString& baseTechUrl, const Ids& ids)
 {
     return !ids || ids->contains(lineIdOf(baseTechUrl));
@@ -125,8 +120,10 @@ Interfaces availableGateways(const dto::DaliEthernetInterfaceDetailsList& gatewa
         if (auto gateway = availableGatewayLane(lane))
             available.insert(std::move(*gateway));
         else
-            logLeftOut(QStringLiteral("Gateway lane %1 left out: its IP address or MAC address is not valid")
-                           .arg(lane.name.trimmed()));
+            foundation::log(
+                QStringLiteral("Gateway lane %1 left out: its IP address or MAC address is not valid")
+                    .arg(lane.name.trimmed()),
+                foundation::LogLevel::warning);
     }
     return available;
 }
@@ -140,14 +137,16 @@ Details inUseDetailsOf(const dto::DaliInstance& line, const QList<dto::DaliEther
     });
     const QString id = lineIdOf(line.baseTechUrl);
     if (record == inUse.end()) {
-        logLeftOut(QStringLiteral("DALI line %1 left out: no gateway is in use for it").arg(id));
+        foundation::log(QStringLiteral("DALI line %1 left out: no gateway is in use for it").arg(id),
+            foundation::LogLevel::warning);
         return nullptr;
     }
     auto details = gatewayDetailsOf(*record);
     if (!details)
-        logLeftOut(
+        foundation::log(
             QStringLiteral("DALI line %1 left out: its gateway's IP address or MAC address is not valid")
-                .arg(id));
+                .arg(id),
+            foundation::LogLevel::warning);
     return details;
 }
 

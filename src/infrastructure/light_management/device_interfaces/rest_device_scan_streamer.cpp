@@ -41,11 +41,6 @@ using Weak = std::weak_ptr<Shared>;
 
 const QString communicationSection = QStringLiteral("communication");
 
-void logFailure(const QString& message)
-{
-    foundation::log(message, foundation::LogLevel::exception, communicationSection);
-}
-
 DeviceInterface scanUpdateOf(const DeviceInterface& line, const InterfaceScanInformation& scan)
 {
     return line.copyWith(std::nullopt, std::nullopt, std::nullopt, scan);
@@ -101,7 +96,8 @@ void stopDetailed(Shared& shared)
 
 void failPoll(Shared& shared, const std::exception_ptr& error)
 {
-    logFailure(QStringLiteral("Error polling device scan"));
+    foundation::log(
+        QStringLiteral("Error polling device scan"), foundation::LogLevel::exception, communicationSection);
     if (++shared.failedPollsInARow < RestDeviceScanStreamer::failedPollsToGiveUp)
         return;
     for (const auto& [id, controller] : shared.controllers)
@@ -138,7 +134,8 @@ QCoro::Task<> readOwnRecord(std::shared_ptr<Shared> shared, QString id, bool fin
     if (!shared->followed.contains(id))
         co_return;
     if (scan.failed()) {
-        logFailure(QStringLiteral("Error updating scan information"));
+        foundation::log(QStringLiteral("Error updating scan information"), foundation::LogLevel::exception,
+            communicationSection);
         if (finish)
             stopFollowing(*shared, id);
         co_return;
@@ -207,7 +204,8 @@ QCoro::Task<> pollDetailed(std::shared_ptr<Shared> shared)
     if (shared->detailedGeneration != generation)
         co_return;
     if (scan.failed()) {
-        logFailure(QStringLiteral("Error updating scan information"));
+        foundation::log(QStringLiteral("Error updating scan information"), foundation::LogLevel::exception,
+            communicationSection);
         co_return;
     }
     shared->detailed = scanUpdateOf(*shared->detailed, *scan.value);
