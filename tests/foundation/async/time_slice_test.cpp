@@ -13,7 +13,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto itemLength = 10ms;
+constexpr auto itemLength = 30ms;
+// Two items always use it up; one item leaves 27 ms to spare, so a busy machine that suspends the test for a
+// few milliseconds does not use it up after one.
+constexpr auto sliceOfNearlyTwoItems = itemLength * 19 / 10;
 
 void busyFor(std::chrono::milliseconds duration)
 {
@@ -58,7 +61,8 @@ TEST_P(TimeSliceTest, PausesOnlyOnceTheSliceIsUsedUpAndStartsANewOneThere)
 INSTANTIATE_TEST_SUITE_P(Table, TimeSliceTest,
     ::testing::Values(SliceCase { "never_used_up", 1h, { "item 1", "item 2", "item 3", "posted" } },
         SliceCase { "used_up_by_each_item", 1ms, { "item 1", "posted", "item 2", "item 3" } },
-        SliceCase { "used_up_by_two_items", itemLength * 3 / 2, { "item 1", "item 2", "posted", "item 3" } }),
+        SliceCase {
+            "used_up_by_two_items", sliceOfNearlyTwoItems, { "item 1", "item 2", "posted", "item 3" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Work that the turn of posted calls did before a loop began counts against the loop's slice: a loop that
@@ -72,7 +76,7 @@ TEST(TimeSliceTurn, EarlierWorkOfTheTurnCounts)
         order.append(QStringLiteral("long call"));
         foundation::postCall([&order] { order.append(QStringLiteral("next turn")); });
     });
-    foundation::postCall([&order, &loop] { loop = threeItems(itemLength * 3 / 2, &order); });
+    foundation::postCall([&order, &loop] { loop = threeItems(sliceOfNearlyTwoItems, &order); });
     test::spinEventLoop();
     ASSERT_TRUE(loop);
     EXPECT_TRUE(test::runTask(std::move(*loop)).finished);

@@ -110,17 +110,24 @@ protected:
         }));
         QTest::qWait(100);
     }
-    ui::BuildingEntry* building(const QString& id) const
+    // The row once it is shown: after an edit the tree may redraw once more, its rows briefly gone.
+    template <typename Row> Row* shownRow(const QString& name)
     {
-        return find<ui::BuildingEntry>(QStringLiteral("BuildingEntry_") + id);
+        Row* row = nullptr;
+        waitUntil([this, &name, &row] { return (row = find<Row>(name)) != nullptr; });
+        return row;
     }
-    ui::FloorList* floor(const QString& id) const
+    ui::BuildingEntry* building(const QString& id)
     {
-        return find<ui::FloorList>(QStringLiteral("FloorList_") + id);
+        return shownRow<ui::BuildingEntry>(QStringLiteral("BuildingEntry_") + id);
     }
-    ui::RoomEntry* room(const QString& id) const
+    ui::FloorList* floor(const QString& id)
     {
-        return find<ui::RoomEntry>(QStringLiteral("RoomEntry_") + id);
+        return shownRow<ui::FloorList>(QStringLiteral("FloorList_") + id);
+    }
+    ui::RoomEntry* room(const QString& id)
+    {
+        return shownRow<ui::RoomEntry>(QStringLiteral("RoomEntry_") + id);
     }
     static QString nameOf(const ui::StructureEntryHeader* header) { return header->nameLabel()->text(); }
     // The name on the visible row "BuildingEntry_<id>", "FloorList_<id>" or "RoomEntry_<id>"; empty without
