@@ -126,13 +126,14 @@ void print(const char* plan, qint64 fileBytes, const ImportFigures& figures)
 } // namespace
 
 // The gap checks below rest on this clock: sleeping and working must both count in full, or a stalled UI
-// thread would pass unseen.
+// thread would pass unseen. The kernel's run-queue accounting is not exact to the millisecond on a busy
+// machine (28.6 ms of 30 ms of work was seen), hence the slack: a clock that missed either would show ~0.
 TEST(DxfImportPerformance, OwnTimeCountsWorkAndSleep)
 {
     test::OwnTimeClock clock;
     clock.start();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    EXPECT_GE(clock.restartMs(), 29.0);
+    EXPECT_GE(clock.restartMs(), 25.0);
     const auto processorMs = [] {
         timespec now {};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -140,7 +141,7 @@ TEST(DxfImportPerformance, OwnTimeCountsWorkAndSleep)
     };
     const double busyFrom = processorMs();
     while (processorMs() - busyFrom < 30) { }
-    EXPECT_GE(clock.elapsedMs(), 29.0);
+    EXPECT_GE(clock.elapsedMs(), 25.0);
 }
 
 // Parses a generated plan of tens of MB, mostly architecture with a light plan in it, and reports the
