@@ -4,9 +4,9 @@ function(quorvane_code_settings target)
   target_compile_definitions(${target} PRIVATE QT_NO_CAST_TO_ASCII QT_STRICT_ITERATORS QT_NO_KEYWORDS)
 endfunction()
 
-# Precompiles the third-party headers of one kind of target (a file of cmake/precompiled/). A header that
-# cannot be used must fail the build, not silently cost the time it was meant to save.
-# Layers of one kind share the first one's: they are compiled with the same flags.
+# Precompiles the third-party headers of one kind of target (a file of cmake/precompiled/); later targets of
+# that kind reuse the first one's, as they are compiled with the same flags. A header that cannot be used
+# must fail the build, not silently cost the time it was meant to save.
 function(quorvane_precompile target kind)
   get_property(owner GLOBAL PROPERTY quorvane_pch_${kind})
   if(owner)
