@@ -97,12 +97,11 @@ function(quorvane_uses_widgets out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
-# Test code is compiled with less optimisation than the code it tests: it runs for moments, and -O2 doubles the
-# compile time of its template-heavy fixtures. Its precompiled headers must be compiled the same way. At -O1
-# g++ 12 reports values held in std::variant as maybe uninitialized where they are not; the library code
-# (-O2) and the sanitizer build (-O0) keep that warning.
+# Test code is compiled without optimisation and debug information, unlike the code it tests: it runs for
+# moments, its programs are linked without debug information, and optimising its template-heavy fixtures costs
+# more than running them. Its precompiled headers must be compiled the same way.
 function(quorvane_test_optimisation target)
-  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release>:-O1;-Wno-maybe-uninitialized>")
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release>:-O0;-g0>")
 endfunction()
 
 # moc only for a target that declares a Qt meta-object: for one that does not, its empty moc file would still
