@@ -247,9 +247,9 @@ TEST_F(DetailsPageTest, deletingACouplerAsksThenDeletesItAndAFailureShowsTheErro
     EXPECT_NE(find(QStringLiteral("DeviceFailureSideSheet")), nullptr);
     EXPECT_EQ(requestsLike(mark, deletion), QStringList {});
 
-    tap(find(QStringLiteral("DeviceFailureDeleteRow")));
+    tapWhenShown(QStringLiteral("DeviceFailureDeleteRow"));
     settle();
-    tapButton(QStringLiteral("OmDialogConfirm"));
+    tapWhenShown(QStringLiteral("OmDialogConfirm"));
     ASSERT_TRUE(waitUntil([&] { return !requestsLike(mark, deletion).isEmpty(); }));
     EXPECT_EQ(requestsLike(mark, deletion), QStringList { deletion + QStringLiteral("dc1") });
     settle();
@@ -257,11 +257,11 @@ TEST_F(DetailsPageTest, deletingACouplerAsksThenDeletesItAndAFailureShowsTheErro
 
     // A failed deletion, here of the sensor, reaches the page.
     controller->failFirst("DELETE", QStringLiteral("rest/devices/controls/sensors\\?deviceId=.+"), 500);
-    tap(find(QStringLiteral("DeviceTile_rest/mods/dali/interfaces/line1/devices/3")));
+    tapWhenShown(QStringLiteral("DeviceTile_rest/mods/dali/interfaces/line1/devices/3"));
     settle();
-    tap(find(QStringLiteral("DeviceFailureDeleteRow")));
+    tapWhenShown(QStringLiteral("DeviceFailureDeleteRow"));
     settle();
-    tapButton(QStringLiteral("OmDialogConfirm"));
+    tapWhenShown(QStringLiteral("OmDialogConfirm"));
     const ui::FailureContent expected = ui::FailureContent::of(
         std::make_exception_ptr(domain::DomainErrorException(domain::DomainError::technicalError)),
         ui::ContextExtensions::l10n());

@@ -50,6 +50,12 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, point);
     }
     void tapButton(const QString& name) const { tap(find<ui::OmButton>(name)); }
+    // A tap on the widget of that name once it shows: on a busy machine a page may still be reading.
+    void tapWhenShown(const QString& name)
+    {
+        ASSERT_TRUE(waitUntil([&] { return find(name) != nullptr; })) << name.toStdString();
+        tap(find(name));
+    }
     QString labelText(const QString& name) const
     {
         auto* label = find<ui::OmLabel>(name);

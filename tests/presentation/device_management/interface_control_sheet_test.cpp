@@ -1,5 +1,6 @@
 #include "devices_screen_test.h"
 
+#include "foundation/async/time_source.h"
 #include "presentation/quorvane_session/device_management/widgets/interface_control_bottom_sheet.h"
 #include "presentation/utils/om_widgets/om_shimmer.h"
 #include "presentation/utils/om_widgets/om_toggle_switch.h"
@@ -32,6 +33,9 @@ TEST_F(ControlSheetTest, quickSwitchAndSliderChangesWriteTheLastValuesOnce)
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(sheet->isBrightnessUsable());
     const qsizetype mark = requestMark();
+    // The screen's time runs twenty times faster, so a busy machine could part the changes by more than the
+    // debounce: these changes are made in real time.
+    const foundation::TimeSource::ScopedScale realTime(1.0);
     flip(sheet->toggle());
     EXPECT_FALSE(sheet->isBrightnessUsable());
     flip(sheet->toggle());

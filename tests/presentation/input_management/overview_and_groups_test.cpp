@@ -133,6 +133,8 @@ TEST_F(InputOverviewTest, tabTapsLoadTheDevicesAndWindowResizesDoNot)
         forgetDeviceLists();
         const qsizetype mark = requestMark();
         showTab(key);
+        // A busy machine may take longer than a pause to send the load; a second one would follow it.
+        EXPECT_TRUE(waitUntil([&] { return deviceLoads(mark) > 0; })) << key;
         settle(200);
         EXPECT_EQ(deviceLoads(mark), 1) << key << requestsSince(mark).join(u'\n');
     }

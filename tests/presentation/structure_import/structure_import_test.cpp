@@ -61,6 +61,7 @@ protected:
         const auto preloaded
             = test::runTask(registry.get<app::DataPreloadingCubit>()->init(), std::chrono::seconds(20));
         ASSERT_TRUE(preloaded.finished && !preloaded.threw());
+        ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("StructurePageIcon")) != nullptr; }));
         QTest::mouseClick(find(QStringLiteral("StructurePageIcon")), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("StructureOverviewPage")) != nullptr; }));
         QTest::qWait(200);
@@ -115,6 +116,12 @@ protected:
         while (label && !label->objectName().startsWith(QStringLiteral("StructureSelectionRow_")))
             label = label->parentWidget();
         return label;
+    }
+    // A click on the tree's row of that name once it shows: a click redraws the tree, rows and all.
+    void clickRow(const QString& name)
+    {
+        ASSERT_TRUE(waitUntil([&] { return treeRow(name) != nullptr; })) << name.toStdString();
+        QTest::mouseClick(treeRow(name), Qt::LeftButton);
     }
     void closeAlert()
     {
@@ -262,13 +269,13 @@ TEST_F(StructureImportTest, TheChosenRoomsAreImportedAloneAndAFailedUploadCanBeR
     pick({ file(QStringLiteral("overlap.dxf"), fixturePlan(QStringLiteral("overlap.dxf"))) });
     ASSERT_TRUE(waitUntil([this] { return summaryShown() && treeRow(QStringLiteral("West")); }));
     EXPECT_EQ(plannedCounts(), (QStringList { QStringLiteral("3"), QStringLiteral("1") }));
-    QTest::mouseClick(treeRow(QStringLiteral("West")), Qt::LeftButton);
+    clickRow(QStringLiteral("West"));
     EXPECT_TRUE(waitUntil([this] {
         return plannedCounts() == QStringList { "1", "0" };
     })) << plannedCounts().join(u' ');
-    QTest::mouseClick(treeRow(QStringLiteral("Ost")), Qt::LeftButton);
+    clickRow(QStringLiteral("Ost"));
     ASSERT_TRUE(waitUntil([this] { return !importButton()->isPressable(); }));
-    QTest::mouseClick(treeRow(QStringLiteral("Ost")), Qt::LeftButton);
+    clickRow(QStringLiteral("Ost"));
     ASSERT_TRUE(waitUntil([this] { return importButton()->isPressable(); }));
 
     controller->failFirst("POST", QStringLiteral("rest/devices/structures/?"), 500);

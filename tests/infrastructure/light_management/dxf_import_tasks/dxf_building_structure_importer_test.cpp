@@ -264,9 +264,11 @@ TEST_F(DxfImportTasks, AStopRequestEndsTheWorkersReadEarly)
     ASSERT_FALSE(found.threw());
     ASSERT_EQ(found.value->size(), 2u);
     for (const auto& task : *found.value) {
+        // Asked before the worker starts: a worker on a fast machine could read the whole plan before a stop
+        // asked after the start reached it. The worker's read is what checks the request.
         std::stop_source stop;
-        auto reading = task->run(stop.get_token());
         stop.request_stop();
+        auto reading = task->run(stop.get_token());
         const auto outcome = test::runTask(std::move(reading), std::chrono::seconds(5));
         ASSERT_TRUE(outcome.threw()) << task->name;
         EXPECT_EQ(errorOf(outcome.error), DxfImportError::stopped) << task->name;
