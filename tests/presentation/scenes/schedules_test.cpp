@@ -21,6 +21,7 @@
 #include "presentation/utils/om_widgets/om_toggle_switch.h"
 #include "presentation/utils/styles/insets.h"
 
+#include <QApplication>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -362,6 +363,27 @@ TEST_F(SchedulesTest, aNewEventStartsEmptyAndTheWindowRefusesTimesOutsideItsOrde
     EXPECT_FALSE(pickTime(TimeConfigurationType::notEarlierThen, 7, 59));
     EXPECT_EQ(timeText(TimeConfigurationType::notEarlierThen), QStringLiteral("07:59"));
     shoot(QStringLiteral("event_sunrise_form"));
+}
+
+// The picker typed as a user types a time: each part as digits over what it shows, Tab between them, Enter.
+TEST_F(SchedulesTest, aTimeTypedHourTabMinuteIsTheTimeShown)
+{
+    openSchedulesTab();
+    openDetails(1);
+    openNewEvent();
+    QTest::mouseClick(eventPage()->timeField(TimeConfigurationType::absTime)->lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("TimePickerHour")) != nullptr; }));
+    settle();
+    const auto type = [](const QString& keys) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    };
+    type(QStringLiteral("19"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    type(QStringLiteral("30"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("TimePickerHour")) == nullptr; }));
+    EXPECT_EQ(timeText(TimeConfigurationType::absTime), QStringLiteral("19:30"));
 }
 
 TEST_F(SchedulesTest, theOffsetKeepsItsRangeAndALoneMinusStaysUntilEnter)

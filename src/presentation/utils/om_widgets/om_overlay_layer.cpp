@@ -116,12 +116,14 @@ bool OmOverlayLayer::focusNextPrevChild(bool next)
     QWidget* start = QApplication::focusWidget();
     if (!start || !panel->isAncestorOf(start))
         start = panel;
-    // Walks the window's focus chain from the focused widget and stops at the next one inside the route.
+    // Walks the window's focus chain from the focused widget and stops at the next one inside the route. A
+    // widget that hands its focus on (a spin box's line edit to its box) is passed, as Qt's own walk does:
+    // focusing it would leave the focus where it was.
     QWidget* candidate = start;
     do {
         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
         if (panel->isAncestorOf(candidate) && candidate->isVisibleTo(panel) && candidate->isEnabled()
-            && (candidate->focusPolicy() & Qt::TabFocus)) {
+            && (candidate->focusPolicy() & Qt::TabFocus) && !candidate->focusProxy()) {
             candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
