@@ -18,9 +18,12 @@
 #include "presentation/utils/om_widgets/slider/om_slider_track.h"
 #include "presentation/utils/styles/theme_manager.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 
@@ -336,6 +339,60 @@ TEST_F(SceneConfigurationTest, daylightHarvestingTakesOverTheFixedValueAndHandsI
     EXPECT_FALSE(usable(QStringLiteral("LightControlNoFixedValueSwitch")));
     EXPECT_FALSE(usable(QStringLiteral("BrightnessSlider")));
 }
+
+struct SliderCase
+{
+    const char* name;
+    GroupAt group;
+    int tab;
+    const char* slider;
+};
+
+class SliderInputTest : public SceneConfigurationTest, public ::testing::WithParamInterface<SliderCase>
+{
+protected:
+    // What a user's press at `point` of `widget` reaches: the widget the window finds there.
+    static std::pair<QWidget*, QPoint> reachedAt(QWidget* widget, QPoint point)
+    {
+        QWidget* window = widget->window();
+        const QPoint inWindow = widget->mapTo(window, point);
+        QWidget* target = window->childAt(inWindow);
+        target = target ? target : window;
+        return { target, target->mapFrom(window, inWindow) };
+    }
+};
+
+// Each slider of the page follows the mouse where the window sends it, and the arrow keys once clicked.
+TEST_P(SliderInputTest, aSliderFollowsTheMouseAndTheKeys)
+{
+    openScenesTab();
+    configure(GetParam().group);
+    showTab(GetParam().tab);
+    while (hintShown())
+        closeHint(false);
+    auto* slider = find<ui::OmLightParameterSlider>(QString::fromLatin1(GetParam().slider));
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(usable(QString::fromLatin1(GetParam().slider)));
+    ui::OmSliderTrack* track = slider->track();
+    const int y = track->height() / 2;
+    const auto [pressed, from] = reachedAt(track, QPoint(track->width() / 4, y));
+    EXPECT_EQ(pressed, track) << (pressed ? pressed->metaObject()->className() : "nothing");
+    QTest::mousePress(pressed, Qt::LeftButton, {}, from);
+    const auto [moved, to] = reachedAt(track, QPoint(track->width() * 3 / 4, y));
+    QTest::mouseMove(moved, to);
+    QTest::mouseRelease(moved, Qt::LeftButton, {}, to);
+    const int lowest = slider->roundedValue(std::numeric_limits<int>::min());
+    const int highest = slider->roundedValue(std::numeric_limits<int>::max());
+    EXPECT_GT(slider->sliderValue(), (lowest + highest) / 2);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    EXPECT_EQ(slider->sliderValue(), lowest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sliders, SliderInputTest,
+    ::testing::Values(SliderCase { "brightness", office, 1, "BrightnessSlider" },
+        SliderCase { "colourTemperature", meetingRoom, 2, "ColorTemperatureSlider" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneConfigurationTest, theColourSliderMovesInFiftyKelvinStepsAndTheCurvePictureShowsWhetherItIsUsed)
 {
