@@ -95,22 +95,23 @@ QuorvaneConnectionCubit::QuorvaneConnectionCubit(Dependencies dependencies)
     EventBusExtensions::handleStream(m_dependencies.eventBus, stream());
 }
 
-QCoro::Task<> QuorvaneConnectionCubit::connect(
-    domain::QuorvaneAdvertisement advertisement, QString username, QString password)
+QCoro::Task<> QuorvaneConnectionCubit::connect(domain::QuorvaneAdvertisement advertisement, QString username,
+    QString password, std::optional<QString> passwordCertificate)
 {
     const auto address = addressOf(advertisement.ip());
     if (!address)
         co_return;
-    auto login = logIn(LoginInputs { *address, advertisement, username, password });
+    auto login = logIn(LoginInputs { *address, advertisement, username, password, passwordCertificate });
     co_await std::move(login);
 }
 
-QCoro::Task<> QuorvaneConnectionCubit::connectManually(QString ip, QString username, QString password)
+QCoro::Task<> QuorvaneConnectionCubit::connectManually(
+    QString ip, QString username, QString password, std::optional<QString> passwordCertificate)
 {
     const auto address = addressOf(ip);
     if (!address)
         co_return;
-    auto login = logIn(LoginInputs { *address, std::nullopt, username, password });
+    auto login = logIn(LoginInputs { *address, std::nullopt, username, password, passwordCertificate });
     co_await std::move(login);
 }
 
@@ -136,6 +137,12 @@ QCoro::Task<> QuorvaneConnectionCubit::logIn(LoginInputs inputs)
         emit(QuorvaneConnectionState::unauthorized(validation));
         co_return;
     }
+    if (!passwordFitsPin(inputs)) {
+        m_waitingLogin.reset();
+        emit(QuorvaneConnectionState::unauthorized(domain::CredentialsValidation(
+            InputErrorReason::none, InputErrorReason::none, InputErrorReason::empty)));
+        co_return;
+    }
     m_waitingLogin = inputs;
     QPointer<QuorvaneConnectionCubit> self(this);
     auto running = foundation::attempt(runLogin(m_dependencies.connectionService, m_dependencies.users,
@@ -157,6 +164,14 @@ QCoro::Task<> QuorvaneConnectionCubit::logIn(LoginInputs inputs)
         co_return;
     }
     open(outcome.value->record, outcome.value->user);
+}
+
+bool QuorvaneConnectionCubit::passwordFitsPin(const LoginInputs& inputs) const
+{
+    if (!inputs.passwordCertificate)
+        return true;
+    const std::optional<QString> pinned = m_dependencies.pins->pinnedFingerprint(inputs.address.ip().text());
+    return !pinned || pinned == inputs.passwordCertificate;
 }
 
 // A failed login leaves nothing of the controller behind, except the inputs of a login that waits for its

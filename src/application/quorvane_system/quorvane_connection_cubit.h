@@ -48,8 +48,14 @@ public:
 
     explicit QuorvaneConnectionCubit(Dependencies dependencies);
 
-    QCoro::Task<> connect(domain::QuorvaneAdvertisement advertisement, QString username, QString password);
-    QCoro::Task<> connectManually(QString ip, QString username, QString password);
+    // `passwordCertificate`: the fingerprint a remembered password is bound to, none for a typed one. Such
+    // a password goes only to the controller's address while it is pinned to that certificate or to none
+    // (the handshake then stops at the unknown certificate before anything is signed); pinned to another
+    // one, the login ends without a request, as if no password had been given.
+    QCoro::Task<> connect(domain::QuorvaneAdvertisement advertisement, QString username, QString password,
+        std::optional<QString> passwordCertificate = std::nullopt);
+    QCoro::Task<> connectManually(QString ip, QString username, QString password,
+        std::optional<QString> passwordCertificate = std::nullopt);
     QCoro::Task<> disconnect();
     QCoro::Task<> reconnect();
     void resetFailureEvent();
@@ -66,10 +72,12 @@ private:
         std::optional<domain::QuorvaneAdvertisement> advertisement;
         QString username;
         QString password;
+        std::optional<QString> passwordCertificate;
     };
 
     std::optional<domain::QuorvaneAddress> addressOf(const QString& ip);
     QCoro::Task<> logIn(LoginInputs inputs);
+    bool passwordFitsPin(const LoginInputs& inputs) const;
     QCoro::Task<> fail(std::exception_ptr error);
     void open(const std::shared_ptr<const domain::Quorvane>& record, domain::User user);
     QCoro::Task<> endReload(domain::User user);

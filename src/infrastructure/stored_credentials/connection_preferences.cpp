@@ -4,7 +4,7 @@ namespace infra {
 namespace {
 
 domain::UserCredentials credentialsOf(
-    const QString& username, const QString& password, std::optional<QString> fingerprint = std::nullopt)
+    const QString& username, const QString& password, std::optional<QString> fingerprint)
 {
     return domain::UserCredentials { username, password, std::move(fingerprint) };
 }
@@ -44,13 +44,13 @@ QCoro::Task<> ConnectionPreferences::storeIpAutoCompleteOptions(QString options)
 QCoro::Task<std::optional<domain::UserCredentials>> ConnectionPreferences::getCredentialsForIpAddress(
     QString ip)
 {
-    return m_storage->getCredentialsForKey(ip);
+    return boundLogin(ip, ip);
 }
 
 QCoro::Task<> ConnectionPreferences::saveCredentialsForIpAddress(
     QString ip, QString username, QString password)
 {
-    return m_storage->storeCredentialsForKey(credentialsOf(username, password), ip);
+    return storeBound(ip, ip, username, password);
 }
 
 QCoro::Task<> ConnectionPreferences::deleteCredentialsForIpAddress(QString ip)
@@ -63,6 +63,27 @@ QCoro::Task<bool> ConnectionPreferences::canRememberCredentials()
     return m_storage->isAvailable();
 }
 
+QCoro::Task<std::optional<domain::UserCredentials>> ConnectionPreferences::boundLogin(
+    QString key, QString host)
+{
+    const std::shared_ptr<domain::CertificatePins> pins = m_pins;
+    auto reading = m_storage->getCredentialsForKey(key);
+    std::optional<domain::UserCredentials> stored = co_await std::move(reading);
+    // A login stored without a fingerprint (by an older version) never matches: it keeps its user name
+    // and waits for a login with the certificate to bind it again.
+    if (stored
+        && (!stored->certificateFingerprint
+            || stored->certificateFingerprint != pins->pinnedFingerprint(host)))
+        stored->password.clear();
+    co_return stored;
+}
+
+QCoro::Task<> ConnectionPreferences::storeBound(QString key, QString host, QString username, QString password)
+{
+    return m_storage->storeCredentialsForKey(
+        credentialsOf(username, password, m_pins->pinnedFingerprint(host)), key);
+}
+
 bool ConnectionPreferences::hasOwnSerialNumber(const domain::QuorvaneAdvertisement& advertisement)
 {
     return !advertisement.serialNumber().isEmpty() && advertisement.serialNumber() != kMissingSerialNumber;
@@ -73,13 +94,8 @@ QCoro::Task<std::optional<domain::UserCredentials>> ConnectionPreferences::getCr
 {
     if (!hasOwnSerialNumber(advertisement))
         co_return std::nullopt;
-    auto reading = m_storage->getCredentialsForKey(advertisement.serialNumber());
-    std::optional<domain::UserCredentials> stored = co_await std::move(reading);
-    if (stored
-        && (!stored->certificateFingerprint
-            || stored->certificateFingerprint != m_pins->pinnedFingerprint(advertisement.ip())))
-        stored->password.clear();
-    co_return stored;
+    auto reading = boundLogin(advertisement.serialNumber(), advertisement.ip());
+    co_return co_await std::move(reading);
 }
 
 QCoro::Task<> ConnectionPreferences::saveCredentialsForAdvertisement(
@@ -87,9 +103,7 @@ QCoro::Task<> ConnectionPreferences::saveCredentialsForAdvertisement(
 {
     if (!hasOwnSerialNumber(advertisement))
         co_return;
-    auto storing = m_storage->storeCredentialsForKey(
-        credentialsOf(username, password, m_pins->pinnedFingerprint(advertisement.ip())),
-        advertisement.serialNumber());
+    auto storing = storeBound(advertisement.serialNumber(), advertisement.ip(), username, password);
     co_await std::move(storing);
 }
 

@@ -10,10 +10,10 @@
 namespace infra {
 
 // What the connection page remembers: the last typed address and the address completions in the
-// preferences, controller logins in the secure store by typed IP or advertised serial number. A serial
-// number is only what a controller claims, so a login kept under it carries the fingerprint of the
-// certificate its login met, and its password is given out only while the controller's address is pinned
-// to that same certificate.
+// preferences, controller logins in the secure store by typed IP or advertised serial number. Neither key
+// names one controller (controllers of one kind share their default addresses, and a serial number is
+// only what a controller claims), so a login carries the fingerprint of the certificate its login met,
+// and its password is given out only while the controller's address is pinned to that same certificate.
 class ConnectionPreferences
 {
 public:
@@ -30,6 +30,8 @@ public:
     QCoro::Task<std::optional<QString>> getIpAutoCompleteOptions();
     QCoro::Task<> storeIpAutoCompleteOptions(QString options);
 
+    // A login is stored with the fingerprint pinned for `ip`; read back while `ip` is pinned to another
+    // certificate or to none, its password is empty.
     QCoro::Task<std::optional<domain::UserCredentials>> getCredentialsForIpAddress(QString ip);
     QCoro::Task<> saveCredentialsForIpAddress(QString ip, QString username, QString password);
     QCoro::Task<> deleteCredentialsForIpAddress(QString ip);
@@ -46,6 +48,11 @@ public:
     QCoro::Task<> deleteCredentialsForAdvertisement(domain::QuorvaneAdvertisement advertisement);
 
 private:
+    // The login under `key`, its password emptied unless `host` is pinned to the certificate it was
+    // stored with.
+    QCoro::Task<std::optional<domain::UserCredentials>> boundLogin(QString key, QString host);
+    // Stores the login under `key` with the fingerprint pinned for `host` now.
+    QCoro::Task<> storeBound(QString key, QString host, QString username, QString password);
     static bool hasOwnSerialNumber(const domain::QuorvaneAdvertisement& advertisement);
 
     std::shared_ptr<domain::Preferences> m_preferences;

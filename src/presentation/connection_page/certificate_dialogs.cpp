@@ -64,8 +64,10 @@ QCoro::Task<> CertificateDialogs::reportChanged(QPointer<QWidget> context,
             return dialog;
         };
     auto reporting = showOmDialog<bool>(context, std::move(builder), certificateOptions());
-    bool forgetIt = (co_await std::move(reporting)).value_or(false);
-    if (forgetIt && context) {
+    const bool forgetChosen = (co_await std::move(reporting)).value_or(false);
+    bool forgetIt = false;
+    // Without its opener the second question cannot be asked: no answer is no.
+    if (forgetChosen && context) {
         auto asking = confirmForgetting(context, host);
         forgetIt = co_await std::move(asking);
     }
@@ -88,7 +90,8 @@ QCoro::Task<bool> CertificateDialogs::confirmForgetting(QPointer<QWidget> contex
               return dialog;
           };
     auto asking = showOmDialog<bool>(context, std::move(builder), certificateOptions());
-    co_return (co_await std::move(asking)).value_or(false);
+    const bool confirmed = (co_await std::move(asking)).value_or(false);
+    co_return confirmed && !context.isNull();
 }
 
 } // namespace ui

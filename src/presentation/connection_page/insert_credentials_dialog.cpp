@@ -75,7 +75,8 @@ void InsertCredentialsDialog::connectTyped()
 {
     const QString address = m_address->text();
     m_form->loginStarted(LoginStores::underAddress(m_preferences, address));
-    foundation::fireAndForget(m_connection->connectManually(address, m_form->username(), m_form->password()),
+    foundation::fireAndForget(m_connection->connectManually(address, m_form->username(), m_form->password(),
+                                  m_form->passwordCertificate()),
         QStringLiteral("manual login"));
     foundation::fireAndForget(
         m_preferences->setLastManualConnectedAddress(address), QStringLiteral("last address"));

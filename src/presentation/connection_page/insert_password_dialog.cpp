@@ -70,7 +70,8 @@ void InsertPasswordDialog::fillStored()
 void InsertPasswordDialog::connectTyped()
 {
     m_form->loginStarted(LoginStores::underAdvertisement(m_preferences, m_advertisement));
-    foundation::fireAndForget(m_connection->connect(m_advertisement, m_form->username(), m_form->password()),
+    foundation::fireAndForget(m_connection->connect(m_advertisement, m_form->username(), m_form->password(),
+                                  m_form->passwordCertificate()),
         QStringLiteral("login"));
 }
 

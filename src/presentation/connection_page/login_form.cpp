@@ -150,6 +150,11 @@ QString LoginForm::password() const
     return m_password->text();
 }
 
+std::optional<QString> LoginForm::passwordCertificate() const
+{
+    return m_mask->certificate();
+}
+
 void LoginForm::setRemember(bool remember)
 {
     if (m_checkBox->isChecked() != remember)
@@ -176,7 +181,8 @@ void LoginForm::fill(const std::optional<domain::UserCredentials>& stored, bool 
         m_username->setText(stored->username);
     else if (!keepUsername)
         m_username->setText(defaultUsername);
-    m_mask->fill(stored ? stored->password : QString());
+    m_mask->fill(stored ? stored->password : QString(),
+        stored ? stored->certificateFingerprint : std::optional<QString>());
     setRemember(stored.has_value() && m_checkBox->isEnabled());
 }
 
@@ -202,6 +208,9 @@ void LoginForm::render(const app::QuorvaneConnectionState& state)
     if (!(state == m_connection->state()) || state.is<app::QuorvaneConnectionState::Checking>()
         || state.is<app::QuorvaneConnectionState::CertificateUnconfirmed>())
         return;
+    // The controller at that address is not the one the remembered password belongs to.
+    if (m_pending && state.is<app::QuorvaneConnectionState::CertificateChanged>() && passwordCertificate())
+        m_mask->fill(QString(), std::nullopt);
     const std::optional<Pending> ended = std::exchange(m_pending, std::nullopt);
     if (!ended || !state.is<app::QuorvaneConnectionState::Authorized>())
         return;

@@ -74,9 +74,13 @@ public:
     QString username() const;
     QString password() const;
     bool remember() const { return m_remember; }
+    // The fingerprint the password is bound to while the field holds the remembered one; none for a
+    // password the user typed. The login passes it on, so that the password goes to no other certificate.
+    std::optional<QString> passwordCertificate() const;
 
     // What is stored for the chosen controller; none keeps the user name when `keepUsername`, else the
-    // user name goes back to "administrator". The password of a stored login shows masked.
+    // user name goes back to "administrator". The password of a stored login shows masked; it leaves the
+    // field once a login with it meets another certificate than the pinned one.
     void fill(const std::optional<domain::UserCredentials>& stored, bool keepUsername);
     // A login with the typed values starts now and the keyboard focus leaves the form; `store` runs once
     // the login has succeeded. Without "Remember password" the stored login is forgotten at once.

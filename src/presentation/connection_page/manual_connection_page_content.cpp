@@ -97,7 +97,8 @@ void ManualConnectionPageContent::connectTyped()
     foundation::fireAndForget(
         m_preferences->setLastManualConnectedAddress(address), QStringLiteral("last address"));
     m_form->loginStarted(LoginStores::underAddress(m_preferences, address));
-    foundation::fireAndForget(m_connection->connectManually(address, m_form->username(), m_form->password()),
+    foundation::fireAndForget(m_connection->connectManually(address, m_form->username(), m_form->password(),
+                                  m_form->passwordCertificate()),
         QStringLiteral("manual login"));
     loadHistory();
 }

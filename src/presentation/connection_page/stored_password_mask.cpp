@@ -14,9 +14,10 @@ StoredPasswordMask::StoredPasswordMask(OmPasswordInputField* field)
     connect(field->lineEdit(), &QLineEdit::textChanged, this, &StoredPasswordMask::guard);
 }
 
-void StoredPasswordMask::fill(const QString& stored)
+void StoredPasswordMask::fill(const QString& stored, std::optional<QString> certificate)
 {
     m_stored = stored;
+    m_certificate = stored.isEmpty() ? std::nullopt : std::move(certificate);
     if (!stored.isEmpty() && !m_field->isObscured())
         m_field->toggleObscured();
     m_field->setText(stored);
@@ -25,8 +26,10 @@ void StoredPasswordMask::fill(const QString& stored)
 
 void StoredPasswordMask::guard(const QString& text)
 {
-    if (!m_stored.isEmpty() && !text.contains(m_stored))
+    if (!m_stored.isEmpty() && !text.contains(m_stored)) {
         m_stored.clear();
+        m_certificate.reset();
+    }
     m_field->visibilityAction()->setEnabled(m_stored.isEmpty());
 }
 

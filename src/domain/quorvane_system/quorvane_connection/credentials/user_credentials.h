@@ -11,8 +11,8 @@ struct UserCredentials
 {
     QString username;
     QString password;
-    // The SHA-256 fingerprint of the certificate the controller showed at the login that stored these,
-    // for logins kept under a serial number (an address can change hands).
+    // The SHA-256 fingerprint of the certificate the controller showed at the login that stored these
+    // (an address or a serial number can change hands); none in logins stored by older versions.
     std::optional<QString> certificateFingerprint = std::nullopt;
 
     friend bool operator==(const UserCredentials&, const UserCredentials&) = default;
