@@ -369,6 +369,19 @@ TEST_F(ConnectionCubitTest, unconfirmedCertificateWaitsForTheUserAndSendsNothing
     EXPECT_EQ(states.back(), QStringLiteral("authorized(administrator, admin)"));
 }
 
+// The address is pinned to another certificate than the one the remembered password belongs to: no
+// connection is even opened.
+TEST_F(ConnectionCubitTest, rememberedPasswordOfAnotherCertificateIsNotSent)
+{
+    runTask(cubit.connectManually(ip(), QStringLiteral("administrator"), QStringLiteral("pandoret"),
+                TestCertificate::other().fingerprint))
+        .rethrow();
+    settle();
+    EXPECT_EQ(states, list({ "checking", "unauthorized(none, none, empty)" }));
+    EXPECT_EQ(controller->connectionCount(), 0);
+    EXPECT_EQ(scopesPushed, 0);
+}
+
 TEST_F(ConnectionCubitTest, cancelledCertificateForgetsTheLogin)
 {
     pins->forget(ip());
@@ -389,6 +402,42 @@ protected:
     {
     }
 };
+
+// Another controller at the pinned address: once the user forgot the pin and trusted the new certificate,
+// the waiting login runs again only with a password the user typed, never with the one remembered for the
+// first certificate.
+TEST_F(ChangedCertificateCubitTest, rememberedPasswordNeverGoesToTheNewlyTrustedCertificate)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<QString> passwordCertificate;
+        QString last;
+        bool anythingSent;
+    };
+    for (const Case& row : std::initializer_list<Case> {
+             { "remembered with the first certificate", TestCertificate::primary().fingerprint,
+                 QStringLiteral("unauthorized(none, none, empty)"), false },
+             { "typed", std::nullopt, QStringLiteral("authorized(administrator, admin)"), true },
+         }) {
+        SCOPED_TRACE(row.name);
+        pins->pin(ip(), TestCertificate::primary().fingerprint);
+        const qsizetype sent = controller->requests().size();
+        runTask(cubit.connectManually(ip(), QStringLiteral("administrator"), QStringLiteral("pandoret"),
+                    row.passwordCertificate))
+            .rethrow();
+        settle();
+        ASSERT_EQ(states.back(), QStringLiteral("certificateChanged"));
+        runTask(cubit.forgetCertificate());
+        settle();
+        ASSERT_EQ(states.back(), QStringLiteral("certificateUnconfirmed"));
+        runTask(cubit.confirmCertificate());
+        settle();
+        EXPECT_EQ(pins->pinnedFingerprint(ip()), TestCertificate::other().fingerprint);
+        EXPECT_EQ(states.back(), row.last);
+        EXPECT_EQ(controller->requests().size() > sent, row.anythingSent);
+    }
+}
 
 TEST_F(ChangedCertificateCubitTest, endsAfterOneHandshakeAndOnlyForgettingThePinLeadsOn)
 {

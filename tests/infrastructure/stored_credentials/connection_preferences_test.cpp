@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using domain::QuorvaneAdvertisement;
 using domain::UserCredentials;
 using infra::ConnectionPreferences;
@@ -61,6 +63,7 @@ TEST_F(ConnectionPreferencesTest, remembersTheTypedAddressAndTheCompletionsInThe
 TEST_F(ConnectionPreferencesTest, keepsLoginsByIpAndBySerialNumber)
 {
     pins->pin(QStringLiteral("10.0.0.9"), fingerprintOf("A1"));
+    pins->pin(QStringLiteral("10.0.0.7"), fingerprintOf("C3"));
     runTask(connection.saveCredentialsForIpAddress(
         QStringLiteral("10.0.0.7"), QStringLiteral("admin"), QStringLiteral("pw1234")));
     runTask(connection.saveCredentialsForAdvertisement(
@@ -69,7 +72,7 @@ TEST_F(ConnectionPreferencesTest, keepsLoginsByIpAndBySerialNumber)
     EXPECT_EQ(store->entries.keys(),
         QStringList({ QStringLiteral("controller/10.0.0.7"), QStringLiteral("controller/A1B2C3") }));
     EXPECT_EQ(*runTask(connection.getCredentialsForIpAddress(QStringLiteral("10.0.0.7"))).value,
-        UserCredentials({ QStringLiteral("admin"), QStringLiteral("pw1234") }));
+        UserCredentials({ QStringLiteral("admin"), QStringLiteral("pw1234"), fingerprintOf("C3") }));
     EXPECT_EQ(credentialsFor(advertised(QStringLiteral("A1B2C3"))),
         UserCredentials({ QStringLiteral("tech"), QStringLiteral("pw5678"), fingerprintOf("A1") }));
 
@@ -78,41 +81,100 @@ TEST_F(ConnectionPreferencesTest, keepsLoginsByIpAndBySerialNumber)
     EXPECT_TRUE(store->entries.isEmpty());
 }
 
-// A serial number is only a claim: the password stored under it goes only to the address pinned to the
-// certificate its login met.
-TEST_F(ConnectionPreferencesTest, passwordUnderASerialNumberOnlyWhileTheAddressKeepsTheLoginsCertificate)
+// Neither a typed address nor a serial number names one controller: controllers of one kind share their
+// default addresses, and a serial number is only a claim. A password goes only to the address pinned to
+// the certificate its login met.
+TEST_F(ConnectionPreferencesTest, passwordOnlyWhileTheAddressKeepsTheLoginsCertificate)
 {
+    struct Path
+    {
+        const char* name;
+        std::function<void(ConnectionPreferences&)> save;
+        std::function<std::optional<UserCredentials>(ConnectionPreferences&)> read;
+    };
+    const QuorvaneAdvertisement found(
+        { .ip = QStringLiteral("192.168.193.1"), .serialNumber = QStringLiteral("A1B2C3") });
+    const std::initializer_list<Path> paths {
+        { "typed address",
+            [](ConnectionPreferences& connection) {
+                runTask(connection.saveCredentialsForIpAddress(
+                    QStringLiteral("192.168.193.1"), QStringLiteral("tech"), QStringLiteral("pw5678")));
+            },
+            [](ConnectionPreferences& connection) {
+                return *runTask(connection.getCredentialsForIpAddress(QStringLiteral("192.168.193.1"))).value;
+            } },
+        { "serial number",
+            [found](ConnectionPreferences& connection) {
+                runTask(connection.saveCredentialsForAdvertisement(
+                    found, QStringLiteral("tech"), QStringLiteral("pw5678")));
+            },
+            [found](ConnectionPreferences& connection) {
+                return *runTask(connection.getCredentialsForAdvertisement(found)).value;
+            } },
+    };
     struct Case
     {
         const char* name;
         std::optional<QString> pinAtLogin;
-        std::optional<QString> pinNow;
-        bool passwordGiven;
+        // The pins the address has, one after another, and whether each gives the password.
+        QList<std::pair<std::optional<QString>, bool>> pinsLater;
     };
-    const QString first = fingerprintOf("A1");
-    const QString other = fingerprintOf("B2");
-    for (const Case& row : std::initializer_list<Case> {
-             { "same certificate", first, first, true },
-             { "other certificate now", first, other, false },
-             { "pin forgotten since", first, std::nullopt, false },
-             { "no pin at the login", std::nullopt, first, false },
-         }) {
-        SCOPED_TRACE(row.name);
-        const auto pinAs = [this](const std::optional<QString>& fingerprint) {
-            if (fingerprint)
-                pins->pin(QStringLiteral("10.0.0.9"), *fingerprint);
-            else
-                pins->forget(QStringLiteral("10.0.0.9"));
-        };
-        pinAs(row.pinAtLogin);
-        runTask(connection.saveCredentialsForAdvertisement(
-            advertised(QStringLiteral("A1B2C3")), QStringLiteral("tech"), QStringLiteral("pw5678")));
-        pinAs(row.pinNow);
-        const auto stored = credentialsFor(advertised(QStringLiteral("A1B2C3")));
-        ASSERT_TRUE(stored.has_value());
-        EXPECT_EQ(stored->username, QStringLiteral("tech"));
-        EXPECT_EQ(stored->password, row.passwordGiven ? QStringLiteral("pw5678") : QString());
+    const QString controllerA = fingerprintOf("A1");
+    const QString controllerB = fingerprintOf("B2");
+    for (const Path& path : paths) {
+        for (const Case& row : std::initializer_list<Case> {
+                 { "same certificate", controllerA, { { controllerA, true } } },
+                 { "controller B trusted at the address, then A again", controllerA,
+                     { { controllerB, false }, { controllerA, true } } },
+                 { "pin forgotten since, then A again", controllerA,
+                     { { std::nullopt, false }, { controllerA, true } } },
+                 { "no pin at the login", std::nullopt, { { controllerA, false } } },
+             }) {
+            SCOPED_TRACE(std::string(path.name) + ": " + row.name);
+            const auto pinAs = [this](const std::optional<QString>& fingerprint) {
+                if (fingerprint)
+                    pins->pin(QStringLiteral("192.168.193.1"), *fingerprint);
+                else
+                    pins->forget(QStringLiteral("192.168.193.1"));
+            };
+            pinAs(row.pinAtLogin);
+            path.save(connection);
+            for (const auto& [pin, passwordGiven] : row.pinsLater) {
+                pinAs(pin);
+                const auto stored = path.read(connection);
+                ASSERT_TRUE(stored.has_value());
+                EXPECT_EQ(stored->username, QStringLiteral("tech"));
+                EXPECT_EQ(stored->password, passwordGiven ? QStringLiteral("pw5678") : QString());
+            }
+        }
     }
+}
+
+// Logins stored before they carried a fingerprint: the user name is still offered, the password only
+// once a login with the pinned certificate has stored it again; the entries themselves stay.
+TEST_F(ConnectionPreferencesTest, loginsStoredWithoutFingerprintGiveNoPasswordUntilTheNextLogin)
+{
+    const QString legacy = QStringLiteral(R"({"username":"tech","password":"pw5678"})");
+    store->entries.insert(QStringLiteral("controller/192.168.193.1"), legacy);
+    store->entries.insert(QStringLiteral("controller/A1B2C3"), legacy);
+    const QuorvaneAdvertisement found(
+        { .ip = QStringLiteral("192.168.193.1"), .serialNumber = QStringLiteral("A1B2C3") });
+    pins->pin(QStringLiteral("192.168.193.1"), fingerprintOf("A1"));
+
+    const UserCredentials nameOnly { QStringLiteral("tech"), QString() };
+    EXPECT_EQ(
+        *runTask(connection.getCredentialsForIpAddress(QStringLiteral("192.168.193.1"))).value, nameOnly);
+    EXPECT_EQ(credentialsFor(found), nameOnly);
+    EXPECT_EQ(store->entries.value(QStringLiteral("controller/192.168.193.1")), legacy);
+    EXPECT_EQ(store->entries.value(QStringLiteral("controller/A1B2C3")), legacy);
+
+    runTask(connection.saveCredentialsForIpAddress(
+        QStringLiteral("192.168.193.1"), QStringLiteral("tech"), QStringLiteral("pw5678")));
+    runTask(
+        connection.saveCredentialsForAdvertisement(found, QStringLiteral("tech"), QStringLiteral("pw5678")));
+    const UserCredentials bound { QStringLiteral("tech"), QStringLiteral("pw5678"), fingerprintOf("A1") };
+    EXPECT_EQ(*runTask(connection.getCredentialsForIpAddress(QStringLiteral("192.168.193.1"))).value, bound);
+    EXPECT_EQ(credentialsFor(found), bound);
 }
 
 TEST_F(ConnectionPreferencesTest, rememberingNeedsAStoreThatAnswers)

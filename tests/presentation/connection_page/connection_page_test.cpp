@@ -2,11 +2,13 @@
 #include "application/quorvane_system/quorvane_connection_cubit.h"
 #include "application/quorvane_system/quorvane_discovery_cubit.h"
 #include "domain/platform/permission_rationale_adapter.h"
+#include "foundation/async/fire_and_forget.h"
 #include "infrastructure/platform_adapters/connectivity/connectivity_kind.h"
 #include "infrastructure/quorvane_connection/certificate_pin_store.h"
 #include "infrastructure/stored_credentials/connection_preferences.h"
 #include "infrastructure/stored_credentials/keychain_store.h"
 #include "infrastructure/stored_credentials/om_stored_credentials.h"
+#include "presentation/connection_page/certificate_dialogs.h"
 #include "presentation/connection_page/login_form.h"
 #include "presentation/utils/om_widgets/inputs/om_auto_complete_text_field.h"
 #include "presentation/utils/om_widgets/inputs/om_password_input_field.h"
@@ -24,8 +26,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QUuid>
+
+#include <functional>
 
 namespace {
 
@@ -103,6 +108,28 @@ protected:
         return registry.get<infra::ConnectionPreferences>();
     }
     bool authorized() const { return login()->state().is<app::QuorvaneConnectionState::Authorized>(); }
+
+public:
+    // The manual form with the controller's address typed in again, which looks up its stored login.
+    void showTypedAddress()
+    {
+        showManualTab();
+        type(field(QStringLiteral("InsertCredentialsIpAddressInputField")), controllerIp());
+    }
+    // The password dialog of the one found controller, opened anew.
+    void showFoundController()
+    {
+        if (QWidget* open = find(QStringLiteral("OmDialog"))) {
+            QTest::keyClick(open, Qt::Key_Escape);
+            ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmDialog")) == nullptr; }));
+        }
+        ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("QuorvaneServiceListItem")) != nullptr; }));
+        QTest::keyClick(find(QStringLiteral("QuorvaneServiceListItem")), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil(
+            [this] { return find(QStringLiteral("InsertPasswordDialogPasswordInputField")) != nullptr; }));
+    }
+
+protected:
     // Nothing at all may reach the controller before its certificate is trusted.
     qsizetype requestsReceived() const { return controller->requests().size(); }
 
@@ -321,6 +348,137 @@ TEST_F(ConnectionPageTest, changedCertificateShowsBothFingerprintsAndForgetsOnly
     QTest::keyClick(find(QStringLiteral("ForgetCertificateDialog")), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("CertificateDialog")) != nullptr; }));
     EXPECT_EQ(registry.get<infra::CertificatePinStore>()->pinnedFingerprint(controllerIp()), std::nullopt);
+}
+
+// The page's own form and a found controller's password dialog, each shown for the simulated controller
+// and filled from the store as the user meets it.
+struct LoginPath
+{
+    const char* name;
+    std::function<void(ConnectionPageTest&)> show;
+    QString username;
+    QString password;
+    QString checkBox;
+};
+
+void PrintTo(const LoginPath& path, std::ostream* out)
+{
+    *out << path.name;
+}
+
+class RememberedPasswordTest : public ConnectionPageTest, public ::testing::WithParamInterface<LoginPath>
+{
+protected:
+    OmPasswordInputField* passwordField() const { return find<OmPasswordInputField>(GetParam().password); }
+    void submit() const { QTest::keyClick(passwordField()->lineEdit(), Qt::Key_Return); }
+    // Answers the changed certificate's dialogs with "Forget stored certificate" twice and trusts the new
+    // one.
+    void forgetAndTrustTheNewCertificate()
+    {
+        for (const QString& dialog : { QStringLiteral("CertificateChangedDialog"),
+                 QStringLiteral("ForgetCertificateDialog"), QStringLiteral("CertificateDialog") }) {
+            ASSERT_TRUE(waitUntil([this, &dialog] { return find(dialog) != nullptr; })) << dialog;
+            QTest::keyClick(find(dialog), Qt::Key_Return);
+        }
+    }
+    bool passwordRefused(domain::InputErrorReason reason) const
+    {
+        const auto* refused = login()->state().as<app::QuorvaneConnectionState::Unauthorized>();
+        return refused && refused->validation->passwordError() == reason;
+    }
+};
+
+// Controllers of one kind share their default address: a remembered password is filled in and sent only
+// while the address is pinned to the certificate of the login that stored it.
+TEST_P(RememberedPasswordTest, isOfferedOnlyToTheCertificateItWasStoredWith)
+{
+    pinControllerCertificate();
+    openPage();
+    discovery->announce(domain::QuorvaneAdvertisement({ .hostname = QStringLiteral("Hall-3"),
+        .id = QStringLiteral("00:11:22:33:44:55"),
+        .ip = controllerIp(),
+        .serialNumber = persona.serialNumber }));
+
+    // Controller A: logged in with "Remember password".
+    GetParam().show(*this);
+    auto* box = find<ui::OmCheckBox>(GetParam().checkBox);
+    ASSERT_TRUE(waitUntil([box] { return box->isEnabled(); }));
+    if (!box->isChecked())
+        box->toggle();
+    type(field(GetParam().username), persona.user);
+    type(passwordField(), persona.password);
+    submit();
+    ASSERT_TRUE(waitUntil([this] { return rootStack() == QStringList({ connection, session }); }));
+    test::runTask(login()->disconnect());
+    ASSERT_TRUE(waitUntil([this] { return rootStack() == QStringList({ connection }); }));
+    ASSERT_TRUE(waitUntilQuiet());
+
+    // Controller B at that address: its certificate is met before anything is signed, the remembered
+    // password leaves the form, and after B is trusted the login does not run with it.
+    controller->presentCertificate(test::TestCertificate::other());
+    GetParam().show(*this);
+    ASSERT_TRUE(waitUntil([this] { return passwordField()->text() == persona.password; }));
+    const qsizetype mark = requestMark();
+    submit();
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("CertificateChangedDialog")) != nullptr; }));
+    EXPECT_TRUE(passwordField()->text().isEmpty());
+    forgetAndTrustTheNewCertificate();
+    ASSERT_TRUE(waitUntil([this] { return passwordRefused(domain::InputErrorReason::empty); }));
+    EXPECT_EQ(registry.get<infra::CertificatePinStore>()->pinnedFingerprint(controllerIp()),
+        test::TestCertificate::other().fingerprint);
+    EXPECT_EQ(requestsSince(mark), QStringList());
+    GetParam().show(*this);
+    QTest::qWait(200);
+    EXPECT_TRUE(passwordField()->text().isEmpty());
+    EXPECT_EQ(field(GetParam().username)->text(), persona.user);
+    shoot(QStringLiteral("remembered_password_other_certificate_") + QString::fromLatin1(GetParam().name));
+
+    // Back to A, trusted again after a login with a typed password: the remembered one is filled in again.
+    controller->presentCertificate(test::TestCertificate::primary());
+    type(passwordField(), QStringLiteral("wrong-one"));
+    submit();
+    forgetAndTrustTheNewCertificate();
+    ASSERT_TRUE(waitUntil([this] { return passwordRefused(domain::InputErrorReason::wrong); }));
+    GetParam().show(*this);
+    EXPECT_TRUE(waitUntil([this] { return passwordField()->text() == persona.password; }));
+    EXPECT_TRUE(passwordField()->isObscured());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RememberedPasswordTest,
+    ::testing::Values(LoginPath { "typed_address", [](ConnectionPageTest& test) { test.showTypedAddress(); },
+                          QStringLiteral("InsertCredentialsUsernameInputField"),
+                          QStringLiteral("InsertCredentialsPasswordInputField"),
+                          QStringLiteral("InsertCredentialsCheckBox") },
+        LoginPath { "found_controller", [](ConnectionPageTest& test) { test.showFoundController(); },
+            QStringLiteral("InsertPasswordDialogUsernameInputField"),
+            QStringLiteral("InsertPasswordDialogPasswordInputField"),
+            QStringLiteral("InsertPasswordDialogCheckBox") }),
+    [](const ::testing::TestParamInfo<LoginPath>& info) { return std::string(info.param.name); });
+
+// The page that asked is gone when "Forget stored certificate" is chosen: the second question cannot be
+// asked, and no answer is no.
+TEST_F(ConnectionPageTest, forgettingAChangedCertificateWhoseOpenerIsGoneForgetsNothing)
+{
+    const QString pinned = QStringList(32, QStringLiteral("AB")).join(u':');
+    registry.get<infra::CertificatePinStore>()->pin(controllerIp(), pinned);
+    openPage();
+    // A holder of the test's own, so that the page does not answer for it.
+    const auto holder = registry.get<app::QuorvaneConnectionCubit>();
+    test::runTask(holder->connectManually(controllerIp(), persona.user, persona.password));
+    ASSERT_TRUE(holder->state().is<app::QuorvaneConnectionState::CertificateChanged>());
+    auto* opener = new QWidget(page());
+    foundation::fireAndForget(ui::CertificateDialogs::reportChanged(QPointer<QWidget>(opener), holder,
+                                  controllerIp(), test::TestCertificate::primary().fingerprint, pinned),
+        QStringLiteral("certificate"));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("CertificateChangedDialog")) != nullptr; }));
+    delete opener;
+    QTest::keyClick(find(QStringLiteral("CertificateChangedDialog")), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("CertificateChangedDialog")) == nullptr; }));
+    QTest::qWait(200);
+    EXPECT_EQ(find(QStringLiteral("ForgetCertificateDialog")), nullptr);
+    EXPECT_EQ(registry.get<infra::CertificatePinStore>()->pinnedFingerprint(controllerIp()), pinned);
+    EXPECT_TRUE(holder->state().is<app::QuorvaneConnectionState::Unauthorized>());
+    EXPECT_EQ(requestsReceived(), 0);
 }
 
 TEST_F(ConnectionPageTest, passwordDialogLogsInRemembersUnderTheSerialAndCloses)
