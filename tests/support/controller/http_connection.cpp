@@ -48,13 +48,34 @@ void HttpConnection::answer(int status, const QByteArray& contentType, const QBy
 {
     if (!m_socket)
         return;
+    m_socket->write(head(status, contentType, body.size(), headers) + body);
+}
+
+void HttpConnection::answerCut(int status, const QByteArray& contentType, const QByteArray& body,
+    const QList<std::pair<QByteArray, QByteArray>>& headers, qsizetype keptBytes)
+{
+    if (!m_socket)
+        return;
+    m_socket->write(head(status, contentType, body.size(), headers) + body.left(keptBytes));
+    m_socket->flush();
+    m_socket->disconnectFromHost();
+}
+
+void HttpConnection::drop()
+{
+    if (m_socket)
+        m_socket->abort();
+}
+
+QByteArray HttpConnection::head(int status, const QByteArray& contentType, qsizetype bodySize,
+    const QList<std::pair<QByteArray, QByteArray>>& headers)
+{
     QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\n";
     out += "Content-Type: " + contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    out += "Content-Length: " + QByteArray::number(bodySize) + "\r\n";
     for (const auto& [name, value] : headers)
         out += name + ": " + value + "\r\n";
-    out += "\r\n" + body;
-    m_socket->write(out);
+    return out + "\r\n";
 }
 
 void HttpConnection::answerTruncated(const QList<std::pair<QByteArray, QByteArray>>& headers)

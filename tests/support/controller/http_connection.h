@@ -33,8 +33,16 @@ public:
         const QList<std::pair<QByteArray, QByteArray>>& headers);
     // Sends the headers and part of the announced body, then drops the connection.
     void answerTruncated(const QList<std::pair<QByteArray, QByteArray>>& headers);
+    // Sends the answer's head, announcing the whole body, and only its first `keptBytes`; then drops the
+    // connection.
+    void answerCut(int status, const QByteArray& contentType, const QByteArray& body,
+        const QList<std::pair<QByteArray, QByteArray>>& headers, qsizetype keptBytes);
+    // Drops the connection without an answer.
+    void drop();
 
 private:
+    static QByteArray head(int status, const QByteArray& contentType, qsizetype bodySize,
+        const QList<std::pair<QByteArray, QByteArray>>& headers);
     void readAvailable();
     std::optional<Raw> takeRequest();
 

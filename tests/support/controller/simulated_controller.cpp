@@ -18,6 +18,8 @@ using Json = ResourceStore::Json;
 
 const QString backupArchivePath = QStringLiteral("rest/system/backup/archive");
 const QString backupPath = QStringLiteral("rest/system/backup");
+// What a cut answer keeps of its body.
+constexpr qsizetype cutBodyAfter = 100;
 
 bool isSigningItem(const QString& item)
 {
@@ -220,10 +222,16 @@ void SimulatedController::handle(HttpConnection& connection, const SimulatedRequ
     Q_EMIT requestReceived();
 
     SimulatedReply reply { 401, {} };
+    bool cut = false;
     if (request.signatureValid) {
         const Injected injected = takeInjected(request);
+        cut = injected.fault == Fault::cutBody;
         if (injected.fault == Fault::neverAnswer)
             return;
+        if (injected.fault == Fault::dropConnection) {
+            connection.drop();
+            return;
+        }
         if (injected.fault == Fault::dropBody) {
             // A read gets the head it would have had, a write changes nothing; the body breaks off.
             const auto head = isWrite(request.method)
@@ -243,6 +251,11 @@ void SimulatedController::handle(HttpConnection& connection, const SimulatedRequ
     }
     const auto headers = changeHeaders() + reply.headers;
     Q_EMIT requestAnswered(request, reply.status);
+    if (cut) {
+        answered(request);
+        connection.answerCut(reply.status, reply.contentType, reply.body, headers, cutBodyAfter);
+        return;
+    }
     if (m_answerDelay.count() <= 0) {
         answered(request);
         connection.answer(reply.status, reply.contentType, reply.body, headers);

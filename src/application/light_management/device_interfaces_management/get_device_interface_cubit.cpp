@@ -1,10 +1,10 @@
 #include "application/light_management/device_interfaces_management/get_device_interface_cubit.h"
 
 #include "application/light_management/utils/update_state/update_failure.h"
+#include "application/utils/read_failure.h"
 #include "domain/light_management/device_interface/device_interface_adapter.h"
 #include "domain/light_management/device_interface/device_interface_repository.h"
 #include "domain/light_management/device_interface/ethernet_device_interface_details.h"
-#include "domain/light_management/domain_error/domain_error_exception.h"
 #include "domain/light_management/group/group.h"
 #include "domain/light_management/physical_device/physical_device.h"
 #include "foundation/async/fire_and_forget.h"
@@ -121,13 +121,13 @@ struct ScanFollowing
     }
 };
 
-// What the task gives, or the domain error that ended it; other failures pass on.
+// What the task gives, or the error of whatever failure ended it.
 template <typename T> QCoro::Task<std::variant<T, domain::DomainError>> orDomainError(QCoro::Task<T> task)
 {
     try {
         co_return co_await std::move(task);
-    } catch (const domain::DomainErrorException& error) {
-        co_return error.error();
+    } catch (...) {
+        co_return readFailureOf(std::current_exception());
     }
 }
 
@@ -346,11 +346,7 @@ QCoro::Task<> GetDeviceInterfaceCubit::followScan(QCoro::Task<foundation::Stream
     if (!self || self->isClosed())
         co_return;
     if (following->error) {
-        try {
-            std::rethrow_exception(following->error);
-        } catch (const domain::DomainErrorException& error) {
-            emit(GetDeviceInterfaceFailure { error.error() });
-        }
+        emit(GetDeviceInterfaceFailure { readFailureOf(following->error) });
         triggerReloadOfData();
         co_return;
     }

@@ -1,7 +1,7 @@
 #include "application/light_management/device_management/get_device_count_cubit.h"
 
 #include "application/light_management/utils/update_state/update_finished.h"
-#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "application/utils/read_failure.h"
 #include "domain/light_management/physical_device/physical_device_repository.h"
 #include "misc/event_listeners.h"
 
@@ -28,8 +28,8 @@ QCoro::Task<> GetDeviceCountCubit::getDeviceCount()
         auto counting = m_devices->count();
         const domain::PhysicalDeviceCount counted = co_await std::move(counting);
         outcome = GetDeviceCountLoaded { counted };
-    } catch (const domain::DomainErrorException& error) {
-        outcome = GetDeviceCountFailure { error.error() };
+    } catch (...) {
+        outcome = GetDeviceCountFailure { readFailureOf(std::current_exception()) };
     }
     if (self)
         emit(std::move(outcome));

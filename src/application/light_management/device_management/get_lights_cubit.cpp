@@ -1,6 +1,6 @@
 #include "application/light_management/device_management/get_lights_cubit.h"
 
-#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "application/utils/read_failure.h"
 #include "domain/light_management/group/group_repository.h"
 #include "domain/light_management/logical_device/logical_device_repository.h"
 #include "foundation/async/zero_pause.h"
@@ -90,8 +90,8 @@ QCoro::Task<> GetLightsCubit::loadLights(std::optional<QString> groupId)
             lights = devices->getDevices(group->lightIds());
         }
         outcome = splitByType(lights);
-    } catch (const domain::DomainErrorException& error) {
-        outcome = GetLightsFailure { error.error() };
+    } catch (...) {
+        outcome = GetLightsFailure { readFailureOf(std::current_exception()) };
     }
     if (self)
         emit(*outcome);

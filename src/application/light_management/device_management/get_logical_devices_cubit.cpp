@@ -3,7 +3,7 @@
 #include "application/light_management/utils/update_state/update_failure.h"
 #include "application/light_management/utils/update_state/update_finished.h"
 #include "application/light_management/utils/update_state/update_in_progress.h"
-#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "application/utils/read_failure.h"
 #include "domain/light_management/logical_device/logical_device_repository.h"
 #include "misc/event_listeners.h"
 
@@ -36,8 +36,8 @@ QCoro::Task<> GetLogicalDevicesCubit::getDevices()
         auto reading = m_devices->findAll();
         const foundation::OrderedSet<domain::LogicalDeviceValue> devices = co_await std::move(reading);
         outcome = GetLogicalDevicesLoaded { devices };
-    } catch (const domain::DomainErrorException& error) {
-        outcome = GetLogicalDevicesFailure { error.error() };
+    } catch (...) {
+        outcome = GetLogicalDevicesFailure { readFailureOf(std::current_exception()) };
     }
     if (self)
         emit(std::move(outcome));

@@ -3,7 +3,7 @@
 #include "application/light_management/utils/update_state/update_failure.h"
 #include "application/light_management/utils/update_state/update_finished.h"
 #include "application/light_management/utils/update_state/update_in_progress.h"
-#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "application/utils/read_failure.h"
 #include "domain/light_management/physical_device/physical_device_repository.h"
 #include "domain/light_management/physical_device/virtual_light_repository.h"
 #include "misc/event_listeners.h"
@@ -87,8 +87,8 @@ QCoro::Task<> GetPhysicalDevicesCubit::getDevices()
     try {
         auto reading = readDevices(m_devices, m_virtualLights);
         outcome = co_await std::move(reading);
-    } catch (const domain::DomainErrorException& error) {
-        outcome = GetPhysicalDevicesFailure { error.error() };
+    } catch (...) {
+        outcome = GetPhysicalDevicesFailure { readFailureOf(std::current_exception()) };
     }
     if (self)
         emit(std::move(outcome));
@@ -105,8 +105,8 @@ QCoro::Task<> GetPhysicalDevicesCubit::reloadDevices()
         co_await std::move(discarding);
         auto reloading = devices->reload();
         co_await std::move(reloading);
-    } catch (const domain::DomainErrorException& error) {
-        failed = error.error();
+    } catch (...) {
+        failed = readFailureOf(std::current_exception());
     }
     if (!self)
         co_return;
@@ -130,8 +130,8 @@ QCoro::Task<> GetPhysicalDevicesCubit::getPhysicalDeviceFromLogicalDevice(domain
             outcome = GetPhysicalDevicesLoadedPhysicalDeviceWithLogicalDevice { *carrier, logicalDevice };
         else
             outcome = GetPhysicalDevicesFailure { domain::DomainError::wrongConfiguration };
-    } catch (const domain::DomainErrorException& error) {
-        outcome = GetPhysicalDevicesFailure { error.error() };
+    } catch (...) {
+        outcome = GetPhysicalDevicesFailure { readFailureOf(std::current_exception()) };
     }
     if (self)
         emit(std::move(outcome));

@@ -1,8 +1,8 @@
 #include "application/light_management/group_management/get_groups_cubit.h"
 
 #include "application/light_management/utils/update_state/delete_light_scene_finished.h"
+#include "application/utils/read_failure.h"
 #include "domain/light_management/building_structure/building_repository/building_repository.h"
-#include "domain/light_management/domain_error/domain_error_exception.h"
 #include "domain/light_management/group/group_repository.h"
 #include "misc/event_listeners.h"
 
@@ -101,8 +101,8 @@ QCoro::Task<> GetGroupsCubit::getAllGroups()
         }
         auto readingAll = updateAllGroupStatesFromRepository();
         co_await std::move(readingAll);
-    } catch (const domain::DomainErrorException& error) {
-        failed = error.error();
+    } catch (...) {
+        failed = readFailureOf(std::current_exception());
     }
     if (self)
         publishOutcome(failed);
@@ -206,8 +206,8 @@ QCoro::Task<> GetGroupsCubit::rereadUnderLock(std::optional<Ids> ids, bool thenS
                 co_await std::move(readingBusy);
             }
         }
-    } catch (const domain::DomainErrorException& error) {
-        failed = error.error();
+    } catch (...) {
+        failed = readFailureOf(std::current_exception());
     }
     if (self)
         publishOutcome(failed);

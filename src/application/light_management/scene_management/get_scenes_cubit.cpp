@@ -1,7 +1,7 @@
 #include "application/light_management/scene_management/get_scenes_cubit.h"
 
 #include "application/light_management/utils/update_state/update_failure.h"
-#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "application/utils/read_failure.h"
 #include "domain/light_management/group/group.h"
 #include "domain/light_management/light_scene/light_scene_repository.h"
 #include "misc/event_listeners.h"
@@ -67,8 +67,8 @@ QCoro::Task<> GetScenesCubit::getAllScenes()
             co_return;
         auto publishing = publishWithLastTriggeredScene();
         co_await std::move(publishing);
-    } catch (const domain::DomainErrorException& error) {
-        failed = error.error();
+    } catch (...) {
+        failed = readFailureOf(std::current_exception());
     }
     if (failed && self)
         publishError(*failed);
@@ -90,8 +90,8 @@ QCoro::Task<> GetScenesCubit::underLock(std::function<QCoro::Task<>()> work)
     try {
         auto working = work();
         co_await std::move(working);
-    } catch (const domain::DomainErrorException& error) {
-        failed = error.error();
+    } catch (...) {
+        failed = readFailureOf(std::current_exception());
     }
     if (failed && self)
         publishError(*failed);

@@ -8,6 +8,7 @@
 #include "application/light_management/utils/brightness_type/brightness_type_cubit.h"
 #include "application/light_management/utils/update_state/update_failure.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
+#include "foundation/async/fire_and_forget.h"
 #include "foundation/registry/service_locator.h"
 #include "presentation/quorvane_session/dashboard_page/devices/device_section.h"
 #include "presentation/quorvane_session/dashboard_page/groups/group_section.h"
@@ -57,6 +58,10 @@ void DashboardPageContent::pageFocusGained()
 {
     if (m_devices)
         m_devices->focusGained();
+    // The group section hides a list whose read failed; coming back to the dashboard reads it again.
+    const auto groups = HolderProvider::read<app::GetGroupsCubit>(*this);
+    if (groups->state().status == app::GetGroupsStatus::error)
+        foundation::fireAndForget(groups->getAllGroups(), QStringLiteral("groups"));
 }
 
 void DashboardPageContent::pageFocusLost() { }

@@ -91,8 +91,10 @@ OverviewGroupsTab::OverviewGroupsTab(QWidget* parent, QWidget* frame)
             m_selection->clearSelection();
         renderGroups();
     });
-    // Nothing else may have asked for the list yet (the dashboard can show its floor plan instead).
-    if (m_groups->state().status == app::GetGroupsStatus::initial)
+    // Nothing else may have asked for the list yet (the dashboard can show its floor plan instead), or its
+    // last read failed: opening the page tries again.
+    if (m_groups->state().status == app::GetGroupsStatus::initial
+        || m_groups->state().status == app::GetGroupsStatus::error)
         foundation::fireAndForget(m_groups->getAllGroups(), QStringLiteral("groups of the groups tab"));
     HolderProvider::watch<app::GetUnassignedLightsCubit>(
         *this, [this](const app::GetLightsState&) { renderUnassignedLights(); });
