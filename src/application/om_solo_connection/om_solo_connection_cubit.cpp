@@ -71,9 +71,10 @@ QCoro::Task<> OmSoloConnectionCubit::detectAuthCodeAndLoginByLink(QUrl link)
 
 bool OmSoloConnectionCubit::isLoginRedirect(const QUrl& link) const
 {
+    const QUrlQuery query(link);
     return link.scheme().compare(m_settings.appScheme, Qt::CaseInsensitive) == 0
         && link.host() == QStringLiteral("app") && link.path() == QStringLiteral("/authorized")
-        && QUrlQuery(link).hasQueryItem(QStringLiteral("code"));
+        && (query.hasQueryItem(QStringLiteral("code")) || query.hasQueryItem(QStringLiteral("error")));
 }
 
 QCoro::Task<> OmSoloConnectionCubit::loginByLink(QUrl link)

@@ -39,8 +39,9 @@ public:
 
     // Listens for the login's redirect; later calls do nothing.
     void subscribe();
-    // Only the redirect of the login under way, with its state and a code, starts an exchange; any other
-    // link changes nothing.
+    // Only the redirect of the login under way, with its state, counts: with a code it starts an exchange,
+    // with the portal's "error" (a refused login) it ends the login in `error`. Any other link changes
+    // nothing.
     QCoro::Task<> detectAuthCodeAndLoginByLink(QUrl link);
     QCoro::Task<> performAutoLogin();
     QCoro::Task<> checkLoginStatus();

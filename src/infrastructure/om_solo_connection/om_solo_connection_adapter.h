@@ -21,7 +21,8 @@ public:
     virtual QUrl getAuthorizationUri() = 0;
     // Exchanges the code of the login's redirect and stores the tokens.
     virtual QCoro::Task<> processAuthCodeAndLogin(QString redirect) = 0;
-    // Whether `redirect` is the answer, with a code, to the login begun by the last getAuthorizationUri.
+    // Whether `redirect` is the answer, with a code or the portal's "error", to the login begun by the last
+    // getAuthorizationUri.
     virtual bool answersPendingLogin(const QUrl& redirect) const = 0;
     // True when stored tokens gave a client that the portal knows a user for.
     virtual QCoro::Task<bool> performAutoLogin() = 0;

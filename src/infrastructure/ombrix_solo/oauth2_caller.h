@@ -31,8 +31,8 @@ public:
     // account's tokens. A redirect that is not the pending login's answer, a denied login or a refused code
     // throws OAuth2Exception, and then nothing was exchanged.
     virtual QCoro::Task<> extractAuthCodeAndLogin(QString redirect) = 0;
-    // Whether `redirect` carries a code for the pending, unexpired login with its state: only such a link
-    // is worth an exchange.
+    // Whether `redirect` answers the pending, unexpired login with its state: with a code, worth an exchange,
+    // or with the portal's "error", which ends the login.
     virtual bool answersPendingLogin(const QUrl& redirect) const = 0;
     // The current client's tokens; throws without a client.
     virtual dto::OAuthTokens getAccessAndRefreshToken() const = 0;

@@ -131,7 +131,7 @@ bool OAuth2RestCaller::answersPendingLogin(const QUrl& redirect) const
 {
     const auto& pending = m_shared->grant;
     return pending && !pending->expiredAt(m_clock->now())
-        && pending->judge(redirect) == AuthorizationCodeGrant::Answer::code;
+        && pending->judge(redirect) != AuthorizationCodeGrant::Answer::foreign;
 }
 
 AuthorizationCodeGrant OAuth2RestCaller::takeGrantAnswering(const QUrl& redirect)

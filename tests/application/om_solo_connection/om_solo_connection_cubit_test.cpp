@@ -230,6 +230,21 @@ TEST_F(OmSoloConnectionCubitTest, ACodeThePortalRefusesEndsInError)
     EXPECT_EQ(account.storedTokens(), std::nullopt);
 }
 
+// The portal's "error" redirect (the user refused the login) ends the login under way at once; the same
+// link again finds no login pending and changes nothing.
+TEST_F(OmSoloConnectionCubitTest, ARefusedLoginEndsTheLoginInError)
+{
+    account.portal.denyNextLogin();
+    const QUrl refused = browseLogin();
+
+    run(cubit->detectAuthCodeAndLoginByLink(refused));
+    run(cubit->detectAuthCodeAndLoginByLink(refused));
+
+    EXPECT_EQ(takeStates(), QStringList({ loggingIn, error }));
+    EXPECT_EQ(account.portal.tokenRequests().size(), 0);
+    EXPECT_EQ(account.storedTokens(), std::nullopt);
+}
+
 // How the stored login and the portal stand when the application starts.
 struct AutoLoginCase
 {
