@@ -92,7 +92,7 @@ const std::vector<HolderRow>& holders()
         { "physical devices",
             [](foundation::ServiceLocator& registry) {
                 return variantProbe<app::GetPhysicalDevicesFailure, app::GetPhysicalDevicesLoaded>(
-                    registry.get<app::GetPhysicalDevicesCubit>(), &app::GetPhysicalDevicesCubit::getDevices);
+                    registry.get<app::GetPhysicalDevicesCubit>(), &app::GetPhysicalDevicesCubit::reloadDevices);
             } },
         { "logical devices",
             [](foundation::ServiceLocator& registry) {
@@ -114,22 +114,14 @@ const std::vector<HolderRow>& holders()
     return rows;
 }
 
-// Reads are tried three times: a fault without an answer meets every try.
+// One fault of each kind; the table injects it for every request until it clears.
 const std::vector<FaultRow>& faults()
 {
     static const std::vector<FaultRow> rows {
         { "body cut after 100 bytes", [](SimulatedController& c) { c.injectFault(Fault::cutBody); } },
-        { "dropped connection",
-            [](SimulatedController& c) {
-                for (int i = 0; i < 3; ++i)
-                    c.injectFault(Fault::dropConnection);
-            } },
+        { "dropped connection", [](SimulatedController& c) { c.injectFault(Fault::dropConnection); } },
         { "status 500", [](SimulatedController& c) { c.injectStatus(500); } },
-        { "timeout",
-            [](SimulatedController& c) {
-                for (int i = 0; i < 3; ++i)
-                    c.injectFault(Fault::neverAnswer);
-            } },
+        { "timeout", [](SimulatedController& c) { c.injectFault(Fault::neverAnswer); } },
         { "undecodable answer",
             [](SimulatedController& c) {
                 c.injectReply({ 200, QByteArrayLiteral("{\"id\": [") });
@@ -165,7 +157,10 @@ TEST_P(ListReadFaults, AFailedReadEndsInTheErrorStateAndARetryLoads)
     SCOPED_TRACE(std::string(holder.name) + ", " + fault.name);
     const ListProbe probe = holder.make(registry);
 
-    fault.inject(*controller);
+    // The controller stays faulty until the fault clears: every try of the read meets it, Qt's own resend of a
+    // request whose connection closed, and the reads a holder follows a failure with.
+    for (int request = 0; request < 40; ++request)
+        fault.inject(*controller);
     const auto failed = test::runTask(probe.load(), std::chrono::seconds(30));
     ASSERT_TRUE(failed.finished);
     EXPECT_FALSE(failed.threw());
