@@ -205,22 +205,21 @@ TEST(GetGroupsCubit, FollowsChangesOnTheBus)
     }
 }
 
-// Bus handlers run detached: what they throw besides domain errors is logged, the lock is given back and
-// later changes are followed as before.
-TEST(GetGroupsCubit, AnUnexpectedFailureInABusHandlerIsLoggedAndLaterChangesAreFollowed)
+// A re-read after a change that fails with something other than a domain error (a lost connection) shows the
+// list's error like any failed read; the lock is given back and later changes are followed as before.
+TEST(GetGroupsCubit, AFailedRereadOfAnyKindShowsTheErrorAndLaterChangesAreFollowed)
 {
     GroupList list;
     list.load();
-    test::LogCapture capture;
     list.groups->breaking = QStringLiteral("findByIds g1");
 
     list.fire<UpdateFinished<Group>>(Groups { group("g1", "kitchen 10") });
     list.groups->stored[1] = group("g2", "Attic");
     list.fire<UpdateFinished<Group>>(Groups { group("g2", "Attic") });
 
-    EXPECT_TRUE(capture.lines.join(u'\n').contains(u"connection lost"))
-        << capture.lines.join(u'\n').toStdString();
-    EXPECT_EQ(list.log.take(), QStringList({ "groups: Attic g2, Hall g4, Kitchen 2 g3, kitchen 10 g1" }));
+    EXPECT_EQ(list.log.take(),
+        QStringList({ "groups: error DomainError.technicalError",
+            "groups: Attic g2, Hall g4, Kitchen 2 g3, kitchen 10 g1" }));
 }
 
 TEST(GroupStateOrder, IsATotalOrder)

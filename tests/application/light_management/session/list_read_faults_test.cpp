@@ -92,7 +92,8 @@ const std::vector<HolderRow>& holders()
         { "physical devices",
             [](foundation::ServiceLocator& registry) {
                 return variantProbe<app::GetPhysicalDevicesFailure, app::GetPhysicalDevicesLoaded>(
-                    registry.get<app::GetPhysicalDevicesCubit>(), &app::GetPhysicalDevicesCubit::reloadDevices);
+                    registry.get<app::GetPhysicalDevicesCubit>(),
+                    &app::GetPhysicalDevicesCubit::reloadDevices);
             } },
         { "logical devices",
             [](foundation::ServiceLocator& registry) {
@@ -157,8 +158,8 @@ TEST_P(ListReadFaults, AFailedReadEndsInTheErrorStateAndARetryLoads)
     SCOPED_TRACE(std::string(holder.name) + ", " + fault.name);
     const ListProbe probe = holder.make(registry);
 
-    // The controller stays faulty until the fault clears: every try of the read meets it, Qt's own resend of a
-    // request whose connection closed, and the reads a holder follows a failure with.
+    // The controller stays faulty until the fault clears: every try of the read meets it, Qt's own resend of
+    // a request whose connection closed, and the reads a holder follows a failure with.
     for (int request = 0; request < 40; ++request)
         fault.inject(*controller);
     const auto failed = test::runTask(probe.load(), std::chrono::seconds(30));
