@@ -1,6 +1,7 @@
 #include "application/light_management/device_interfaces_management/gateway_update_cubit.h"
 
 #include "application/light_management/utils/update_state/update_finished.h"
+#include "application/utils/read_failure.h"
 #include "domain/light_management/device_interface/device_interface_adapter.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "domain/quorvane_system/quorvane_connection/quorvane.h"
@@ -43,7 +44,7 @@ QCoro::Task<> GatewayUpdateCubit::load()
 QCoro::Task<> GatewayUpdateCubit::startUpdate()
 {
     QPointer self(this);
-    const GatewayFirmwareUpdateState previous = m_updateState;
+    m_stateBeforeUpdate = m_updateState;
     m_updateState = GatewayFirmwareUpdateState::runningUpdate;
     publishLoaded();
     std::optional<domain::DomainError> failed;
@@ -57,7 +58,7 @@ QCoro::Task<> GatewayUpdateCubit::startUpdate()
         co_return;
     if (failed) {
         // The adapter is idle again, so the update can be tried again.
-        m_updateState = previous;
+        m_updateState = m_stateBeforeUpdate;
         emit(GatewayUpdateFailure { *failed });
         co_return;
     }
@@ -96,7 +97,18 @@ void GatewayUpdateCubit::followProgress()
         [this](const domain::DeviceInterfaceFirmwareUpdateProgress& value) {
             takeProgress(value.gatewaysToUpdate, value.updatedGateways, value.isFinished);
         },
-        [](std::exception_ptr) {}, [this] { m_followingUpdate = false; });
+        [this](const std::exception_ptr& error) { endWithFailure(error); },
+        [this] { m_followingUpdate = false; });
+}
+
+// The adapter ends its stream with an error when it gave up following the update (its deadline passed):
+// the update no longer runs as far as anyone can tell, and it can be started again.
+void GatewayUpdateCubit::endWithFailure(const std::exception_ptr& error)
+{
+    m_followingUpdate = false;
+    m_progress.cancel();
+    m_updateState = m_stateBeforeUpdate;
+    emit(GatewayUpdateFailure { readFailureOf(error) });
 }
 
 void GatewayUpdateCubit::takeProgress(int gatewaysToUpdate, int updatedGateways, bool isFinished)

@@ -9,6 +9,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <exception>
 #include <memory>
 
 namespace domain {
@@ -43,6 +44,7 @@ private:
     void publishLoaded();
     void followProgress();
     void takeProgress(int gatewaysToUpdate, int updatedGateways, bool isFinished);
+    void endWithFailure(const std::exception_ptr& error);
     // Reads whether an update is available and publishes it; a followed update stays running.
     QCoro::Task<> publishAvailability();
 
@@ -50,6 +52,8 @@ private:
     std::shared_ptr<const domain::Quorvane> m_quorvane;
     bool m_canStartUpdate = false;
     GatewayFirmwareUpdateState m_updateState = GatewayFirmwareUpdateState::noUpdateAvailable;
+    // Shown again when a started update ends without finishing.
+    GatewayFirmwareUpdateState m_stateBeforeUpdate = GatewayFirmwareUpdateState::noUpdateAvailable;
     double m_updateProgress = 0;
     bool m_followingUpdate = false;
     foundation::StreamSubscription m_adapterStates;
