@@ -1,6 +1,7 @@
 #include "devices_screen_test.h"
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
+#include "foundation/async/manual_clock.h"
 #include "presentation/quorvane_session/device_management/device_interface_overview_page.h"
 #include "presentation/quorvane_session/device_management/dialogs/add_device_interface_manually_dialog.h"
 #include "presentation/utils/context_extensions.h"
@@ -9,6 +10,7 @@
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_dropdown_button.h"
 #include "presentation/utils/om_widgets/om_loading_indicator.h"
+#include "support/controller/device_interface_state.h"
 
 #include <QLineEdit>
 
@@ -261,6 +263,51 @@ TEST_F(OverviewPageTest, gatewayUpdateRunsToItsEndAndClosingReloadsTheLanes)
     EXPECT_TRUE(waitUntil(
         [&] { return !requestsLike(mark, QStringLiteral("GET rest/mods/dali/interfaces")).isEmpty(); }));
     EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("GatewayUpdateBanner")) == nullptr; }));
+}
+
+// Gateways that never come back: twenty minutes after the start the dialog tells the failure, and the state
+// that offers the update again afterwards does not turn it into "done".
+TEST_F(OverviewPageTest, aGatewayUpdatePastItsDeadlineShowsTheFailureUntilClosed)
+{
+    const auto clock = std::make_shared<foundation::ManualClock>(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+    registry.unregister<foundation::Clock>();
+    registry.registerSingleton<foundation::Clock>(clock);
+    using State = test::DeviceInterfaceState;
+    State::of(*controller)
+        .scriptGatewayUpdate({ State::Json::array({ State::gateway("Gateway hall", "192.0.2.21", true) }),
+            State::Json::array({ State::gateway("Gateway hall", "192.0.2.21", false) }) });
+    openOverview();
+    ASSERT_TRUE(waitUntil([this] { return isPressable(QStringLiteral("GatewayUpdateButton")); }));
+    const qsizetype mark = requestMark();
+    tapButton(QStringLiteral("GatewayUpdateButton"));
+    ASSERT_TRUE(waitUntil([this] {
+        return labelText(QStringLiteral("GatewayUpdateText"))
+            == QStringLiteral("The firmware of the gateways is being updated.");
+    }));
+
+    // The deadline is set once the first progress read after the start has its answer: the polls after it
+    // show it was.
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList sent = requestsSince(mark);
+        const qsizetype started
+            = sent.indexOf(QRegularExpression(QStringLiteral("POST rest/mods/dali/ethernet/update.*")));
+        return started >= 0
+            && sent.mid(started)
+                   .filter(QRegularExpression(QStringLiteral("^GET rest/mods/dali/ethernet/update")))
+                   .size()
+            >= 3;
+    })) << requestsSince(mark).join(u'\n').toStdString();
+    clock->advance(std::chrono::minutes(21));
+    const ui::FailureContent expected = ui::FailureContent::of(
+        std::make_exception_ptr(domain::DomainErrorException(domain::DomainError::technicalError)),
+        ui::ContextExtensions::l10n());
+    ASSERT_TRUE(waitUntil([&] { return labelText(QStringLiteral("GatewayUpdateText")) == expected.message; }))
+        << labelText(QStringLiteral("GatewayUpdateText")).toStdString();
+    settle();
+    EXPECT_EQ(labelText(QStringLiteral("GatewayUpdateText")), expected.message);
+    EXPECT_EQ(find<ui::OmBaseDialog>(QStringLiteral("OmDialog"))->titleLabel()->text(), expected.title);
+    tapButton(QStringLiteral("GatewayUpdateDialogButton"));
+    EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("GatewayUpdateText")) == nullptr; }));
 }
 
 } // namespace

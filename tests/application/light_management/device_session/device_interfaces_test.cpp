@@ -5,6 +5,7 @@
 #include "application/light_management/device_management/get_physical_devices_cubit.h"
 #include "device_session_fixture.h"
 #include "domain/light_management/group/group.h"
+#include "foundation/async/manual_clock.h"
 #include "support/controller/device_interface_state.h"
 #include "support/controller/system_resources.h"
 #include "support/light_management/update_summary.h"
@@ -293,6 +294,47 @@ TEST_F(GatewayUpdateTest, ALoadDuringTheUpdateKeepsItRunning)
 
     EXPECT_EQ(std::get<app::GatewayUpdateLoaded>(gateway->state()).updateState,
         app::GatewayFirmwareUpdateState::runningUpdate);
+}
+
+// An update whose gateways never come back, on a clock the test moves.
+class GatewayDeadlineTest : public GatewayUpdateTest
+{
+protected:
+    void installInstallation() override
+    {
+        GatewayUpdateTest::installInstallation();
+        registry.unregister<foundation::Clock>();
+        registry.registerSingleton<foundation::Clock>(clock);
+    }
+
+    const std::shared_ptr<foundation::ManualClock> clock
+        = std::make_shared<foundation::ManualClock>(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+};
+
+// Twenty minutes after the start the adapter gives up following: the update ends failed with the
+// technical error, and the update is offered again as before the start.
+TEST_F(GatewayDeadlineTest, AnUpdatePastItsDeadlineEndsFailed)
+{
+    using Json = test::DeviceInterfaceState::Json;
+    const auto offline
+        = Json::array({ test::DeviceInterfaceState::gateway("Gateway hall", "192.0.2.21", false),
+            test::DeviceInterfaceState::gateway("Gateway office", "192.0.2.22", false) });
+    const auto before = Json::array({ test::DeviceInterfaceState::gateway("Gateway hall", "192.0.2.21", true),
+        test::DeviceInterfaceState::gateway("Gateway office", "192.0.2.22", true) });
+    lines().scriptGatewayUpdate({ before, offline });
+    complete(gateway->load());
+    complete(gateway->startUpdate());
+    settle();
+    log.take();
+
+    clock->advance(std::chrono::minutes(21));
+    const QString failed
+        = QStringLiteral("gateway: GatewayUpdateState.failure(error: DomainError.technicalError)");
+    ASSERT_TRUE(waitUntil([this, &failed] { return log.lines().contains(failed); }));
+    settle();
+    EXPECT_EQ(lines("gateway: "),
+        QStringList(
+            { failed, QStringLiteral("gateway: (true, GatewayFirmwareUpdateState.updateAvailable, 0.0)") }));
 }
 
 class SerialGatewayUpdateTest : public DeviceInterfaceSession

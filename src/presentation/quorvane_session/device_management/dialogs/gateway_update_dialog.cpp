@@ -1,10 +1,12 @@
 #include "presentation/quorvane_session/device_management/dialogs/gateway_update_dialog.h"
 
 #include "application/light_management/device_interfaces_management/gateway_update_cubit.h"
+#include "domain/light_management/domain_error/domain_error_exception.h"
 #include "foundation/async/fire_and_forget.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/device_management/quiet_dialog.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/errors/failure_content.h"
 #include "presentation/utils/om_widgets/dialogs/show_om_dialog.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_loading_indicator.h"
@@ -65,13 +67,19 @@ bool GatewayUpdateDialog::isRunning(const app::GatewayUpdateState& state)
 
 void GatewayUpdateDialog::render(const app::GatewayUpdateState& state)
 {
+    // A failed update stays told until the dialog is closed: the state that offers the update again after
+    // it must not read as done.
+    if (const auto* failure = std::get_if<app::GatewayUpdateFailure>(&state)) {
+        showFailure(*failure);
+        return;
+    }
+    if (m_failed)
+        return;
     const bool running = isRunning(state);
-    // A failure shows the running form with an empty bar; the done form keeps the last progress.
+    // The done form keeps the last progress.
     if (const auto* loaded = std::get_if<app::GatewayUpdateLoaded>(&state);
         loaded && (running || loaded->updateProgress > 0))
         m_progress->setProgress(loaded->updateProgress);
-    else if (std::holds_alternative<app::GatewayUpdateFailure>(state))
-        m_progress->setProgress(0);
     if (m_running == running)
         return;
     m_running = running;
@@ -84,6 +92,20 @@ void GatewayUpdateDialog::render(const app::GatewayUpdateState& state)
     m_button->updateGeometry();
     m_button->setOnPressed(running ? OmButton::Callback([this] { cancel(); })
                                    : OmButton::Callback([this] { OmOverlayLayer::closeRouteHolding(this); }));
+}
+
+void GatewayUpdateDialog::showFailure(const app::GatewayUpdateFailure& failure)
+{
+    m_failed = true;
+    m_running = false;
+    m_progress->setProgress(0);
+    const FailureContent content = FailureContent::of(
+        std::make_exception_ptr(domain::DomainErrorException(failure.error)), ContextExtensions::l10n());
+    titleLabel()->setText(content.title);
+    m_text->setText(content.message);
+    m_button->label()->setText(QStringLiteral("OK"));
+    m_button->updateGeometry();
+    m_button->setOnPressed(OmButton::Callback([this] { OmOverlayLayer::closeRouteHolding(this); }));
 }
 
 void GatewayUpdateDialog::cancel()

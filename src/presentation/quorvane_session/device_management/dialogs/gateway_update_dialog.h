@@ -18,7 +18,8 @@ class OmButton;
 class OmLinearProgressIndicator;
 
 // The firmware update of all gateways while it runs: the share of gateways done, and Cancel, which stops
-// following it; once it has ended, the done form with "OK". It closes only through its button.
+// following it; once it has ended, the done form with "OK", or the failure's texts with "OK" when it failed.
+// It closes only through its button.
 class GatewayUpdateDialog : public OmBaseDialog
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
 private:
     static QWidget* body();
     void render(const app::GatewayUpdateState& state);
+    void showFailure(const app::GatewayUpdateFailure& failure);
     void cancel();
 
     std::shared_ptr<app::GatewayUpdateCubit> m_update;
@@ -40,6 +42,7 @@ private:
     OmLinearProgressIndicator* m_progress;
     OmButton* m_button;
     std::optional<bool> m_running;
+    bool m_failed = false;
     foundation::StreamSubscription m_states;
 };
 
