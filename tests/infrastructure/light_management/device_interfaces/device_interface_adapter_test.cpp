@@ -164,6 +164,8 @@ TEST_F(DeviceInterfaceAdapterTest, FollowingEndsWhenNothingIsLeftToFollow)
     ASSERT_TRUE(waitUntil([&unlisted] { return unlisted.ended; }));
     ASSERT_EQ(unlisted.values.size(), 1u);
     EXPECT_FALSE(unlisted.values[0].scanInformation().active);
+    // The state stream is delivered apart from the line's: its value may come after the line's end.
+    ASSERT_TRUE(waitUntil([this] { return !states.values.empty(); }));
     EXPECT_EQ(states.values, States { domain::DeviceInterfaceAdapterState::idle });
 
     complete(adapter->startScan(line, InterfaceScanType::partial));
