@@ -50,6 +50,14 @@ template <typename Status> QString standingOfStatus(Status status, Status error,
     return status == available ? QStringLiteral("loaded") : QStringLiteral("loading");
 }
 
+template <typename Holder, typename Status>
+ListProbe statusProbe(
+    std::shared_ptr<Holder> holder, QCoro::Task<> (Holder::*load)(), Status error, Status available)
+{
+    return { [holder, load] { return ((*holder).*load)(); },
+        [holder, error, available] { return standingOfStatus(holder->state().status, error, available); } };
+}
+
 struct HolderRow
 {
     const char* name;
@@ -67,21 +75,13 @@ const std::vector<HolderRow>& holders()
     static const std::vector<HolderRow> rows {
         { "groups",
             [](foundation::ServiceLocator& registry) {
-                const auto holder = registry.get<app::GetGroupsCubit>();
-                return ListProbe { [holder] { return holder->getAllGroups(); },
-                    [holder] {
-                        return standingOfStatus(holder->state().status, app::GetGroupsStatus::error,
-                            app::GetGroupsStatus::groupStatesAvailable);
-                    } };
+                return statusProbe(registry.get<app::GetGroupsCubit>(), &app::GetGroupsCubit::getAllGroups,
+                    app::GetGroupsStatus::error, app::GetGroupsStatus::groupStatesAvailable);
             } },
         { "scenes",
             [](foundation::ServiceLocator& registry) {
-                const auto holder = registry.get<app::GetScenesCubit>();
-                return ListProbe { [holder] { return holder->getAllScenes(); },
-                    [holder] {
-                        return standingOfStatus(holder->state().status, app::GetScenesStatus::error,
-                            app::GetScenesStatus::sceneStatesAvailable);
-                    } };
+                return statusProbe(registry.get<app::GetScenesCubit>(), &app::GetScenesCubit::getAllScenes,
+                    app::GetScenesStatus::error, app::GetScenesStatus::sceneStatesAvailable);
             } },
         { "unassigned lights",
             [](foundation::ServiceLocator& registry) {
