@@ -1,6 +1,7 @@
 #include "presentation/connection_page/certificate_fingerprints.h"
 
 #include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/plain_text.h"
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QLabel>
@@ -32,9 +33,8 @@ CertificateFingerprints::CertificateFingerprints(
         layout->addWidget(new OmLabel(label, OmTextExtension::bodyText, this));
         // Outside data, shown as plain text the user can select: its 32 pairs in two lines of 16, since a
         // label breaks lines only at spaces.
-        auto* value = new QLabel(inTwoLines(fingerprint), this);
+        QLabel* value = PlainText::label(inTwoLines(fingerprint), this);
         value->setObjectName(QStringLiteral("CertificateFingerprint"));
-        value->setTextFormat(Qt::PlainText);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         QFont mono(QStringLiteral("monospace"));
         mono.setPixelSize(14);

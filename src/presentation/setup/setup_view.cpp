@@ -16,6 +16,7 @@
 #include "presentation/imprint/imprint_page.h"
 #include "presentation/quorvane_session/root_page/session_pages.h"
 #include "presentation/splash_page/splash_page.h"
+#include "presentation/utils/om_widgets/plain_text.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/provider/registry_provider.h"
 #include "presentation/utils/routes/app_router.h"
@@ -42,7 +43,7 @@ SetupView::SetupView(foundation::ServiceLocator& registry, QWidget* parent)
     , m_router(new AppRouter(registry, this))
 {
     setObjectName(QStringLiteral("SetupView"));
-    setWindowTitle(QCoreApplication::applicationName());
+    PlainText::setWindowTitle(*this, QCoreApplication::applicationName());
     provideStateHolders(registry);
     registerSessionPages(*m_router, registry);
     m_router->setPageBuilder(

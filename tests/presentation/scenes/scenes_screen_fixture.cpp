@@ -22,18 +22,7 @@ namespace test {
 void ScenesScreenFixture::SetUp()
 {
     ScreenFixture::SetUp();
-    installRealisticInstallation(*controller);
-    const QString list = QStringLiteral("rest/devices/taskmodules");
-    const ResourceStore::Json withSchedules = controller->resources().get(list).value();
-    installRealisticGroupsAndScenes(*controller);
-    // The groups' module list replaces the installation's, which also names the schedules.
-    ResourceStore::Json modules = controller->resources().get(list).value();
-    for (const auto& module : withSchedules["modules"]) {
-        if (module["type"] == "scenesequencer")
-            modules["modules"].push_back(module);
-    }
-    modules["moduleCount"] = modules["modules"].size();
-    controller->resources().set(list, std::move(modules));
+    installRealisticScheduledInstallation(*controller);
 }
 
 void ScenesScreenFixture::openScenesTab()

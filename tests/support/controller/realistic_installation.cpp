@@ -59,4 +59,20 @@ void installRealisticGroupsAndScenes(SimulatedController& controller)
     installFile(controller, readInstallationFile("groups.json"));
 }
 
+void installRealisticScheduledInstallation(SimulatedController& controller)
+{
+    installRealisticInstallation(controller);
+    const QString list = QStringLiteral("rest/devices/taskmodules");
+    const Json withSchedules = controller.resources().get(list).value();
+    installRealisticGroupsAndScenes(controller);
+    // The groups' module list replaces the installation's, which also names the schedules.
+    Json modules = controller.resources().get(list).value();
+    for (const auto& module : withSchedules["modules"]) {
+        if (module["type"] == "scenesequencer")
+            modules["modules"].push_back(module);
+    }
+    modules["moduleCount"] = modules["modules"].size();
+    controller.resources().set(list, std::move(modules));
+}
+
 } // namespace test

@@ -40,4 +40,7 @@ void installRealisticInstallation(SimulatedController& controller);
 // their automation. Default scene: "sc2".
 void installRealisticGroupsAndScenes(SimulatedController& controller);
 
+// The installation with its groups and scenes, and the schedules of the installation's module list kept.
+void installRealisticScheduledInstallation(SimulatedController& controller);
+
 } // namespace test

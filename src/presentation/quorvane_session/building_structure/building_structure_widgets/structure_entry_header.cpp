@@ -3,6 +3,7 @@
 #include "presentation/quorvane_session/building_structure/building_structure_widgets/expand_arrow.h"
 #include "presentation/utils/om_widgets/om_icon_button.h"
 #include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/plain_text.h"
 #include "presentation/utils/om_widgets/space.h"
 #include "presentation/utils/styles/om_theme.h"
 
@@ -27,11 +28,13 @@ StructureEntryHeader::StructureEntryHeader(Options options, QWidget* parent)
     setMinimumHeight(rowHeight);
     m_name->setObjectName(QStringLiteral("StructureEntryName"));
     m_name->setMaxLines(1);
+    // A long name is elided in the space the row has; its natural width would push the menu off the page.
+    m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     if (options.inPrimaryColour)
         m_name->setColorPick([](const OmTheme& theme) { return theme.scheme(SchemeColor::primary); });
     auto* menu = new OmIconButton(AppIcons::threeDotsMenu, std::move(options.onMenu), 20);
     menu->setObjectName(QStringLiteral("OptionButton"));
-    menu->setToolTip(options.name);
+    PlainText::setToolTip(*menu, options.name);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/plain_text.h"
 #include "presentation/utils/om_widgets/space.h"
 #include "presentation/utils/styles/insets.h"
 #include "presentation/utils/styles/om_responsive.h"
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 namespace ui {
 
@@ -89,8 +89,7 @@ void StatusListTile::paintEvent(QPaintEvent*)
 void StatusListTile::mousePressEvent(QMouseEvent* event)
 {
     // The whole value, as plain text whatever it holds.
-    QToolTip::showText(event->globalPosition().toPoint(),
-        QStringLiteral("<qt>") + shownValue().toHtmlEscaped() + QStringLiteral("</qt>"), this);
+    PlainText::showToolTip(event->globalPosition().toPoint(), shownValue(), this);
 }
 
 } // namespace ui
