@@ -2,8 +2,8 @@
 # A new user's first login, end to end and by keyboard only: the real application in a private network
 # (loopback and a veth pair with IPv4, since only a non-loopback interface counts as a network) with its
 # own Avahi daemon, X server, session bus with a Secret Service and home folder finds the simulated
-# controller, asks to confirm its certificate and logs in. Watched through the application's log, the
-# controller's request log, the stored preferences and screenshots (PNG, into the given folder).
+# controller, asks to confirm its certificate, is refused a mistyped password and logs in with the right
+# one. Watched through the application's log, the controller's request log, the stored preferences and screenshots (PNG, into the given folder).
 # Needs root for the namespaces; exits with 77 (skipped) otherwise.
 set -euo pipefail
 app=$1
@@ -128,7 +128,8 @@ grep -q '^>>> open password' "$work/app.log" || { shoot not_found; fail "the pas
 step "password dialog open"
 sleep 0.5
 shoot password
-xdotool type --delay 40 "$password"
+# A mistyped password first: after the refusal the keyboard must be back in the password field.
+xdotool type --delay 40 "x$password"
 xdotool key Return
 wait_for 100 grep -q '^>>> open certificate' "$work/app.log" || { shoot no_certificate; fail "no certificate confirmation"; }
 step "certificate confirmation open"
@@ -138,6 +139,12 @@ shoot certificate
 # The keyboard starts on Cancel; Tab moves it to "Trust and connect".
 xdotool key Tab
 sleep 0.3
+xdotool key Return
+wait_for 100 grep -q 'status=401' "$work/requests.log" || { shoot no_refusal; fail "the mistyped password was not refused"; }
+step "mistyped password refused"
+sleep 1
+shoot refused
+xdotool type --delay 40 "$password"
 xdotool key Return
 wait_for 150 grep -qx 'QuorvaneSessionRootRoute' "$work/app.log" || { shoot no_session; fail "the session root was not shown"; }
 step "session root shown"
@@ -181,10 +188,11 @@ wait_for 30 shell_shown || { shoot no_shell; shell_shown || true; fail "no menu 
 sleep 0.5
 shoot session
 
-head -n1 "$work/requests.log" | grep -Eq '^GET /?rest signature=valid status=200$' \
-  || fail "the first request is not the signed login: $(head -n1 "$work/requests.log")"
+head -n2 "$work/requests.log" | tr '\n' ' ' \
+  | grep -Eq '^GET /?rest signature=invalid status=401 GET /?rest signature=valid status=200 $' \
+  || fail "the first requests are not the refused and the signed login: $(head -n2 "$work/requests.log")"
 grep -rqF "10.77.0.2 $fingerprint" "$HOME" \
   || fail "the stored pin is not $fingerprint: $(grep -rh controllerCertificatePins "$HOME" || true)"
 if grep -qF "$password" "$work/app.log"; then fail "the password reached the application's log"; fi
 if grep -Eq 'hmac=[0-9a-f]' "$work/app.log"; then fail "a request signature reached the application's log"; fi
-echo "login road: found, confirmed, logged in; pin $fingerprint"
+echo "login road: found, confirmed, refused once, logged in; pin $fingerprint"

@@ -11,6 +11,7 @@
 #include "presentation/utils/om_widgets/inputs/om_password_input_field.h"
 #include "presentation/utils/om_widgets/om_check_box.h"
 #include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_overlay_layer.h"
 #include "presentation/utils/om_widgets/om_tonal_button.h"
 #include "presentation/utils/styles/insets.h"
 
@@ -212,12 +213,29 @@ void LoginForm::render(const app::QuorvaneConnectionState& state)
     if (m_pending && state.is<app::QuorvaneConnectionState::CertificateChanged>() && passwordCertificate())
         m_mask->fill(QString(), std::nullopt);
     const std::optional<Pending> ended = std::exchange(m_pending, std::nullopt);
-    if (!ended || !state.is<app::QuorvaneConnectionState::Authorized>())
+    if (!ended)
         return;
+    if (!state.is<app::QuorvaneConnectionState::Authorized>()) {
+        returnKeyboard(errors.address.has_value());
+        return;
+    }
     if (ended->remember)
         foundation::fireAndForget(
             ended->store.remember(ended->credentials), QStringLiteral("remember login"));
     Q_EMIT authorized();
+}
+
+void LoginForm::returnKeyboard(bool addressWrong)
+{
+    // The keyboard left the form when the login started; a login that did not succeed hands it back to the
+    // field to correct, unless the user has put it outside the form meanwhile.
+    QWidget* focused = QApplication::focusWidget();
+    const bool inForm = focused && (isAncestorOf(focused) || (m_address && m_address->isAncestorOf(focused)));
+    if (focused && !inForm && !qobject_cast<OmOverlayLayer*>(focused))
+        return;
+    QLineEdit* field = (addressWrong ? (m_address ? m_address : m_username) : m_password)->lineEdit();
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
 }
 
 } // namespace ui

@@ -102,6 +102,7 @@ private:
     void setRemember(bool remember);
     void checkStore(std::shared_ptr<infra::ConnectionPreferences> preferences);
     void render(const app::QuorvaneConnectionState& state);
+    void returnKeyboard(bool addressWrong);
 
     std::shared_ptr<app::QuorvaneConnectionCubit> m_connection;
     Placement m_placement;

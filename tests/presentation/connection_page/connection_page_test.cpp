@@ -510,6 +510,65 @@ TEST_F(ConnectionPageTest, passwordDialogLogsInRemembersUnderTheSerialAndCloses)
     EXPECT_EQ(stored->certificateFingerprint, test::TestCertificate::primary().fingerprint);
 }
 
+// A user's keys go wherever the keyboard focus is; after a dialog or a refusal it must be where the user
+// types on.
+class KeyboardAfterLoginTest : public ConnectionPageTest
+{
+protected:
+    void openFoundController()
+    {
+        openPage();
+        discovery->announce(domain::QuorvaneAdvertisement({ .hostname = QStringLiteral("Hall-3"),
+            .id = QStringLiteral("00:11:22:33:44:55"),
+            .ip = controllerIp(),
+            .serialNumber = persona.serialNumber }));
+        ASSERT_NO_FATAL_FAILURE(showFoundController());
+        password()->lineEdit()->setFocus();
+    }
+    OmTextInputField* password() const
+    {
+        return field(QStringLiteral("InsertPasswordDialogPasswordInputField"));
+    }
+    static void typeAtFocus(const QString& text)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    // The keyboard is in the password field with its text selected, so that typing replaces it.
+    bool keyboardInPassword() const
+    {
+        return QApplication::focusWidget() == password()->lineEdit()
+            && password()->lineEdit()->selectedText() == password()->lineEdit()->text();
+    }
+};
+
+TEST_F(KeyboardAfterLoginTest, aRefusedPasswordLeavesTheKeyboardInThePasswordField)
+{
+    pinControllerCertificate();
+    ASSERT_NO_FATAL_FAILURE(openFoundController());
+    typeAtFocus(QStringLiteral("wrong-one"));
+    ASSERT_TRUE(
+        waitUntil([this] { return login()->state().is<app::QuorvaneConnectionState::Unauthorized>(); }));
+    ASSERT_TRUE(waitUntil([this] { return keyboardInPassword(); }));
+    typeAtFocus(persona.password);
+    EXPECT_TRUE(waitUntil([this] { return rootStack() == QStringList({ connection, session }); }));
+}
+
+TEST_F(KeyboardAfterLoginTest, aCancelledCertificateLeavesTheKeyboardInThePasswordField)
+{
+    ASSERT_NO_FATAL_FAILURE(openFoundController());
+    typeAtFocus(persona.password);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("CertificateDialog")) != nullptr; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("CertificateDialog")) == nullptr; }));
+    ASSERT_TRUE(waitUntil([this] { return keyboardInPassword(); }));
+    typeAtFocus(persona.password);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("CertificateDialog")) != nullptr; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([this] { return rootStack() == QStringList({ connection, session }); }));
+}
+
 // Connect shares the row of "Remember password" only where the window is wider than 8 pixels per character
 // of that text plus 260: 396 for the English text.
 TEST_F(ConnectionPageTest, passwordDialogStacksConnectBelowRememberInANarrowWindow)

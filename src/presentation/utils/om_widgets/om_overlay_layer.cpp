@@ -103,8 +103,19 @@ void OmOverlayLayer::routeClosed(OmOverlayRoute* route)
     QWidget* focused = QApplication::focusWidget();
     const bool focusInRoute
         = !focused || focused == this || (route->panel() && route->panel()->isAncestorOf(focused));
-    if (focusInRoute && route->opener())
-        route->opener()->setFocus(Qt::PopupFocusReason);
+    if (!focusInRoute)
+        return;
+    QWidget* opener = route->opener();
+    if (opener && opener->isEnabled() && opener->isVisible()) {
+        opener->setFocus(Qt::PopupFocusReason);
+        return;
+    }
+    // The opener cannot take the keyboard back (it is gone, or a busy form had left it): the route below
+    // takes it, so that keys still reach the dialog the user sees.
+    if (topRoute()) {
+        setFocus(Qt::PopupFocusReason);
+        focusNextPrevChild(true);
+    }
 }
 
 bool OmOverlayLayer::focusNextPrevChild(bool next)
