@@ -148,9 +148,9 @@ xdotool type --delay 40 "$password"
 xdotool key Return
 wait_for 150 grep -qx 'QuorvaneSessionRootRoute' "$work/app.log" || { shoot no_session; fail "the session root was not shown"; }
 step "session root shown"
-# The shell of the session: the menu bar's rail down the window's left edge, and in it the status
-# indicator's green dot ("Connected"). Read from the screen: the window's pixels, 8 bits per colour.
-shell_shown() {
+# The window's pixels, 8 bits per colour, read from the screen: `on_screen CHECK` runs the Python CHECK with
+# pixel(px, py) (window coordinates) and the window's w and h, and succeeds when it prints "yes".
+on_screen() {
   local geometry
   geometry=$(xwininfo -id "$(window)") || return 1
   local x y w h
@@ -159,9 +159,9 @@ shell_shown() {
   w=$(sed -n 's/.*Width: *//p' <<<"$geometry")
   h=$(sed -n 's/.*Height: *//p' <<<"$geometry")
   timeout 20 xwd -root -silent | xwdtopnm 2>/dev/null | pamdepth 255 > "$work/screen.ppm" || return 1
-  python3 - "$work/screen.ppm" "$x" "$y" "$w" "$h" <<'PY'
+  python3 - "$work/screen.ppm" "$x" "$y" "$w" "$h" "$1" <<'PY' | grep -qx yes
 import sys
-path, x, y, w, h = sys.argv[1], *map(int, sys.argv[2:])
+path, x, y, w, h, check = sys.argv[1], *map(int, sys.argv[2:6]), sys.argv[6]
 data = open(path, 'rb').read()
 fields, pos = [], 0
 while len(fields) < 4:
@@ -175,18 +175,37 @@ while len(fields) < 4:
 pixels = data[pos + 1:]
 width = int(fields[1])
 def pixel(px, py):
-    at = 3 * (py * width + px)
+    at = 3 * ((y + py) * width + x + px)
     return tuple(pixels[at:at + 3])
-rail = [pixel(x + 3, y + row) for row in range(h // 3, 2 * h // 3)]
-dark_rail = all(max(colour) <= 0x12 for colour in rail)
-green = any(pixel(x + col, y + row) == (0x73, 0xBC, 0x0A) for row in range(h // 2, h) for col in range(70))
-print(f"window {x},{y} {w}x{h}: dark rail {dark_rail}, green dot {green}", file=sys.stderr)
-sys.exit(0 if dark_rail and green else 1)
+exec(check)
 PY
+}
+# The shell of the session: the menu bar's rail down the window's left edge, and in it the status
+# indicator's green dot ("Connected").
+shell_shown() {
+  on_screen '
+rail = [pixel(3, row) for row in range(h // 3, 2 * h // 3)]
+dark_rail = all(max(colour) <= 0x12 for colour in rail)
+green = any(pixel(col, row) == (0x73, 0xBC, 0x0A) for row in range(h // 2, h) for col in range(70))
+print(f"window {w}x{h}: dark rail {dark_rail}, green dot {green}", file=sys.stderr)
+print("yes" if dark_rail and green else "no")'
+}
+# The rail's tiles stand 64 pixels apart below the logo; the selected one has a red line at its left edge.
+selected_tiles() {
+  on_screen "
+selected = [t for t in range(5) if pixel(0, 88 + 64 * t + 28) == (0xCF, 0x00, 0x00)]
+print(f'selected tiles {selected}', file=sys.stderr)
+print('yes' if selected == [$1] else 'no')"
 }
 wait_for 30 shell_shown || { shoot no_shell; shell_shown || true; fail "no menu bar with a green status indicator"; }
 sleep 0.5
 shoot session
+
+# The keyboard alone reaches the menu bar: the overview's tile holds it, Tab moves to the structure's.
+xdotool key Tab
+xdotool key Return
+wait_for 30 selected_tiles 1 || { shoot keyboard; selected_tiles 1 || true; fail "Tab and Return did not open the structure page"; }
+step "keyboard on the menu bar"
 
 head -n2 "$work/requests.log" | tr '\n' ' ' \
   | grep -Eq '^GET /?rest signature=invalid status=401 GET /?rest signature=valid status=200 $' \

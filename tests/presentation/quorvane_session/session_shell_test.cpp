@@ -15,6 +15,7 @@
 #include "presentation/utils/routes/tabs_router_view.h"
 #include "support/ui/screen/screen_fixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -231,6 +232,26 @@ TEST_F(SessionShellTest, backSwitchesToTheDashboardThereLogsOutAndEscapeDoesNoth
     const qsizetype requests = controller->requests().size();
     QTest::qWait(300);
     EXPECT_EQ(controller->requests().size(), requests);
+}
+
+// After the login nothing else claims the keyboard, so it starts where a keyboard user needs it: on the bar.
+TEST_F(SessionShellTest, theKeyboardStartsOnTheMenuBarAndItsKeysOpenPages)
+{
+    logInToSessionRoot();
+    settle();
+    const auto focused = [] { return QApplication::focusWidget(); };
+    ASSERT_TRUE(waitUntil([&] { return focused() == find(QStringLiteral("DashboardPageIcon")); }))
+        << (focused() ? focused()->objectName().toStdString() : "nothing");
+
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), find(QStringLiteral("StructurePageIcon")));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(activeTab(), 1);
+    EXPECT_EQ(menubar()->currentPage(), ui::MenubarPageId::structure);
+
+    find(QStringLiteral("ScenePageIcon"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused(), Qt::Key_Space);
+    EXPECT_EQ(activeTab(), 4);
 }
 
 class NetworkChangeTest : public SessionShellTest

@@ -127,6 +127,11 @@ QList<MenubarTile*> Menubar::visibleTiles() const
     return tiles;
 }
 
+MenubarTile* Menubar::selectedTile() const
+{
+    return m_tiles[MenubarConfiguration::indexOf(m_currentPage)];
+}
+
 void Menubar::select(MenubarPageId page)
 {
     m_currentPage = page;

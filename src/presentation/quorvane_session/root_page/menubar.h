@@ -29,6 +29,7 @@ public:
 
     MenubarPageId currentPage() const { return m_currentPage; }
     QList<MenubarTile*> visibleTiles() const;
+    MenubarTile* selectedTile() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

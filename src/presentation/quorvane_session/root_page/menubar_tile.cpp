@@ -6,6 +6,7 @@
 #include "presentation/utils/styles/om_theme.h"
 #include "presentation/utils/styles/theme_manager.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,6 +18,8 @@ constexpr int iconSize = 24;
 constexpr int iconTitleGap = 8;
 constexpr int badgeSmall = 6;
 constexpr int badgeLarge = 16;
+constexpr int focusRingWidth = 2;
+constexpr int focusRingRadius = 8;
 
 } // namespace
 
@@ -30,6 +33,7 @@ MenubarTile::MenubarTile(
     , m_badge(new OmLabel(QString(), OmTextExtension::menubarTileText, this))
 {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
     m_icon->setColorPick([this](const OmTheme&) { return contentColor(); });
     m_title->setColorPick([this](const OmTheme&) { return contentColor(); });
     m_title->setAlignment(Qt::AlignCenter);
@@ -114,11 +118,48 @@ void MenubarTile::paintEvent(QPaintEvent*)
         const QRectF badge = m_badge->geometry();
         painter.drawRoundedRect(badge, badge.height() / 2, badge.height() / 2);
     }
+    if (hasFocus()) {
+        // Drawn in the content's strongest colour: the bar's own shades are too faint to find the keyboard
+        // by.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(theme.color(OmColorExtension::menubarSelectedContent), focusRingWidth));
+        const qreal inset = focusRingWidth / 2.0 + lineThickness;
+        painter.drawRoundedRect(
+            QRectF(rect()).adjusted(inset, inset, -inset, -inset), focusRingRadius, focusRingRadius);
+    }
 }
 
 void MenubarTile::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap)
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        tap();
+}
+
+void MenubarTile::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        tap();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void MenubarTile::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void MenubarTile::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void MenubarTile::tap()
+{
+    if (m_onTap)
         m_onTap(MenubarConfiguration::indexOf(m_page));
 }
 

@@ -13,7 +13,8 @@ class OmAppIcon;
 class OmLabel;
 
 // One entry of the menu bar: icon and title under (bottom forms) or beside (left form) the line that marks
-// the selected tile, optionally with a badge at its top right. A tap hands the tile's index to the callback.
+// the selected tile, optionally with a badge at its top right. A tap, or Enter or Space while it has the
+// keyboard, hands the tile's index to the callback; Tab walks the tiles.
 class MenubarTile : public QWidget
 {
     Q_OBJECT
@@ -33,9 +34,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void placeContent();
+    void tap();
     QColor contentColor() const;
 
     MenubarPageId m_page;

@@ -27,10 +27,13 @@
 #include "application/quorvane_system/session/get_quorvane_cubit.h"
 #include "application/quorvane_system/session/session_health_cubit.h"
 #include "foundation/async/fire_and_forget.h"
+#include "foundation/async/post_call.h"
 #include "foundation/async/time_source.h"
 #include "foundation/registry/service_locator.h"
 #include "presentation/quorvane_session/root_page/menubar.h"
+#include "presentation/quorvane_session/root_page/menubar_tile.h"
 #include "presentation/utils/om_widgets/dialogs/om_connection_error_dialogs.h"
+#include "presentation/utils/om_widgets/om_loading_overlay.h"
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
 #include "presentation/utils/om_widgets/om_snack_bar.h"
 #include "presentation/utils/provider/holder_provider.h"
@@ -44,6 +47,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QShortcut>
 
@@ -130,6 +134,26 @@ void QuorvaneSessionRootPage::pageFocusGained()
     if (!m_built)
         build();
     m_tabs->setPageFocus(true);
+    foundation::postCall([self = QPointer(this)] {
+        if (self)
+            self->offerKeyboard();
+    });
+}
+
+// The keyboard starts on the selected tile of the menu bar unless something of the shell or a dialog
+// already holds it; behind the loading overlay the tile is where it goes once the overlay has gone.
+void QuorvaneSessionRootPage::offerKeyboard()
+{
+    MenubarTile* tile = m_menubar->selectedTile();
+    OmLoadingOverlay* overlay = OmLoadingOverlay::of(this);
+    if (overlay->isShown()) {
+        overlay->returnFocusTo(tile);
+        return;
+    }
+    const QWidget* focused = QApplication::focusWidget();
+    if (dialogOpen() || (focused && isAncestorOf(focused) && focused->isVisible()))
+        return;
+    tile->setFocus(Qt::OtherFocusReason);
 }
 
 void QuorvaneSessionRootPage::pageFocusLost()

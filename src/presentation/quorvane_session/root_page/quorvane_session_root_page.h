@@ -55,6 +55,7 @@ private:
     void provideStateHolders(foundation::ServiceLocator& registry);
     void build();
     void handleLogin(const app::QuorvaneConnectionState& state);
+    void offerKeyboard();
     void fadeIn(int index);
     void arrange();
     bool dialogOpen();

@@ -25,6 +25,8 @@ public:
     void showOverlay();
     void hideOverlay();
     bool isShown() const { return m_shown; }
+    // Where the keyboard goes when the overlay hides, instead of where it was when it showed.
+    void returnFocusTo(QWidget* widget) { m_focusBefore = widget; }
     OmLoadingIndicator* indicator() const { return m_indicator; }
 
 protected:
