@@ -68,6 +68,11 @@ LoginForm::LoginForm(Keys keys, Placement placement, OmTextInputField* addressFi
     layout->addWidget(m_password);
     layout->addWidget(rememberRow(keys));
 
+    for (OmTextInputField* field : { m_address, m_username, static_cast<OmTextInputField*>(m_password) }) {
+        if (field)
+            connect(
+                field->lineEdit(), &QLineEdit::textEdited, this, [this, field] { dropStaleErrors(field); });
+    }
     render(m_connection->state());
     m_states
         = m_connection->stream().listen([this](const app::QuorvaneConnectionState& state) { render(state); });
@@ -223,6 +228,15 @@ void LoginForm::render(const app::QuorvaneConnectionState& state)
         foundation::fireAndForget(
             ended->store.remember(ended->credentials), QStringLiteral("remember login"));
     Q_EMIT authorized();
+}
+
+// The errors describe the values of the last login: the access data's error holds no longer once any of them
+// changed, the address's once its own field changed.
+void LoginForm::dropStaleErrors(OmTextInputField* edited)
+{
+    m_password->setErrorText(std::nullopt);
+    if (edited == (m_address ? m_address : m_username))
+        edited->setErrorText(std::nullopt);
 }
 
 void LoginForm::returnKeyboard(bool addressWrong)

@@ -103,6 +103,7 @@ private:
     void checkStore(std::shared_ptr<infra::ConnectionPreferences> preferences);
     void render(const app::QuorvaneConnectionState& state);
     void returnKeyboard(bool addressWrong);
+    void dropStaleErrors(OmTextInputField* edited);
 
     std::shared_ptr<app::QuorvaneConnectionCubit> m_connection;
     Placement m_placement;

@@ -232,6 +232,48 @@ TEST_F(ConnectionPageTest, loginFailuresShowUnderTheRightField)
     shoot(QStringLiteral("connection_page_manual_error"));
 }
 
+// An error speaks of the values of the login that failed: changing one of them takes away what no longer
+// holds.
+TEST_F(ConnectionPageTest, anErrorLeavesOnceTheValueItSpeaksOfIsEdited)
+{
+    pinControllerCertificate();
+    const QString addressField = QStringLiteral("InsertCredentialsIpAddressInputField");
+    const QString usernameField = QStringLiteral("InsertCredentialsUsernameInputField");
+    const QString passwordField = QStringLiteral("InsertCredentialsPasswordInputField");
+    struct Case
+    {
+        const char* name;
+        QString address;
+        QString edited;
+        bool addressErrorLeft;
+        bool passwordErrorLeft;
+    };
+    openPage();
+    for (const Case& row : std::initializer_list<Case> {
+             { "wrong password, password edited", controllerIp(), passwordField, false, false },
+             { "wrong password, user name edited", controllerIp(), usernameField, false, false },
+             { "wrong password, address edited", controllerIp(), addressField, false, false },
+             { "wrong address, address edited", QStringLiteral("10.0.7"), addressField, false, false },
+             { "wrong address, password edited", QStringLiteral("10.0.7"), passwordField, true, false },
+         }) {
+        SCOPED_TRACE(row.name);
+        showManualTab();
+        login()->resetFailureEvent();
+        ASSERT_TRUE(waitUntil(
+            [&] { return errorUnder(addressField).isEmpty() && errorUnder(passwordField).isEmpty(); }));
+        connectManually(row.address, QStringLiteral("wrong-one"));
+        ASSERT_TRUE(waitUntil([&] {
+            return login()->state().is<app::QuorvaneConnectionState::Unauthorized>()
+                && !(errorUnder(addressField) + errorUnder(passwordField)).isEmpty();
+        }));
+        const bool addressErrorShown = !errorUnder(addressField).isEmpty();
+        QTest::keyClick(field(row.edited)->lineEdit(), Qt::Key_End);
+        QTest::keyClicks(field(row.edited)->lineEdit(), QStringLiteral("1"));
+        EXPECT_EQ(!errorUnder(addressField).isEmpty(), addressErrorShown && row.addressErrorLeft);
+        EXPECT_EQ(!errorUnder(passwordField).isEmpty(), row.passwordErrorLeft);
+    }
+}
+
 TEST_F(ConnectionPageTest, aRememberedLoginIsStoredAfterSuccessOnlyAndComesBackMasked)
 {
     pinControllerCertificate();
