@@ -251,6 +251,20 @@ TEST_F(UserManagementTest, theCreateButtonWaitsForANameEvenWithMatchingPasswords
     shoot(QStringLiteral("user_management_create_dialog"));
 }
 
+// Two untouched password fields match, but an account without a password is not one the controller takes.
+TEST_F(UserManagementTest, theCreateButtonWaitsForAPasswordEvenWithAValidName)
+{
+    openOverview();
+    openCreateDialog();
+    forgetRequests();
+    type(QStringLiteral("CreateUserNameTextField"), QStringLiteral("anna"));
+    EXPECT_EQ(errorOf(QStringLiteral("CreateUserPassword1TextField")), std::nullopt);
+    EXPECT_FALSE(button(QStringLiteral("CreateUserDialogConfirmButton"))->isEnabled());
+    QTest::keyClick(field(QStringLiteral("CreateUserPassword2TextField"))->lineEdit(), Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_EQ(userWrites(), QStringList());
+}
+
 TEST_F(UserManagementTest, aCreatedUserIsPostedAndListedAndARefusedOneKeepsTheDialogWithItsInput)
 {
     test::LogCapture log;

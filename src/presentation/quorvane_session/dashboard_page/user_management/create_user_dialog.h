@@ -47,7 +47,8 @@ private:
     UserWriteFailureLabel* m_failure = nullptr;
     // Counts as not valid, without a message, until the name is first changed.
     domain::InputErrorReason m_nameReason = domain::InputErrorReason::tooShort;
-    domain::InputErrorReason m_passwordReason = domain::InputErrorReason::none;
+    // Not valid until typed, as the name; two untouched password fields would otherwise match.
+    domain::InputErrorReason m_passwordReason = domain::InputErrorReason::empty;
 };
 
 } // namespace ui
