@@ -22,6 +22,7 @@ struct Options
     QString user;
     QString password;
     QString logPath;
+    bool apex = false;
 };
 
 std::optional<Options> parse(const QCoreApplication& application)
@@ -39,12 +40,22 @@ std::optional<Options> parse(const QCoreApplication& application)
         QStringLiteral("password"), QStringLiteral("Administrator's password."), QStringLiteral("password"));
     const QCommandLineOption log(QStringLiteral("request-log"),
         QStringLiteral("File that receives one line per request."), QStringLiteral("file"));
-    parser.addOptions({ address, port, user, password, log });
+    const QCommandLineOption kind(QStringLiteral("kind"),
+        QStringLiteral(
+            "The controller's kind: \"wifi\" (a controller with a hotspot) or \"apex\" (wired only, "
+            "with the light-plan import)."),
+        QStringLiteral("kind"), QStringLiteral("wifi"));
+    parser.addOptions({ address, port, user, password, log, kind });
     parser.process(application);
     Options options { QHostAddress(parser.value(address)), quint16(parser.value(port).toUInt()),
-        parser.value(user), parser.value(password), parser.value(log) };
+        parser.value(user), parser.value(password), parser.value(log),
+        parser.value(kind) == QStringLiteral("apex") };
     if (options.address.isNull() || options.password.isEmpty()) {
         std::fputs("an IPv4 --address and a --password are needed\n", stderr);
+        return std::nullopt;
+    }
+    if (!options.apex && parser.value(kind) != QStringLiteral("wifi")) {
+        std::fputs("--kind is \"wifi\" or \"apex\"\n", stderr);
         return std::nullopt;
     }
     return options;
@@ -75,7 +86,7 @@ int main(int argc, char** argv)
     const std::optional<Options> options = parse(application);
     if (!options)
         return 2;
-    test::Persona persona;
+    test::Persona persona = options->apex ? test::Persona::apexSuperuser() : test::Persona::wifiSuperuser();
     persona.user = options->user;
     persona.password = options->password;
 
