@@ -34,7 +34,17 @@ struct Collection
     QString path;
     const char* listKey;
     Json defaults;
+    // The resources below a new object, by their path below it, as the controller keeps them.
+    Json parts = Json::object();
 };
+
+// A new group's states: off, at full level, and no colour temperature stored yet within the range the
+// controller offers.
+constexpr const char* newGroupStates = R"({
+"onoff": {"on": false, "eventSupport": {"active": true}},
+"levelcontrol": {"level": 254, "maxLevel": 254, "minLevel": 85, "perceivedBrightness": 100, "readOnly": false},
+"colorcontrol": {"colorTemperature": {"minimum": 2700, "maximum": 6500, "value": -1}, "colorTemperatureActive": false}
+})";
 
 SimulatedReply jsonReply(const Json& body)
 {
@@ -125,7 +135,8 @@ private:
         const QList<Collection> collections {
             { QStringLiteral("rest/devices/lights/groups"), "groups",
                 Json { { "type", "light" }, { "deviceCount", 0 }, { "devices", Json::array() },
-                    { "scenes", Json::array() }, { "tags", Json::array() } } },
+                    { "scenes", Json::array() }, { "tags", Json::array() } },
+                Json::parse(newGroupStates) },
             { QStringLiteral("rest/devices/scenes"), "scenes", Json { { "tags", Json::array() } } },
             { QStringLiteral("rest/devices/scenes/scenecallers"), "callers",
                 Json { { "active", false }, { "devices", Json::array() }, { "scenes", Json::array() } } },
@@ -163,13 +174,15 @@ private:
         (*list)[collection.listKey].push_back(object);
         store().set(collection.path, *list);
         store().set(path, object);
+        for (const auto& [part, record] : collection.parts.items())
+            store().set(path + u'/' + QString::fromStdString(part), record);
         return jsonReply(Json { { "resourceId", id } });
     }
 
     SimulatedReply remove(const Collection& collection, const QString& id)
     {
         auto list = store().get(collection.path);
-        if (!list || !store().remove(collection.path + u'/' + id))
+        if (!list || !store().removeWithParts(collection.path + u'/' + id))
             return lightStatus(404);
         removeListed(*list, collection.listKey, id.toStdString());
         store().set(collection.path, *list);

@@ -5,8 +5,9 @@
 namespace test {
 
 // The behaviour the light-management clients rely on, over whatever configuration the store holds: subtree
-// reads with "?showChildren" (the whole configuration under "rest?showChildren"), creation of groups, scenes,
-// callers, sensor groups and task modules that also lists them, deletion that unlists them (a light, sensor
+// reads with "?showChildren" (the whole configuration under "rest?showChildren"), creation of groups (with
+// their on/off, level and colour states), scenes, callers, sensor groups and task modules that also lists
+// them, deletion that unlists them and removes what lies below them (a light, sensor
 // or push-button deleted by "?deviceId=" takes every logical record of its hardware along), group and caller
 // membership, scene calls, and writes that merge nested objects.
 void installLightManagementBehaviour(SimulatedController& controller);

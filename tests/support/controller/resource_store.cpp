@@ -53,6 +53,16 @@ bool ResourceStore::remove(const QString& path)
     return m_objects.remove(path) > 0;
 }
 
+bool ResourceStore::removeWithParts(const QString& path)
+{
+    if (!remove(path))
+        return false;
+    const QString below = path + u'/';
+    for (auto it = m_objects.lowerBound(below); it != m_objects.end() && it.key().startsWith(below);)
+        it = m_objects.erase(it);
+    return true;
+}
+
 bool ResourceStore::merge(const QString& path, const Json& fields)
 {
     const auto found = m_objects.find(path);

@@ -22,6 +22,8 @@ public:
     void set(const QString& path, Json object);
     std::optional<Json> get(const QString& path) const;
     bool remove(const QString& path);
+    // Removes the object at `path` and every object below it; false when none is stored at `path`.
+    bool removeWithParts(const QString& path);
     // Merges `fields` into the stored object, nested objects included; the object's entry in a list of the
     // object above it takes the new values of the keys it carries, as a renamed object is listed so.
     // False when no object is stored at `path`.
