@@ -1,7 +1,9 @@
 #include "infrastructure/light_management/group/group_assembler.h"
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
+#include "foundation/async/attempt.h"
 #include "foundation/async/time_slice.h"
+#include "misc/logger.h"
 
 #include <cmath>
 
@@ -97,6 +99,33 @@ domain::Group::LightFunctionStates filteredByFeatures(
 int roundedToFifty(qint64 kelvin)
 {
     return static_cast<int>(std::lround(static_cast<double>(kelvin) / 50.0) * 50);
+}
+
+bool isMissing(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const domain::DomainErrorException& failure) {
+        return failure.error() == domain::DomainError::wrongConfiguration;
+    } catch (...) {
+        return false;
+    }
+}
+
+// A state the controller does not hold for the group (404, like the other refusals of the request itself,
+// reaches us as wrongConfiguration) leaves that state unknown: the group is still listed. A failure of the
+// controller or the connection fails the read.
+template <typename Record>
+QCoro::Task<std::optional<Record>> stateOrUnknown(QCoro::Task<Record> read, QString groupId)
+{
+    auto reading = foundation::attempt(std::move(read));
+    foundation::Attempt<Record> outcome = co_await std::move(reading);
+    if (outcome.failed() && !isMissing(outcome.error))
+        std::rethrow_exception(outcome.error);
+    if (outcome.failed())
+        foundation::log(QStringLiteral("A state of group ") + groupId
+            + QStringLiteral(" cannot be read; the group is shown with it unknown"));
+    co_return std::move(outcome.value);
 }
 
 [[noreturn]] void throwGroupNotFound(const QString& id)
@@ -242,21 +271,24 @@ QCoro::Task<domain::LightParameter> GroupAssembler::lightParameter(
     std::optional<domain::Brightness> brightness;
     std::optional<domain::ColorTemperature> colorTemperature;
     if (features.supports(DeviceFeature::onoff)) {
-        auto read = m_groupApi->getGroupOnOff(groupId);
-        onState = domain::OnState { (co_await std::move(read)).state };
+        auto read = stateOrUnknown(m_groupApi->getGroupOnOff(groupId), groupId);
+        if (const auto record = co_await std::move(read))
+            onState = domain::OnState { record->state };
     }
     if (features.supports(DeviceFeature::dimmable)) {
-        auto read = self->m_groupApi->getGroupLevelControl(groupId);
-        brightness = domain::Brightness::fromDali(static_cast<int>((co_await std::move(read)).level));
+        auto read = stateOrUnknown(self->m_groupApi->getGroupLevelControl(groupId), groupId);
+        if (const auto record = co_await std::move(read))
+            brightness = domain::Brightness::fromDali(static_cast<int>(record->level));
     }
     if (features.supports(DeviceFeature::wwcw)) {
-        auto read = self->m_groupApi->getGroupColorControl(groupId);
-        const dto::ColorTemperature record = (co_await std::move(read)).colorTemperature;
+        auto read = stateOrUnknown(self->m_groupApi->getGroupColorControl(groupId), groupId);
+        const auto record = co_await std::move(read);
         // -1 is the controller's "none stored": it is no temperature to show or to write back.
-        if (record.value >= 0) {
-            colorTemperature = domain::ColorTemperature { .value = roundedToFifty(record.value),
-                .maximum = static_cast<int>(record.maximum),
-                .minimum = static_cast<int>(record.minimum) };
+        if (record && record->colorTemperature.value >= 0) {
+            const dto::ColorTemperature& stored = record->colorTemperature;
+            colorTemperature = domain::ColorTemperature { .value = roundedToFifty(stored.value),
+                .maximum = static_cast<int>(stored.maximum),
+                .minimum = static_cast<int>(stored.minimum) };
         }
     }
     co_return domain::LightParameter(brightness, colorTemperature, onState);

@@ -12,6 +12,10 @@ using json_body::text;
 
 const QString groupsPath = QStringLiteral("rest/devices/lights/groups");
 
+// A state the controller does not hold for one group is that group's concern, not the session's: its
+// reader decides.
+const QSet<int> stateNotHeld { 404 };
+
 dto::Json colorTemperatureBody(int kelvin)
 {
     return member("colorTemperature", member("value", kelvin));
@@ -143,21 +147,21 @@ QCoro::Task<> GroupRestApi::deleteGroup(QString groupId)
 QCoro::Task<dto::LightParameterOnOff> GroupRestApi::getGroupOnOff(QString groupId)
 {
     auto read = get<dto::LightParameterOnOff>(
-        rest_uri::lightGroupOnOffUri(groupId), &dto::fromJson<dto::LightParameterOnOff>);
+        rest_uri::lightGroupOnOffUri(groupId), &dto::fromJson<dto::LightParameterOnOff>, stateNotHeld);
     co_return co_await std::move(read);
 }
 
 QCoro::Task<dto::LightParameterLevelControl> GroupRestApi::getGroupLevelControl(QString groupId)
 {
-    auto read = get<dto::LightParameterLevelControl>(
-        rest_uri::lightGroupLevelControlUri(groupId), &dto::fromJson<dto::LightParameterLevelControl>);
+    auto read = get<dto::LightParameterLevelControl>(rest_uri::lightGroupLevelControlUri(groupId),
+        &dto::fromJson<dto::LightParameterLevelControl>, stateNotHeld);
     co_return co_await std::move(read);
 }
 
 QCoro::Task<dto::LightParameterColorControl> GroupRestApi::getGroupColorControl(QString groupId)
 {
-    auto read = get<dto::LightParameterColorControl>(
-        rest_uri::lightGroupColorControlUri(groupId), &dto::fromJson<dto::LightParameterColorControl>);
+    auto read = get<dto::LightParameterColorControl>(rest_uri::lightGroupColorControlUri(groupId),
+        &dto::fromJson<dto::LightParameterColorControl>, stateNotHeld);
     co_return co_await std::move(read);
 }
 

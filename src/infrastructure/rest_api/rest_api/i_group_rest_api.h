@@ -29,6 +29,8 @@ public:
     virtual QCoro::Task<QString> addGroup(QString name) = 0;
     virtual QCoro::Task<> renameGroup(QString groupId, QString name) = 0;
     virtual QCoro::Task<> deleteGroup(QString groupId) = 0;
+    // A group's states. One the controller does not hold for the group (404) fails as wrongConfiguration
+    // without a report of the communication monitor: what it means is the caller's to decide.
     virtual QCoro::Task<dto::LightParameterOnOff> getGroupOnOff(QString groupId) = 0;
     virtual QCoro::Task<dto::LightParameterLevelControl> getGroupLevelControl(QString groupId) = 0;
     virtual QCoro::Task<dto::LightParameterColorControl> getGroupColorControl(QString groupId) = 0;

@@ -92,6 +92,42 @@ TEST_F(GroupReadingTest, AssemblesEveryGroupOfTheInstallation)
             domain::DeviceFeature::motionSensing }));
 }
 
+// A state the controller does not hold for one group is that group's alone: every group is listed, that one
+// with the state unknown, and the session hears of no error.
+TEST_F(GroupReadingTest, AStateTheControllerDoesNotHoldIsUnknownForItsGroupOnly)
+{
+    struct Row
+    {
+        const char* groupId;
+        const char* state;
+        QString parameter;
+    };
+    const Row rows[] = {
+        { "g1", "onoff", parameter(200, std::nullopt, std::nullopt) },
+        { "g2", "levelcontrol", parameter(std::nullopt, 4000, true) },
+        { "g2", "colorcontrol", parameter(150, std::nullopt, true) },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.state);
+        const QString path = QStringLiteral("rest/devices/lights/groups/%1/%2")
+                                 .arg(QString::fromLatin1(row.groupId), QString::fromLatin1(row.state));
+        const Json stored = controller->resources().get(path).value();
+        controller->resources().remove(path);
+        logInAgain();
+        errors.clear();
+
+        const auto read = test::runTask(repository->findAll());
+        settle();
+
+        EXPECT_FALSE(read.threw());
+        EXPECT_EQ(repository->state().size(), 4u);
+        EXPECT_EQ(held(row.groupId).lightParameter().toString(), row.parameter);
+        EXPECT_EQ(held("g3").lightParameter().toString(), parameter(std::nullopt, std::nullopt, false));
+        EXPECT_EQ(errors, std::vector<domain::CommunicationError> {});
+        controller->resources().set(path, stored);
+    }
+}
+
 TEST_F(GroupReadingTest, LevelIsClampedToTheDaliRange)
 {
     const std::pair<Json, int> rows[]
