@@ -205,11 +205,13 @@ QCoro::Task<> QuorvaneConnectionCubit::disconnect()
     if (!state().is<QuorvaneConnectionState::Authorized>())
         co_return;
     QPointer<QuorvaneConnectionCubit> self(this);
+    // The connection is closed even when this holder goes while the scope is dropped.
+    const auto connection = m_dependencies.connectionService;
     if (m_dependencies.registry->isRegistered<domain::Quorvane>())
         m_dependencies.registry->unregister<domain::Quorvane>();
     auto dropping = m_dependencies.scopeService->dropLoggedInScope();
     co_await std::move(dropping);
-    auto disconnecting = m_dependencies.connectionService->disconnect();
+    auto disconnecting = connection->disconnect();
     co_await std::move(disconnecting);
     if (!self)
         co_return;

@@ -39,6 +39,8 @@ QCoro::Task<IpAutoCompleteOptions> StoredAutocompletePreferences::loadOptions()
 
 QCoro::Task<> StoredAutocompletePreferences::saveOptions(QString address)
 {
+    // The address is saved even when this object goes while the history is read.
+    const auto preferences = m_preferences;
     auto loading = loadOptions();
     QStringList options = (co_await std::move(loading)).options();
     if (!defaultAddresses().contains(address) && !options.contains(address) && isKeptAddress(address))
@@ -50,8 +52,8 @@ QCoro::Task<> StoredAutocompletePreferences::saveOptions(QString address)
         if (!defaultAddresses().contains(option) && isKeptAddress(option))
             kept.append(option);
     }
-    auto storing = m_preferences->storeIpAutoCompleteOptions(
-        IpAutoCompleteOptions(defaultAddresses() + kept).toJson());
+    auto storing
+        = preferences->storeIpAutoCompleteOptions(IpAutoCompleteOptions(defaultAddresses() + kept).toJson());
     co_await std::move(storing);
 }
 

@@ -284,8 +284,11 @@ QCoro::Task<> InputAssignmentCubit::writeOutputs(std::optional<Groups> groups, s
     try {
         if (selectedSwitch) {
             auto asking = c.switches->isPlugAndPlayActive();
-            if (co_await std::move(asking) && self)
-                self->emit(std::make_shared<const InputAssignmentPlugAndPlayRemoved>());
+            const bool plugAndPlay = co_await std::move(asking);
+            if (!self)
+                co_return;
+            if (plugAndPlay)
+                emit(std::make_shared<const InputAssignmentPlugAndPlayRemoved>());
         }
         auto storing = storeOutputs(inputs, std::move(groups), std::move(scenes));
         Inputs written = co_await std::move(storing);

@@ -86,6 +86,7 @@ QCoro::Task<> InputOverviewFloorPlan::openPosition(QString devicePositionId)
     const QPointer<InputOverviewFloorPlan> self(this);
     const auto groups = m_groups;
     const auto physical = m_physical;
+    const auto events = m_events;
     const std::optional<domain::DevicePosition> position = groups->getDevicePosition(devicePositionId);
     if (!position || position->info().type() == domain::DeviceType::light) {
         const auto found = co_await groups->getGroupsOfDevicePosition(devicePositionId);
@@ -102,7 +103,7 @@ QCoro::Task<> InputOverviewFloorPlan::openPosition(QString devicePositionId)
     RouterView* router = self ? RouterView::around(*self) : nullptr;
     if (router && device)
         router->push(PageRouteInfo(
-            routes::inputDetails, std::make_shared<const InputDetailsRouteArgs>(*device, m_events)));
+            routes::inputDetails, std::make_shared<const InputDetailsRouteArgs>(*device, events)));
 }
 
 } // namespace ui
