@@ -18,12 +18,13 @@
 #include "support/light_management/update_summary.h"
 #include "support/log_capture.h"
 #include "support/run_task.h"
+#include "support/wait_until.h"
 
 #include <QDateTime>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -68,7 +69,7 @@ protected:
         bus->fire(std::make_shared<const V>(args...));
         settle();
     }
-    void settle() { test::spinEventLoop(std::chrono::milliseconds(30)); }
+    void settle() { test::waitForPostedCalls(); }
 
     const foundation::TimeSource::ScopedScale timeScale { 0.1 };
     std::shared_ptr<foundation::EventBus> bus = std::make_shared<foundation::EventBus>();
@@ -92,7 +93,7 @@ struct GroupList
         bus->fire(std::make_shared<const V>(args...));
         settle();
     }
-    static void settle() { test::spinEventLoop(std::chrono::milliseconds(30)); }
+    static void settle() { test::waitForPostedCalls(); }
 
     void load()
     {
@@ -515,6 +516,14 @@ protected:
         });
     }
 
+    // The changes that have ended, as published so far.
+    qsizetype endedChanges() const
+    {
+        return std::ranges::count_if(published, [](const std::pair<QString, qint64>& state) {
+            return !state.first.startsWith(u"UpdateInProgress");
+        });
+    }
+
     static app::ChangeGroupParameter switchOff(const Group& group, bool deactivateAutomatics)
     {
         return { Groups { group },
@@ -534,9 +543,10 @@ private:
 TEST_F(GroupParametersBlocTest, OverlappingEventsWriteInOrderAndFinishAfterTheSettleDelay)
 {
     bloc.add(switchOff(groups->stored.at(0), true));
-    QTest::qWait(20);
+    ASSERT_TRUE(test::waitUntil([this] { return groups->calls.size() == 1; }));
     bloc.add(switchOff(groups->stored.at(1), true));
-    QTest::qWait(400);
+    ASSERT_TRUE(test::waitUntil([this] { return endedChanges() == 2; }));
+    test::waitForPostedCalls();
 
     EXPECT_EQ(groups->calls, QStringList({ "lightParameters g1", "lightParameters g2" }));
     ASSERT_EQ(published.size(), 4);
@@ -556,8 +566,9 @@ TEST_F(GroupParametersBlocTest, AnOnStateAloneChangesOnlyTheOnState)
     for (const bool deactivate : { true, false }) {
         SCOPED_TRACE(deactivate);
         groups->writes.clear();
+        const qsizetype ended = endedChanges();
         bloc.add(switchOff(dimmable("g1", domain::LightFunctionState::active), deactivate));
-        QTest::qWait(250);
+        ASSERT_TRUE(test::waitUntil([&] { return endedChanges() == ended + 1; }));
 
         ASSERT_EQ(groups->writes.size(), 1);
         const Group& written = groups->writes.front().first;
@@ -577,10 +588,11 @@ TEST_F(GroupParametersBlocTest, AnUnexpectedErrorEndsTheChangeAsAnUnknownFailure
     groups->breaking = QStringLiteral("lightParameters g1");
 
     bloc.add(switchOff(groups->stored.at(0), true));
-    QTest::qWait(100);
+    ASSERT_TRUE(test::waitUntil([this] { return endedChanges() == 1; }));
     const UpdateStatePtr<Group> failed = bloc.state();
     bloc.add(switchOff(groups->stored.at(0), true));
-    QTest::qWait(250);
+    ASSERT_TRUE(test::waitUntil([this] { return endedChanges() == 2; }));
+    test::waitForPostedCalls();
 
     ASSERT_NE(app::asUpdateFailure(failed), nullptr);
     EXPECT_EQ(app::asUpdateFailure(failed)->error(), DomainError::unknown);

@@ -14,6 +14,7 @@
 #include "foundation/async/time_source.h"
 #include "support/light_management/memory_repositories.h"
 #include "support/run_task.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +162,7 @@ TEST(UpdateStateConformance, TheBusDeliversByClass)
     bus.fire(std::make_shared<const UpdateInProgress<Group>>(Groups { group("g1") }));
     bus.fire(std::make_shared<const app::RenameGroupFinished>(Groups { group("g1") }));
     bus.fire(std::make_shared<const UpdateFinished<LightScene>>(Scenes {}));
-    test::spinEventLoop();
+    test::waitForPostedCalls();
 
     EXPECT_EQ(seen,
         QStringList({ "state of groups <- UpdateInProgress<Group>", "state of groups <- RenameGroupFinished",
@@ -248,7 +249,7 @@ TEST_F(PublishingTest, EveryCommandsFinalStateReachesTheBusOnce)
     holder.floorPlanUpdatedGroup(group("g1"));
     holder.floorPlanUpdatedGroup(group("g2"));
     holder.floorPlanUpdatedGroup(group("g2"));
-    test::spinEventLoop(std::chrono::milliseconds(20));
+    test::waitForPostedCalls();
 
     EXPECT_EQ(stream, QStringList({ "MoveLightsToGroupFinished g1", "MoveLightsToGroupFinished g2" }));
     EXPECT_EQ(onBus,
@@ -288,7 +289,8 @@ TEST_F(PublishingTest, CommandsWhileBusyDoNothing)
     test::runTask(holder.changeGroupColor(group("g2"), 3));
     EXPECT_EQ(test::valueOf(holder.createGroup(QStringLiteral("Hall"))), std::nullopt);
     test::runTask(holder.deleteGroups({ group("g3") }));
-    test::spinEventLoop(std::chrono::milliseconds(200));
+    ASSERT_TRUE(test::waitUntil([&holder] { return !holder.isCurrentlyBusy(); }));
+    test::waitForPostedCalls();
 
     EXPECT_EQ(slow->deleted, QStringList({ "g1" }));
     EXPECT_TRUE(slow->created.isEmpty());
