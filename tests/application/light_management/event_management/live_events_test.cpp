@@ -1,6 +1,7 @@
 #include "application/light_management/event_management/event_management_cubit.h"
 #include "domain/light_management/logical_device/logical_device_repository.h"
 #include "domain/platform/app_lifecycle.h"
+#include "foundation/text/text_of.h"
 #include "infrastructure/event_management/i_event_manager.h"
 #include "infrastructure/platform_adapters/keep_awake/screen_saver_keep_awake.h"
 #include "private_session_bus.h"
@@ -9,6 +10,7 @@
 #include "support/light_management/logged_in_fixture.h"
 #include "support/log_capture.h"
 #include "support/run_task.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -200,9 +202,15 @@ TEST_F(LiveEventsTest, AFailedUnsubscriptionKeepsTheIdsAndStillEnds)
     EXPECT_EQ(holder->subscribedIds().size(), 3);
 }
 
-TEST_F(LiveEventsTest, AfterCloseQueuedEventsAreNotPublished)
+// Closing ends the stream its listeners hear, while two events still wait for the pause after the first; an
+// unsubscription after it publishes nothing either.
+TEST_F(LiveEventsTest, CloseEndsTheStreamWithEventsStillQueued)
 {
     const auto holder = makeHolder();
+    QStringList heard;
+    const auto listening = holder->stream().listen(
+        [&heard](const app::EventManagementState& state) { heard.append(foundation::textOf(state)); }, {},
+        [&heard] { heard.append(QStringLiteral("end")); });
     runTask(holder->subscribe(inputs));
     ASSERT_TRUE(waitUntil([this] { return events->openConnections() == 1; }));
     pushMeasures(200, 3);
@@ -210,11 +218,13 @@ TEST_F(LiveEventsTest, AfterCloseQueuedEventsAreNotPublished)
 
     holder->close();
     runTask(holder->unsubscribeAll());
-    test::spinEventLoop(1s);
+    ASSERT_TRUE(waitUntil([&heard] { return heard.contains(QStringLiteral("end")); }));
+    test::waitForPostedCalls();
 
-    EXPECT_EQ(holderLines().last(),
-        "live: EventManagementObservableUpdated(event: LightSensorMeasureUpdated(deviceId: ls1, "
-        "measureValue: 200))");
+    EXPECT_EQ(heard.mid(heard.size() - 2),
+        QStringList({ "EventManagementObservableUpdated(event: LightSensorMeasureUpdated(deviceId: ls1, "
+                      "measureValue: 200))",
+            "end" }));
 }
 
 // The display stays awake from a move to the background until the subscriptions end; further moves
