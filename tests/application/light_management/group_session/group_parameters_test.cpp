@@ -3,7 +3,6 @@
 #include "support/light_management/update_summary.h"
 
 #include <QDateTime>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +61,7 @@ private:
 TEST_F(GroupParametersTest, OverlappingEventsWriteInOrderAndFinishAfterTheSettleDelay)
 {
     bloc->add(switchOff(held("g1"), true));
-    QTest::qWait(20);
+    ASSERT_TRUE(waitUntil([this] { return writesReceivedAt().size() == 1; }));
     bloc->add(switchOff(held("g2"), true));
     ASSERT_TRUE(waitUntil([this] { return finishedAt.size() == 2; }));
 
