@@ -20,6 +20,7 @@
 #include "presentation/utils/om_widgets/om_tile.h"
 #include "presentation/utils/om_widgets/om_toggle_switch.h"
 #include "presentation/utils/styles/insets.h"
+#include "presentation/utils/styles/theme_manager.h"
 
 #include <QApplication>
 #include <QJsonObject>
@@ -363,6 +364,47 @@ TEST_F(SchedulesTest, aNewEventStartsEmptyAndTheWindowRefusesTimesOutsideItsOrde
     EXPECT_FALSE(pickTime(TimeConfigurationType::notEarlierThen, 7, 59));
     EXPECT_EQ(timeText(TimeConfigurationType::notEarlierThen), QStringLiteral("07:59"));
     shoot(QStringLiteral("event_sunrise_form"));
+}
+
+// Save shows what a click on it does: while the event cannot be saved it is drawn disabled, not only deaf.
+TEST_F(SchedulesTest, saveLooksUsableExactlyWhileTheEventCanBeSaved)
+{
+    openSchedulesTab();
+    openDetails(1);
+    openNewEvent();
+    const QColor disabled = ui::currentTheme().color(ui::OmColorExtension::filledButtonDisabledBackground);
+    const struct
+    {
+        const char* step;
+        std::function<void()> act;
+        bool usable;
+    } rows[] = {
+        { "nothing chosen", [] {}, false },
+        { "a scene without a time", [this] { chooseScene(0); }, false },
+        { "scene and time", [this] { pickTime(TimeConfigurationType::absTime, 19, 30); }, true },
+        { "no weekday left",
+            [this] {
+                for (Weekday weekday :
+                    { Weekday::mon, Weekday::tue, Weekday::wed, Weekday::thu, Weekday::fri })
+                    tap(day(weekday));
+            },
+            false },
+        { "Sunday chosen", [this] { tap(day(Weekday::sun)); }, true },
+        { "saved", [this] { tap(eventPage()->saveButton()); }, false },
+    };
+    for (const auto& row : rows) {
+        row.act();
+        settle(300);
+        ui::OmButton* save = eventPage()->saveButton();
+        EXPECT_EQ(save->isEnabled(), row.usable) << row.step;
+        EXPECT_EQ(save->backgroundColor() == disabled, !row.usable) << row.step;
+        if (row.usable)
+            continue;
+        const qsizetype mark = requestMark();
+        tap(save);
+        settle(100);
+        EXPECT_EQ(writesSince(mark), QStringList()) << row.step;
+    }
 }
 
 // The picker typed as a user types a time: each part as digits over what it shows, Tab between them, Enter.
