@@ -80,6 +80,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openInputsTab());
         if (window)
             resizeWindow(*window);
+        ASSERT_NO_FATAL_FAILURE(pushDetails(logicalId, pressed));
+        // On a phone the settings page of a pressed button covers the details at once.
+        if (window && pressed)
+            return;
+        ASSERT_TRUE(waitUntil([this] { return details() && !details()->inputs().isEmpty(); }, 10s));
+        settle(300);
+    }
+    // Pushes the details as the overview does, on the open inputs tab, without waiting for the inputs.
+    void pushDetails(const QString& logicalId, const std::optional<QString>& pressed = std::nullopt)
+    {
         const auto physical = ui::HolderProvider::read<app::GetPhysicalDevicesCubit>(*sessionRoot());
         foundation::fireAndForget(physical->getDevices());
         std::optional<domain::PhysicalDeviceValue> device;
@@ -101,11 +111,6 @@ protected:
         eventHolder = registry.get<app::EventManagementCubit>();
         inputsRouter()->push(ui::PageRouteInfo(ui::routes::inputDetails,
             std::make_shared<const ui::InputDetailsRouteArgs>(*device, eventHolder, button)));
-        // On a phone the settings page of a pressed button covers the details at once.
-        if (window && pressed)
-            return;
-        ASSERT_TRUE(waitUntil([this] { return details() && !details()->inputs().isEmpty(); }, 10s));
-        settle(300);
     }
     ui::InputDetailsPage* details() const
     {
@@ -240,6 +245,28 @@ TEST_F(InputDetailsPageTest, aCouplerListsItsTerminalsAndColoursAPressedButtonUn
     ASSERT_TRUE(waitUntil([this] { return details()->pressed() == QSet<QString>({ "k1b" }); }));
     pushButtonState(QStringLiteral("k1b"), QStringLiteral("Released"));
     ASSERT_TRUE(waitUntil([this] { return details()->pressed().isEmpty(); }));
+}
+
+// The multi-sensor lists its light and its presence function; while they cannot be read, the page tells the
+// failure instead of claiming that the device has no functions.
+TEST_F(InputDetailsPageTest, aMultiSensorListsBothFunctionsAndAFailedReadIsNoEmptyDevice)
+{
+    const QString motion = QStringLiteral("rest/devices/controls/sensors/ms2");
+    ASSERT_NO_FATAL_FAILURE(openInputsTab());
+    controller->failFirst("GET", motion, 500, 2);
+    ASSERT_NO_FATAL_FAILURE(pushDetails(QStringLiteral("ms1")));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmSnackBarTitle")) != nullptr; }));
+    waitUntilQuiet(std::chrono::milliseconds(300), std::chrono::seconds(5));
+    EXPECT_EQ(find(QStringLiteral("NoInputFunctionsTile")), nullptr);
+    EXPECT_TRUE(details()->inputs().isEmpty());
+
+    inputsRouter()->pop();
+    ASSERT_TRUE(waitUntil([this] { return details() == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(pushDetails(QStringLiteral("ms1")));
+    ASSERT_TRUE(waitUntil([this] { return details() && !details()->inputs().isEmpty(); }, 10s));
+    settle(300);
+    EXPECT_EQ(entryNames(), QStringList({ "Daylight harvesting", "Presence detection" }));
+    EXPECT_EQ(find(QStringLiteral("NoInputFunctionsTile")), nullptr);
 }
 
 TEST_F(InputDetailsPageTest, aSceneFunctionEmptiesTheOutputsAndSwitchesTheHeader)

@@ -228,6 +228,7 @@ void InputDetailsPage::follow(const app::UpdateStatePtr<domain::Group>& state)
     if (const auto* success = dynamic_cast<const app::InputAssignmentSuccess*>(state.get())) {
         m_loading = false;
         m_rereading = false;
+        m_inputsRead = true;
         m_inputs = sortedInputs(success->devices());
         m_selected = success->selectedDevice();
         QList<domain::LogicalDeviceValue> unsubscribed;
@@ -280,7 +281,7 @@ void InputDetailsPage::renderList()
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    if (m_inputs.isEmpty() && !m_loading) {
+    if (m_inputs.isEmpty() && !m_loading && m_inputsRead) {
         const l10n::AppLocalizations& texts = ContextExtensions::l10n(this);
         auto* tile
             = new OmInfoTile(texts.simple_text_constant_error(), texts.input_details_page_empty_input_text());

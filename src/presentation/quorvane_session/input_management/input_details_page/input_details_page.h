@@ -78,6 +78,8 @@ private:
     bool m_phone = false;
     bool m_firstFocus = true;
     bool m_loading = false;
+    // A reading of the inputs has succeeded: only then does an empty list mean a device without inputs.
+    bool m_inputsRead = false;
     int m_visibility = 0;
     QList<domain::LogicalDeviceValue> m_inputs;
     std::optional<domain::LogicalDeviceValue> m_selected;
