@@ -64,6 +64,8 @@ TEST_F(RenameAndResetTest, HostNamesFollowTheRulesOfRfc1123)
         type(hostnameField()->lineEdit(), row.typed);
         EXPECT_EQ(hostnameField()->errorText(), row.error);
         EXPECT_EQ(button(QStringLiteral("HostnameDialogApplyButton"))->isEnabled(), !row.error.has_value());
+        // Looks as it acts: the kit paints a button that cannot be pressed in its disabled colours.
+        EXPECT_EQ(button(QStringLiteral("HostnameDialogApplyButton"))->isPressable(), !row.error.has_value());
     }
     EXPECT_TRUE(takeRequests().isEmpty());
 }

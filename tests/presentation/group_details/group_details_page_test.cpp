@@ -232,6 +232,8 @@ TEST_F(GroupDetailsPageTest, renameChecksTheNameAndTheTitleFollowsTheSavedName)
     ASSERT_TRUE(dialog);
     auto* save = dialog->findChild<ui::OmTonalButton*>(QStringLiteral("SaveButton"));
     EXPECT_FALSE(save->isEnabled());
+    // The kit paints a button that cannot be pressed in its disabled colours.
+    EXPECT_FALSE(save->isPressable());
     const QString forbidden
         = QStringLiteral("Special characters are not permitted. Permitted characters: * . - \\");
     const struct
@@ -248,6 +250,7 @@ TEST_F(GroupDetailsPageTest, renameChecksTheNameAndTheTitleFollowsTheSavedName)
         typeName(dialog, row.name);
         EXPECT_EQ(dialog->field()->errorText(), row.message) << row.name;
         EXPECT_EQ(save->isEnabled(), !row.message) << row.name;
+        EXPECT_EQ(save->isPressable(), !row.message) << row.name;
     }
 
     // A refused write keeps the dialog and its text.
