@@ -9,10 +9,11 @@ namespace {
 
 using domain::Group;
 
-// A move between two groups leaves the pool of unassigned lights as it was.
+// A move between two groups leaves the pool of unassigned lights as it was. A failed write may have ended
+// half-way, with some lights already moved.
 bool canChangeUnassignedLights(const UpdateStatePtr<Group>& event)
 {
-    if (isExactly<DeleteGroupFinished>(event))
+    if (isExactly<DeleteGroupFinished>(event) || asUpdateFailure(event))
         return true;
     if (isExactly<MoveLightsToGroupFinished>(event))
         return asUpdateFinished(event)->updatedData().size() < 2;

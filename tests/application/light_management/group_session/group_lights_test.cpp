@@ -69,6 +69,24 @@ TEST_F(GroupLightsTest, UnassignedLightsMovedIntoAGroupLeaveTheUnassignedList)
         QStringList({ "unassigned: GetLightsState.loading()", "unassigned: [v1] [] [] [] count 1/1" }));
 }
 
+// The lights had joined when a later step of the move failed: the unassigned list follows what the
+// controller holds, not only what the move finished.
+TEST_F(GroupLightsTest, AMoveThatFailsAfterTheLightsJoinedStillReloadsTheUnassignedList)
+{
+    log.take();
+    controller->failFirst("PUT", QStringLiteral("rest/devices/taskmodules/n9"), 500);
+
+    runTask(moves->moveLightsToGroup(std::nullopt, held("g4"), devices({ "l6", "l7" })));
+    settle();
+
+    ASSERT_TRUE(log.linesStartingWith(QStringLiteral("moves: "))
+                    .constLast()
+                    .startsWith(QStringLiteral("moves: UpdateFailure")))
+        << log.linesStartingWith(QStringLiteral("moves: ")).join(u'\n').toStdString();
+    EXPECT_EQ(log.linesStartingWith(QStringLiteral("unassigned: ")),
+        QStringList({ "unassigned: GetLightsState.loading()", "unassigned: [v1] [] [] [] count 1/1" }));
+}
+
 TEST_F(GroupLightsTest, AMoveBetweenTwoGroupsLeavesTheUnassignedListAlone)
 {
     log.take();
