@@ -98,6 +98,7 @@ void SimulatedController::injectFault(Fault fault)
 void SimulatedController::clearInjected()
 {
     m_injected.clear();
+    m_standingFailures.clear();
 }
 
 void SimulatedController::injectStatus(int status)
@@ -134,6 +135,12 @@ void SimulatedController::failFirst(const QByteArray& method, const QString& pat
     addFailure(method, pathPattern, { fault, std::nullopt });
 }
 
+void SimulatedController::failEvery(const QByteArray& method, const QString& pathPattern, int status)
+{
+    m_standingFailures.append({ method, QRegularExpression(QRegularExpression::anchoredPattern(pathPattern)),
+        { std::nullopt, SimulatedReply { status, {} } } });
+}
+
 void SimulatedController::addFailure(const QByteArray& method, const QString& pathPattern, Injected injected)
 {
     m_failures.append({ method, QRegularExpression(QRegularExpression::anchoredPattern(pathPattern)),
@@ -148,9 +155,12 @@ SimulatedController::Injected SimulatedController::takeInjected(const SimulatedR
         return next;
     }
     for (qsizetype i = 0; i < m_failures.size(); ++i) {
-        const Failure& failure = m_failures.at(i);
-        if (failure.method == request.method && failure.path.match(request.path).hasMatch())
+        if (m_failures.at(i).fits(request))
             return m_failures.takeAt(i).injected;
+    }
+    for (const Failure& failure : std::as_const(m_standingFailures)) {
+        if (failure.fits(request))
+            return failure.injected;
     }
     return {};
 }

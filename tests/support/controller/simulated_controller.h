@@ -59,7 +59,7 @@ public:
 
     // The next requests each take the next fault, status or reply, in the order injected.
     void injectFault(Fault fault);
-    // Forgets the injected faults and replies no request has taken yet.
+    // Forgets the injected faults and replies no request has taken yet, and the standing failures.
     void clearInjected();
     void injectStatus(int status);
     void injectReply(SimulatedReply reply);
@@ -67,6 +67,9 @@ public:
     // first one meets `fault`. Several of them for one request take turns in the order given.
     void failFirst(const QByteArray& method, const QString& pathPattern, int status, int times = 1);
     void failFirst(const QByteArray& method, const QString& pathPattern, Fault fault);
+    // Every later request whose method and path (matched completely) fit answers `status`, until
+    // `clearInjected`; the failures scripted above go first.
+    void failEvery(const QByteArray& method, const QString& pathPattern, int status);
     // Accepts connections but never starts TLS on them.
     void setStallHandshake(bool stall) { m_stallHandshake = stall; }
     // Connections from now on present `certificate`.
@@ -140,9 +143,15 @@ private:
         QByteArray method;
         QRegularExpression path;
         Injected injected;
+
+        bool fits(const SimulatedRequest& request) const
+        {
+            return method == request.method && path.match(request.path).hasMatch();
+        }
     };
     void addFailure(const QByteArray& method, const QString& pathPattern, Injected injected);
     QList<Failure> m_failures;
+    QList<Failure> m_standingFailures;
     bool m_stallHandshake = false;
     std::chrono::milliseconds m_answerDelay { 0 };
     QHash<QString, int> m_open;
