@@ -37,6 +37,7 @@
 #include "presentation/utils/om_widgets/tiles/om_assign_entities_header.h"
 #include "presentation/utils/om_widgets/tiles/om_group_tile.h"
 #include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/provider/read_again_if_failed.h"
 #include "presentation/utils/provider/registry_provider.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/scene_configuration_route_args.h"
@@ -127,6 +128,11 @@ void SceneDetailsPage::pageFocusGained()
 {
     if (m_selectionMode)
         endSelectionMode();
+    // Lists whose read failed are read again when the user comes back to the page.
+    readAgainIfFailed(HolderProvider::read<app::GetGroupsCubit>(*this), &app::GetGroupsCubit::getAllGroups,
+        QStringLiteral("load groups"));
+    readAgainIfFailed(HolderProvider::read<app::GetScenesCubit>(*this), &app::GetScenesCubit::getAllScenes,
+        QStringLiteral("load scenes"));
 }
 
 void SceneDetailsPage::showEvent(QShowEvent* event)

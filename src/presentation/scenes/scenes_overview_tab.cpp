@@ -25,6 +25,7 @@
 #include "presentation/utils/om_widgets/om_snack_bar.h"
 #include "presentation/utils/om_widgets/space.h"
 #include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/provider/read_again_if_failed.h"
 #include "presentation/utils/provider/registry_provider.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/scene_details_route_args.h"
@@ -138,6 +139,9 @@ bool ScenesOverviewTab::hasConflictingScenes(const Scenes& scenes)
 void ScenesOverviewTab::pageFocusGained()
 {
     endSelectionMode();
+    // The grid keeps its loading tile for a list whose read failed; coming back to the tab reads it again.
+    readAgainIfFailed(HolderProvider::read<app::GetScenesCubit>(*this), &app::GetScenesCubit::getAllScenes,
+        QStringLiteral("scenes"));
 }
 
 void ScenesOverviewTab::showEvent(QShowEvent* event)

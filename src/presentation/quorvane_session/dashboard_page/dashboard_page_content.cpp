@@ -1,14 +1,15 @@
 #include "presentation/quorvane_session/dashboard_page/dashboard_page_content.h"
 
 #include "application/light_management/dashboard/dashboard_floor_plan_cubit.h"
+#include "application/light_management/device_management/get_physical_devices_cubit.h"
 #include "application/light_management/group_management/get_groups_cubit.h"
 #include "application/light_management/group_management/group_parameters_bloc.h"
+#include "application/light_management/scene_management/get_scenes_cubit.h"
 #include "application/light_management/scene_management/scene_management_cubit.h"
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "application/light_management/utils/brightness_type/brightness_type_cubit.h"
 #include "application/light_management/utils/update_state/update_failure.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
-#include "foundation/async/fire_and_forget.h"
 #include "foundation/registry/service_locator.h"
 #include "presentation/quorvane_session/dashboard_page/devices/device_section.h"
 #include "presentation/quorvane_session/dashboard_page/groups/group_section.h"
@@ -17,6 +18,7 @@
 #include "presentation/utils/errors/failure_content.h"
 #include "presentation/utils/om_widgets/om_plain_scroll_area.h"
 #include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/provider/read_again_if_failed.h"
 #include "presentation/utils/styles/insets.h"
 
 #include <QVBoxLayout>
@@ -58,10 +60,14 @@ void DashboardPageContent::pageFocusGained()
 {
     if (m_devices)
         m_devices->focusGained();
-    // The group section hides a list whose read failed; coming back to the dashboard reads it again.
-    const auto groups = HolderProvider::read<app::GetGroupsCubit>(*this);
-    if (groups->state().status == app::GetGroupsStatus::error)
-        foundation::fireAndForget(groups->getAllGroups(), QStringLiteral("groups"));
+    // The group and scene sections hide a list whose read failed, and the menu bar's device badge follows
+    // the device list read after the preload; coming back to the dashboard reads them again.
+    readAgainIfFailed(HolderProvider::read<app::GetGroupsCubit>(*this), &app::GetGroupsCubit::getAllGroups,
+        QStringLiteral("groups"));
+    readAgainIfFailed(HolderProvider::read<app::GetScenesCubit>(*this), &app::GetScenesCubit::getAllScenes,
+        QStringLiteral("scenes"));
+    readAgainIfFailed(HolderProvider::read<app::GetPhysicalDevicesCubit>(*this),
+        &app::GetPhysicalDevicesCubit::getDevices, QStringLiteral("devices"));
 }
 
 void DashboardPageContent::pageFocusLost() { }

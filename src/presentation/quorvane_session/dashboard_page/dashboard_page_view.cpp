@@ -189,7 +189,8 @@ void DashboardPageView::openMenu()
         QStringLiteral("menu"));
 }
 
-// The device lists are read once, when the preloading first let the dashboard through.
+// The device lists are read once, when the preloading first let the dashboard through; a read that failed is
+// tried again when the user comes back to the dashboard.
 void DashboardPageView::preloaded()
 {
     const auto devices = HolderProvider::read<app::GetPhysicalDevicesCubit>(*this);

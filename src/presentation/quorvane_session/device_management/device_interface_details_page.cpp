@@ -29,6 +29,7 @@
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
 #include "presentation/utils/om_widgets/om_plain_scroll_area.h"
 #include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/provider/read_again_if_failed.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/device_assignments_route_args.h"
 #include "presentation/utils/routes/router_view.h"
@@ -98,8 +99,21 @@ void DeviceInterfaceDetailsPage::pageFocusGained()
     // The session's holders are reached through the window, so the page is built once it stands in it.
     if (!m_built)
         build();
+    else
+        readListsAgainIfFailed();
     foundation::fireAndForget(m_interfaces->checkDetailedScanProgress(m_shown),
         QStringLiteral("Following the shown line's search"));
+}
+
+// Lists whose read failed are read again when the user comes back to the page.
+void DeviceInterfaceDetailsPage::readListsAgainIfFailed()
+{
+    readAgainIfFailed(
+        m_physical, &app::GetPhysicalDevicesCubit::getDevices, QStringLiteral("Loading the devices"));
+    readAgainIfFailed(m_interfaces, &app::GetDeviceInterfaceCubit::loadDeviceInterfaces,
+        QStringLiteral("Loading the DALI lines"));
+    readAgainIfFailed(
+        m_logical, &app::GetLogicalDevicesCubit::getDevices, QStringLiteral("Loading the logical devices"));
 }
 
 void DeviceInterfaceDetailsPage::pageFocusLost()

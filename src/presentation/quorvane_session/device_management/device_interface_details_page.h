@@ -59,6 +59,7 @@ public:
 
 private:
     void build();
+    void readListsAgainIfFailed();
     OmAppBar* buildAppBar();
     void renderInterfaces(const app::GetDeviceInterfaceState& state);
     void renderDevices();

@@ -31,6 +31,7 @@
 #include "presentation/utils/om_widgets/status_dialog/dialog_expansion_tile.h"
 #include "presentation/utils/om_widgets/tiles/om_device_interface_tile.h"
 #include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/provider/read_again_if_failed.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/device_interface_details_route_args.h"
 #include "presentation/utils/routes/router_view.h"
@@ -117,8 +118,15 @@ app::DeviceInterfaceState DeviceInterfaceOverviewPage::loadingPlaceholder()
 void DeviceInterfaceOverviewPage::pageFocusGained()
 {
     // The session's holders are reached through the window, so the page is built once it stands in it.
-    if (!m_built)
+    if (!m_built) {
         build();
+        return;
+    }
+    // Lists whose read failed are read again when the user comes back to the page.
+    readAgainIfFailed(
+        m_physical, &app::GetPhysicalDevicesCubit::getDevices, QStringLiteral("Loading the devices"));
+    readAgainIfFailed(m_interfaces, &app::GetDeviceInterfaceCubit::loadDeviceInterfaces,
+        QStringLiteral("Loading the DALI lines"));
 }
 
 void DeviceInterfaceOverviewPage::pageFocusLost()

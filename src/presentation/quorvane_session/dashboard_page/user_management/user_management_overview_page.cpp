@@ -13,6 +13,7 @@
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_plain_scroll_area.h"
 #include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/provider/read_again_if_failed.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/user_management_details_route_args.h"
 #include "presentation/utils/routes/router_view.h"
@@ -65,6 +66,11 @@ UserManagementOverviewPage::UserManagementOverviewPage(foundation::ServiceLocato
     layout->addWidget(new OmPageContainer(std::move(options)));
     render(m_users->state());
     m_states = m_users->stream().listen([this](const app::GetUsersState& state) { render(state); });
+}
+
+void UserManagementOverviewPage::pageFocusGained()
+{
+    readAgainIfFailed(m_users, &app::GetUsersCubit::loadUsers, QStringLiteral("load users"));
 }
 
 QWidget* UserManagementOverviewPage::appBar()

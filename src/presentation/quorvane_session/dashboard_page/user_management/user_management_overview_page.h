@@ -2,6 +2,7 @@
 
 #include "application/quorvane_system/user_management/get_users_state.h"
 #include "foundation/streams/stream_subscription.h"
+#include "presentation/utils/routes/page_focus.h"
 
 #include <QWidget>
 
@@ -21,12 +22,15 @@ class UserManagementCubit;
 namespace ui {
 
 // The controller's user accounts sorted by name, each leading to its details; the app bar adds a user.
-// The page makes its own list and user holders and closes them when it goes.
-class UserManagementOverviewPage : public QWidget
+// The page makes its own list and user holders and closes them when it goes; a list whose read failed is read
+// again when the user comes back to the page.
+class UserManagementOverviewPage : public QWidget, public PageFocus
 {
     Q_OBJECT
 public:
     explicit UserManagementOverviewPage(foundation::ServiceLocator& registry, QWidget* parent = nullptr);
+
+    void pageFocusGained() override;
 
 private:
     QWidget* appBar();

@@ -27,6 +27,7 @@
 #include "presentation/utils/om_widgets/om_plain_scroll_area.h"
 #include "presentation/utils/om_widgets/structure_filter/om_filter_button.h"
 #include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/provider/read_again_if_failed.h"
 #include "presentation/utils/provider/watching_subscription.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/router_view.h"
@@ -83,10 +84,15 @@ QList<GroupDetailsLightSection*> GroupDetailsPage::sections() const
 void GroupDetailsPage::pageFocusGained()
 {
     // The session's holders are reached through the window, so the page is built once it stands in it.
-    if (!m_built)
+    if (!m_built) {
         build();
-    else if (std::holds_alternative<app::GetLightsFailure>(m_reader->state()))
+        return;
+    }
+    // Lists whose read failed are read again when the user comes back to the page.
+    if (readFailed(m_reader->state()))
         load();
+    readAgainIfFailed(
+        m_groups, &app::GetGroupsCubit::getAllGroups, QStringLiteral("groups of the group details"));
 }
 
 void GroupDetailsPage::pageFocusLost() { }

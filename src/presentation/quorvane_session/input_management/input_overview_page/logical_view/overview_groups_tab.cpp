@@ -23,6 +23,7 @@
 #include "presentation/utils/om_widgets/om_plain_scroll_area.h"
 #include "presentation/utils/om_widgets/space.h"
 #include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/provider/read_again_if_failed.h"
 #include "presentation/utils/provider/registry_provider.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/group_details_route_args.h"
@@ -91,10 +92,9 @@ OverviewGroupsTab::OverviewGroupsTab(QWidget* parent, QWidget* frame)
             m_selection->clearSelection();
         renderGroups();
     });
-    // Nothing else may have asked for the list yet (the dashboard can show its floor plan instead), or its
-    // last read failed: opening the page tries again.
-    if (m_groups->state().status == app::GetGroupsStatus::initial
-        || m_groups->state().status == app::GetGroupsStatus::error)
+    // Nothing else may have asked for the list yet (the dashboard can show its floor plan instead); a list
+    // whose read failed is read again when the tab gains the focus.
+    if (m_groups->state().status == app::GetGroupsStatus::initial)
         foundation::fireAndForget(m_groups->getAllGroups(), QStringLiteral("groups of the groups tab"));
     HolderProvider::watch<app::GetUnassignedLightsCubit>(
         *this, [this](const app::GetLightsState&) { renderUnassignedLights(); });
@@ -122,7 +122,14 @@ OverviewGroupsTab::~OverviewGroupsTab()
     m_parameters->close();
 }
 
-void OverviewGroupsTab::pageFocusGained() { }
+// Lists whose read failed are read again when the user comes back to the tab.
+void OverviewGroupsTab::pageFocusGained()
+{
+    readAgainIfFailed(
+        m_groups, &app::GetGroupsCubit::getAllGroups, QStringLiteral("groups of the groups tab"));
+    readAgainIfFailed(m_unassigned, &app::GetUnassignedLightsCubit::loadUnassignedLights,
+        QStringLiteral("unassigned lights"));
+}
 
 void OverviewGroupsTab::pageFocusLost()
 {
