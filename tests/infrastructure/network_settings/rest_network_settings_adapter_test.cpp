@@ -95,7 +95,7 @@ protected:
     // Every `method` request of `path` is answered 500.
     void refuse(const QByteArray& method, const QString& path)
     {
-        controller->route(method, QRegularExpression::escape(path), [](const test::SimulatedRequest&) {
+        controller->routeFirst(method, QRegularExpression::escape(path), [](const test::SimulatedRequest&) {
             return test::SimulatedReply { 500, {} };
         });
     }

@@ -2,6 +2,7 @@
 
 #include "support/controller/device_interface_state.h"
 #include "support/controller/simulated_controller.h"
+#include "support/controller/wifi_client_resources.h"
 
 #include <QStringList>
 
@@ -57,11 +58,6 @@ void seedRecords(ResourceStore& store)
             { "isLocked", false }, { "name", "quorvane-0815" }, { "shutOffDelayActive", false },
             { "shutOffDelayMinutes", 10 }, { "subnet", "192.168.4.0/24" },
             { "usingAlternativeSubnet", false } });
-    store.set(QStringLiteral("rest/system/network/client"),
-        { { "clients", Json::array() }, { "configIsActive", false }, { "connected", false },
-            { "connecting", false }, { "enabled", true }, { "gateway", "" }, { "ip", "" },
-            { "ipMode", "dhcp" }, { "isLocked", false }, { "networkCount", 0 }, { "psk", "" },
-            { "security", "" }, { "ssid", "" }, { "subnet", "" }, { "wpaState", "" } });
     store.set(QStringLiteral("rest/system/network/interfaces"),
         { { "interfaces", Json::array() }, { "defaultGateway", "" }, { "dnsServers", Json::array() } });
 }
@@ -69,7 +65,6 @@ void seedRecords(ResourceStore& store)
 void routeCommands(SimulatedController& controller)
 {
     for (const char* command : { "rest/system/power?reboot", "rest/system/network/hotspot?reload",
-             "rest/system/network/client?connect", "rest/system/network/client?disconnect",
              "rest/system/network/interfaces?apply", "rest/system/subscriptions?unsubscribe" }) {
         controller.route("POST", QRegularExpression::escape(QString::fromLatin1(command)),
             [](const SimulatedRequest&) { return ok(); });
@@ -195,6 +190,7 @@ void installDeviceInterfaceResources(SimulatedController& controller)
 void installSystemResources(SimulatedController& controller)
 {
     seedRecords(controller.resources());
+    installWifiClientResources(controller);
     routeCommands(controller);
     routeSubscriptions(controller);
     routeMigration(controller);

@@ -4,11 +4,11 @@ namespace test {
 
 class SimulatedController;
 
-// The controller's system and network resources: records to read and write, the commands ("?reboot",
-// "?reload", "?connect", "?disconnect", "?apply", "?unsubscribe"), event subscriptions of switches and
-// sensors answering a new "sid" each, the structure database migration (done after its POST), and users
-// whose creation, password change (checked against the old password, 403 when it differs) and deletion
-// the signature check follows.
+// The controller's system and network resources: records to read and write, the Wi-Fi client
+// (installWifiClientResources), the commands ("?reboot", "?reload", "?apply", "?unsubscribe"), event
+// subscriptions of switches and sensors answering a new "sid" each, the structure database migration (done
+// after its POST), and users whose creation, password change (checked against the old password, 403 when it
+// differs) and deletion the signature check follows.
 void installSystemResources(SimulatedController& controller);
 
 // The projects under "rest/devices/structures/": their list, and the creation of a project by a POST to
