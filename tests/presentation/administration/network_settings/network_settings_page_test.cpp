@@ -493,6 +493,85 @@ TEST_F(NetworkSettingsPageTest, aSaveThatNeedsThePasswordAsksForItAndACancelSend
         EXPECT_FALSE(line.contains(QStringLiteral("hall-psk"))) << line;
 }
 
+// On the controller as it is served, without networks of the test's own: the user picks one of the networks
+// the controller sees, types its key and saves; the controller takes the settings and, after the restart,
+// reports the network joined.
+TEST_F(NetworkSettingsPageTest, aUserJoinsANetworkTheControllerSeesAndFindsItJoinedAfterTheRestart)
+{
+    struct Row
+    {
+        const char* name;
+        QString network;
+        QString key;
+        // The client's address, typed by hand; none keeps DHCP.
+        std::optional<QList<QStringList>> address;
+        QString configuration;
+    };
+    const Row rows[] = {
+        { "by DHCP", QStringLiteral("Workshop"), QStringLiteral("workshop-key"), std::nullopt,
+            QStringLiteral("{\"ssid\":\"Workshop\",\"password\":\"workshop-key\"}") },
+        { "fixed address", QStringLiteral("Office"), QStringLiteral("office-key"),
+            QList<QStringList> {
+                { "192", "168", "20", "50" }, { "255", "255", "255", "0" }, { "192", "168", "20", "1" } },
+            QStringLiteral("{\"ssid\":\"Office\",\"password\":\"office-key\",\"ip\":\"192.168.20.50\","
+                           "\"subnet\":\"255.255.255.0\",\"gateway\":\"192.168.20.1\"}") },
+    };
+    bool first = true;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (first)
+            logInToSessionRoot();
+        else
+            logInAgain();
+        first = false;
+        openPage();
+        chooseMode(WifiHotspotMode::client);
+        tap(networkItem(row.network));
+        answerPassword(row.key);
+        if (row.address) {
+            chooseAddressMode(domain::AddressMode::manually);
+            for (int line = 0; line < row.address->size(); ++line) {
+                const auto fields = octets(line);
+                ASSERT_EQ(fields.size(), 4);
+                for (int i = 0; i < 4; ++i) {
+                    fields.at(i)->lineEdit()->clear();
+                    QTest::keyClicks(fields.at(i)->lineEdit(), row.address->at(line).at(i));
+                }
+            }
+        }
+        save();
+        ASSERT_TRUE(
+            waitUntil([this] { return dialogShown(QStringLiteral("NetworkSettingsRestartDialog")); }, 10s));
+        EXPECT_EQ(writes(3),
+            QStringList({ QStringLiteral("PUT rest/system/network/client ") + row.configuration,
+                QStringLiteral("POST rest/system/network/client?connect"),
+                QStringLiteral("POST rest/system/network/hotspot?reload") }));
+        tap(find(QStringLiteral("NetworkSettingsRestartDialog"))
+                ->findChild<QWidget*>(QStringLiteral("OmHintDialogCloseButton")));
+
+        logInAgain();
+        openPage();
+        EXPECT_EQ(desired().hotspotMode, WifiHotspotMode::client);
+        EXPECT_EQ(desired().wifiAddressMode,
+            row.address ? domain::AddressMode::manually : domain::AddressMode::dhcp);
+        const QList<QWidget*> items = networkItems();
+        ASSERT_FALSE(items.isEmpty());
+        EXPECT_EQ(items.first()->findChild<ui::OmLabel*>(QStringLiteral("NetworkListItemName"))->text(),
+            row.network);
+        EXPECT_TRUE(items.first()->findChild<QWidget*>(QStringLiteral("NetworkListItemConnected")));
+        if (!row.address)
+            shoot(QStringLiteral("network_settings_joined"));
+        // Back to the controller's own access point for the next row.
+        chooseMode(WifiHotspotMode::hotspot);
+        save();
+        ASSERT_TRUE(
+            waitUntil([this] { return dialogShown(QStringLiteral("NetworkSettingsRestartDialog")); }, 10s));
+        EXPECT_EQ(writes(2).value(0), QStringLiteral("POST rest/system/network/client?disconnect"));
+        tap(find(QStringLiteral("NetworkSettingsRestartDialog"))
+                ->findChild<QWidget*>(QStringLiteral("OmHintDialogCloseButton")));
+    }
+}
+
 TEST_F(NetworkSettingsPageTest, backLeavesAtOnceWithoutEditsAndOffersTheReminderWithThem)
 {
     logInAndOpen(Profile::wifi);
