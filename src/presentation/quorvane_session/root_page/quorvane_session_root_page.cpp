@@ -222,24 +222,22 @@ void QuorvaneSessionRootPage::resizeEvent(QResizeEvent* event)
 }
 
 // Phone (shortest side below 650): bar at the bottom in its phone form. Otherwise landscape: the rail at the
-// left; portrait: the bar along the bottom. The tab view takes what the bar leaves.
+// left; portrait: the bar along the bottom. The tab view takes what the bar leaves wherever the bar stands,
+// so a phone-sized window in landscape keeps its pages and their buttons above the bar.
 void QuorvaneSessionRootPage::arrange()
 {
     if (!m_menubar)
         return;
     const QSize screen = size();
     const int bar = static_cast<int>(70 * Insets::scale());
-    const bool landscape = OmResponsive::isLandscape(QSizeF(screen));
     const bool phone = OmResponsive::isPhone(QSizeF(screen));
-    const QSize content = landscape ? QSize(screen.width() - bar, screen.height())
-                                    : QSize(screen.width(), screen.height() - bar);
-    if (!phone && landscape) {
-        m_tabs->setGeometry(QRect(QPoint(bar, 0), content));
+    if (!phone && OmResponsive::isLandscape(QSizeF(screen))) {
+        m_tabs->setGeometry(bar, 0, screen.width() - bar, screen.height());
         m_menubar->setForm(MenubarOrientation::left, false);
         m_menubar->setGeometry(0, 0, bar, screen.height());
         return;
     }
-    m_tabs->setGeometry(QRect(QPoint(0, 0), content));
+    m_tabs->setGeometry(0, 0, screen.width(), screen.height() - bar);
     m_menubar->setForm(MenubarOrientation::bottom, phone);
     m_menubar->setGeometry(0, screen.height() - bar, screen.width(), bar);
 }
