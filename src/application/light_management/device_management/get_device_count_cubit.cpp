@@ -1,5 +1,6 @@
 #include "application/light_management/device_management/get_device_count_cubit.h"
 
+#include "application/light_management/utils/update_state/update_failure.h"
 #include "application/light_management/utils/update_state/update_finished.h"
 #include "application/utils/read_failure.h"
 #include "domain/light_management/physical_device/physical_device_repository.h"
@@ -17,6 +18,9 @@ GetDeviceCountCubit::GetDeviceCountCubit(
     using Device = domain::PhysicalDeviceValue;
     foundation::listenToEvent<UpdateFinished<Device>>(listeners(), *bus,
         [this](const std::shared_ptr<const UpdateFinished<Device>>&) { return getDeviceCount(); });
+    // A failed change may have written part of itself (a deletion stops at the first refused device).
+    foundation::listenToEvent<UpdateFailure<Device>>(listeners(), *bus,
+        [this](const std::shared_ptr<const UpdateFailure<Device>>&) { return getDeviceCount(); });
 }
 
 QCoro::Task<> GetDeviceCountCubit::getDeviceCount()

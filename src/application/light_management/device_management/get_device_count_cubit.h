@@ -19,7 +19,7 @@ class EventBus;
 namespace app {
 
 // How many lights, sensors and push-button couplers the controller has, counted again after every
-// finished change of physical devices. A count that arrives after closing is dropped.
+// finished or failed change of physical devices. A count that arrives after closing is dropped.
 class GetDeviceCountCubit : public BlocListenersMixin<foundation::Cubit<GetDeviceCountState>>
 {
 public:

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -78,42 +79,61 @@ TEST_F(DeviceListsTest, LoadsLightsWithTheVirtualLightsLast)
             "devices: lights l1 l2 l3 l4 l6 l7 v1" }));
 }
 
-// The second deletion fails: the first device stays deleted, the third is never asked for, and the list
-// and the count show what the controller holds.
-TEST_F(DeviceListsTest, AFailedDeletionStopsThereAndTheListsReload)
+struct DeletionCase
 {
+    const char* name;
+    std::vector<const char*> deleted;
+    // The device whose deletion the controller refuses, if any.
+    const char* refused;
+    QStringList requested;
+    QString end;
+    QString devices;
+    QString count;
+};
+
+class DeletionTest : public DeviceListsTest, public ::testing::WithParamInterface<DeletionCase>
+{
+};
+
+// A refused deletion stops there: the devices before it stay deleted and those after it are never asked
+// for. Either way the list and the count show what the controller holds.
+TEST_P(DeletionTest, TheListAndTheCountShowWhatTheControllerHolds)
+{
+    const DeletionCase& row = GetParam();
     complete(devices->getDevices());
     complete(count->getDeviceCount());
-    const domain::PhysicalDeviceSet three = physical({ "l1", "l2", "l3" });
-    controller->failFirst("DELETE", QStringLiteral("rest/devices/lights\\?deviceId=l2"), 500);
+    domain::PhysicalDeviceSet chosen;
+    for (const char* id : row.deleted)
+        chosen.insert(*physical({ id }).begin());
+    if (row.refused) {
+        controller->failFirst(
+            "DELETE", QStringLiteral("rest/devices/lights\\?deviceId=") + QLatin1String(row.refused), 500);
+    }
+    QStringList chosenIds;
+    for (const PhysicalDeviceValue& device : chosen)
+        chosenIds.append(device->id());
     log.take();
 
-    complete(deletion->deleteDevices(three));
+    complete(deletion->deleteDevices(chosen));
 
-    EXPECT_EQ(writes(), QStringList({ deleting("l1"), deleting("l2") }));
+    EXPECT_EQ(writes(), row.requested);
     EXPECT_EQ(lines("delete: "),
-        QStringList({ "delete: UpdateInProgress<PhysicalDevice> " + three.values()[0]->id() + u','
-                + three.values()[1]->id() + u',' + three.values()[2]->id(),
-            "delete: UpdateFailure<PhysicalDevice> DomainError.technicalError" }));
-    EXPECT_EQ(lines("devices: "),
-        QStringList({ "devices: GetPhysicalDevicesLoading()", "devices: lights l2 l3 l4 l6 l7 v1" }));
-    // The count listens to finished changes only.
-    EXPECT_EQ(lines("count: "), QStringList());
+        QStringList({ "delete: UpdateInProgress<PhysicalDevice> " + chosenIds.join(u','), row.end }));
+    EXPECT_EQ(lines("devices: "), QStringList({ "devices: GetPhysicalDevicesLoading()", row.devices }));
+    EXPECT_EQ(lines("count: "), QStringList({ "count: GetDeviceCountLoading()", row.count }));
 }
 
-TEST_F(DeviceListsTest, ADeletionEndsForAllDevicesAndTheCountFollows)
-{
-    complete(count->getDeviceCount());
-    const domain::PhysicalDeviceSet first = physical({ "l1" });
-    log.take();
-
-    complete(deletion->deleteDevices(first));
-
-    EXPECT_EQ(lines("delete: ").value(1), QStringLiteral("delete: DeletePhysicalDevicesFinished all"));
-    EXPECT_EQ(lines("count: "),
-        QStringList({ "count: GetDeviceCountLoading()",
-            "count: GetDeviceCountLoaded(count: PhysicalDeviceCount(lights: 7, sensors: 6, switches: 5))" }));
-}
+INSTANTIATE_TEST_SUITE_P(Deletions, DeletionTest,
+    ::testing::Values(
+        DeletionCase { "allDeleted", { "l1", "l2" }, nullptr, { deleting("l1"), deleting("l2") },
+            "delete: DeletePhysicalDevicesFinished all", "devices: lights l3 l4 l6 l7 v1",
+            "count: GetDeviceCountLoaded(count: PhysicalDeviceCount(lights: 6, sensors: 6, "
+            "switches: 5))" },
+        DeletionCase { "secondRefused", { "l1", "l2", "l3" }, "l2", { deleting("l1"), deleting("l2") },
+            "delete: UpdateFailure<PhysicalDevice> DomainError.technicalError",
+            "devices: lights l2 l3 l4 l6 l7 v1",
+            "count: GetDeviceCountLoaded(count: PhysicalDeviceCount(lights: 7, sensors: 6, switches: 5))" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // While a deletion runs, another one is ignored; a refusal of the controller is a rights failure.
 TEST_F(DeviceListsTest, ADeletionDuringADeletionSendsNothingAndARefusalIsARightsFailure)
