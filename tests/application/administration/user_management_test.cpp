@@ -198,6 +198,22 @@ TEST_F(UserManagementTest, TextsTheRulesRefuseFailBeforeAnythingIsSent)
     }
 }
 
+// The users page closes and drops its holders when it goes; a change still running then still reaches the
+// bus, and a user list open elsewhere reads the users again.
+TEST_F(UserManagementTest, AChangeOutlivingItsPageStillReachesTheLists)
+{
+    auto deleting = management->deleteUser(controllerUser("carol"));
+    management->close();
+    management.reset();
+
+    EXPECT_FALSE(runTask(std::move(deleting)).threw());
+
+    const QStringList lines = take();
+    EXPECT_EQ(lines.filter(QStringLiteral("request: DELETE")),
+        QStringList({ QStringLiteral("request: DELETE rest/system/users/carol") }));
+    EXPECT_EQ(lines.value(lines.size() - 1), QStringLiteral("users: loaded administrator,bob"));
+}
+
 TEST_F(UserManagementTest, AFailedReadOfTheListIsShownWithItsError)
 {
     controller->failFirst("GET", QStringLiteral("rest/system/users"), 500);

@@ -1,18 +1,24 @@
 #include "devices_screen_test.h"
 
+#include "application/light_management/device_management/get_physical_devices_cubit.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "foundation/async/manual_clock.h"
+#include "foundation/text/text_of.h"
 #include "presentation/quorvane_session/device_management/device_interface_overview_page.h"
 #include "presentation/quorvane_session/device_management/dialogs/add_device_interface_manually_dialog.h"
+#include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/errors/failure_content.h"
 #include "presentation/utils/om_widgets/inputs/om_text_input_field.h"
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_dropdown_button.h"
 #include "presentation/utils/om_widgets/om_loading_indicator.h"
+#include "presentation/utils/provider/holder_provider.h"
 #include "support/controller/device_interface_state.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -153,6 +159,66 @@ TEST_F(OverviewPageTest, deletingTheShownLineFromItsDetailsLeadsBackToTheOvervie
             == QStringList { QStringLiteral("DELETE ") + ethernet
                    + QStringLiteral("?macAddress=00:AB:12:34:56:01&port=9001") };
     }));
+}
+
+// The details page's deletion outlives the page: leaving it before the controller answered still ends the
+// session's device list with the devices the controller holds.
+TEST_F(OverviewPageTest, leavingTheDetailsWhileADeviceIsDeletedStillEndsTheDeviceList)
+{
+    // The coupler dc1 hangs on the north gateway's line.
+    const QString coupler = QStringLiteral("rest/devices/controls/switches/dc1");
+    const auto onNorthLine = [](test::ResourceStore::Json device) {
+        device["technologyInfo"]["interfaceId"] = "eth_00ab12345601_9001";
+        device["technologyInfo"]["url"] = "rest/mods/dali/interfaces/eth_00ab12345601_9001/devices/4";
+        return device;
+    };
+    test::ResourceStore& store = controller->resources();
+    store.set(coupler, onNorthLine(*store.get(coupler)));
+    test::ResourceStore::Json switches = *store.get(QStringLiteral("rest/devices/controls/switches"));
+    for (auto& device : switches["devices"]) {
+        if (device["id"] == "dc1")
+            device = onNorthLine(device);
+    }
+    store.set(QStringLiteral("rest/devices/controls/switches"), switches);
+    openOverview();
+    tap(find(northInUse));
+    tapWhenShown(QStringLiteral("DeviceTile_rest/mods/dali/interfaces/eth_00ab12345601_9001/devices/4"));
+    settle();
+    tapWhenShown(QStringLiteral("DeviceFailureDeleteRow"));
+    settle();
+    bool pageAtAnswer = true;
+    QObject context;
+    QObject::connect(controller.get(), &test::SimulatedController::requestReceived, &context, [this] {
+        if (controller->requests().last().method != "DELETE")
+            return;
+        // The user leaves the page while the controller works on the deletion.
+        controller->setAnswerDelay(std::chrono::milliseconds(200));
+        tap(find(QStringLiteral("AppBarBackButton")));
+    });
+    QObject::connect(controller.get(), &test::SimulatedController::requestAnswered, &context,
+        [&](const test::SimulatedRequest& request, int) {
+            if (request.method != "DELETE")
+                return;
+            pageAtAnswer = find(QStringLiteral("DeviceInterfaceDetailsPage")) != nullptr;
+            controller->setAnswerDelay(std::chrono::milliseconds(0));
+        });
+
+    tapWhenShown(QStringLiteral("OmDialogConfirm"));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DeviceInterfaceDetailsPage")) == nullptr; }));
+
+    const auto devices = ui::HolderProvider::read<app::GetPhysicalDevicesCubit>(*sessionRoot());
+    const auto carriesCoupler = [](const app::GetPhysicalDevicesLoaded& loaded) {
+        return std::ranges::any_of(loaded.switches, [](const domain::PhysicalDeviceValue& device) {
+            return device->logicalDeviceIds().contains(QStringLiteral("dc1"));
+        });
+    };
+    EXPECT_TRUE(waitUntil([&] {
+        const auto* loaded = std::get_if<app::GetPhysicalDevicesLoaded>(&devices->state());
+        return loaded && !loaded->switches.isEmpty() && !carriesCoupler(*loaded);
+    })) << foundation::textOf(devices->state());
+    EXPECT_FALSE(pageAtAnswer) << "the page was still open when the controller answered";
+    EXPECT_EQ(requestsSince(0).filter(QStringLiteral("DELETE ")),
+        QStringList { QStringLiteral("DELETE rest/devices/controls/switches?deviceId=dc1") });
 }
 
 struct ManualCase

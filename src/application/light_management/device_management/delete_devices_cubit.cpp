@@ -20,6 +20,7 @@ QCoro::Task<> DeleteDevicesCubit::deleteDevices(domain::PhysicalDeviceSet device
 {
     if (isCurrentlyBusy())
         co_return;
+    const std::shared_ptr<DeleteDevicesCubit> keptAlive = shared_from_this();
     QPointer self(this);
     const auto repository = m_devices;
     publish(std::make_shared<const UpdateInProgress<PhysicalDeviceValue>>(devices));

@@ -15,7 +15,10 @@ class PhysicalDeviceRepository;
 namespace app {
 
 // Deletes physical devices from the controller, one after another; a deletion while one runs is ignored.
-class DeleteDevicesCubit : public BusyBlockingMixin<UpdateStatePublisher<domain::PhysicalDeviceValue>>
+// A deletion keeps its holder alive until it has ended, so the bus hears of its end even when the page
+// that started it has gone.
+class DeleteDevicesCubit : public BusyBlockingMixin<UpdateStatePublisher<domain::PhysicalDeviceValue>>,
+                           public std::enable_shared_from_this<DeleteDevicesCubit>
 {
 public:
     DeleteDevicesCubit(

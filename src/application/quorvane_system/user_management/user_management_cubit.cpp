@@ -85,6 +85,7 @@ QCoro::Task<UserManagementCubit::Data> UserManagementCubit::deleted(Users users,
 
 QCoro::Task<> UserManagementCubit::finish(QCoro::Task<Data> change, std::chrono::milliseconds pause)
 {
+    const std::shared_ptr<UserManagementCubit> keptAlive = shared_from_this();
     QPointer self(this);
     CommandEnd<User> end;
     try {

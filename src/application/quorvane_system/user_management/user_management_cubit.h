@@ -17,8 +17,11 @@ class UserRepository;
 namespace app {
 
 // Creates users, changes passwords and deletes users on the connected controller. One command at a time:
-// a call while one runs is dropped. Every state also goes to the bus, where the user lists hear it.
-class UserManagementCubit : public BusyBlockingMixin<UpdateStatePublisher<domain::User>>
+// a call while one runs is dropped. Every state also goes to the bus, where the user lists hear it; a
+// command keeps its holder alive until it has ended, so the bus hears of its end even when the page that
+// started it has gone.
+class UserManagementCubit : public BusyBlockingMixin<UpdateStatePublisher<domain::User>>,
+                            public std::enable_shared_from_this<UserManagementCubit>
 {
 public:
     UserManagementCubit(

@@ -298,4 +298,21 @@ TEST_F(PublishingTest, CommandsWhileBusyDoNothing)
     EXPECT_EQ(onBus, stream);
 }
 
+// A command that ends after its holder was closed (its page went) still tells the bus how it ended; the
+// holder's own stream ends with the close.
+TEST_F(PublishingTest, ACommandEndingAfterCloseStillReachesTheBus)
+{
+    const auto slow = std::make_shared<SlowGroupRepository>();
+    app::GroupManagementCubit holder(slow, bus);
+    watch(holder);
+
+    foundation::fireAndForget(holder.deleteGroups({ group("g1") }));
+    holder.close();
+    test::spinEventLoop(std::chrono::milliseconds(200));
+
+    EXPECT_EQ(slow->deleted, QStringList({ "g1" }));
+    EXPECT_EQ(stream, QStringList({ "UpdateInProgress<Group> " }));
+    EXPECT_EQ(onBus, QStringList({ "UpdateInProgress<Group> ", "DeleteGroupFinished " }));
+}
+
 } // namespace

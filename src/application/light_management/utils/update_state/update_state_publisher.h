@@ -31,14 +31,16 @@ public:
     }
 
 protected:
-    // The one way such a holder publishes. A state equal to the current one stays off the holder's own
-    // stream; when it ends a command (anything but an update in progress) readers must still hear of that
-    // command, so it goes to the bus alone, behind the states published before it.
+    // The one way such a holder publishes. Readers must hear how every command ended (anything but an
+    // update in progress), also one equal to the current state, which stays off the holder's own stream,
+    // and one that ends after the holder was closed with the page that started it: such an end goes to
+    // the bus alone, behind the states published before it.
     void publish(UpdateStatePtr<T> state)
     {
         const bool endsCommand = !isUpdateInProgress(state);
-        if (endsCommand && !this->isClosed()
-            && foundation::StateEquality<UpdateStatePtr<T>>::equal(state, this->state())) {
+        if (endsCommand
+            && (this->isClosed()
+                || foundation::StateEquality<UpdateStatePtr<T>>::equal(state, this->state()))) {
             foundation::postCall([bus = m_bus, state = std::move(state)] { bus->fire(state); });
             return;
         }
