@@ -253,6 +253,7 @@ QCoro::Task<> FloorPlanDetailsSheetCubit::writeSelection()
     const FloorPlanDetailsSheetState current = state();
     const Ids assignedIds = domain::PhysicalDevice::logicalDeviceIdsOf(current.assignedDevices());
     const auto groupService = m_groupService;
+    const auto groups = m_groups;
     auto reading
         = m_logicalDevices->findByIds(domain::PhysicalDevice::logicalDeviceIdsOf(current.selectedDevices()));
     const LogicalDevices candidates = co_await std::move(reading);
@@ -272,13 +273,17 @@ QCoro::Task<> FloorPlanDetailsSheetCubit::writeSelection()
         toAdd.insert(device);
     if (!self)
         co_return;
-    auto adding = groupService->moveUnassignedDevicesToGroup(self->state().group, toAdd);
+    // The sheet's copy of the group follows only its colour: members another page or another client
+    // changed meanwhile are taken as stored now, so the write does not undo them.
+    auto readingStored = groups->findStored(self->state().group);
+    const domain::Group stored = co_await std::move(readingStored);
+    auto adding = groupService->moveUnassignedDevicesToGroup(stored, toAdd);
     const domain::Group added = co_await std::move(adding);
     auto removing = groupService->removeDevicesFromGroup(added, toRemove);
-    domain::Group stored = co_await std::move(removing);
+    domain::Group written = co_await std::move(removing);
     if (!self)
         co_return;
-    auto rereading = self->fetchDevices(std::move(stored));
+    auto rereading = self->fetchDevices(std::move(written));
     co_await std::move(rereading);
     if (self)
         self->switchSelectionState(false);

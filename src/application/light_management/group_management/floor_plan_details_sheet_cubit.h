@@ -43,9 +43,9 @@ public:
     void checkBoxTapped(const domain::LogicalDeviceValue& logicalDevice, bool ticked);
     void expansionStateChanged(bool expanded);
     void identifySensor(const domain::PhysicalDeviceValue& sensor);
-    // Adds the new devices to the group, then removes those leaving it. A failed
-    // write re-reads the group's devices as the controller holds them, keeps the
-    // selection on and fails to the caller.
+    // Adds the new devices to the group as the controller holds it now, then
+    // removes those leaving it. A failed write re-reads the group's devices as the
+    // controller holds them, keeps the selection on and fails to the caller.
     QCoro::Task<> adoptDevices();
 
 private:

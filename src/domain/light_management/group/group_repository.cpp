@@ -20,4 +20,17 @@ GroupRepository::GroupSet GroupRepository::getByDeviceId(const QString& id) cons
     return getByDeviceIds({ id });
 }
 
+QCoro::Task<Group> GroupRepository::findStored(Group group)
+{
+    Group::Ids ids;
+    ids.insert(group.id());
+    // Nothing of `this` is used after the read: the read keeps the repository alive as long as it needs it.
+    QCoro::Task<GroupSet> reading = findByIds(std::move(ids));
+    const GroupSet found = co_await std::move(reading);
+    if (found.isEmpty())
+        co_return group;
+    Group stored = *found.begin();
+    co_return stored;
+}
+
 } // namespace domain

@@ -34,6 +34,9 @@ public:
     // The held groups that hold the device, without asking the controller.
     GroupSet getByDeviceId(const QString& id) const;
 
+    // The group as the controller holds it now, also after another client changed it; `group` itself when
+    // the controller no longer has it.
+    virtual QCoro::Task<Group> findStored(Group group);
     virtual QCoro::Task<GroupSet> findByRequiredFeatures(FeatureSet features) = 0;
     virtual QCoro::Task<GroupSet> findByDeviceId(QString id) = 0;
     virtual QCoro::Task<QStringList> fetchGroupNames() = 0;

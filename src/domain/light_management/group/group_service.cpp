@@ -39,19 +39,6 @@ QCoro::Task<Group> changeMembers(
     co_return stored;
 }
 
-// The group as the controller holds it now; the given one when the controller no longer has it.
-QCoro::Task<Group> freshGroup(Groups groups, Group group)
-{
-    Group::Ids ids;
-    ids.insert(group.id());
-    QCoro::Task<foundation::OrderedSet<Group>> reading = groups->findByIds(std::move(ids));
-    const foundation::OrderedSet<Group> found = co_await std::move(reading);
-    if (found.isEmpty())
-        co_return group;
-    Group fresh = *found.begin();
-    co_return fresh;
-}
-
 Group::Devices lightsAmong(const Group::Devices& devices)
 {
     Group::Devices lights;
@@ -101,7 +88,7 @@ QCoro::Task<foundation::OrderedSet<Group>> moveToGroup(
             written.insert(std::move(stored));
         }
         touched.insert(group.id());
-        QCoro::Task<Group> reading = freshGroup(groups, group);
+        QCoro::Task<Group> reading = groups->findStored(group);
         const Group target = co_await std::move(reading);
         QCoro::Task<Group> adding = changeMembers(groups, devices, target, moved, &Group::addDevices);
         Group stored = co_await std::move(adding);

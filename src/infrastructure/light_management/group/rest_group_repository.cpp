@@ -114,6 +114,12 @@ QCoro::Task<GroupSet> RestGroupRepository::findByIds(foundation::OrderedSet<QStr
     co_return toSet(groups);
 }
 
+QCoro::Task<domain::Group> RestGroupRepository::findStored(domain::Group group)
+{
+    m_groupApi->invalidateGroupRecords(group.id());
+    return GroupRepository::findStored(std::move(group));
+}
+
 QCoro::Task<GroupSet> RestGroupRepository::findByDeviceId(QString id)
 {
     auto self = shared_from_this();

@@ -40,6 +40,8 @@ public:
     // The stored names, untrimmed, in list order.
     QCoro::Task<QStringList> fetchGroupNames() override;
     QCoro::Task<int> count() override;
+    // Reads the group's records from the controller, not from the caches.
+    QCoro::Task<domain::Group> findStored(domain::Group group) override;
 
     // Returns at once with the new group; the published set learns it from a refresh that runs on.
     QCoro::Task<domain::Group> create(domain::Group group) override;

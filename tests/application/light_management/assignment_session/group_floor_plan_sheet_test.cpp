@@ -2,9 +2,13 @@
 #include "application/light_management/group_management/floor_plan_details_sheet_cubit.h"
 #include "assignment_session_fixture.h"
 #include "domain/light_management/group/group_repository.h"
+#include "domain/light_management/group/group_service.h"
+#include "domain/light_management/logical_device/logical_device_repository.h"
 #include "support/run_task.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -239,6 +243,71 @@ TEST_F(GroupFloorPlanSheetTest, AFailedRemovalKeepsTheAddedLightAndTheSelection)
     EXPECT_EQ(sheetLine(sheet->state()),
         "on | positions dp1 dp3 | group la lb lc l21 | picked la l21 | lights 2/-2 all lb lc | unticked -");
 }
+
+class ChangedMeanwhileTest;
+
+struct MeanwhileCase
+{
+    const char* name;
+    // Takes the light lb out of the group Hall after the sheet read it.
+    std::function<void(ChangedMeanwhileTest&)> takeLbOut;
+};
+
+class ChangedMeanwhileTest : public GroupFloorPlanSheetTest,
+                             public ::testing::WithParamInterface<MeanwhileCase>
+{
+public:
+    // Another client's write: the controller's group loses lb, and its change counter tells the session so.
+    void takeOutOnController(const char* id)
+    {
+        const QString path = QStringLiteral("rest/devices/lights/groups/g1");
+        test::ResourceStore::Json group = *controller->resources().get(path);
+        test::ResourceStore::Json kept = test::ResourceStore::Json::array();
+        for (const auto& device : group["devices"]) {
+            if (device["id"] != id)
+                kept.push_back(device);
+        }
+        group["devices"] = kept;
+        group["deviceCount"] = kept.size();
+        controller->resources().set(path, group);
+        controller->foreignChange(QStringLiteral("otherclient"));
+    }
+
+    // Another page's write through the session's own services.
+    void takeOutInTheSession(const char* id)
+    {
+        const auto hall = get<domain::GroupRepository>()->getById(QStringLiteral("g1"));
+        ASSERT_TRUE(hall);
+        const auto devices = get<domain::LogicalDeviceRepository>()->getDevices(idsOf({ id }));
+        const auto removed = runTask(get<domain::GroupService>()->removeDevicesFromGroup(*hall, devices));
+        ASSERT_TRUE(removed.finished && !removed.threw());
+    }
+};
+
+// A membership change made after the sheet read its group stays: Accept adds the picked light to the group
+// as stored at that moment instead of writing back the sheet's own copy.
+TEST_P(ChangedMeanwhileTest, AcceptKeepsIt)
+{
+    tapPositions({ "dp3" });
+    GetParam().takeLbOut(*this);
+    settle();
+    log.take();
+
+    ASSERT_EQ(failureOf(runTask(sheet->adoptDevices())), "none");
+    settle();
+
+    EXPECT_EQ(membershipWrites(), QStringList({ "POST l21" }));
+    EXPECT_EQ(groupLightsOnController(), QStringList({ "la", "lc", "lcw", "l21" }));
+    EXPECT_EQ(sheetLine(sheet->state()),
+        QStringLiteral(
+            "off | positions - | group la lc l21 | picked - | lights 3/+0 all la lc l21 | unticked -"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Meanwhile, ChangedMeanwhileTest,
+    ::testing::Values(
+        MeanwhileCase { "anotherClient", [](ChangedMeanwhileTest& t) { t.takeOutOnController("lb"); } },
+        MeanwhileCase { "anotherPage", [](ChangedMeanwhileTest& t) { t.takeOutInTheSession("lb"); } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The sheet takes a new version of its group from the repository only when its colour changed.
 TEST_F(GroupFloorPlanSheetTest, OnlyAColourChangeOfTheGroupIsFollowed)
