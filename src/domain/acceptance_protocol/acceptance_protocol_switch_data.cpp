@@ -8,6 +8,7 @@ QString AcceptanceProtocolSwitchData::toString() const
 {
     return foundation::TextForm(QStringLiteral("AcceptanceProtocolSwitchData"))
         .field(QStringLiteral("name"), name)
+        .field(QStringLiteral("productDescription"), productDescription)
         .field(QStringLiteral("assignments"), assignments)
         .toString();
 }

@@ -11,6 +11,8 @@ namespace domain {
 struct AcceptanceProtocolSwitchData
 {
     QString name {};
+    // Maker and product as the coupler reports them; what names a coupler that has no name of its own.
+    QString productDescription {};
     QList<AcceptanceProtocolSwitchAssignmentData> assignments {};
 
     QString toString() const;

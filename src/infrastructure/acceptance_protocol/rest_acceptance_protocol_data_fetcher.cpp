@@ -313,7 +313,7 @@ QCoro::Task<QList<domain::AcceptanceProtocolSwitchData>> switchesData(StatePtr s
         if (device->deviceType() != domain::DeviceType::basicSwitch)
             continue;
         auto assignments = co_await assignmentsOf(s, device);
-        rows.append({ device->name().text(), std::move(assignments) });
+        rows.append({ device->name().text(), device->productDescription(), std::move(assignments) });
         s->step();
     }
     co_return rows;

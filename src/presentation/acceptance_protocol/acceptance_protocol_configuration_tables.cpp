@@ -1,5 +1,7 @@
 #include "presentation/acceptance_protocol/acceptance_protocol_configuration_tables.h"
 
+#include "presentation/quorvane_session/input_management/common/input_product_description.h"
+
 #include <QRegularExpression>
 
 namespace ui {
@@ -55,21 +57,30 @@ PdfBox AcceptanceProtocolConfigurationTables::outerRow(
     return PdfBox::row({ { nameWeight, name }, { nestedWeight, nested } }, lines);
 }
 
+QString AcceptanceProtocolConfigurationTables::couplerName(
+    const domain::AcceptanceProtocolSwitchData& coupler) const
+{
+    if (!coupler.name.isEmpty())
+        return coupler.name;
+    return InputProductDescription::getProductDescriptionForUI(m_texts, coupler.productDescription, true);
+}
+
 AcceptanceProtocolConfigurationTables::Section AcceptanceProtocolConfigurationTables::pushButtonSection(
     const QList<domain::AcceptanceProtocolSwitchData>& switches) const
 {
     QList<PdfBox> rows;
     for (const domain::AcceptanceProtocolSwitchData& coupler : switches) {
+        const QString name = couplerName(coupler);
         if (coupler.assignments.isEmpty()) {
-            rows.append(m_blocks.table({ m_blocks.cell(coupler.name) }));
+            rows.append(m_blocks.table({ m_blocks.cell(name) }));
             continue;
         }
         for (qsizetype i = 0; i < coupler.assignments.size(); ++i) {
             const auto& assignment = coupler.assignments[i];
             const PdfBox nested = m_blocks.table({ m_blocks.cell(rowName(m_texts, assignment.name)),
                 m_blocks.cell(assignmentText(assignment)) });
-            rows.append(outerRow(m_blocks.cell(coupler.name), couplerNameWeight, nested,
-                couplerAssignmentWeight, blockLines(i, coupler.assignments.size())));
+            rows.append(outerRow(m_blocks.cell(name), couplerNameWeight, nested, couplerAssignmentWeight,
+                blockLines(i, coupler.assignments.size())));
         }
     }
     return framed(m_blocks.heading(QStringLiteral("1.8"), m_texts.simple_text_constant_switches(2)),

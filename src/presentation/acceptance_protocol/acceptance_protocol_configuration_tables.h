@@ -29,6 +29,8 @@ public:
     // n + 4; any other name unchanged.
     static QString rowName(const l10n::AppLocalizations& texts, const QString& name);
 
+    // The coupler's own name; without one, its product as the inputs screens show it.
+    QString couplerName(const domain::AcceptanceProtocolSwitchData& coupler) const;
     QString assignmentText(const domain::AcceptanceProtocolSwitchAssignmentData& assignment) const;
     QString presenceText(const domain::AcceptanceProtocolSceneGroupData& group) const;
     QString dimText(const domain::AcceptanceProtocolSceneGroupData& group) const;

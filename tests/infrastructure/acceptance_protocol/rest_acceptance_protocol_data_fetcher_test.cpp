@@ -1,5 +1,6 @@
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "support/controller/acceptance_protocol_fixture.h"
+#include "support/controller/demo_installation.h"
 
 #include <QStringList>
 
@@ -52,7 +53,7 @@ const char* const installationLines[] = {
     "userDescription: null)",
     "AcceptanceProtocolSensorData(name: Presence, id: pd1, assignedGroupNames: [], "
     "userDescription: null)",
-    "AcceptanceProtocolSwitchData(name: , "
+    "AcceptanceProtocolSwitchData(name: , productDescription: Ombrix LMS Quorvane DALI Key 4, "
     "assignments: [AcceptanceProtocolSwitchAssignmentData(name: LMS Quorvane DALI Key 4; Instance 0, "
     "switchFunction: SwitchFunction.scene, groupNames: [], sceneNames: [Morning, Evening]), "
     "AcceptanceProtocolSwitchAssignmentData(name: LMS Quorvane DALI Key 4; Instance 1, "
@@ -63,17 +64,17 @@ const char* const installationLines[] = {
     "sceneNames: []), "
     "AcceptanceProtocolSwitchAssignmentData(name: LMS Quorvane DALI Key 4; Instance 3, "
     "switchFunction: SwitchFunction.switchOnly, groupNames: [Office], sceneNames: [])])",
-    "AcceptanceProtocolSwitchData(name: , "
+    "AcceptanceProtocolSwitchData(name: , productDescription: , "
     "assignments: [AcceptanceProtocolSwitchAssignmentData(name: button, "
     "switchFunction: SwitchFunction.inactive, groupNames: [], sceneNames: [])])",
-    "AcceptanceProtocolSwitchData(name: , "
+    "AcceptanceProtocolSwitchData(name: , productDescription: Ombrix Push-button coupler 1, "
     "assignments: [AcceptanceProtocolSwitchAssignmentData(name: Entrance, "
     "switchFunction: SwitchFunction.touchDim, groupNames: [Office, Corridor], "
     "sceneNames: [])])",
-    "AcceptanceProtocolSwitchData(name: , "
+    "AcceptanceProtocolSwitchData(name: , productDescription: , "
     "assignments: [AcceptanceProtocolSwitchAssignmentData(name: Radio left, "
     "switchFunction: SwitchFunction.inactive, groupNames: [], sceneNames: [])])",
-    "AcceptanceProtocolSwitchData(name: , "
+    "AcceptanceProtocolSwitchData(name: , productDescription: , "
     "assignments: [AcceptanceProtocolSwitchAssignmentData(name: Radio right, "
     "switchFunction: SwitchFunction.inactive, groupNames: [], sceneNames: [])])",
     "AcceptanceProtocolSceneData(name: Morning, isDefault: false, "
@@ -176,12 +177,12 @@ protected:
 TEST_F(DataFetcherTest, WifiHotspotControllerReadsAsItsReport)
 {
     logInAs(test::Persona::wifiSuperuser());
-    // Hotspot mode: DHCP and the address the application uses; no "product" among the top-level records.
+    // Hotspot mode: DHCP and the address the application uses; the name the controller announces.
     EXPECT_EQ(fetchedLines(),
         expected({ "AcceptanceProtocolNetworkData(hotspotData: AcceptanceProtocolHotspotData(ssid: QV-1, "
                    "isWifiActive: true, mode: Hotspot, isDhcpActive: true, ipAddress: <controller>), "
                    "ethernetData: null)",
-                     "AcceptanceProtocolHardwareData(isApex: false, controllerName: -, "
+                     "AcceptanceProtocolHardwareData(isApex: false, controllerName: Quorvane, "
                      "serialNumber: a1b2c3d4e5f6, hardwareVersion: -, firmwareVersion: 3.1.2-rc4)" },
             { gatewayLineCounts, serialLineCounts }));
 }
@@ -203,10 +204,39 @@ TEST_F(DataFetcherTest, ApexEthernetControllerReadsAsItsReport)
                    "ethernetData: [AcceptanceProtocolEthernetData(interfaceName: eth0, address: 10.0.0.2, "
                    "netmask: 255.255.255.0, useDhcp: false, gateway: null, broadcast: 10.0.0.255, "
                    "dnsServer: null)])",
-                     "AcceptanceProtocolHardwareData(isApex: true, controllerName: -, "
+                     "AcceptanceProtocolHardwareData(isApex: true, controllerName: Quorvane, "
                      "serialNumber: QVA-8f14e45f-ceea-467f-a0e6-3b6f2a9c1d2e, hardwareVersion: -, "
                      "firmwareVersion: 3.1.2-rc4)" },
             { gatewayLineCounts }));
+}
+
+// The demo installation as quorvane-simulator serves it, logged in as its administrator.
+class DemoInstallationTest : public test::AcceptanceProtocolFixture
+{
+protected:
+    DemoInstallationTest()
+        : AcceptanceProtocolFixture(false)
+    {
+        const test::Persona persona = test::Persona::wifiSuperuser();
+        test::installDemoInstallation(*controller, persona);
+        quorvane = test::valueOf(
+            connection->connect(domain::QuorvaneAddress(domain::IP(controller->host()), controller->port()),
+                domain::Username(persona.user), domain::Password(persona.password)));
+        test::runTask(schedules->reload()).rethrow();
+    }
+};
+
+TEST_F(DemoInstallationTest, TheReportNamesTheControllerAndTheDashboardCountsEachCouplerOnce)
+{
+    infra::RestAcceptanceProtocolDataFetcher fetcher(dependencies);
+    test::runTask(fetcher.fetchData()).rethrow();
+    ASSERT_TRUE(fetcher.data());
+    EXPECT_EQ(fetcher.data()->hardwareData.controllerName, QStringLiteral("Quorvane"));
+    // The push-button, the two-button coupler, the controller's own button and the two 4-fold couplers, as
+    // the report lists them. Lights count as logical lights, the two virtual ones among them, and sensors by
+    // technology URL, so the multi-sensor's two functions count as two.
+    EXPECT_EQ(fetcher.data()->switches.size(), 5);
+    EXPECT_EQ(test::valueOf(physicalDevices->count()), (domain::PhysicalDeviceCount { 8, 4, 5 }));
 }
 
 class EmptyControllerTest : public test::AcceptanceProtocolFixture

@@ -134,7 +134,15 @@ TEST_F(RestConnectionAdapterTest, featuresFollowTheAdvertisedIdAndTheHotspot)
 
 TEST_F(RestConnectionAdapterTest, advertisementComesFromTheControllersOwnServiceEntry)
 {
-    const auto quorvane = logIn(Persona::wifiSuperuser());
+    const Persona persona = Persona::wifiSuperuser();
+    present(persona);
+    // A top-level id that differs from the service entry's shows which of the two was read.
+    controller->resources().merge(QStringLiteral("rest/system/network/zeroconf"),
+        { { "txtRecords",
+            test::ResourceStore::Json::array({ { { "key", "id" }, { "value", "top-level" } } }) } });
+    auto outcome = runTask(connectAs(persona));
+    outcome.rethrow();
+    const auto quorvane = *outcome.value;
     ASSERT_TRUE(quorvane->advertisement());
     const domain::QuorvaneAdvertisement& advertisement = *quorvane->advertisement();
     EXPECT_EQ(advertisement.ip(), controller->host());

@@ -115,6 +115,11 @@ TEST_F(ReportDocumentTest, RealisticInstallationInEnglishAndGerman)
         const QStringList rows { QStringLiteral("LMS Quorvane DALI Key 4; ")
                 + t.simple_text_constant_inputs(1) + QStringLiteral(" 3 (") + t.input_switch_detail_instance()
                 + QStringLiteral(" 6)"),
+            // Couplers without a name of their own go by their product.
+            QStringLiteral("Ombrix LMS Quorvane DALI Key 4 LMS Quorvane DALI Key 4; ")
+                + t.simple_text_constant_inputs(1) + QStringLiteral(" 1 (") + t.input_switch_detail_instance()
+                + QStringLiteral(" 4)"),
+            t.label_generic_switch() + QStringLiteral(" button"),
             t.simple_text_constant_colortemp() + QStringLiteral(": Meeting room"),
             t.simple_text_constant_scenes(2) + QStringLiteral(": Morning, Evening"),
             QStringLiteral("Evening (") + t.simple_text_constant_default() + u')',

@@ -40,6 +40,27 @@ TEST_F(ConfigurationTextsTest, CouplerInputNamesShowInputAndTerminal)
             << name;
 }
 
+TEST_F(ConfigurationTextsTest, ACouplerWithoutANameOfItsOwnIsNamedByItsProduct)
+{
+    struct Case
+    {
+        const char* name;
+        const char* productDescription;
+        const char* shown;
+    };
+    const Case cases[] = {
+        { "Hall left", "Ombrix Push-button coupler 1", "Hall left" },
+        { "", "Ombrix Push-button coupler 1", "Ombrix Push-button coupler 1" },
+        { "", "OMBRIX LMS Quorvane DALI Key 4", "Quorvane DALI Key 4" },
+        { "", "", "Quorvane S input" },
+    };
+    for (const Case& c : cases) {
+        const domain::AcceptanceProtocolSwitchData coupler { QString::fromUtf8(c.name),
+            QString::fromUtf8(c.productDescription), {} };
+        EXPECT_EQ(tables().couplerName(coupler), QString::fromUtf8(c.shown)) << c.productDescription;
+    }
+}
+
 TEST_F(ConfigurationTextsTest, PresenceTextFollowsTheSettingAndTheBrightnessUnit)
 {
     struct Case

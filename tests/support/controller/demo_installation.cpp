@@ -77,6 +77,25 @@ void typeDemoLights(ResourceStore& store)
     store.merge(lights + QStringLiteral("/l1"), Json { { "type", "wwcwlight" } });
 }
 
+// A controller lists each device with the technology and product data of its record.
+void listDevicesAsTheirRecords(ResourceStore& store)
+{
+    for (const char* listed :
+        { "rest/devices/lights", "rest/devices/controls/sensors", "rest/devices/controls/switches" }) {
+        const QString listPath = QString::fromLatin1(listed);
+        Json list = *store.get(listPath);
+        for (Json& entry : list["devices"]) {
+            const std::optional<Json> record
+                = store.get(listPath + u'/' + QString::fromStdString(entry.value("id", "")));
+            for (const char* key : { "technologyInfo", "deviceInformation" }) {
+                if (record && record->contains(key))
+                    entry[key] = (*record)[key];
+            }
+        }
+        store.set(listPath, list);
+    }
+}
+
 } // namespace
 
 void installDemoInstallation(SimulatedController& controller, const Persona& persona)
@@ -89,6 +108,7 @@ void installDemoInstallation(SimulatedController& controller, const Persona& per
     typeDemoLights(controller.resources());
     installCloudResources(controller, CloudPersona::unregistered());
     installDemoInputs(controller);
+    listDevicesAsTheirRecords(controller.resources());
 }
 
 } // namespace test

@@ -24,7 +24,8 @@ Json service(const char* address, const char* type, Json txtRecords)
         { "txtRecords", std::move(txtRecords) } };
 }
 
-// Other services and other addresses come before the controller's own entry, which holds the persona.
+// What the controller announces stands at the top level; its browser sees it again as the service entry of
+// its own address, after other services and other addresses.
 Json zeroConfOf(const Persona& persona, const QString& host)
 {
     const Json own = Json::array({ txt("id", persona.advertisedId), txt("serialnumber", persona.serialNumber),
@@ -36,9 +37,8 @@ Json zeroConfOf(const Persona& persona, const QString& host)
         service("10.9.9.9", "_http._tcp", Json::array({ txt("id", QStringLiteral("ff:ff:ff:ff:ff:ff")) })));
     services.push_back(service(ip.c_str(), "_ssh._tcp", Json::array()));
     services.push_back(service(ip.c_str(), "_http._tcp", own));
-    return { { "avahiBrowserActive", true }, { "avahiServicesCount", 3 }, { "txtRecordsCount", 1 },
-        { "avahiServices", services },
-        { "txtRecords", Json::array({ txt("id", QStringLiteral("top-level")) }) } };
+    return { { "avahiBrowserActive", true }, { "avahiServicesCount", 3 }, { "txtRecordsCount", own.size() },
+        { "avahiServices", services }, { "txtRecords", own } };
 }
 
 Json operatingSystemOf(const Persona& persona)

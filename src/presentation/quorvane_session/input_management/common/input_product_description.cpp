@@ -22,7 +22,13 @@ const QHash<QString, QString>& shortDescriptions()
 QString InputProductDescription::getProductDescriptionForUI(
     const l10n::AppLocalizations& texts, const domain::PhysicalDevice* device, bool isSwitchDevice)
 {
-    const QString description = device ? device->productDescription() : QString();
+    return getProductDescriptionForUI(
+        texts, device ? device->productDescription() : QString(), isSwitchDevice);
+}
+
+QString InputProductDescription::getProductDescriptionForUI(
+    const l10n::AppLocalizations& texts, const QString& description, bool isSwitchDevice)
+{
     if (!description.isEmpty())
         return shortDescriptions().value(description, description);
     return isSwitchDevice ? texts.label_generic_switch() : texts.label_generic_sensor();

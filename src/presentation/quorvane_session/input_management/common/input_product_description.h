@@ -20,6 +20,9 @@ public:
     // generic push-button or sensor text.
     static QString getProductDescriptionForUI(
         const l10n::AppLocalizations& texts, const domain::PhysicalDevice* device, bool isSwitchDevice);
+    // The same for a device known only by its maker and product text.
+    static QString getProductDescriptionForUI(
+        const l10n::AppLocalizations& texts, const QString& description, bool isSwitchDevice);
 };
 
 } // namespace ui
