@@ -1,10 +1,12 @@
 #include "infrastructure/configuration_migration/hcl_migration.h"
 
+#include "foundation/async/attempt.h"
 #include "foundation/async/exception_text.h"
 #include "infrastructure/configuration_migration/task_module_selection.h"
 #include "infrastructure/rest_api/dto/record/codec.h"
 #include "misc/logger.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace infra {
@@ -61,6 +63,12 @@ bool hasOutput(const dto::TaskModule& module, const QString& groupId)
     return false;
 }
 
+bool lists(const dto::TaskModuleList& list, const QString& moduleId)
+{
+    return std::ranges::any_of(
+        list.modules, [&moduleId](const dto::TaskModuleListEntry& entry) { return entry.id == moduleId; });
+}
+
 } // namespace
 
 HclMigration::HclMigration(std::shared_ptr<ITaskModuleRestApi> taskModules)
@@ -115,11 +123,35 @@ QCoro::Task<> HclMigration::split(dto::ColorSequencer sequencer)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) {
-        auto undo = deleteAgain(created);
-        co_await std::move(undo);
+    if (!failure)
+        co_return;
+    auto settling = settleFailedSplit(sequencer.id, created);
+    const bool done = co_await std::move(settling);
+    if (!done)
         std::rethrow_exception(failure);
+}
+
+QCoro::Task<bool> HclMigration::settleFailedSplit(QString originalId, QList<QString> created)
+{
+    m_taskModules->invalidateList();
+    auto reading = foundation::attempt(m_taskModules->getTaskModuleList());
+    const foundation::Attempt<dto::TaskModuleList> list = co_await std::move(reading);
+    if (list.failed()) {
+        foundation::log(QStringLiteral("Kept the HCL sequencers of a failed split of ") + originalId
+                + QStringLiteral(": the list to tell whether it is still there could not be read: ")
+                + foundation::exceptionText(list.error),
+            foundation::LogLevel::warning);
+        co_return false;
     }
+    if (!lists(*list.value, originalId)) {
+        foundation::log(QStringLiteral("The HCL sequencer ") + originalId
+                + QStringLiteral(" is gone although its delete failed: its split is kept"),
+            foundation::LogLevel::warning);
+        co_return true;
+    }
+    auto undo = deleteAgain(std::move(created));
+    co_await std::move(undo);
+    co_return false;
 }
 
 QCoro::Task<> HclMigration::configure(QString moduleId, dto::ColorSequencer sequencer, dto::Output output)

@@ -22,9 +22,14 @@ public:
 
 private:
     QCoro::Task<QList<dto::ColorSequencer>> selectSequencers();
-    // Replaces the sequencer by one per output. When that fails part-way, the new sequencers are deleted
-    // again and the original stays, so that no group is ever driven by two of them.
+    // Replaces the sequencer by one per output. When that fails part-way while the original is still
+    // there, the new sequencers are deleted again, so that no group is ever driven by two of them.
     QCoro::Task<> split(dto::ColorSequencer sequencer);
+    // After a failed split, reads the list anew: while it holds the original, the new sequencers are
+    // deleted again. Once the original is gone (its delete landed and only the answer failed), the new ones
+    // are the groups' only HCL and stay; the split counts as done (true). A list that cannot be read
+    // proves nothing: everything stays and the failure is passed on.
+    QCoro::Task<bool> settleFailedSplit(QString originalId, QList<QString> created);
     QCoro::Task<> configure(QString moduleId, dto::ColorSequencer sequencer, dto::Output output);
     QCoro::Task<> linkLikeOriginal(QString moduleId, dto::ColorSequencer sequencer, QString groupId);
     QCoro::Task<> deleteAgain(QList<QString> moduleIds);

@@ -134,4 +134,56 @@ TEST_F(HclMigrationTest, FailedSplitLeavesNoDuplicateAndARerunCompletes)
             QStringLiteral("HCL for group Kitchen - HCL Kitchen -> g2 | ") }));
 }
 
+struct FailedDeleteRow
+{
+    const char* name;
+    bool deleteLands;
+    bool listReadFails;
+    bool throws;
+    QStringList sequencers;
+};
+
+void PrintTo(const FailedDeleteRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class FailedDeleteOfTheOriginal : public HclMigrationTest,
+                                  public ::testing::WithParamInterface<FailedDeleteRow>
+{
+};
+
+// The original's DELETE fails, and the migration reads the list again before it takes anything back: the
+// new sequencers are deleted only while the original is still there to drive the groups.
+TEST_P(FailedDeleteOfTheOriginal, TakesBackOnlyWhatTheListShowsDuplicate)
+{
+    const FailedDeleteRow& row = GetParam();
+    controller->routeFirst("DELETE", QStringLiteral("rest/devices/taskmodules/hcl1"),
+        [this, &row](const test::SimulatedRequest&) {
+            if (row.deleteLands)
+                removeModules(R"([{"id": "hcl1"}])");
+            if (row.listReadFails)
+                controller->failFirst("GET", QStringLiteral("rest/devices/taskmodules"), 500);
+            return test::SimulatedReply { 500, {} };
+        });
+
+    const auto outcome = test::runTask(migration.executeMigration());
+
+    EXPECT_EQ(outcome.threw(), row.throws);
+    EXPECT_EQ(colorSequencers(), row.sequencers);
+}
+
+const QString splitOffice = QStringLiteral("HCL for group Office - HCL Office and Hall -> g1 | msc1");
+const QString splitHall = QStringLiteral("HCL for group Hall - HCL Office and Hall -> g3 | ");
+const QString kitchen = QStringLiteral("HCL Kitchen -> g2 | ");
+
+INSTANTIATE_TEST_SUITE_P(Answers, FailedDeleteOfTheOriginal,
+    ::testing::Values(
+        FailedDeleteRow { "the delete landed and its answer failed: the split is done", true, false, false,
+            { splitOffice, splitHall, QStringLiteral("HCL for group Kitchen - HCL Kitchen -> g2 | ") } },
+        FailedDeleteRow { "the delete was refused: the original stays alone", false, false, true,
+            { QStringLiteral("HCL Office and Hall -> g1,g3 | msc1,tm2"), kitchen } },
+        FailedDeleteRow { "the list cannot be read: nothing is taken back", true, true, true,
+            { kitchen, splitOffice, splitHall } }));
+
 } // namespace
