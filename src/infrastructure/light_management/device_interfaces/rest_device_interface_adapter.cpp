@@ -7,6 +7,7 @@
 #include "foundation/streams/stream_controller.h"
 #include "infrastructure/light_management/device/device_interface_records.h"
 #include "infrastructure/light_management/device_interfaces/rest_gateway_update_progress_streamer.h"
+#include "infrastructure/rest_api/cached_rest_api/cached_write.h"
 
 #include <list>
 #include <stdexcept>
@@ -141,11 +142,19 @@ ManageEthernetDeviceInterfaceRequestData requestOf(const domain::EthernetDeviceI
     return { std::nullopt, details.mac().text(), domain::port(details.daliLane()) };
 }
 
+// A gateway write that failed may have changed the controller all the same (the deletions before the failing
+// one, or the whole write with its answer lost), so what it touches is dropped either way.
+void dropDeviceLists(Shared& shared)
+{
+    shared.dependencies.deviceApi->invalidateList();
+}
+
 QCoro::Task<> addGateway(std::shared_ptr<Shared> shared, ManageEthernetDeviceInterfaceRequestData gateway)
 {
-    auto posting = shared->dependencies.interfaceApi->postEthernetDeviceInterfaces({ std::move(gateway) });
+    auto posting = cached_write::thenDrop<Shared>(shared,
+        shared->dependencies.interfaceApi->postEthernetDeviceInterfaces({ std::move(gateway) }),
+        dropDeviceLists);
     co_await std::move(posting);
-    shared->dependencies.deviceApi->invalidateList();
     auto settling = foundation::delay(RestDeviceInterfaceAdapter::addedGatewaySettleTime);
     co_await std::move(settling);
 }
@@ -160,21 +169,32 @@ QCoro::Task<> takeIntoUse(std::shared_ptr<Shared> shared, RestDeviceInterfaceAda
             throw std::invalid_argument("only gateway lanes can be taken into use");
         gateways.append(requestOf(*details));
     }
-    auto posting = shared->dependencies.interfaceApi->postEthernetDeviceInterfaces(std::move(gateways));
+    auto posting = cached_write::thenDrop<Shared>(shared,
+        shared->dependencies.interfaceApi->postEthernetDeviceInterfaces(std::move(gateways)),
+        dropDeviceLists);
     co_await std::move(posting);
-    shared->dependencies.deviceApi->invalidateList();
+}
+
+QCoro::Task<> deleteOneByOne(std::shared_ptr<IDeviceInterfaceRestApi> interfaceApi,
+    QList<ManageEthernetDeviceInterfaceRequestData> gateways)
+{
+    for (const ManageEthernetDeviceInterfaceRequestData& gateway : gateways) {
+        auto deleting = interfaceApi->deleteEthernetDeviceInterface(gateway);
+        co_await std::move(deleting);
+    }
 }
 
 QCoro::Task<> takeOutOfUse(
     std::shared_ptr<Shared> shared, QList<ManageEthernetDeviceInterfaceRequestData> gateways)
 {
-    for (const ManageEthernetDeviceInterfaceRequestData& gateway : gateways) {
-        auto deleting = shared->dependencies.interfaceApi->deleteEthernetDeviceInterface(gateway);
-        co_await std::move(deleting);
-    }
+    auto deleting
+        = foundation::attempt(deleteOneByOne(shared->dependencies.interfaceApi, std::move(gateways)));
+    const foundation::Attempt<std::monostate> deleted = co_await std::move(deleting);
     shared->dependencies.deviceApi->invalidateAll();
     shared->dependencies.groupApi->invalidateAll();
     reloadBuildingsLater(shared);
+    if (deleted.failed())
+        std::rethrow_exception(deleted.error);
 }
 
 QCoro::Task<> sendToBroadcastLight(

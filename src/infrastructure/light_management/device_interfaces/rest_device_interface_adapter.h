@@ -19,7 +19,8 @@ namespace infra {
 // gateways taken into and out of use or added by hand, a light parameter sent to a whole line, and the
 // gateways' firmware update with its progress. The state goes back to `idle` when a followed scan reports
 // its end (or its streams end with no line followed any more), when the update ends or is stopped, and
-// when a scan or an update cannot be started; a failed request still reaches the caller unchanged.
+// when a scan or an update cannot be started; a failed request still reaches the caller unchanged. A gateway
+// write that fails drops the caches it touches as a successful one does.
 class RestDeviceInterfaceAdapter : public domain::DeviceInterfaceAdapter
 {
 public:

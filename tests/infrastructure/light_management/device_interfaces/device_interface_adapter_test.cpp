@@ -356,6 +356,68 @@ TEST_F(DeviceInterfaceAdapterTest, GatewaysAreTakenIntoAndOutOfUseWithExactReque
         waitUntil([&] { return receivedAt(before, QStringLiteral("GET rest/devices/structures")) >= 0; }));
 }
 
+// A gateway write that fails may have changed the controller all the same (the deletions before the
+// failing one, or the whole write with its answer lost): it drops what it touches as a successful one
+// does, so the next read of the lights comes from the controller, and deletions read the buildings again.
+TEST_F(DeviceInterfaceAdapterTest, AFailedGatewayWriteDropsWhatItTouched)
+{
+    presentApex();
+    const DeviceInterface hall = lineNamed(QStringLiteral("eth_hall_9001"));
+    const DeviceInterface office = lineNamed(QStringLiteral("eth_office_9001"));
+    const DeviceInterface hallSecondPort = lineNamed(QStringLiteral("ethernet_0A1B2C3D4E5F_9002"));
+    const QString gateways = QStringLiteral("rest/mods/dali/ethernet");
+    struct Row
+    {
+        const char* name;
+        std::function<QCoro::Task<>()> write;
+        QByteArray failingMethod;
+        QString failingPath;
+        QStringList drops;
+        bool readsBuildings;
+    };
+    const Row rows[] = {
+        { "added by hand",
+            [&] {
+                return adapter->addDeviceInterfaceByIpMacAndLane(
+                    domain::MAC(QStringLiteral("0a:1b:2c:3d:4e:70")),
+                    domain::IP(QStringLiteral("192.0.2.30")), domain::DaliLane::lane2);
+            },
+            "POST", gateways, { "devices list" }, false },
+        { "taken into use",
+            [&] {
+                return adapter->markAsInUse({ hallSecondPort, office });
+            },
+            "POST", gateways, { "devices list" }, false },
+        { "the second of two taken out of use",
+            [&] {
+                return adapter->markAsNotInUse({ hall, office });
+            },
+            "DELETE",
+            QRegularExpression::escape(gateways + QStringLiteral("?macAddress=0A:1B:2C:3D:4E:60&port=9001")),
+            { "devices all", "groups all" }, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        valueOf(recordingDevices->getLightList());
+        drops->clear();
+        const qsizetype before = requestCount();
+        controller->failFirst(row.failingMethod, row.failingPath, 500);
+
+        auto outcome = runTask(row.write());
+
+        ASSERT_TRUE(outcome.threw());
+        EXPECT_EQ(errorOf(outcome.error), domain::DomainError::technicalError);
+        EXPECT_EQ(*drops, row.drops);
+        const qsizetype lightReads = countOf("GET", QStringLiteral("rest/devices/lights"));
+        valueOf(recordingDevices->getLightList());
+        EXPECT_EQ(countOf("GET", QStringLiteral("rest/devices/lights")), lightReads + 1);
+        if (row.readsBuildings) {
+            EXPECT_TRUE(waitUntil(
+                [&] { return receivedAt(before, QStringLiteral("GET rest/devices/structures")) >= 0; }));
+        }
+    }
+}
+
 TEST_F(DeviceInterfaceAdapterTest, ABroadcastSendsTheOnStateFirstAndNothingWithoutABroadcastLight)
 {
     addBroadcastLight(QStringLiteral("b1"), QStringLiteral("line1"), false, 100);
