@@ -263,7 +263,8 @@ void SimulatedController::handle(HttpConnection& connection, const SimulatedRequ
     Q_EMIT requestAnswered(request, reply.status);
     if (cut) {
         answered(request);
-        connection.answerCut(reply.status, reply.contentType, reply.body, headers, cutBodyAfter);
+        connection.answerCut(reply.status, reply.contentType, reply.body, headers,
+            std::min(cutBodyAfter, reply.body.size() / 2));
         return;
     }
     if (m_answerDelay.count() <= 0) {

@@ -52,7 +52,8 @@ enum class Fault {
     dropBody,
     // Answer 200 with a body that is not UTF-8.
     malformedUtf8,
-    // Send the real answer's head and the first 100 bytes of its body, then close the connection.
+    // Send the real answer's head and the first 100 bytes of its body (half of a shorter one), then close the
+    // connection.
     cutBody,
     // Read the request and close the connection without an answer.
     dropConnection,

@@ -1,6 +1,6 @@
 #include "application/quorvane_system/user_management/get_users_cubit.h"
 
-#include "domain/light_management/domain_error/domain_error_exception.h"
+#include "application/utils/read_failure.h"
 #include "domain/quorvane_system/user_management/user_repository.h"
 #include "misc/event_listeners.h"
 
@@ -40,8 +40,8 @@ QCoro::Task<> GetUsersCubit::loadUsers()
     try {
         auto reading = users->findAll();
         all = co_await std::move(reading);
-    } catch (const domain::DomainErrorException& error) {
-        failed = error.error();
+    } catch (...) {
+        failed = readFailureOf(std::current_exception());
     }
     if (!self)
         co_return;

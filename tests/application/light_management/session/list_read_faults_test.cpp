@@ -5,6 +5,7 @@
 #include "application/light_management/device_management/get_unassigned_lights_cubit.h"
 #include "application/light_management/group_management/get_groups_cubit.h"
 #include "application/light_management/scene_management/get_scenes_cubit.h"
+#include "application/quorvane_system/user_management/get_users_cubit.h"
 #include "support/controller/device_interface_state.h"
 #include "support/controller/system_resources.h"
 #include "support/light_management/logged_in_fixture.h"
@@ -105,6 +106,18 @@ const std::vector<HolderRow>& holders()
                 return variantProbe<app::GetDeviceCountFailure, app::GetDeviceCountLoaded>(
                     registry.get<app::GetDeviceCountCubit>(), &app::GetDeviceCountCubit::getDeviceCount);
             } },
+        { "users",
+            [](foundation::ServiceLocator& registry) {
+                const auto holder = registry.get<app::GetUsersCubit>();
+                return ListProbe { [holder] { return holder->loadUsers(); },
+                    [holder] {
+                        const app::GetUsersState& state = holder->state();
+                        if (state.is<app::GetUsersState::Failure>())
+                            return QStringLiteral("failed");
+                        return state.is<app::GetUsersState::Loaded>() ? QStringLiteral("loaded")
+                                                                      : QStringLiteral("loading");
+                    } };
+            } },
         { "DALI lines",
             [](foundation::ServiceLocator& registry) {
                 return variantProbe<app::GetDeviceInterfaceFailure, app::GetDeviceInterfaceLoaded>(
@@ -175,7 +188,8 @@ TEST_P(ListReadFaults, AFailedReadEndsInTheErrorStateAndARetryLoads)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryListAndFault, ListReadFaults,
-    ::testing::Combine(::testing::Range<std::size_t>(0, 7), ::testing::Range<std::size_t>(0, 5)),
+    ::testing::Combine(
+        ::testing::Range<std::size_t>(0, holders().size()), ::testing::Range<std::size_t>(0, 5)),
     [](const ::testing::TestParamInfo<std::tuple<std::size_t, std::size_t>>& info) {
         std::string name = std::string(holders().at(std::get<0>(info.param)).name) + "_"
             + faults().at(std::get<1>(info.param)).name;
