@@ -11,13 +11,34 @@
 
 namespace ui {
 
+// The dimmed backdrop behind the open dialogs and sheets, below them. A widget of its own, so that hiding it
+// repaints everything it covered: the layer's narrowing mask alone leaves opaque widgets below (a scroll
+// area's content) showing the backdrop. Clicks pass through it to the layer.
+class OmOverlayLayer::Barrier : public QWidget
+{
+public:
+    explicit Barrier(QWidget* layer)
+        : QWidget(layer)
+    {
+        setObjectName(QStringLiteral("OmOverlayBarrier"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), barrierColor()); }
+};
+
 OmOverlayLayer::OmOverlayLayer(QWidget* window)
     : QWidget(window)
+    , m_barrier(new Barrier(this))
     , m_messenger(new OmSnackBarMessenger(this))
     , m_loadingOverlay(new OmLoadingOverlay(this))
 {
     setObjectName(QStringLiteral("OmOverlayLayer"));
-    setFocusPolicy(Qt::StrongFocus);
+    // Given the keyboard only while a route with nothing to focus is open: a walk of the window's focus
+    // chain must not stop at it when nothing is open.
+    setFocusPolicy(Qt::NoFocus);
     window->installEventFilter(this);
     setGeometry(window->rect());
     relayout();
@@ -98,7 +119,6 @@ void OmOverlayLayer::placePersistent(OmOverlayRoute& route)
 
 void OmOverlayLayer::routeClosed(OmOverlayRoute* route)
 {
-    update();
     relayout();
     QWidget* focused = QApplication::focusWidget();
     const bool focusInRoute
@@ -106,7 +126,7 @@ void OmOverlayLayer::routeClosed(OmOverlayRoute* route)
     if (!focusInRoute)
         return;
     QWidget* opener = route->opener();
-    if (opener && opener->isEnabled() && opener->isVisible()) {
+    if (opener && opener != this && opener->isEnabled() && opener->isVisible()) {
         opener->setFocus(Qt::PopupFocusReason);
         return;
     }
@@ -115,7 +135,12 @@ void OmOverlayLayer::routeClosed(OmOverlayRoute* route)
     if (topRoute()) {
         setFocus(Qt::PopupFocusReason);
         focusNextPrevChild(true);
+        return;
     }
+    // Nothing open takes it: neither the layer nor the closing panel keeps it, so that the page shown next
+    // (or Tab) gives it a place.
+    if (focused)
+        focused->clearFocus();
 }
 
 bool OmOverlayLayer::focusNextPrevChild(bool next)
@@ -207,7 +232,11 @@ void OmOverlayLayer::relayout()
     }
     m_messenger->place(rect());
     m_loadingOverlay->setGeometry(rect());
-    if (!routes().isEmpty() || m_loadingOverlay->isShown()) {
+    const bool modal = !routes().isEmpty();
+    m_barrier->setGeometry(rect());
+    // Hidden while the layer still covers the window, so that its whole area is repainted.
+    m_barrier->setVisible(modal);
+    if (modal || m_loadingOverlay->isShown()) {
         clearMask();
         raise();
         return;
@@ -244,14 +273,6 @@ bool OmOverlayLayer::eventFilter(QObject* watched, QEvent* event)
             relayout();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void OmOverlayLayer::paintEvent(QPaintEvent*)
-{
-    if (routes().isEmpty())
-        return;
-    QPainter painter(this);
-    painter.fillRect(rect(), barrierColor());
 }
 
 void OmOverlayLayer::mousePressEvent(QMouseEvent* event)

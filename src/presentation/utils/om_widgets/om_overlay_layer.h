@@ -42,18 +42,20 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    class Barrier;
+
     explicit OmOverlayLayer(QWidget* window);
 
     void routeClosed(OmOverlayRoute* route);
     void placePersistent(OmOverlayRoute& route);
 
     QList<QPointer<OmOverlayRoute>> m_routes;
+    Barrier* m_barrier;
     OmSnackBarMessenger* m_messenger;
     OmLoadingOverlay* m_loadingOverlay;
 };

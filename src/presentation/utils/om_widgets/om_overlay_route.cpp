@@ -27,8 +27,12 @@ OmOverlayRoute::OmOverlayRoute(QWidget* panel, Edge edge, int transitionMs, QObj
     connect(m_animation, &QVariantAnimation::finished, this, [this] {
         if (!m_closing)
             return;
-        if (m_panel)
+        // Hidden at once, so that the layer neither keeps taking clicks where it stood nor leaves its
+        // picture there until the deferred delete.
+        if (m_panel) {
+            m_panel->hide();
             m_panel->deleteLater();
+        }
         Q_EMIT gone();
         deleteLater();
     });

@@ -208,12 +208,15 @@ void RouterView::removeTop()
 {
     const Entry leaving = m_entries.takeLast();
     tell(leaving.page, false);
+    // The page below is shown while the leaving one is still current: the stack then hands the keyboard
+    // over to it, where removing the current page first leaves it with the hidden page's next widget.
+    QWidget* top = topPage();
+    if (top)
+        setCurrentWidget(top);
     removeWidget(leaving.page);
     leaving.page->deleteLater();
-    if (QWidget* top = topPage()) {
-        setCurrentWidget(top);
+    if (top)
         tell(top, hasPageFocus());
-    }
 }
 
 } // namespace ui
