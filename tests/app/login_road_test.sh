@@ -207,6 +207,20 @@ xdotool key Return
 wait_for 30 selected_tiles 1 || { shoot keyboard; selected_tiles 1 || true; fail "Tab and Return did not open the structure page"; }
 step "keyboard on the menu bar"
 
+# The back key on the overview logs out; the connection page then takes the keyboard again: Enter on the found
+# controller's row opens the password dialog once more.
+xdotool key alt+Left
+sleep 0.3
+xdotool key alt+Left
+for _ in $(seq 20); do
+  [ "$(grep -c '^>>> open password' "$work/app.log")" -ge 2 ] && break
+  xdotool key Return
+  sleep 0.5
+done
+[ "$(grep -c '^>>> open password' "$work/app.log")" -ge 2 ] \
+  || { shoot logged_out; fail "after the logout the connection page did not take the keyboard"; }
+step "logged out, keyboard on the connection page"
+
 head -n2 "$work/requests.log" | tr '\n' ' ' \
   | grep -Eq '^GET /?rest signature=invalid status=401 GET /?rest signature=valid status=200 $' \
   || fail "the first requests are not the refused and the signed login: $(head -n2 "$work/requests.log")"
