@@ -259,9 +259,10 @@ QCoro::Task<Group> RestGroupRepository::applyChangedAttributes(Group stored, Gro
         co_await std::move(recovering);
         std::rethrow_exception(failure);
     }
+    // What the controller made of the change: a joining light or sensor also changes the group's states.
     auto refreshing = self->refresh(onlyId(desired.id()));
-    co_await std::move(refreshing);
-    co_return desired;
+    const QList<Group> refreshed = co_await std::move(refreshing);
+    co_return refreshed.isEmpty() ? desired : refreshed.first();
 }
 
 QCoro::Task<> RestGroupRepository::writeChanges(Group stored, Group desired)

@@ -147,7 +147,8 @@ TEST_F(GroupWritingTest, EditsSurviveAFreshLogin)
         const auto desired = row.edit();
         logInAgain();
         if (const auto* edited = std::get_if<Group>(&desired)) {
-            EXPECT_EQ(membership(group(edited->id().toLatin1().constData())), membership(*edited));
+            // Every attribute: features, parameters and function states too, not only what was edited.
+            EXPECT_EQ(group(edited->id().toLatin1().constData()).toString(), edited->toString());
         } else {
             const auto& scene = std::get<LightScene>(desired);
             EXPECT_EQ(this->scene(scene.id().toLatin1().constData()).toString(), scene.toString());
