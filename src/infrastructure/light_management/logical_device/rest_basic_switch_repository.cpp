@@ -228,6 +228,8 @@ QCoro::Task<> RestBasicSwitchRepository::updateSwitchFunction(domain::BasicSwitc
     auto self = shared_from_this();
     auto modulesRemoved = self->removeSwitchRelatedTaskModules(basicSwitch);
     co_await std::move(modulesRemoved);
+    auto leftoversRemoved = self->m_taskModuleMapping->deleteLeftoversOf(basicSwitch);
+    co_await std::move(leftoversRemoved);
     auto callersRemoved = self->m_callerMapping->removeSwitchRelatedCallers(basicSwitch);
     co_await std::move(callersRemoved);
     self->m_deviceApi->invalidateSwitchesCache(basicSwitch.id());

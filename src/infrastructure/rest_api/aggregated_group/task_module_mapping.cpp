@@ -1,8 +1,13 @@
 #include "infrastructure/rest_api/aggregated_group/task_module_mapping.h"
 
+#include "foundation/async/attempt.h"
+#include "foundation/async/exception_text.h"
 #include "infrastructure/rest_api/aggregated_group/all_results.h"
 #include "infrastructure/rest_api/dto/record/codec.h"
 #include "infrastructure/rest_api/dto/task_modules/process_input.h"
+#include "misc/logger.h"
+
+#include <type_traits>
 
 namespace infra {
 namespace {
@@ -30,6 +35,22 @@ bool isTouchDimOfSwitch(const dto::TaskModule& module, const QString& switchId)
     // Ids are compared whole: "s1" must not find the module of "s12".
     const QString relative = input->startsWith(u'/') ? input->mid(1) : *input;
     return relative == dto::switchInputPrefix.toString() + switchId;
+}
+
+// A push-button module named `name` that no switch drives and that drives no group.
+bool isUnwiredTouchDim(const dto::TaskModule& module, const QString& name)
+{
+    return std::visit(
+        [&name](const auto& variant) {
+            using Variant = std::decay_t<decltype(variant)>;
+            if constexpr (std::is_same_v<Variant,
+                              dto::TouchDim> || std::is_same_v<Variant, dto::ColorTouchDim>)
+                return variant.name == name && variant.input.value_or(QString()).isEmpty()
+                    && variant.outputs.value_or(QList<dto::Output>()).isEmpty();
+            else
+                return false;
+        },
+        module);
 }
 
 dto::TaskModuleType moduleTypeFor(domain::SwitchFunction function)
@@ -131,17 +152,73 @@ QCoro::Task<> TaskModuleMapping::deleteTaskModules(QList<QString> moduleIds)
 
 QCoro::Task<> TaskModuleMapping::createSwitchRelatedTaskModule(domain::BasicSwitch basicSwitch)
 {
-    auto api = m_taskModuleApi;
-    const domain::SwitchFunction function = basicSwitch.switchFunction();
     auto self = shared_from_this();
-    auto created = self->createTaskModule(moduleTypeFor(function), basicSwitch.name().text());
+    auto locking = self->m_switchModules.lock();
+    const foundation::AsyncLockGuard guard = co_await std::move(locking);
+    auto created
+        = self->createTaskModule(moduleTypeFor(basicSwitch.switchFunction()), basicSwitch.name().text());
     const QString moduleId = co_await std::move(created);
-    if (function == domain::SwitchFunction::switchOnly) {
+    auto wiring = foundation::attempt(self->wireSwitchModule(moduleId, std::move(basicSwitch)));
+    const foundation::Attempt<std::monostate> wired = co_await std::move(wiring);
+    if (!wired.failed())
+        co_return;
+    if (!moduleId.isEmpty()) {
+        auto deleting = self->deleteUnwired(moduleId);
+        co_await std::move(deleting);
+    }
+    std::rethrow_exception(wired.error);
+}
+
+QCoro::Task<> TaskModuleMapping::wireSwitchModule(QString moduleId, domain::BasicSwitch basicSwitch)
+{
+    auto api = m_taskModuleApi;
+    if (basicSwitch.switchFunction() == domain::SwitchFunction::switchOnly) {
         auto deactivated = api->deactivateDimFunction(moduleId);
         co_await std::move(deactivated);
     }
     auto input = api->setTaskModuleInputSwitch(moduleId, basicSwitch.id());
     co_await std::move(input);
+}
+
+// Best effort: the failure that brought us here is what the caller learns of.
+QCoro::Task<> TaskModuleMapping::deleteUnwired(QString moduleId)
+{
+    auto api = m_taskModuleApi;
+    auto deleting = foundation::attempt(api->deleteTaskModule(moduleId));
+    const foundation::Attempt<std::monostate> deleted = co_await std::move(deleting);
+    if (deleted.failed()) {
+        foundation::log(QStringLiteral("Unwired push-button task module ") + moduleId
+                + QStringLiteral(" could not be deleted: ") + foundation::exceptionText(deleted.error),
+            foundation::LogLevel::warning);
+        co_return;
+    }
+    foundation::log(
+        QStringLiteral("Unwired push-button task module ") + moduleId + QStringLiteral(" deleted"),
+        foundation::LogLevel::info);
+}
+
+QCoro::Task<> TaskModuleMapping::deleteLeftoversOf(domain::BasicSwitch basicSwitch)
+{
+    auto self = shared_from_this();
+    auto locking = self->m_switchModules.lock();
+    const foundation::AsyncLockGuard guard = co_await std::move(locking);
+    auto reading = self->getTaskModuleList();
+    const QList<dto::TaskModule> modules = co_await std::move(reading);
+    for (const QString& moduleId : leftoversOf(modules, basicSwitch.name().text())) {
+        auto deleting = self->deleteUnwired(moduleId);
+        co_await std::move(deleting);
+    }
+}
+
+QList<QString> TaskModuleMapping::leftoversOf(
+    const QList<dto::TaskModule>& modules, const QString& switchName)
+{
+    QList<QString> ids;
+    for (const dto::TaskModule& module : modules) {
+        if (isUnwiredTouchDim(module, switchName))
+            ids.append(std::visit([](const auto& variant) { return variant.id; }, module));
+    }
+    return ids;
 }
 
 void TaskModuleMapping::invalidateTaskModuleCaches()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/light_management/logical_device/basic_switch.h"
+#include "foundation/async/async_mutex.h"
 #include "infrastructure/rest_api/dto/sensor_groups/sensor_group.h"
 #include "infrastructure/rest_api/dto/task_modules/task_module.h"
 #include "infrastructure/rest_api/dto/task_modules/task_module_type.h"
@@ -17,7 +18,9 @@
 namespace infra {
 
 // Task modules and sensor groups with all their details, the touch-dim modules a push-button drives, and
-// the creation and deletion of task modules. Keeps no state of its own.
+// the creation and deletion of task modules. Keeps no state of its own; a push-button's module is built and
+// looked for as a leftover only under its one lock, so a module half-way through its wiring is never taken
+// for one.
 class TaskModuleMapping : public std::enable_shared_from_this<TaskModuleMapping>
 {
 public:
@@ -40,14 +43,24 @@ public:
     QCoro::Task<QList<dto::SensorGroup>> getSensorGroupList();
     // One after the other; the first failure ends it.
     QCoro::Task<> deleteTaskModules(QList<QString> moduleIds);
-    // The touch-dim module a push-button in a group function drives, with the switch as its input.
+    // The touch-dim module a push-button in a group function drives, with the switch as its input. When a
+    // step after the creation fails, the new module is deleted again (as far as the controller lets) and
+    // the failure passed on.
     QCoro::Task<> createSwitchRelatedTaskModule(domain::BasicSwitch basicSwitch);
+    // Deletes the touch-dim modules named after the push-button that have neither input nor outputs: what
+    // a creation left when its wiring and its clean-up both failed, or its answer was lost.
+    QCoro::Task<> deleteLeftoversOf(domain::BasicSwitch basicSwitch);
+    static QList<QString> leftoversOf(const QList<dto::TaskModule>& modules, const QString& switchName);
     // Drops every cached module, for a caller that no longer knows what a failed write left behind.
     void invalidateTaskModuleCaches();
 
 private:
+    QCoro::Task<> wireSwitchModule(QString moduleId, domain::BasicSwitch basicSwitch);
+    QCoro::Task<> deleteUnwired(QString moduleId);
+
     std::shared_ptr<ITaskModuleRestApi> m_taskModuleApi;
     std::shared_ptr<ISensorGroupRestApi> m_sensorGroupApi;
+    foundation::AsyncMutex m_switchModules;
 };
 
 } // namespace infra

@@ -1,6 +1,7 @@
 #include "device_repositories_fixture.h"
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -119,6 +120,14 @@ protected:
             break;
         }
         return {};
+    }
+
+    // The task modules named after "s1", wired or not.
+    qsizetype modulesNamedAfterS1() const
+    {
+        const QList<Json> modules = listed(QStringLiteral("rest/devices/taskmodules"), "modules");
+        return std::ranges::count_if(
+            modules, [](const Json& module) { return module.value("name", "") == s1Name.toStdString(); });
     }
 
 private:
@@ -287,6 +296,44 @@ TEST_F(SwitchFunctionTest, AFailedRewriteReachesTheCallerAndTheSetShowsWhatTheCo
     EXPECT_EQ(stored("s1").switchFunction(), SwitchFunction::inactive);
     EXPECT_EQ(
         valueOf(switches->findByIds(ids({ "s1" }))).begin()->switchFunction(), SwitchFunction::inactive);
+}
+
+// A rewrite that fails after it made its new module takes that module back; what it could not take back,
+// the next rewrite of the push-button clears, so retries never pile modules up on the controller.
+TEST_F(SwitchFunctionTest, AFailedRewriteLeavesNoModuleBehindForGood)
+{
+    const QString newModule = QStringLiteral("rest/devices/taskmodules/n\\d+");
+    const struct
+    {
+        const char* name;
+        bool cleanUpFails;
+        qsizetype leftAfterFailure;
+    } rows[] = {
+        { "the new module is deleted again", false, 0 },
+        { "its deletion fails too: the retry deletes it", true, 1 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        installFunction(SwitchFunction::touchDim);
+        controller->failFirst("PUT", newModule, 500);
+        if (row.cleanUpFails)
+            controller->failFirst("DELETE", newModule, 500);
+        test::LogCapture log;
+
+        const auto failed = test::runTask(
+            logicalDevices->update(stored("s1").setSwitchFunction(SwitchFunction::switchOnly)));
+
+        EXPECT_THROW(failed.rethrow(), domain::DomainErrorException);
+        EXPECT_EQ(modulesNamedAfterS1(), row.leftAfterFailure);
+        EXPECT_EQ(log.lines.filter(QStringLiteral("could not be deleted")).size(), row.leftAfterFailure)
+            << log.lines.join(u'\n').toStdString();
+
+        valueOf(logicalDevices->update(stored("s1").setSwitchFunction(SwitchFunction::switchOnly)));
+
+        EXPECT_EQ(modulesNamedAfterS1(), 1);
+        EXPECT_EQ(objectsOf(QStringLiteral("s1")),
+            QStringList({ expectedObject(SwitchFunction::switchOnly, false) }));
+    }
 }
 
 } // namespace
