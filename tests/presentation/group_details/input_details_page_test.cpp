@@ -425,6 +425,33 @@ TEST_F(InputDetailsPageTest, aFunctionChoiceFirstEndsPlugAndPlayAndSaysSoOnce)
     EXPECT_EQ(plugAndPlayBars.shown, 1);
 }
 
+// A plug-and-play push-button given a new function and then two groups keeps both: the groups go into the
+// module the function change made, and no later step of the assignment deletes or replaces that module.
+TEST_F(InputDetailsPageTest, aPlugAndPlayButtonKeepsTheGroupsAssignedAfterItsFunctionChanged)
+{
+    ASSERT_NO_FATAL_FAILURE(openDetails(QStringLiteral("dc1")));
+    stepFunction(1);
+    waitUntilQuiet(std::chrono::milliseconds(300), std::chrono::seconds(8));
+    const QString module = idNamed("rest/devices/taskmodules", "modules", "Entrance left");
+
+    const qsizetype mark = requestMark();
+    ASSERT_NO_FATAL_FAILURE(toggleOutputs(
+        QStringLiteral("GroupSelectionSideSheet"), { QStringLiteral("Office"), QStringLiteral("Entrance") }));
+    waitUntilQuiet(std::chrono::milliseconds(300), std::chrono::seconds(8));
+
+    // The module is neither deleted nor made anew while the groups are written.
+    const QStringList modules = writesSince(mark).filter(QStringLiteral(" rest/devices/taskmodules"));
+    EXPECT_EQ(modules.filter(QRegularExpression(QStringLiteral("^DELETE|^POST rest/devices/taskmodules "))),
+        QStringList())
+        << modules.join(u'\n');
+    const Json held = controller->resources()
+                          .get(QStringLiteral("rest/devices/taskmodules/") + module)
+                          .value_or(Json::object());
+    EXPECT_EQ(held.value("input", ""), "/rest/devices/controls/switches/dc1");
+    EXPECT_EQ(held.value("outputs", Json::array()).size(), 2u) << held.dump();
+    EXPECT_EQ(shownOutputs(), QStringList({ "Entrance", "Office" }));
+}
+
 // A sensor's group sheet writes to the groups whose tick changed and to no other: joining the office group
 // puts the light sensor into the office's light-sensor group and completes the office's sensor functions;
 // moving it on to the entrance takes it out of the office's and does the same for the entrance.

@@ -88,17 +88,24 @@ QCoro::Task<Groups> possibleGroupsOf(Collaborators c, LogicalDeviceValue device)
     co_return Groups {};
 }
 
+// The inputs as the controller holds them now.
+QCoro::Task<QList<LogicalDeviceValue>> readAgain(Collaborators c, QList<LogicalDeviceValue> devices)
+{
+    Ids ids;
+    for (const LogicalDeviceValue& device : devices)
+        ids.insert(device->id());
+    auto reading = c.devices->findByIds(std::move(ids));
+    co_return listOf(co_await std::move(reading));
+}
+
 // Writes the switch, then reads the inputs again with the written switch in its place.
 QCoro::Task<std::pair<QList<LogicalDeviceValue>, LogicalDeviceValue>> storeSwitch(
     Collaborators c, BasicSwitch basicSwitch, QList<LogicalDeviceValue> devices)
 {
     auto updating = c.switches->update(std::move(basicSwitch));
     const LogicalDeviceValue stored = co_await std::move(updating);
-    Ids ids;
-    for (const LogicalDeviceValue& device : devices)
-        ids.insert(device->id());
-    auto reading = c.devices->findByIds(std::move(ids));
-    QList<LogicalDeviceValue> refreshed = listOf(co_await std::move(reading));
+    auto reading = readAgain(c, std::move(devices));
+    QList<LogicalDeviceValue> refreshed = co_await std::move(reading);
     for (LogicalDeviceValue& device : refreshed) {
         if (device->id() == stored->id())
             device = stored;
@@ -333,10 +340,15 @@ QCoro::Task<InputAssignmentCubit::Inputs> InputAssignmentCubit::storeOutputs(
     auto [devices, stored] = co_await std::move(storing);
     auto connecting = connectToGroups(c, stored, *groups);
     co_await std::move(connecting);
-    // Written again, so the switch and the list are as the controller holds them after the groups changed.
-    auto storingAgain = storeSwitch(c, derived, devices);
-    auto [devicesAgain, storedAgain] = co_await std::move(storingAgain);
-    co_return Inputs { std::move(devicesAgain), storedAgain };
+    // Read, not written again: a second write could replace the module that has just taken the groups.
+    auto reading = readAgain(c, devices);
+    QList<LogicalDeviceValue> refreshed = co_await std::move(reading);
+    Inputs read { std::move(refreshed), stored };
+    for (const LogicalDeviceValue& device : read.devices) {
+        if (device->id() == stored->id())
+            read.selected = device;
+    }
+    co_return read;
 }
 
 QCoro::Task<std::pair<Groups, Scenes>> InputAssignmentCubit::publishPicture(Inputs inputs)

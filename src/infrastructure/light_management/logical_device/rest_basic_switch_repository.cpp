@@ -149,7 +149,7 @@ QCoro::Task<RestBasicSwitchRepository::SwitchSet> RestBasicSwitchRepository::get
 QCoro::Task<> RestBasicSwitchRepository::ensureOwnTaskModuleExists(domain::BasicSwitch basicSwitch)
 {
     auto self = shared_from_this();
-    auto asking = self->isBroadcastSwitch(basicSwitch.id());
+    auto asking = self->isServedByBroadcast(basicSwitch.id());
     if (!co_await std::move(asking))
         co_return;
     auto rewritten = self->updateSwitchFunction(std::move(basicSwitch));
@@ -180,15 +180,15 @@ QCoro::Task<> RestBasicSwitchRepository::writeFunctionAndScenes(
     domain::BasicSwitch stored, domain::BasicSwitch changed)
 {
     auto self = shared_from_this();
-    auto asking = self->isBroadcastSwitch(stored.id());
-    const bool isBroadcast = co_await std::move(asking);
-    if (stored.switchFunction() != changed.switchFunction() || isBroadcast) {
+    auto asking = self->isServedByBroadcast(stored.id());
+    const bool servedByBroadcast = co_await std::move(asking);
+    const bool rewrite = stored.switchFunction() != changed.switchFunction() || servedByBroadcast;
+    if (rewrite) {
         auto rewritten = self->updateSwitchFunction(changed);
         co_await std::move(rewritten);
     }
     if (domain::isSceneSwitchFunction(changed.switchFunction())) {
-        auto scenesWritten
-            = self->updateScenesInSwitchCaller(std::move(stored), std::move(changed), isBroadcast);
+        auto scenesWritten = self->updateScenesInSwitchCaller(std::move(stored), std::move(changed), rewrite);
         co_await std::move(scenesWritten);
     }
 }
@@ -221,6 +221,19 @@ QCoro::Task<bool> RestBasicSwitchRepository::isBroadcastSwitch(QString switchId)
     auto read = api->getSwitchDetails(std::move(switchId));
     const dto::Switch detail = co_await std::move(read);
     co_return detail.broadcastConnectionEnabled;
+}
+
+QCoro::Task<bool> RestBasicSwitchRepository::isServedByBroadcast(QString switchId)
+{
+    auto self = shared_from_this();
+    auto asking = self->isBroadcastSwitch(switchId);
+    if (!co_await std::move(asking))
+        co_return false;
+    auto modulesRead = self->m_taskModuleMapping->getTaskModulesBySwitchId(switchId);
+    if (!(co_await std::move(modulesRead)).isEmpty())
+        co_return false;
+    auto callersRead = self->m_callerMapping->getSwitchCallersFromInput(std::move(switchId));
+    co_return (co_await std::move(callersRead)).isEmpty();
 }
 
 QCoro::Task<> RestBasicSwitchRepository::updateSwitchFunction(domain::BasicSwitch basicSwitch)
@@ -274,7 +287,7 @@ QCoro::Task<> RestBasicSwitchRepository::createNewSwitchFunction(domain::BasicSw
 }
 
 QCoro::Task<> RestBasicSwitchRepository::updateScenesInSwitchCaller(
-    domain::BasicSwitch stored, domain::BasicSwitch changed, bool isBroadcast)
+    domain::BasicSwitch stored, domain::BasicSwitch changed, bool fresh)
 {
     auto self = shared_from_this();
     auto found = self->m_callerMapping->getSwitchCallersFromInput(changed.id());
@@ -284,12 +297,12 @@ QCoro::Task<> RestBasicSwitchRepository::updateScenesInSwitchCaller(
     const QString callerId = callers.first().id;
     auto api = self->m_sceneApi;
     for (const QString& sceneId : changed.sceneIds()) {
-        if (!isBroadcast && stored.sceneIds().contains(sceneId))
+        if (!fresh && stored.sceneIds().contains(sceneId))
             continue;
         auto added = api->addSceneCallerOutput(callerId, sceneId);
         co_await std::move(added);
     }
-    if (isBroadcast)
+    if (fresh)
         co_return;
     for (const QString& sceneId : stored.sceneIds()) {
         if (changed.sceneIds().contains(sceneId))

@@ -32,21 +32,26 @@ public:
     QCoro::Task<SwitchSet> findByIds(foundation::OrderedSet<QString> ids);
     // The switches that run in plug-and-play mode.
     QCoro::Task<SwitchSet> getBroadcastSwitches();
-    // Gives a plug-and-play switch a task module or caller of its own; nothing for other switches.
+    // Gives a plug-and-play switch a task module or caller of its own; nothing for other switches, nor for
+    // one that has its own already (made anew, it would lose the groups it drives).
     QCoro::Task<> ensureOwnTaskModuleExists(domain::BasicSwitch basicSwitch);
-    // Rewrites the function when it changed (always for a plug-and-play switch) and the scenes of a scene
-    // switch; the switch as the controller now reports it. Groups and the name are not written here.
+    // Rewrites the function when it changed (or when the switch is still served by the plug-and-play
+    // module) and the scenes of a scene switch; the switch as the controller now reports it. Groups and
+    // the name are not written here.
     QCoro::Task<domain::BasicSwitch> applyChangedAttributes(
         domain::BasicSwitch stored, domain::BasicSwitch changed);
 
 private:
     QCoro::Task<SwitchSet> convert(QList<dto::Switch> records);
     QCoro::Task<bool> isBroadcastSwitch(QString switchId);
+    // A plug-and-play switch with neither a module nor a caller of its own.
+    QCoro::Task<bool> isServedByBroadcast(QString switchId);
     QCoro::Task<> updateSwitchFunction(domain::BasicSwitch basicSwitch);
     QCoro::Task<> removeSwitchRelatedTaskModules(domain::BasicSwitch basicSwitch);
     QCoro::Task<> createNewSwitchFunction(domain::BasicSwitch basicSwitch);
+    // A caller the rewrite has just made (`fresh`) gets every scene of `changed`.
     QCoro::Task<> updateScenesInSwitchCaller(
-        domain::BasicSwitch stored, domain::BasicSwitch changed, bool isBroadcast);
+        domain::BasicSwitch stored, domain::BasicSwitch changed, bool fresh);
     QCoro::Task<> writeFunctionAndScenes(domain::BasicSwitch stored, domain::BasicSwitch changed);
     void dropCachesOf(const QString& switchId);
 
