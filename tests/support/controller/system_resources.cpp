@@ -100,6 +100,9 @@ SimulatedReply createUser(SimulatedController& controller, const SimulatedReques
     if (!body.is_object() || !body.contains("username") || !body.contains("password"))
         return { 400, {} };
     const QString name = QString::fromStdString(body["username"].get<std::string>());
+    // An account is never replaced by a creation: a new password goes through a deletion first.
+    if (controller.passwordOf(name))
+        return { 400, {} };
     controller.addUser(name, QString::fromStdString(body["password"].get<std::string>()));
     ResourceStore& store = controller.resources();
     store.set(usersPath + u'/' + name, userRecord(name, false));

@@ -300,6 +300,105 @@ TEST_F(UserManagementTest, aCreatedUserIsPostedAndListedAndARefusedOneKeepsTheDi
         EXPECT_FALSE(line.contains(QStringLiteral("wonder-pass"))) << line;
 }
 
+// A name the list holds is refused under the field before anything is sent; the others may be created.
+TEST_F(UserManagementTest, aNameTheControllerHoldsIsRefusedBeforeAnyRequest)
+{
+    openOverview();
+    openCreateDialog();
+    forgetRequests();
+    const std::optional<QString> exists = QStringLiteral("The name entered already exists");
+    const struct
+    {
+        const char* name;
+        std::optional<QString> error;
+    } rows[] = { { "bruno", exists }, { "administrator", exists }, { "brun", std::nullopt } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        type(QStringLiteral("CreateUserNameTextField"), QString::fromLatin1(row.name));
+        type(QStringLiteral("CreateUserPassword1TextField"), QStringLiteral("other-pass"));
+        type(QStringLiteral("CreateUserPassword2TextField"), QStringLiteral("other-pass"));
+        EXPECT_EQ(errorOf(QStringLiteral("CreateUserNameTextField")), row.error);
+        EXPECT_EQ(button(QStringLiteral("CreateUserDialogConfirmButton"))->isEnabled(), !row.error);
+    }
+    type(QStringLiteral("CreateUserNameTextField"), QStringLiteral("bruno"));
+    QTest::keyClick(field(QStringLiteral("CreateUserPassword2TextField"))->lineEdit(), Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_EQ(userWrites(), QStringList());
+    EXPECT_EQ(controller->passwordOf(QStringLiteral("bruno")), QStringLiteral("bruno-secret"));
+    shoot(QStringLiteral("user_management_create_name_exists"));
+}
+
+// An account the list does not show is still the controller's: it refuses the creation and keeps the
+// account as it was, and the dialog stays open with its input.
+TEST_F(UserManagementTest, theControllerRefusesToCreateAnAccountItHolds)
+{
+    openOverview();
+    openCreateDialog();
+    type(QStringLiteral("CreateUserNameTextField"), QStringLiteral("masterslave"));
+    type(QStringLiteral("CreateUserPassword1TextField"), QStringLiteral("taken-over"));
+    type(QStringLiteral("CreateUserPassword2TextField"), QStringLiteral("taken-over"));
+    forgetRequests();
+
+    press(QStringLiteral("CreateUserDialogConfirmButton"));
+
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("UserWriteFailure")) != nullptr; }));
+    EXPECT_TRUE(dialogOpen());
+    EXPECT_EQ(userWrites().size(), 1);
+    EXPECT_EQ(controller->passwordOf(QStringLiteral("masterslave")), QStringLiteral("replication"));
+    const Json listed = *controller->resources().get(usersPath);
+    EXPECT_EQ(std::ranges::count_if(listed.at("users"),
+                  [](const Json& user) { return user.value("username", "") == "masterslave"; }),
+        1);
+}
+
+// Enter in the last field sends the write; the confirm button, clicked at once and again until the dialog
+// has gone, sends nothing more.
+TEST_F(UserManagementTest, enterThenClicksOnConfirmWriteOnce)
+{
+    const struct
+    {
+        const char* name;
+        bool create;
+        const char* prefix;
+        const char* confirm;
+        QStringList writes;
+    } rows[] = {
+        { "create", true, "CreateUser", "CreateUserDialogConfirmButton",
+            { QStringLiteral(R"(POST rest/system/users {"username":"anna","password":"wonder-pass"})") } },
+        { "change bruno's password", false, "ChangeUser", "ChangeUserPasswordDialogButton",
+            { QStringLiteral("DELETE rest/system/users/bruno"),
+                QStringLiteral(R"(POST rest/system/users {"username":"bruno","password":"wonder-pass"})") } },
+    };
+    openOverview();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString prefix = QString::fromLatin1(row.prefix);
+        if (row.create) {
+            openCreateDialog();
+            type(QStringLiteral("CreateUserNameTextField"), QStringLiteral("anna"));
+        } else {
+            openDetails(QStringLiteral("bruno"));
+            menuEntry(QStringLiteral("UserDetailsChangePasswordButton"))->tap();
+            ASSERT_TRUE(
+                waitUntil([&] { return field(prefix + QStringLiteral("Password2TextField")) != nullptr; }));
+        }
+        type(prefix + QStringLiteral("Password1TextField"), QStringLiteral("wonder-pass"));
+        type(prefix + QStringLiteral("Password2TextField"), QStringLiteral("wonder-pass"));
+        forgetRequests();
+        const QPointer<ui::OmButton> confirm(button(QString::fromLatin1(row.confirm)));
+
+        QTest::keyClick(field(prefix + QStringLiteral("Password2TextField"))->lineEdit(), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] {
+            if (confirm)
+                QTest::mouseClick(confirm, Qt::LeftButton);
+            return !dialogOpen() && !confirm;
+        }));
+        QTest::qWait(100);
+
+        EXPECT_EQ(userWrites(), row.writes);
+    }
+}
+
 TEST_F(UserManagementTest, theAdministratorsChangeNeedsTheRightOldPasswordAndTheSessionGoesOn)
 {
     test::LogCapture log;

@@ -142,13 +142,14 @@ QCoro::Task<> ChangePasswordDialog::change(QString newPassword, std::optional<QS
     const auto changed = co_await std::move(changing);
     if (!self)
         co_return;
-    m_confirm->setLoading(false);
     const auto ended = management->state();
     if (app::asUpdateFinished(ended)) {
-        // Its own route: a session error dialog may stand above it.
+        // Its own route: a session error dialog may stand above it. Create stays busy while the dialog
+        // fades out, so a press then sends nothing again.
         OmOverlayLayer::pop(m_confirm, true);
         co_return;
     }
+    m_confirm->setLoading(false);
     showFailure(ended);
     if (changed.failed())
         std::rethrow_exception(changed.error);

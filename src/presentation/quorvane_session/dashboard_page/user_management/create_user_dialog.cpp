@@ -1,6 +1,7 @@
 #include "presentation/quorvane_session/dashboard_page/user_management/create_user_dialog.h"
 
 #include "application/light_management/utils/update_state/update_finished.h"
+#include "application/quorvane_system/user_management/get_users_cubit.h"
 #include "application/quorvane_system/user_management/user_management_cubit.h"
 #include "domain/quorvane_system/quorvane_connection/credentials/password.h"
 #include "domain/quorvane_system/quorvane_connection/credentials/username.h"
@@ -19,12 +20,22 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
 using domain::InputErrorReason;
 
 constexpr int unlimitedLength = 32767;
+
+bool isListed(const app::GetUsersState& state, const QString& name)
+{
+    const auto* loaded = state.as<app::GetUsersState::Loaded>();
+    return loaded && std::ranges::any_of(loaded->users, [&name](const domain::User& user) {
+        return user.username().text() == name;
+    });
+}
 
 OmDialogFrame frame()
 {
@@ -34,9 +45,11 @@ OmDialogFrame frame()
 
 } // namespace
 
-CreateUserDialog::CreateUserDialog(std::shared_ptr<app::UserManagementCubit> userManagement, QWidget* parent)
+CreateUserDialog::CreateUserDialog(std::shared_ptr<app::UserManagementCubit> userManagement,
+    std::shared_ptr<app::GetUsersCubit> users, QWidget* parent)
     : OmBaseDialog(frame(), new QWidget, parent)
     , m_userManagement(std::move(userManagement))
+    , m_users(std::move(users))
 {
     auto* column = new QVBoxLayout(content());
     column->setContentsMargins(0, 0, 0, 0);
@@ -83,8 +96,12 @@ void CreateUserDialog::showEvent(QShowEvent* event)
 
 void CreateUserDialog::nameChanged(const QString& text)
 {
+    const auto& texts = ContextExtensions::l10n();
     m_nameReason = domain::Username::isValid(text);
-    m_name->setErrorText(UserInputMessages::name(m_nameReason, ContextExtensions::l10n()));
+    // The controller would refuse it; it is said here, before anything is sent.
+    m_nameTaken = m_nameReason == InputErrorReason::none && isListed(m_users->state(), text);
+    m_name->setErrorText(m_nameTaken ? std::optional(texts.simple_text_constant_name_already_exists())
+                                     : UserInputMessages::name(m_nameReason, texts));
     refresh();
 }
 
@@ -100,8 +117,8 @@ void CreateUserDialog::refresh()
     m_repeated->setErrorText(
         UserInputMessages::repeated(m_password->text(), m_repeated->text(), ContextExtensions::l10n()));
     const bool match = m_password->text() == m_repeated->text();
-    const bool allowed
-        = m_nameReason == InputErrorReason::none && m_passwordReason == InputErrorReason::none && match;
+    const bool allowed = m_nameReason == InputErrorReason::none && !m_nameTaken
+        && m_passwordReason == InputErrorReason::none && match;
     m_confirm->setOnPressed(allowed ? OmButton::Callback([this] { confirm(); }) : OmButton::Callback());
 }
 
@@ -122,13 +139,14 @@ QCoro::Task<> CreateUserDialog::create(QString name, QString password)
     const auto created = co_await std::move(creating);
     if (!self)
         co_return;
-    m_confirm->setLoading(false);
     const auto ended = management->state();
     if (app::asUpdateFinished(ended)) {
-        // Its own route: a session error dialog may stand above it.
+        // Its own route: a session error dialog may stand above it. Create stays busy while the dialog
+        // fades out, so a press then sends nothing again.
         OmOverlayLayer::pop(m_confirm, true);
         co_return;
     }
+    m_confirm->setLoading(false);
     m_failure->showEnd(ended);
     if (created.failed())
         std::rethrow_exception(created.error);

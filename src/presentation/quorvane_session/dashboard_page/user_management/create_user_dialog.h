@@ -8,8 +8,9 @@
 #include <memory>
 
 namespace app {
+class GetUsersCubit;
 class UserManagementCubit;
-}
+} // namespace app
 
 namespace ui {
 
@@ -19,14 +20,15 @@ class OmTonalButton;
 class UserWriteFailureLabel;
 
 // Adds a controller account: name, password and the password again, checked as they are typed; Create is
-// enabled once all three are right. A created user closes the dialog with true; a refused one keeps it
-// open with its input and shows why.
+// enabled once all three are right and the name is none of the listed accounts'. A created user closes the
+// dialog with true; a refused one keeps it open with its input and shows why. Create takes no press while
+// its write runs or the dialog closes.
 class CreateUserDialog : public OmBaseDialog
 {
     Q_OBJECT
 public:
-    explicit CreateUserDialog(
-        std::shared_ptr<app::UserManagementCubit> userManagement, QWidget* parent = nullptr);
+    CreateUserDialog(std::shared_ptr<app::UserManagementCubit> userManagement,
+        std::shared_ptr<app::GetUsersCubit> users, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -40,6 +42,7 @@ private:
     QCoro::Task<> create(QString name, QString password);
 
     std::shared_ptr<app::UserManagementCubit> m_userManagement;
+    std::shared_ptr<app::GetUsersCubit> m_users;
     OmTextInputField* m_name = nullptr;
     OmPasswordInputField* m_password = nullptr;
     OmPasswordInputField* m_repeated = nullptr;
@@ -47,6 +50,7 @@ private:
     UserWriteFailureLabel* m_failure = nullptr;
     // Counts as not valid, without a message, until the name is first changed.
     domain::InputErrorReason m_nameReason = domain::InputErrorReason::tooShort;
+    bool m_nameTaken = false;
     // Not valid until typed, as the name; two untouched password fields would otherwise match.
     domain::InputErrorReason m_passwordReason = domain::InputErrorReason::empty;
 };

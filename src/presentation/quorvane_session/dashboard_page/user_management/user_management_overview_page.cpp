@@ -25,9 +25,10 @@
 namespace ui {
 namespace {
 
-QCoro::Task<> openCreateUserDialog(QWidget* context, std::shared_ptr<app::UserManagementCubit> management)
+QCoro::Task<> openCreateUserDialog(QWidget* context, std::shared_ptr<app::UserManagementCubit> management,
+    std::shared_ptr<app::GetUsersCubit> users)
 {
-    std::function<QWidget*()> build = [management] { return new CreateUserDialog(management); };
+    std::function<QWidget*()> build = [management, users] { return new CreateUserDialog(management, users); };
     auto showing = showOmDialog<bool>(context, std::move(build));
     co_await std::move(showing);
 }
@@ -81,9 +82,11 @@ QWidget* UserManagementOverviewPage::appBar()
     options.onBack = [this] { popUserPage(this); };
     options.title = texts.simple_text_constant_user_management();
     const auto management = m_userManagement;
+    const auto users = m_users;
     options.actions = { new OmAppBarActionButton(
-        texts.simple_text_constant_add(), AppIcons::userAdd, [this, management] {
-            foundation::fireAndForget(openCreateUserDialog(this, management), QStringLiteral("create user"));
+        texts.simple_text_constant_add(), AppIcons::userAdd, [this, management, users] {
+            foundation::fireAndForget(
+                openCreateUserDialog(this, management, users), QStringLiteral("create user"));
         }) };
     return new OmAppBar(std::move(options));
 }
