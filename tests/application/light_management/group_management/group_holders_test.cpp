@@ -313,7 +313,8 @@ TEST_F(LightListsTest, UnassignedLightsReloadWhenThePoolCanHaveChanged)
         { "a creation", std::make_shared<const app::CreateGroupFinished>(Groups { a }), false },
         { "a rename", std::make_shared<const app::RenameGroupFinished>(Groups { a }), false },
         { "a change starting", std::make_shared<const UpdateInProgress<Group>>(Groups { a }), false },
-        { "a failure", std::make_shared<const UpdateFailure<Group>>(DomainError::unknown), false },
+        { "a failure, which may have moved lights before it",
+            std::make_shared<const UpdateFailure<Group>>(DomainError::unknown), true },
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
