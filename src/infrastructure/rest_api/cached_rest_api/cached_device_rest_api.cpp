@@ -238,7 +238,9 @@ void CachedDeviceRestApi::Caches::readLights(
     });
 }
 
-// Each sensor is stored on its own, so the sensors read before a malformed one stay.
+// Each sensor is stored on its own, so the sensors read before a malformed one stay. A record or extended
+// information the answer leaves out (the controller could not read it) is left to its own read: it ends
+// neither this fill nor the switches' and lines' after it.
 void CachedDeviceRestApi::Caches::readSensors(
     const std::shared_ptr<Caches>& caches, const ConfigurationEntries& configuration, CacheFill& fill)
 {
@@ -246,8 +248,11 @@ void CachedDeviceRestApi::Caches::readSensors(
         configuration_map::requiredObject(configuration, QStringLiteral("rest/devices/controls/sensors")));
     fill.then([caches, list] { caches->sensorList.set(list); });
     for (const dto::Sensor& listed : list.devices()) {
-        const dto::Json& object
-            = configuration_map::requiredObject(configuration, listed.url.value_or(QString()));
+        const dto::Json* record
+            = configuration_map::optionalObject(configuration, listed.url.value_or(QString()));
+        if (!record)
+            continue;
+        const dto::Json& object = *record;
         auto sensor = dto::fromJson<dto::Sensor>(object);
         const QString techPath
             = sensor.technologyInfo ? sensor.technologyInfo->url.value_or(QString()) : QString();
@@ -261,10 +266,10 @@ void CachedDeviceRestApi::Caches::readSensors(
                 caches->sensorMotionDetection.put(id, detected);
             });
         }
-        if (!techPath.isEmpty()) {
-            fill.then([caches, techPath,
-                          info = dto::fromJson<dto::SensorExtendedTechnologyInfo>(
-                              configuration_map::requiredObject(configuration, techPath))] {
+        const dto::Json* extended
+            = techPath.isEmpty() ? nullptr : configuration_map::optionalObject(configuration, techPath);
+        if (extended) {
+            fill.then([caches, techPath, info = dto::fromJson<dto::SensorExtendedTechnologyInfo>(*extended)] {
                 caches->sensorExtendedTechnologyInfo.put(techPath, info);
             });
         }

@@ -1,6 +1,8 @@
 #include "device_repositories_fixture.h"
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
+#include "infrastructure/light_management/configuration/show_children_configuration_loader.h"
+#include "infrastructure/rest_api/rest_api/rest_show_children_api.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -108,6 +110,24 @@ TEST_F(LogicalDeviceRepositoryTest, FindByIdsAndTypesMergeIntoTheSet)
     EXPECT_EQ(only<domain::BasicSwitch>(switchesOnly), switchesOnly);
     EXPECT_TRUE(
         log.lines.contains(QStringLiteral("LogicalDeviceRepo try getting device of type BasicSwitch")));
+}
+
+// A login reads the whole configuration first; the device repositories' first reads then ask the controller
+// only for what that answer does not carry: the two sensors' extended information it could not read.
+TEST_F(LogicalDeviceRepositoryTest, AfterTheWholeConfigurationTheFirstReadsSendNoRequest)
+{
+    infra::ShowChildrenConfigurationLoader loader(taskModules, sensorGroups,
+        std::make_shared<infra::RestShowChildrenApi>(caller, apiUtils), devices, groups, scenes);
+    valueOf(loader.loadConfiguration());
+    const qsizetype afterWholeConfiguration = requestCount();
+
+    valueOf(logicalDevices->findAll());
+    valueOf(physicalDevices->findAll());
+    valueOf(virtualLights->findAll());
+    valueOf(physicalDevices->count());
+    EXPECT_EQ(requestsSince(afterWholeConfiguration),
+        QStringList({ "GET rest/mods/dali/interfaces/uart__dev_ttyAPP0/devices/13",
+            "GET rest/mods/dali/interfaces/uart__dev_ttyAPP0/devices/14" }));
 }
 
 TEST_F(LogicalDeviceRepositoryTest, ASecondReadOfEveryRepositorySendsNoRequestUntilAReload)
