@@ -8,9 +8,11 @@
 namespace infra {
 namespace {
 
+using domain::BackupArchiveFault;
 using ArchiveReader = std::unique_ptr<archive, decltype(&archive_read_free)>;
 
 constexpr size_t archiveReadChunk = 64 * 1024;
+const QByteArray gzipMagic = QByteArrayLiteral("\x1f\x8b");
 
 ArchiveReader gzipReader(int (*format)(archive*))
 {
@@ -28,20 +30,28 @@ bool openMemory(archive* reader, const QByteArray& bytes)
 
 // The tar reader stops at the archive's end blocks, before the gzip trailer; only decompressing the whole
 // stream on its own finds a file that was cut short after them.
-std::optional<QString> gzipFault(const QByteArray& bytes)
+std::optional<BackupArchiveRefusal> gzipFault(const QByteArray& bytes)
 {
+    const BackupArchiveRefusal notGzip { BackupArchiveFault::notAnArchive,
+        QStringLiteral("the file is not gzip-compressed") };
+    const BackupArchiveRefusal cutShort { BackupArchiveFault::damaged,
+        QStringLiteral("the gzip stream is cut short or damaged") };
+    if (!bytes.startsWith(gzipMagic))
+        return notGzip;
     const ArchiveReader reader = gzipReader(&archive_read_support_format_raw);
     archive_entry* entry = nullptr;
-    if (!openMemory(reader.get(), bytes) || archive_read_next_header(reader.get(), &entry) != ARCHIVE_OK
-        || archive_filter_code(reader.get(), 0) != ARCHIVE_FILTER_GZIP)
-        return QStringLiteral("the file is not gzip-compressed");
+    // A stream cut inside its first block fails already here.
+    if (!openMemory(reader.get(), bytes) || archive_read_next_header(reader.get(), &entry) != ARCHIVE_OK)
+        return cutShort;
+    if (archive_filter_code(reader.get(), 0) != ARCHIVE_FILTER_GZIP)
+        return notGzip;
     QByteArray chunk(archiveReadChunk, Qt::Uninitialized);
     la_ssize_t read = 0;
     do
         read = archive_read_data(reader.get(), chunk.data(), archiveReadChunk);
     while (read > 0);
     if (read < 0)
-        return QStringLiteral("the gzip stream is cut short or damaged");
+        return cutShort;
     return std::nullopt;
 }
 
@@ -50,35 +60,66 @@ bool readableStatus(int status)
     return status == ARCHIVE_OK || status == ARCHIVE_WARN;
 }
 
-std::optional<QString> tarFault(const QByteArray& bytes)
+// A tar written from inside the folder names its entries "./name".
+QString entryPath(archive_entry* entry)
 {
+    QString path = QString::fromUtf8(archive_entry_pathname_utf8(entry));
+    if (path.startsWith(u"./"))
+        path.remove(0, 2);
+    return path;
+}
+
+std::optional<BackupArchiveRefusal> missingEntries(const QStringList& files)
+{
+    if (files.isEmpty())
+        return BackupArchiveRefusal { BackupArchiveFault::notAControllerBackup,
+            QStringLiteral("the archive holds no entries") };
+    QStringList missing;
+    for (const QString& required : controllerBackupEntries) {
+        if (!files.contains(required))
+            missing.append(required);
+    }
+    if (missing.isEmpty())
+        return std::nullopt;
+    return BackupArchiveRefusal { BackupArchiveFault::notAControllerBackup,
+        QStringLiteral("the archive is no controller backup: it lacks ")
+            + missing.join(QStringLiteral(", ")) };
+}
+
+std::optional<BackupArchiveRefusal> tarFault(const QByteArray& bytes)
+{
+    const BackupArchiveRefusal noTar { BackupArchiveFault::notAnArchive,
+        QStringLiteral("the compressed content is no tar archive") };
     const ArchiveReader reader = gzipReader(&archive_read_support_format_tar);
     if (!openMemory(reader.get(), bytes))
-        return QStringLiteral("the compressed content is no tar archive");
+        return noTar;
     archive_entry* entry = nullptr;
     int entries = 0;
+    QStringList files;
     int status = ARCHIVE_OK;
     while (readableStatus(status = archive_read_next_header(reader.get(), &entry))) {
         if (!readableStatus(archive_read_data_skip(reader.get())))
-            return QStringLiteral("the archive entry \"%1\" cannot be read to its end")
-                .arg(QString::fromUtf8(archive_entry_pathname_utf8(entry)));
+            return BackupArchiveRefusal { BackupArchiveFault::damaged,
+                QStringLiteral("the archive entry \"%1\" cannot be read to its end").arg(entryPath(entry)) };
+        if (archive_entry_filetype(entry) == AE_IFREG)
+            files.append(entryPath(entry));
         ++entries;
     }
     if (status != ARCHIVE_EOF)
-        return entries == 0 ? QStringLiteral("the compressed content is no tar archive")
-                            : QStringLiteral("the tar archive is damaged after %1 entries").arg(entries);
-    if (entries == 0)
-        return QStringLiteral("the archive holds no entries");
-    return std::nullopt;
+        return entries == 0
+            ? noTar
+            : BackupArchiveRefusal { BackupArchiveFault::damaged,
+                  QStringLiteral("the tar archive is damaged after %1 entries").arg(entries) };
+    return missingEntries(files);
 }
 
 } // namespace
 
-std::optional<QString> backupArchiveFault(const QByteArray& bytes)
+std::optional<BackupArchiveRefusal> backupArchiveFault(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
-        return QStringLiteral("the file is empty");
-    if (std::optional<QString> fault = gzipFault(bytes))
+        return BackupArchiveRefusal { BackupArchiveFault::emptyFile, QStringLiteral("the file is empty") };
+    if (std::optional<BackupArchiveRefusal> fault = gzipFault(bytes))
         return fault;
     return tarFault(bytes);
 }

@@ -242,9 +242,10 @@ QCoro::Task<bool> RestBackUpConfigurationAdapter::importBackup(QString file)
     const QByteArray bytes = archive.readAll();
     archive.close();
     // Anything else would reach the controller as its new configuration.
-    if (const std::optional<QString> fault = backupArchiveFault(bytes)) {
-        foundation::log(QStringLiteral("Backup import refused: ") + *fault, foundation::LogLevel::warning);
-        throw BackupException(BackupError::uploadFailed);
+    if (const std::optional<BackupArchiveRefusal> refusal = backupArchiveFault(bytes)) {
+        foundation::log(
+            QStringLiteral("Backup import refused: ") + refusal->detail, foundation::LogLevel::warning);
+        throw BackupException(BackupError::uploadFailed, refusal->fault);
     }
     try {
         co_return co_await m_caller->uploadBackup(bytes);

@@ -4,6 +4,7 @@
 #include "foundation/async/time_source.h"
 #include "infrastructure/backup/rest_back_up_configuration_adapter.h"
 #include "state_recorder.h"
+#include "support/controller/controller_backup.h"
 #include "support/controller/transport_fixture.h"
 #include "support/dxf/test_archive.h"
 #include "support/log_capture.h"
@@ -23,7 +24,7 @@ using app::BackupImportState;
 using domain::TemporaryDownloadFile;
 
 const QString archiveName = QStringLiteral("backup_2024_05_17_14_03_09.tar.gz");
-const QByteArray createdArchive = QByteArrayLiteral("created archive of backup_2024_05_17_14_03_09.tar.gz");
+const QByteArray createdArchive = test::controllerBackup(QStringLiteral("backup_2024_05_17_14_03_09"));
 
 QStringList temporaryFolders()
 {
@@ -225,12 +226,8 @@ TEST_F(BackupCubitsTest, SkippingTheMigrationBackupSucceedsAtOnce)
 TEST_F(BackupCubitsTest, ImportUploadsTheLastPickedFileUnchanged)
 {
     const QString chosen = saveFolder.filePath(QStringLiteral("restore.tar.gz"));
-    test::writeArchive(chosen, test::TestArchive::tarGz,
-        { { QStringLiteral("db"), QByteArray(64 * 1024, '\x1f') + QByteArrayLiteral("\x00\xff\r\n") } });
-    QFile file(chosen);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const QByteArray bytes = test::controllerBackup(QStringLiteral("backup_1"));
+    test::writeFile(chosen, bytes);
 
     // A cancelled dialog changes nothing.
     EXPECT_FALSE(test::runTask(importer.selectBackupFile()).threw());
@@ -261,12 +258,18 @@ TEST_F(BackupCubitsTest, AnImportEndsInFailureOrWithoutAFileInIdleSendingNothing
     };
     const Case cases[] = {
         { "refused by the controller", true, "restore.tar.gz", 500,
-            { QStringLiteral("backupImporting"), QStringLiteral("backupImportFailed") }, 1 },
+            { QStringLiteral("backupImporting()"), QStringLiteral("backupImportFailed()") }, 1 },
         { "the picked file cannot be read", true, "gone.tar.gz", 0,
-            { QStringLiteral("backupImporting"), QStringLiteral("backupImportFailed") }, 0 },
-        { "no file selected", false, "", 0, { QStringLiteral("idle") }, 0 },
+            { QStringLiteral("backupImporting()"), QStringLiteral("backupImportFailed()") }, 0 },
+        { "an archive that is no controller backup", true, "foreign.tar.gz", 0,
+            { QStringLiteral("backupImporting()"),
+                QStringLiteral("backupImportFailed(fault: BackupArchiveFault.notAControllerBackup)") },
+            0 },
+        { "no file selected", false, "", 0, { QStringLiteral("idle()") }, 0 },
     };
-    test::writeArchive(saveFolder.filePath(QStringLiteral("restore.tar.gz")), test::TestArchive::tarGz,
+    test::writeFile(saveFolder.filePath(QStringLiteral("restore.tar.gz")),
+        test::controllerBackup(QStringLiteral("backup_1")));
+    test::writeArchive(saveFolder.filePath(QStringLiteral("foreign.tar.gz")), test::TestArchive::tarGz,
         { { QStringLiteral("db"), QByteArrayLiteral("archive") } });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario);
@@ -282,7 +285,7 @@ TEST_F(BackupCubitsTest, AnImportEndsInFailureOrWithoutAFileInIdleSendingNothing
 
         QStringList states = imported.take();
         for (QString& state : states)
-            state = state.section(u'.', 1).chopped(2);
+            state.remove(QStringLiteral("BackupImportState."));
         EXPECT_EQ(states, c.states);
         EXPECT_EQ(takeRequests().size(), c.requests);
     }

@@ -3,6 +3,7 @@
 #include "foundation/async/time_source.h"
 #include "infrastructure/backup/rest_back_up_configuration_adapter.h"
 #include "infrastructure/platform_adapters/platform_error.h"
+#include "support/controller/controller_backup.h"
 #include "support/controller/transport_fixture.h"
 #include "support/dxf/test_archive.h"
 #include "support/log_capture.h"
@@ -32,22 +33,28 @@ QByteArray archiveBytes()
     return bytes;
 }
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-std::optional<BackupError> backupErrorOf(const std::exception_ptr& error)
+std::optional<BackupException> backupExceptionOf(const std::exception_ptr& error)
 {
     try {
         if (error)
             std::rethrow_exception(error);
     } catch (const BackupException& failure) {
-        return failure.error();
+        return failure;
     } catch (...) {
     }
     return std::nullopt;
+}
+
+std::optional<BackupError> backupErrorOf(const std::exception_ptr& error)
+{
+    const std::optional<BackupException> failure = backupExceptionOf(error);
+    return failure ? std::optional(failure->error()) : std::nullopt;
+}
+
+std::optional<domain::BackupArchiveFault> archiveFaultOf(const std::exception_ptr& error)
+{
+    const std::optional<BackupException> failure = backupExceptionOf(error);
+    return failure ? failure->archiveFault() : std::nullopt;
 }
 
 class BackupAdapterTest : public test::TransportFixture
@@ -280,11 +287,8 @@ TEST_F(BackupAdapterTest, DeleteCarriesTheNamePercentEncoded)
 TEST_F(BackupAdapterTest, UploadSendsTheFileUnchanged)
 {
     const QString path = saveFolder.filePath(QStringLiteral("restore.tar.gz"));
-    test::writeArchive(path, test::TestArchive::tarGz, { { QStringLiteral("config/db.bin"), bytes } });
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray archive = file.readAll();
-    file.close();
+    const QByteArray archive = test::controllerBackup(QStringLiteral("b1"));
+    test::writeFile(path, archive);
 
     EXPECT_TRUE(test::valueOf(adapter.importBackup(path)));
     EXPECT_EQ(controller->uploadedArchive(), archive);
@@ -325,30 +329,41 @@ TEST_F(BackupAdapterTest, OnlyAGzipCompressedTarIsUploaded)
     }
 }
 
-TEST_F(BackupAdapterTest, ImportReadsTheWholeArchiveBeforeSendingAnyByte)
+TEST_F(BackupAdapterTest, ImportReadsTheWholeArchiveAndSendsOnlyAControllerBackup)
 {
-    const QString written = saveFolder.filePath(QStringLiteral("written.tar.gz"));
-    test::writeArchive(written, test::TestArchive::tarGz,
-        { { QStringLiteral("config/db.bin"), bytes },
-            { QStringLiteral("config/settings.json"), QByteArrayLiteral("{}") } });
-    const QByteArray good = contentOf(written);
-    test::writeArchive(written, test::TestArchive::tarGz, {});
-    const QByteArray holdingNothing = contentOf(written);
+    using domain::BackupArchiveFault;
+    const QByteArray good = test::controllerBackup(QStringLiteral("b1"));
+    const QByteArray plainPaths = test::archiveBytes(test::TestArchive::tarGz,
+        { { QStringLiteral("backup.json"), QByteArrayLiteral("{}") },
+            { QStringLiteral("configuration.db"), bytes } });
     struct Case
     {
         const char* name;
         QByteArray file;
-        std::optional<QString> fault;
+        std::optional<BackupArchiveFault> fault;
+        QString detail;
     };
     const Case cases[] = {
-        { "a whole archive", good, std::nullopt },
-        { "cut in half", good.first(good.size() / 2),
+        { "a controller backup", good, std::nullopt, {} },
+        { "a controller backup without ./ in front of its paths", plainPaths, std::nullopt, {} },
+        { "cut in half", good.first(good.size() / 2), BackupArchiveFault::damaged,
             QStringLiteral("the gzip stream is cut short or damaged") },
-        { "last 10 bytes missing", good.chopped(10),
+        { "last 10 bytes missing", good.chopped(10), BackupArchiveFault::damaged,
             QStringLiteral("the gzip stream is cut short or damaged") },
-        { "holding no entry", holdingNothing, QStringLiteral("the archive holds no entries") },
-        { "empty file", QByteArray(), QStringLiteral("the file is empty") },
-        { "not an archive", bytes, QStringLiteral("the file is not gzip-compressed") },
+        { "foreign content",
+            test::archiveBytes(test::TestArchive::tarGz,
+                { { QStringLiteral("holiday/notes.txt"), QByteArrayLiteral("sea") } }),
+            BackupArchiveFault::notAControllerBackup,
+            QStringLiteral("the archive is no controller backup: it lacks backup.json, configuration.db") },
+        { "the database alone",
+            test::archiveBytes(test::TestArchive::tarGz, { { QStringLiteral("./configuration.db"), bytes } }),
+            BackupArchiveFault::notAControllerBackup,
+            QStringLiteral("the archive is no controller backup: it lacks backup.json") },
+        { "holding no entry", test::archiveBytes(test::TestArchive::tarGz, {}),
+            BackupArchiveFault::notAControllerBackup, QStringLiteral("the archive holds no entries") },
+        { "empty file", QByteArray(), BackupArchiveFault::emptyFile, QStringLiteral("the file is empty") },
+        { "not an archive", bytes, BackupArchiveFault::notAnArchive,
+            QStringLiteral("the file is not gzip-compressed") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -361,8 +376,9 @@ TEST_F(BackupAdapterTest, ImportReadsTheWholeArchiveBeforeSendingAnyByte)
 
         if (c.fault) {
             EXPECT_EQ(backupErrorOf(result.error), BackupError::uploadFailed);
-            EXPECT_TRUE(log.lines.contains(QStringLiteral("Backup import refused: ") + *c.fault))
-                << log.lines.join(u'\n').toStdString();
+            EXPECT_EQ(archiveFaultOf(result.error), c.fault);
+            EXPECT_TRUE(log.lines.contains(QStringLiteral("Backup import refused: ") + c.detail))
+                << log.lines.join(u'\n');
             EXPECT_EQ(requestsSince(before), QStringList());
         } else {
             EXPECT_EQ(result.value, true);

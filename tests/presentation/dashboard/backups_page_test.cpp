@@ -6,6 +6,7 @@
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
 #include "presentation/utils/om_widgets/om_overlay_route.h"
 #include "presentation/utils/provider/holder_provider.h"
+#include "support/controller/controller_backup.h"
 #include "support/dxf/test_archive.h"
 
 #include <QFile>
@@ -90,7 +91,7 @@ TEST_F(BackupsPageTest, ACreatedBackupIsSavedWhereTheUserChoosesAndThenDeleted)
     fileDialogs->saveAnswer = target;
     press(QStringLiteral("BackupDownloadedDialog"), QStringLiteral("OmDialogConfirm"));
     ASSERT_TRUE(waitUntil([this] { return exporter()->state().is<app::BackupExportState::Successful>(); }));
-    EXPECT_EQ(contentOf(target), QByteArrayLiteral("created archive of ") + name.toUtf8());
+    EXPECT_EQ(contentOf(target), test::controllerBackup(name.chopped(7)));
     EXPECT_TRUE(waitUntil([&file] { return !QFile::exists(file.file); }));
     const QStringList requests = takeRequests();
     EXPECT_EQ(requests.value(0), QStringLiteral("POST rest/system/backup?backupName=") + name.chopped(7));
@@ -135,8 +136,7 @@ TEST_F(BackupsPageTest, ABackupTheControllerNeverListsFails)
 TEST_F(BackupsPageTest, AnImportedArchiveIsUploadedUnchangedAndItsSuccessLogsOut)
 {
     const QString chosen = dir.filePath(QStringLiteral("restore.tar.gz"));
-    test::writeArchive(
-        chosen, test::TestArchive::tarGz, { { QStringLiteral("db/config.json"), QByteArrayLiteral("{}") } });
+    test::writeFile(chosen, test::controllerBackup(QStringLiteral("backup_1")));
     openBackups();
     fileDialogs->openAnswers = { { chosen } };
     tap(find(QStringLiteral("ImportBackupButton")));
@@ -151,22 +151,57 @@ TEST_F(BackupsPageTest, AnImportedArchiveIsUploadedUnchangedAndItsSuccessLogsOut
     EXPECT_TRUE(waitUntil([this] { return rootStack() == QStringList({ connectionRoute }); }));
 }
 
-TEST_F(BackupsPageTest, AFileThatIsNoArchiveIsRefusedUnsent)
+TEST_F(BackupsPageTest, AFileThatIsNoWholeControllerBackupIsRefusedUnsentAndTheUserReadsWhy)
 {
-    const QString chosen = dir.filePath(QStringLiteral("notes.tar.gz"));
-    test::writeFile(chosen, QByteArrayLiteral("just some notes"));
+    const QByteArray backup = test::controllerBackup(QStringLiteral("backup_1"));
+    struct Case
+    {
+        const char* name;
+        QByteArray file;
+        QString text;
+    };
+    const QString damaged = QStringLiteral(
+        "The selected backup file is incomplete or damaged. Nothing was sent to the Quorvane system.");
+    const Case cases[] = {
+        { "cut in half", backup.first(backup.size() / 2), damaged },
+        { "last 10 bytes missing", backup.chopped(10), damaged },
+        { "foreign content",
+            test::archiveBytes(test::TestArchive::tarGz,
+                { { QStringLiteral("holiday/notes.txt"), QByteArrayLiteral("sea") } }),
+            QStringLiteral(
+                "The selected archive is not a backup of a Quorvane system. Nothing was sent to the "
+                "Quorvane system.") },
+        { "empty file", QByteArray(),
+            QStringLiteral("The selected file is empty. Nothing was sent to the Quorvane system.") },
+        { "not an archive", QByteArrayLiteral("just some notes"),
+            QStringLiteral("The selected file is not a backup archive (.tar.gz). Nothing was sent to the "
+                           "Quorvane system.") },
+    };
     openBackups();
-    fileDialogs->openAnswers = { { chosen } };
-    tap(find(QStringLiteral("ImportBackupButton")));
-    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("BackupFileSelectedDialog")) != nullptr; }));
-    press(QStringLiteral("BackupFileSelectedDialog"), QStringLiteral("OmDialogConfirm"));
-    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("BackupImportFailureDialog")) != nullptr; }));
-    EXPECT_TRUE(takeRequests().filter(QStringLiteral("POST rest/system/backup/archive")).isEmpty());
-    EXPECT_TRUE(controller->uploadedArchive().isEmpty());
-    shoot(QStringLiteral("backups_import_failure_dialog"));
-    press(QStringLiteral("BackupImportFailureDialog"), QStringLiteral("OmDialogConfirm"));
-    EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("OmDialog")) == nullptr; }));
-    EXPECT_TRUE(find(QStringLiteral("BackupsPageContainer")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString chosen = dir.filePath(QStringLiteral("restore.tar.gz"));
+        test::writeFile(chosen, c.file);
+        fileDialogs->openAnswers = { { chosen } };
+        tap(find(QStringLiteral("ImportBackupButton")));
+        ASSERT_TRUE(
+            waitUntil([this] { return find(QStringLiteral("BackupFileSelectedDialog")) != nullptr; }));
+        press(QStringLiteral("BackupFileSelectedDialog"), QStringLiteral("OmDialogConfirm"));
+        ASSERT_TRUE(
+            waitUntil([this] { return find(QStringLiteral("BackupImportFailureDialog")) != nullptr; }));
+        const auto* text = find(QStringLiteral("BackupImportFailureDialog"))
+                               ->findChild<ui::OmLabel*>(QStringLiteral("OmDialogSubitle"));
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->text(), c.text);
+        EXPECT_TRUE(takeRequests().filter(QStringLiteral("POST rest/system/backup/archive")).isEmpty());
+        EXPECT_TRUE(controller->uploadedArchive().isEmpty());
+        if (c.file.isEmpty())
+            shoot(QStringLiteral("backups_import_failure_dialog"));
+        press(QStringLiteral("BackupImportFailureDialog"), QStringLiteral("OmDialogConfirm"));
+        EXPECT_TRUE(
+            waitUntil([this] { return find(QStringLiteral("BackupImportFailureDialog")) == nullptr; }));
+        EXPECT_TRUE(find(QStringLiteral("BackupsPageContainer")));
+    }
 }
 
 } // namespace

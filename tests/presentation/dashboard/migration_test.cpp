@@ -1,6 +1,7 @@
 #include "dashboard_fixture.h"
 
 #include "presentation/utils/om_widgets/om_button.h"
+#include "support/controller/controller_backup.h"
 
 #include <QFile>
 
@@ -63,7 +64,7 @@ TEST_F(MigrationTest, ABackupIsSavedFirstThenTheMigrationRunsAndTheSessionStarts
     ASSERT_TRUE(waitForDialog(QStringLiteral("MigrationConfirmationDialog")));
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), QByteArrayLiteral("created archive of ") + name.toUtf8());
+    EXPECT_EQ(saved.readAll(), test::controllerBackup(name.chopped(7)));
     shoot(QStringLiteral("migration_confirmation_dialog"));
 
     const int loginsBefore = logins();

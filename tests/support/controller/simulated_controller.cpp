@@ -1,5 +1,6 @@
 #include "support/controller/simulated_controller.h"
 
+#include "support/controller/controller_backup.h"
 #include "support/controller/http_connection.h"
 
 #include <QDateTime>
@@ -360,8 +361,7 @@ SimulatedReply SimulatedController::serveBackupList(const QByteArray& method, co
         return { 404, {} };
     ++m_backupChecks;
     if (m_pendingBackup && m_backupListedAtCheck && m_backupChecks >= *m_backupListedAtCheck) {
-        m_backups.insert(
-            *m_pendingBackup, QByteArrayLiteral("created archive of ") + m_pendingBackup->toUtf8());
+        m_backups.insert(*m_pendingBackup, controllerBackup(m_pendingBackup->chopped(7)));
         m_pendingBackup.reset();
     }
     Json names = Json::array();

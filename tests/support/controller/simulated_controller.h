@@ -83,9 +83,10 @@ public:
     int mostOpenAtOnce(const QByteArray& method, const QString& path) const;
     int connectionCount() const { return m_connectionCount; }
 
-    // Archives by file name; a creation request adds "<name>.tar.gz" to them when the backup list is read the
-    // `setBackupListedAtCheck`-th time after it (never when none). Downloads answer with a
-    // "content-disposition" of the archive's name unless another value (or none: no header) is set.
+    // Archives by file name; a creation request adds "<name>.tar.gz", an archive as `controllerBackup` makes
+    // it, to them when the backup list is read the `setBackupListedAtCheck`-th time after it (never when
+    // none). Downloads answer with a "content-disposition" of the archive's name unless another value (or
+    // none: no header) is set.
     void setBackupArchive(const QString& name, const QByteArray& archive) { m_backups.insert(name, archive); }
     void setBackupListedAtCheck(std::optional<int> check) { m_backupListedAtCheck = check; }
     void setBackupContentDisposition(std::optional<QByteArray> value) { m_backupDisposition = value; }

@@ -11,17 +11,33 @@
 
 namespace test {
 
-void writeArchive(const QString& path, TestArchive kind, const std::vector<ArchiveItem>& items)
+namespace {
+
+la_ssize_t appendTo(archive*, void* target, const void* bytes, size_t length)
 {
+    static_cast<QByteArray*>(target)->append(static_cast<const char*>(bytes), static_cast<qsizetype>(length));
+    return static_cast<la_ssize_t>(length);
+}
+
+} // namespace
+
+QByteArray archiveBytes(TestArchive kind, const std::vector<ArchiveItem>& items)
+{
+    QByteArray bytes;
     archive* writer = archive_write_new();
     if (kind == TestArchive::zip) {
         archive_write_set_format_zip(writer);
     } else {
         archive_write_set_format_pax_restricted(writer);
-        if (kind == TestArchive::tarGz)
+        if (kind == TestArchive::tarGz) {
             archive_write_add_filter_gzip(writer);
+            // The same items give the same bytes, whenever they are written.
+            archive_write_set_filter_option(writer, "gzip", "timestamp", nullptr);
+        }
     }
-    if (archive_write_open_filename(writer, QFile::encodeName(path).constData()) != ARCHIVE_OK)
+    // Unblocked: the bytes end where the archive ends, as a file written by the library would.
+    archive_write_set_bytes_in_last_block(writer, 1);
+    if (archive_write_open(writer, &bytes, nullptr, &appendTo, nullptr) != ARCHIVE_OK)
         throw std::runtime_error(archive_error_string(writer));
     for (const ArchiveItem& item : items) {
         archive_entry* entry = archive_entry_new();
@@ -42,6 +58,12 @@ void writeArchive(const QString& path, TestArchive kind, const std::vector<Archi
     }
     archive_write_close(writer);
     archive_write_free(writer);
+    return bytes;
+}
+
+void writeArchive(const QString& path, TestArchive kind, const std::vector<ArchiveItem>& items)
+{
+    writeFile(path, archiveBytes(kind, items));
 }
 
 void writeFile(const QString& path, const QByteArray& content)

@@ -16,7 +16,8 @@ struct ArchiveItem
     bool isSymlink = false; // content is then the link target
 };
 
-// Writes an archive with libarchive's writer.
+// An archive written with libarchive's writer.
+QByteArray archiveBytes(TestArchive kind, const std::vector<ArchiveItem>& items);
 void writeArchive(const QString& path, TestArchive kind, const std::vector<ArchiveItem>& items);
 
 // Writes `content` to `path`, creating its folders.

@@ -1,12 +1,29 @@
 #include "application/quorvane_system/backup/backup_import_cubit.h"
 
 #include "domain/backup/backup_configuration_adapter.h"
+#include "domain/backup/backup_exception.h"
 #include "domain/platform/file_picker.h"
 #include "foundation/async/attempt.h"
 
 #include <QPointer>
 
 namespace app {
+namespace {
+
+std::optional<domain::BackupArchiveFault> archiveFaultOf(const std::exception_ptr& error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const domain::BackupException& failure) {
+        return failure.archiveFault();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 BackupImportCubit::BackupImportCubit(std::shared_ptr<domain::BackupConfigurationAdapter> adapter,
     std::shared_ptr<domain::FilePicker> filePicker)
     : Cubit(BackupImportState(BackupImportState::Idle {}))
@@ -39,8 +56,9 @@ QCoro::Task<> BackupImportCubit::importBackup()
     if (!self)
         co_return;
     const bool accepted = !uploaded.failed() && *uploaded.value;
-    emit(accepted ? BackupImportState(BackupImportState::BackupImportSuccess {})
-                  : BackupImportState(BackupImportState::BackupImportFailed {}));
+    emit(accepted
+            ? BackupImportState(BackupImportState::BackupImportSuccess {})
+            : BackupImportState(BackupImportState::BackupImportFailed { archiveFaultOf(uploaded.error) }));
 }
 
 } // namespace app

@@ -27,9 +27,13 @@ QString variantText(const BackupImportState::BackupImportSuccess&)
     return QStringLiteral("BackupImportState.backupImportSuccess()");
 }
 
-QString variantText(const BackupImportState::BackupImportFailed&)
+QString variantText(const BackupImportState::BackupImportFailed& state)
 {
-    return QStringLiteral("BackupImportState.backupImportFailed()");
+    if (!state.fault)
+        return QStringLiteral("BackupImportState.backupImportFailed()");
+    return foundation::TextForm(QStringLiteral("BackupImportState.backupImportFailed"))
+        .field(QStringLiteral("fault"), *state.fault)
+        .toString();
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "domain/backup/backup_archive_fault.h"
+
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 namespace app {
@@ -30,6 +33,9 @@ public:
     };
     struct BackupImportFailed
     {
+        // Set when the file was refused before anything was sent.
+        std::optional<domain::BackupArchiveFault> fault;
+
         friend bool operator==(const BackupImportFailed&, const BackupImportFailed&) = default;
     };
     using Variant

@@ -44,6 +44,24 @@ OmLabel* importFileNameLabel(const QString& file)
     return label;
 }
 
+// A file refused before anything was sent says why; any other failure has the general text.
+QString failureText(const l10n::AppLocalizations& texts, std::optional<domain::BackupArchiveFault> fault)
+{
+    if (!fault)
+        return texts.backups_import_failure_sub_title();
+    switch (*fault) {
+    case domain::BackupArchiveFault::emptyFile:
+        return texts.backups_import_refused_empty();
+    case domain::BackupArchiveFault::notAnArchive:
+        return texts.backups_import_refused_no_archive();
+    case domain::BackupArchiveFault::damaged:
+        return texts.backups_import_refused_damaged();
+    case domain::BackupArchiveFault::notAControllerBackup:
+        return texts.backups_import_refused_foreign();
+    }
+    return texts.backups_import_failure_sub_title();
+}
+
 } // namespace
 
 ImportBackupProcess::ImportBackupProcess(const Builder& builder, QWidget* parent)
@@ -76,9 +94,9 @@ void ImportBackupProcess::handle(const app::BackupImportState& state)
     else if (state.is<app::BackupImportState::BackupImporting>())
         showProgress();
     else if (state.is<app::BackupImportState::BackupImportSuccess>())
-        showResult(true);
-    else if (state.is<app::BackupImportState::BackupImportFailed>())
-        showResult(false);
+        showResult(true, ContextExtensions::l10n(this).backups_import_success_sub_title());
+    else if (const auto* failed = state.as<app::BackupImportState::BackupImportFailed>())
+        showResult(false, failureText(ContextExtensions::l10n(this), failed->fault));
 }
 
 void ImportBackupProcess::showSelected(const QString& file)
@@ -122,13 +140,11 @@ void ImportBackupProcess::showProgress()
         QStringLiteral("backup upload"));
 }
 
-void ImportBackupProcess::showResult(bool success)
+void ImportBackupProcess::showResult(bool success, const QString& text)
 {
     const auto& texts = ContextExtensions::l10n(this);
     const QString title
         = success ? texts.backups_import_success_title() : texts.backups_import_failure_title();
-    const QString text
-        = success ? texts.backups_import_success_sub_title() : texts.backups_import_failure_sub_title();
     std::function<QWidget*()> builder = [title, text, success] {
         auto* dialog = new OmAlertDialog(
             title, text, {}, std::nullopt, success ? AppIcons::checkCircle : AppIcons::warning);

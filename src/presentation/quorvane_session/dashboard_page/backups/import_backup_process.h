@@ -35,7 +35,7 @@ private:
     void handle(const app::BackupImportState& state);
     void showSelected(const QString& file);
     void showProgress();
-    void showResult(bool success);
+    void showResult(bool success, const QString& text);
 
     std::shared_ptr<app::BackupImportCubit> m_cubit;
     app::BackupImportState m_previous;
