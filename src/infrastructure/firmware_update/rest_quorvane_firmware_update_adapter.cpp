@@ -24,8 +24,6 @@ const QString logSection = QStringLiteral("firmware update");
 constexpr qint64 installReserveKb = 6000;
 constexpr auto apexPollingDuration = 3s;
 constexpr auto wifiPollingDuration = 11s;
-// An update the controller has not finished by then will not finish.
-constexpr auto updateDeadline = 30min;
 
 foundation::LogLevel levelOf(FirmwareUpdateStateEnum state)
 {
@@ -86,17 +84,30 @@ RestQuorvaneFirmwareUpdateAdapter::getFirmwareUpdateInformation(bool increasedTi
 QCoro::Task<domain::FirmwareUpdateInformation> RestQuorvaneFirmwareUpdateAdapter::readInformation(
     std::shared_ptr<Shared> shared, bool increasedTimeout)
 {
-    auto reading = foundation::attempt(shared->dependencies.systemApi->getOtaUpdate(increasedTimeout));
+    const std::optional<dto::OtaUpdate> record
+        = co_await readRecord(shared->dependencies.systemApi, increasedTimeout);
+    const FirmwareUpdateStateEnum state
+        = record ? record->getLastUpdateMessage() : FirmwareUpdateStateEnum::error;
+    logState(state);
+    co_return informationOf(*shared, state);
+}
+
+QCoro::Task<std::optional<dto::OtaUpdate>> RestQuorvaneFirmwareUpdateAdapter::readRecord(
+    std::shared_ptr<ISystemRestApi> systemApi, bool increasedTimeout)
+{
+    auto reading = foundation::attempt(systemApi->getOtaUpdate(increasedTimeout));
     const foundation::Attempt<dto::OtaUpdate> update = co_await std::move(reading);
-    FirmwareUpdateStateEnum state = FirmwareUpdateStateEnum::error;
-    if (update.error)
+    if (update.failed()) {
         foundation::log(foundation::exceptionText(update.error), foundation::LogLevel::exception, logSection);
-    else
-        state = update.value->getLastUpdateMessage();
+        co_return std::nullopt;
+    }
+    co_return *update.value;
+}
+
+void RestQuorvaneFirmwareUpdateAdapter::logState(FirmwareUpdateStateEnum state)
+{
     foundation::log(
         QStringLiteral("Firmware update state: ") + domain::toText(state), levelOf(state), logSection);
-    co_return FirmwareUpdateInformation(
-        state, static_cast<double>(shared->dependencies.fileServer->servedKilobytes()));
 }
 
 QCoro::Task<std::optional<qint64>> RestQuorvaneFirmwareUpdateAdapter::getFreeMemoryInKb()
@@ -152,13 +163,12 @@ QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::start(
     foundation::log(QStringLiteral("No application restart needed. Installing firmware..."),
         foundation::LogLevel::info, logSection);
     shared->information.add(FirmwareUpdateInformation(FirmwareUpdateStateEnum::started));
-    startPolling(shared, period);
-    foundation::fireAndForget(
-        upload(shared, std::move(firmware), std::move(onFileServerError)), QStringLiteral("firmware upload"));
+    foundation::fireAndForget(upload(shared, std::move(firmware), period, std::move(onFileServerError)),
+        QStringLiteral("firmware upload"));
 }
 
-QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::upload(
-    std::shared_ptr<Shared> shared, domain::Firmware firmware, std::function<void()> onFileServerError)
+QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::upload(std::shared_ptr<Shared> shared,
+    domain::Firmware firmware, std::chrono::milliseconds period, std::function<void()> onFileServerError)
 {
     const QString controllerIp = shared->dependencies.controllerIp();
     const std::optional<QString> source
@@ -166,7 +176,7 @@ QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::upload(
     if (!source) {
         foundation::log(QStringLiteral("Could not retrieve IP address of network adapter"),
             foundation::LogLevel::warning, logSection);
-        co_await failStart(shared);
+        co_await giveUp(shared);
         co_return;
     }
     FileServerSettings settings = packageOf(firmware);
@@ -183,9 +193,16 @@ QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::upload(
         if (started.failed())
             foundation::log(
                 foundation::exceptionText(started.error), foundation::LogLevel::exception, logSection);
-        co_await failStart(shared);
+        co_await giveUp(shared);
         co_return;
     }
+    // What the controller shows before the order belongs to an earlier update.
+    const std::optional<dto::OtaUpdate> before = co_await readRecord(shared->dependencies.systemApi, true);
+    if (!before || shared->information.isClosed()) {
+        co_await giveUp(shared);
+        co_return;
+    }
+    shared->messageBeforeOrder = before->lastUpdateMessage;
     dto::OtaUpdate order;
     order.updateInfoUrl = QStringLiteral("http://") + *source + u':' + QString::number(settings.port) + u'/'
         + settings.token + u'/' + QString::fromUtf8(QUrl::toPercentEncoding(description));
@@ -194,11 +211,14 @@ QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::upload(
     const auto put = co_await std::move(putting);
     if (put.failed()) {
         foundation::log(foundation::exceptionText(put.error), foundation::LogLevel::exception, logSection);
-        co_await failStart(shared);
+        co_await giveUp(shared);
+        co_return;
     }
+    if (!shared->information.isClosed())
+        startPolling(shared, period);
 }
 
-QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::failStart(std::shared_ptr<Shared> shared)
+QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::giveUp(std::shared_ptr<Shared> shared)
 {
     publish(*shared, FirmwareUpdateStateEnum::error);
     stopPolling(*shared);
@@ -213,7 +233,7 @@ void RestQuorvaneFirmwareUpdateAdapter::startPolling(
     const std::shared_ptr<Shared>& shared, std::chrono::milliseconds period)
 {
     shared->polling = true;
-    shared->deadline = QDeadlineTimer(foundation::TimeSource::scaled(updateDeadline));
+    shared->deadline = QDeadlineTimer(foundation::TimeSource::scaled(shared->dependencies.deadline));
     if (!shared->pollTimer) {
         shared->pollTimer = std::make_unique<QTimer>();
         foundation::TimeSource::setInterval(*shared->pollTimer, period);
@@ -236,8 +256,7 @@ void RestQuorvaneFirmwareUpdateAdapter::poll(const std::shared_ptr<Shared>& shar
     if (shared->deadline.hasExpired()) {
         foundation::log(QStringLiteral("The firmware update did not finish in time."),
             foundation::LogLevel::warning, logSection);
-        publish(*shared, FirmwareUpdateStateEnum::error);
-        stopPolling(*shared);
+        foundation::fireAndForget(giveUp(shared), QStringLiteral("firmware update deadline"));
         return;
     }
     // A slow answer never lets reads queue up behind one another.
@@ -249,10 +268,29 @@ void RestQuorvaneFirmwareUpdateAdapter::poll(const std::shared_ptr<Shared>& shar
 
 QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::pollOnce(std::shared_ptr<Shared> shared)
 {
-    const FirmwareUpdateInformation information = co_await readInformation(shared, true);
+    const std::optional<dto::OtaUpdate> record = co_await readRecord(shared->dependencies.systemApi, true);
     shared->pollInFlight = false;
+    FirmwareUpdateStateEnum state = record ? record->getLastUpdateMessage() : FirmwareUpdateStateEnum::error;
+    if (record && stillBeforeOrder(*shared, *record)) {
+        foundation::log(
+            QStringLiteral("The controller has not taken the order yet: ") + record->lastUpdateMessage,
+            foundation::LogLevel::info, logSection);
+        state = FirmwareUpdateStateEnum::idle;
+    }
+    logState(state);
     if (shared->polling)
-        shared->information.add(information);
+        shared->information.add(informationOf(*shared, state));
+}
+
+bool RestQuorvaneFirmwareUpdateAdapter::stillBeforeOrder(Shared& shared, const dto::OtaUpdate& record)
+{
+    if (!shared.messageBeforeOrder)
+        return false;
+    // Once the message has changed, even the same text again is this update's.
+    if (record.lastUpdateMessage == *shared.messageBeforeOrder)
+        return true;
+    shared.messageBeforeOrder.reset();
+    return false;
 }
 
 void RestQuorvaneFirmwareUpdateAdapter::stopPolling(Shared& shared)
@@ -267,8 +305,14 @@ void RestQuorvaneFirmwareUpdateAdapter::stopPolling(Shared& shared)
 
 void RestQuorvaneFirmwareUpdateAdapter::publish(Shared& shared, FirmwareUpdateStateEnum state)
 {
-    shared.information.add(FirmwareUpdateInformation(
-        state, static_cast<double>(shared.dependencies.fileServer->servedKilobytes())));
+    shared.information.add(informationOf(shared, state));
+}
+
+FirmwareUpdateInformation RestQuorvaneFirmwareUpdateAdapter::informationOf(
+    const Shared& shared, FirmwareUpdateStateEnum state)
+{
+    return FirmwareUpdateInformation(
+        state, static_cast<double>(shared.dependencies.fileServer->servedKilobytes()));
 }
 
 QCoro::Task<> RestQuorvaneFirmwareUpdateAdapter::finishFirmwareUpdate()

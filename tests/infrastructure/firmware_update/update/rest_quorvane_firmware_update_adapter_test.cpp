@@ -56,7 +56,8 @@ protected:
             test::runTask(adapter->finishFirmwareUpdate());
     }
 
-    void build(QStringList sourceAddresses = {})
+    void build(
+        QStringList sourceAddresses = {}, std::chrono::milliseconds deadline = std::chrono::minutes(30))
     {
         if (sourceAddresses.isEmpty())
             sourceAddresses = { serverAddress.toString() };
@@ -73,6 +74,7 @@ protected:
                 storage,
                 [controllerIp] { return controllerIp; },
                 port,
+                deadline,
             });
         subscription = adapter->firmwareUpdateInformation().listen(
             [this](const FirmwareUpdateInformation& information) { informations.append(information); });
@@ -160,6 +162,64 @@ TEST_F(FirmwareUpdateTest, TheControllerFetchesThePackageFromTheFileServerAndFla
     const qsizetype published = informations.size();
     test::spinEventLoop(std::chrono::milliseconds(300));
     EXPECT_EQ(informations.size(), published) << "nothing arrives after the finish";
+}
+
+struct LeftOverCase
+{
+    const char* name;
+    QString message;
+};
+
+void PrintTo(const LeftOverCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// The controller still shows how an earlier update ended when the next one starts.
+class LeftOverMessageTest : public FirmwareUpdateTest, public ::testing::WithParamInterface<LeftOverCase>
+{
+};
+
+TEST_P(LeftOverMessageTest, IsNotTakenForTheNewUpdatesOutcome)
+{
+    ota.report(GetParam().message);
+    build();
+    update(firmware());
+    ASSERT_TRUE(
+        test::waitUntil([this] { return states().contains(domain::FirmwareUpdateStateEnum::flashing); }));
+    EXPECT_EQ(stages(),
+        QList<domain::FirmwareUpdateStateEnum>(
+            { domain::FirmwareUpdateStateEnum::started, domain::FirmwareUpdateStateEnum::idle,
+                domain::FirmwareUpdateStateEnum::uploading, domain::FirmwareUpdateStateEnum::flashing }));
+    EXPECT_TRUE(ota.allMatched());
+    EXPECT_EQ(informations.last().servedKilobytes(), static_cast<double>(package.servedKilobytes()));
+}
+
+INSTANTIATE_TEST_SUITE_P(FirmwareUpdate, LeftOverMessageTest,
+    ::testing::Values(LeftOverCase { "failed", QStringLiteral("Failed: download error") },
+        LeftOverCase { "flashing", QStringLiteral("Flashing") },
+        LeftOverCase { "finished", QStringLiteral("UpdateOk") }),
+    [](const ::testing::TestParamInfo<LeftOverCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FirmwareUpdateTest, TheDeadlineEndsPollingAndStopsTheFileServer)
+{
+    ota.holdAfter(1);
+    build({}, std::chrono::seconds(60));
+    update(firmware());
+    ASSERT_TRUE(test::waitUntil([this] { return ota.isHeld(); }));
+    EXPECT_TRUE(serverListens());
+
+    // The controller goes on answering that it downloads: only the deadline ends the update.
+    ASSERT_TRUE(test::waitUntil([this] { return states().last() == domain::FirmwareUpdateStateEnum::error; },
+        std::chrono::seconds(5)));
+    EXPECT_EQ(stages(),
+        QList<domain::FirmwareUpdateStateEnum>(
+            { domain::FirmwareUpdateStateEnum::started, domain::FirmwareUpdateStateEnum::idle,
+                domain::FirmwareUpdateStateEnum::uploading, domain::FirmwareUpdateStateEnum::error }));
+    EXPECT_TRUE(test::waitUntil([this] { return !serverListens(); }));
+    const int polls = requestsTo("GET rest/system/otaupdate");
+    test::spinEventLoop(std::chrono::milliseconds(300));
+    EXPECT_EQ(requestsTo("GET rest/system/otaupdate"), polls) << "no poll after the deadline";
 }
 
 struct MemoryCase
