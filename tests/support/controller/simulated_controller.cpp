@@ -41,6 +41,11 @@ bool isWrite(const QByteArray& method)
     return method != "GET";
 }
 
+bool isSuccess(const SimulatedReply& reply)
+{
+    return reply.status >= 200 && reply.status <= 299;
+}
+
 } // namespace
 
 SimulatedController::SimulatedController(
@@ -237,27 +242,15 @@ void SimulatedController::handle(HttpConnection& connection, const SimulatedRequ
     if (request.signatureValid) {
         const Injected injected = takeInjected(request);
         cut = injected.fault == Fault::cutBody;
-        if (injected.fault == Fault::neverAnswer)
+        if (endedByFault(connection, request, injected.fault))
             return;
-        if (injected.fault == Fault::dropConnection) {
-            connection.drop();
-            return;
-        }
-        if (injected.fault == Fault::dropBody) {
-            // A read gets the head it would have had, a write changes nothing; the body breaks off.
-            const auto head = isWrite(request.method)
-                ? QList<std::pair<QByteArray, QByteArray>>()
-                : dispatch(request.method, request.path, request.body, request).headers;
-            connection.answerTruncated(changeHeaders() + head);
-            return;
-        }
         if (injected.fault == Fault::malformedUtf8)
             reply = { 200, QByteArrayLiteral("{\"name\": \"\xff\xfe\"}") };
         else if (injected.reply)
             reply = *injected.reply;
         else
             reply = dispatch(request.method, request.path, request.body, request);
-        if (isWrite(request.method) && reply.status >= 200 && reply.status <= 299)
+        if (isWrite(request.method) && isSuccess(reply))
             countChange(request.user);
     }
     const auto headers = changeHeaders() + reply.headers;
@@ -277,6 +270,33 @@ void SimulatedController::handle(HttpConnection& connection, const SimulatedRequ
         answered(request);
         target->answer(reply.status, reply.contentType, reply.body, headers);
     });
+}
+
+bool SimulatedController::endedByFault(
+    HttpConnection& connection, const SimulatedRequest& request, std::optional<Fault> fault)
+{
+    if (fault == Fault::neverAnswer)
+        return true;
+    if (fault == Fault::dropConnection) {
+        connection.drop();
+        return true;
+    }
+    if (fault == Fault::dropBody) {
+        // A read gets the head it would have had, a write changes nothing; the body breaks off.
+        const auto head = isWrite(request.method)
+            ? QList<std::pair<QByteArray, QByteArray>>()
+            : dispatch(request.method, request.path, request.body, request).headers;
+        connection.answerTruncated(changeHeaders() + head);
+        return true;
+    }
+    if (fault == Fault::appliedAnswerLost) {
+        if (isWrite(request.method)
+            && isSuccess(dispatch(request.method, request.path, request.body, request)))
+            countChange(request.user);
+        connection.drop();
+        return true;
+    }
+    return false;
 }
 
 SimulatedReply SimulatedController::dispatch(

@@ -116,6 +116,9 @@ private:
     };
 
     void handle(HttpConnection& connection, const SimulatedRequest& request);
+    // Carries out a fault that leaves the request without a whole answer; false for any other.
+    bool endedByFault(
+        HttpConnection& connection, const SimulatedRequest& request, std::optional<Fault> fault);
     void opened(const SimulatedRequest& request);
     void answered(const SimulatedRequest& request);
     SimulatedRequest parse(const QByteArray& method, const QByteArray& target,

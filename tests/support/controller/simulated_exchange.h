@@ -57,6 +57,8 @@ enum class Fault {
     cutBody,
     // Read the request and close the connection without an answer.
     dropConnection,
+    // Carry the request out, then close the connection before the answer: a write takes effect unseen.
+    appliedAnswerLost,
 };
 
 } // namespace test

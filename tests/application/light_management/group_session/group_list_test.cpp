@@ -97,8 +97,8 @@ TEST_F(GroupListTest, AFailedDeletionStopsThereAndTheListReloads)
             "groups: Corridor g3, Meeting room g2, Storage g4" }));
 }
 
-// A rename whose answer is lost fails, and the holder takes new commands; the list then shows the name the
-// controller holds.
+// A rename whose answer is lost fails, and the holder takes new commands; whether the rename took effect
+// there or not, the list then shows the name the controller holds.
 TEST_F(GroupListTest, ARenameWithoutAnAnswerFailsAndTheListShowsTheControllersName)
 {
     const struct
@@ -106,10 +106,17 @@ TEST_F(GroupListTest, ARenameWithoutAnAnswerFailsAndTheListShowsTheControllersNa
         const char* name;
         Fault fault;
         const char* failure;
+        const char* onController;
+        const char* list;
     } cases[] = {
-        { "answer cut off", Fault::dropBody, "management: UpdateFailure<Group> DomainError.unknown" },
-        { "never answered", Fault::neverAnswer,
-            "management: UpdateFailure<Group> DomainError.technicalError" },
+        { "answer cut off", Fault::dropBody, "management: UpdateFailure<Group> DomainError.unknown", "Office",
+            "groups: Corridor g3, Meeting room g2, Office g1, Storage g4" },
+        { "never answered", Fault::neverAnswer, "management: UpdateFailure<Group> DomainError.technicalError",
+            "Office", "groups: Corridor g3, Meeting room g2, Office g1, Storage g4" },
+        // Closed before any answer, the PUT is sent once more by Qt itself: whether that ends in success or
+        // failure is the transport's business, the list has to show the controller's name either way.
+        { "applied, answer lost", Fault::appliedAnswerLost, nullptr, "Lobby",
+            "groups: Corridor g3, Lobby g1, Meeting room g2, Storage g4" },
     };
     loadGroups();
     for (const auto& row : cases) {
@@ -120,11 +127,12 @@ TEST_F(GroupListTest, ARenameWithoutAnAnswerFailsAndTheListShowsTheControllersNa
         runTask(management->renameGroup(held("g1"), QStringLiteral("Lobby")), std::chrono::seconds(30));
         settle(std::chrono::milliseconds(300));
 
-        EXPECT_EQ(managementLines().value(1), QString::fromLatin1(row.failure));
+        if (row.failure) {
+            EXPECT_EQ(managementLines().value(1), QString::fromLatin1(row.failure));
+        }
         EXPECT_FALSE(management->isCurrentlyBusy());
-        EXPECT_EQ(nameOnController("g1"), QStringLiteral("Office"));
-        EXPECT_EQ(groupLines().constLast(),
-            QStringLiteral("groups: Corridor g3, Meeting room g2, Office g1, Storage g4"));
+        EXPECT_EQ(nameOnController("g1"), QString::fromLatin1(row.onController));
+        EXPECT_EQ(groupLines().constLast(), QString::fromLatin1(row.list));
     }
 }
 

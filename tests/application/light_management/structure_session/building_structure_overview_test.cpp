@@ -228,13 +228,28 @@ TEST_F(BuildingStructureOverviewTest, FailedEditsLeaveWhatTheControllerHolds)
     EXPECT_EQ(run(overview->createBuilding(QStringLiteral("Annex"))), domain::DomainError::unknown);
     EXPECT_EQ(overviewLines(), QStringList({ "overview: " + before + " | adding", "overview: " + before }));
 
-    log.take();
-    controller->failFirst("PUT", QStringLiteral("rest/devices/structures/b1/f2/r3"), test::Fault::dropBody);
-    EXPECT_EQ(run(overview->renameRoom(QStringLiteral("r3"), QStringLiteral("Hall"))),
-        domain::DomainError::unknown);
-    const auto published = get<domain::BuildingRepository>()->state();
-    reloadBuildings();
-    EXPECT_EQ(get<domain::BuildingRepository>()->state(), published);
+    const struct
+    {
+        const char* name;
+        test::Fault fault;
+        bool failureKnown;
+    } lost[] = {
+        { "Hall", test::Fault::dropBody, true },
+        // Closed before any answer, the PUT is sent once more by Qt itself: the outcome is the transport's.
+        { "Atrium", test::Fault::appliedAnswerLost, false },
+    };
+    for (const auto& row : lost) {
+        SCOPED_TRACE(row.name);
+        log.take();
+        controller->failFirst("PUT", QStringLiteral("rest/devices/structures/b1/f2/r3"), row.fault);
+        const auto failure = run(overview->renameRoom(QStringLiteral("r3"), QString::fromLatin1(row.name)));
+        if (row.failureKnown) {
+            EXPECT_EQ(failure, domain::DomainError::unknown);
+        }
+        const auto published = get<domain::BuildingRepository>()->state();
+        reloadBuildings();
+        EXPECT_EQ(get<domain::BuildingRepository>()->state(), published);
+    }
 
     const QString longest(40, u'x');
     const struct

@@ -1,6 +1,7 @@
 #include "scene_fixture.h"
 
 #include "infrastructure/rest_api/rest_caller/transport_errors.h"
+#include "support/controller/lost_answer.h"
 
 namespace {
 
@@ -215,15 +216,31 @@ TEST_F(LightSceneWritingTest, NewAutomationGetsInactiveMemoriesForTheGroupsScene
                 + QStringLiteral(" {\"scene\":{\"id\":\"s3\",\"sceneMemory\":{\"active\":false}}}") }));
 }
 
-TEST_F(LightSceneWritingTest, DroppedConnectionEndsTheWriteWithTheFailure)
+// Whether a write whose answer is lost took effect or not, the repository then shows the name the
+// controller holds.
+class LostSceneWrite : public LightSceneWritingTest, public ::testing::WithParamInterface<test::Fault>
+{
+};
+
+TEST_P(LostSceneWrite, TheRepositoryShowsWhatTheControllerHolds)
 {
     const LightScene evening = stored(QStringLiteral("s2"));
-    controller->injectFault(test::Fault::dropBody);
+    controller->injectFault(GetParam());
 
-    EXPECT_THROW(run(repository->applyChangedAttributes(evening, evening.rename(QStringLiteral("Late")))),
-        infra::AnswerBodyError);
+    const auto renaming
+        = test::runTask(repository->applyChangedAttributes(evening, evening.rename(QStringLiteral("Late"))));
+    // Closed before any answer, the PUT is sent once more by Qt itself: that outcome is the transport's.
+    if (GetParam() == test::Fault::dropBody) {
+        EXPECT_THROW(renaming.rethrow(), infra::AnswerBodyError);
+    }
 
-    EXPECT_EQ(stored(QStringLiteral("s2")).name().text(), QStringLiteral("Evening"));
+    const QString onController = QString::fromStdString(
+        controller->resources().get(QStringLiteral("rest/devices/scenes/s2"))->value("name", ""));
+    EXPECT_EQ(onController,
+        GetParam() == test::Fault::appliedAnswerLost ? QStringLiteral("Late") : QStringLiteral("Evening"));
+    EXPECT_EQ(stored(QStringLiteral("s2")).name().text(), onController);
 }
+
+INSTANTIATE_TEST_SUITE_P(LostAnswer, LostSceneWrite, test::lostAnswers(), test::lostAnswerName);
 
 } // namespace
