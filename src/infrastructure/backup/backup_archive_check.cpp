@@ -69,23 +69,6 @@ QString entryPath(archive_entry* entry)
     return path;
 }
 
-std::optional<BackupArchiveRefusal> missingEntries(const QStringList& files)
-{
-    if (files.isEmpty())
-        return BackupArchiveRefusal { BackupArchiveFault::notAControllerBackup,
-            QStringLiteral("the archive holds no entries") };
-    QStringList missing;
-    for (const QString& required : controllerBackupEntries) {
-        if (!files.contains(required))
-            missing.append(required);
-    }
-    if (missing.isEmpty())
-        return std::nullopt;
-    return BackupArchiveRefusal { BackupArchiveFault::notAControllerBackup,
-        QStringLiteral("the archive is no controller backup: it lacks ")
-            + missing.join(QStringLiteral(", ")) };
-}
-
 std::optional<BackupArchiveRefusal> tarFault(const QByteArray& bytes)
 {
     const BackupArchiveRefusal noTar { BackupArchiveFault::notAnArchive,
@@ -95,14 +78,14 @@ std::optional<BackupArchiveRefusal> tarFault(const QByteArray& bytes)
         return noTar;
     archive_entry* entry = nullptr;
     int entries = 0;
-    QStringList files;
+    int files = 0;
     int status = ARCHIVE_OK;
     while (readableStatus(status = archive_read_next_header(reader.get(), &entry))) {
         if (!readableStatus(archive_read_data_skip(reader.get())))
             return BackupArchiveRefusal { BackupArchiveFault::damaged,
                 QStringLiteral("the archive entry \"%1\" cannot be read to its end").arg(entryPath(entry)) };
         if (archive_entry_filetype(entry) == AE_IFREG)
-            files.append(entryPath(entry));
+            ++files;
         ++entries;
     }
     if (status != ARCHIVE_EOF)
@@ -110,7 +93,12 @@ std::optional<BackupArchiveRefusal> tarFault(const QByteArray& bytes)
             ? noTar
             : BackupArchiveRefusal { BackupArchiveFault::damaged,
                   QStringLiteral("the tar archive is damaged after %1 entries").arg(entries) };
-    return missingEntries(files);
+    // Which files a controller puts into its backups is its own matter and may change with its firmware: an
+    // archive with files in it is taken as one.
+    if (files == 0)
+        return BackupArchiveRefusal { BackupArchiveFault::notAControllerBackup,
+            QStringLiteral("the archive holds no files") };
+    return std::nullopt;
 }
 
 } // namespace

@@ -4,15 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
 namespace infra {
-
-// The files every backup the controller makes holds, as paths inside the archive.
-inline const QStringList controllerBackupEntries { QStringLiteral("backup.json"),
-    QStringLiteral("configuration.db") };
 
 struct BackupArchiveRefusal
 {
@@ -22,8 +17,8 @@ struct BackupArchiveRefusal
 };
 
 // What keeps `bytes` from being a controller backup, none when nothing does: it must be a gzip stream that
-// decompresses to its trailer and holds a tar archive whose every entry reads to its end, among them the
-// files of `controllerBackupEntries`.
+// decompresses to its trailer and holds a tar archive whose every entry reads to its end, with at least one
+// file.
 std::optional<BackupArchiveRefusal> backupArchiveFault(const QByteArray& bytes);
 
 } // namespace infra

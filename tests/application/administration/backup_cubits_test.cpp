@@ -261,7 +261,7 @@ TEST_F(BackupCubitsTest, AnImportEndsInFailureOrWithoutAFileInIdleSendingNothing
             { QStringLiteral("backupImporting()"), QStringLiteral("backupImportFailed()") }, 1 },
         { "the picked file cannot be read", true, "gone.tar.gz", 0,
             { QStringLiteral("backupImporting()"), QStringLiteral("backupImportFailed()") }, 0 },
-        { "an archive that is no controller backup", true, "foreign.tar.gz", 0,
+        { "an archive without files", true, "empty.tar.gz", 0,
             { QStringLiteral("backupImporting()"),
                 QStringLiteral("backupImportFailed(fault: BackupArchiveFault.notAControllerBackup)") },
             0 },
@@ -269,8 +269,8 @@ TEST_F(BackupCubitsTest, AnImportEndsInFailureOrWithoutAFileInIdleSendingNothing
     };
     test::writeFile(saveFolder.filePath(QStringLiteral("restore.tar.gz")),
         test::controllerBackup(QStringLiteral("backup_1")));
-    test::writeArchive(saveFolder.filePath(QStringLiteral("foreign.tar.gz")), test::TestArchive::tarGz,
-        { { QStringLiteral("db"), QByteArrayLiteral("archive") } });
+    test::writeFile(saveFolder.filePath(QStringLiteral("empty.tar.gz")),
+        test::archiveBytes(test::TestArchive::tarGz, {}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario);
         if (c.selects) {

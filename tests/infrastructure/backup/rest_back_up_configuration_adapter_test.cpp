@@ -329,7 +329,7 @@ TEST_F(BackupAdapterTest, OnlyAGzipCompressedTarIsUploaded)
     }
 }
 
-TEST_F(BackupAdapterTest, ImportReadsTheWholeArchiveAndSendsOnlyAControllerBackup)
+TEST_F(BackupAdapterTest, ImportReadsTheWholeArchiveAndSendsOnlyAWholeOneWithFiles)
 {
     using domain::BackupArchiveFault;
     const QByteArray good = test::controllerBackup(QStringLiteral("b1"));
@@ -350,17 +350,8 @@ TEST_F(BackupAdapterTest, ImportReadsTheWholeArchiveAndSendsOnlyAControllerBacku
             QStringLiteral("the gzip stream is cut short or damaged") },
         { "last 10 bytes missing", good.chopped(10), BackupArchiveFault::damaged,
             QStringLiteral("the gzip stream is cut short or damaged") },
-        { "foreign content",
-            test::archiveBytes(test::TestArchive::tarGz,
-                { { QStringLiteral("holiday/notes.txt"), QByteArrayLiteral("sea") } }),
-            BackupArchiveFault::notAControllerBackup,
-            QStringLiteral("the archive is no controller backup: it lacks backup.json, configuration.db") },
-        { "the database alone",
-            test::archiveBytes(test::TestArchive::tarGz, { { QStringLiteral("./configuration.db"), bytes } }),
-            BackupArchiveFault::notAControllerBackup,
-            QStringLiteral("the archive is no controller backup: it lacks backup.json") },
         { "holding no entry", test::archiveBytes(test::TestArchive::tarGz, {}),
-            BackupArchiveFault::notAControllerBackup, QStringLiteral("the archive holds no entries") },
+            BackupArchiveFault::notAControllerBackup, QStringLiteral("the archive holds no files") },
         { "empty file", QByteArray(), BackupArchiveFault::emptyFile, QStringLiteral("the file is empty") },
         { "not an archive", bytes, BackupArchiveFault::notAnArchive,
             QStringLiteral("the file is not gzip-compressed") },

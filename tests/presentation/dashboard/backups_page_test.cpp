@@ -165,9 +165,7 @@ TEST_F(BackupsPageTest, AFileThatIsNoWholeControllerBackupIsRefusedUnsentAndTheU
     const Case cases[] = {
         { "cut in half", backup.first(backup.size() / 2), damaged },
         { "last 10 bytes missing", backup.chopped(10), damaged },
-        { "foreign content",
-            test::archiveBytes(test::TestArchive::tarGz,
-                { { QStringLiteral("holiday/notes.txt"), QByteArrayLiteral("sea") } }),
+        { "an archive without files", test::archiveBytes(test::TestArchive::tarGz, {}),
             QStringLiteral(
                 "The selected archive is not a backup of a Quorvane system. Nothing was sent to the "
                 "Quorvane system.") },
