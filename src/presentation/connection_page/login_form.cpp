@@ -4,6 +4,7 @@
 #include "foundation/async/fire_and_forget.h"
 #include "infrastructure/stored_credentials/connection_preferences.h"
 #include "l10n/app_localizations.h"
+#include "misc/logger.h"
 #include "presentation/connection_page/login_error_texts.h"
 #include "presentation/connection_page/stored_password_mask.h"
 #include "presentation/utils/context_extensions.h"
@@ -12,6 +13,7 @@
 #include "presentation/utils/om_widgets/om_check_box.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
+#include "presentation/utils/om_widgets/om_snack_bar.h"
 #include "presentation/utils/om_widgets/om_tonal_button.h"
 #include "presentation/utils/styles/insets.h"
 
@@ -35,6 +37,24 @@ QCoro::Task<> showWhetherStoreAnswers(QPointer<QWidget> form,
     const bool available = co_await std::move(asking);
     if (form)
         show(available);
+}
+
+// The user counts on finding the password filled in next time: a store that refuses it is told, not only
+// logged. Its message names no secret.
+QCoro::Task<> rememberOrTell(QPointer<QWidget> form, QCoro::Task<> remembering)
+{
+    try {
+        co_await std::move(remembering);
+    } catch (const std::exception& error) {
+        foundation::log(
+            QStringLiteral("The login could not be remembered: ") + QString::fromUtf8(error.what()),
+            foundation::LogLevel::warning);
+        if (form) {
+            const auto& texts = ContextExtensions::l10n(form);
+            OmSnackBar::showSnackBar(form, std::chrono::seconds(10), texts.connection_remember_failed(),
+                texts.simple_text_constant_notice());
+        }
+    }
 }
 
 } // namespace
@@ -226,7 +246,8 @@ void LoginForm::render(const app::QuorvaneConnectionState& state)
     }
     if (ended->remember)
         foundation::fireAndForget(
-            ended->store.remember(ended->credentials), QStringLiteral("remember login"));
+            rememberOrTell(QPointer<QWidget>(this), ended->store.remember(ended->credentials)),
+            QStringLiteral("remember login"));
     Q_EMIT authorized();
 }
 

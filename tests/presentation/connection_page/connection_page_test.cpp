@@ -8,6 +8,7 @@
 #include "infrastructure/stored_credentials/connection_preferences.h"
 #include "infrastructure/stored_credentials/keychain_store.h"
 #include "infrastructure/stored_credentials/om_stored_credentials.h"
+#include "infrastructure/stored_credentials/secure_store_error.h"
 #include "presentation/connection_page/certificate_dialogs.h"
 #include "presentation/connection_page/login_form.h"
 #include "presentation/utils/om_widgets/inputs/om_auto_complete_text_field.h"
@@ -15,6 +16,8 @@
 #include "presentation/utils/om_widgets/om_check_box.h"
 #include "presentation/utils/om_widgets/om_context_menu.h"
 #include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_overlay_layer.h"
+#include "presentation/utils/om_widgets/om_snack_bar_messenger.h"
 #include "presentation/utils/om_widgets/om_tab.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/routes/router_view.h"
@@ -272,6 +275,41 @@ TEST_F(ConnectionPageTest, anErrorLeavesOnceTheValueItSpeaksOfIsEdited)
         EXPECT_EQ(!errorUnder(addressField).isEmpty(), addressErrorShown && row.addressErrorLeft);
         EXPECT_EQ(!errorUnder(passwordField).isEmpty(), row.passwordErrorLeft);
     }
+}
+
+// A secure store that answers, but refuses to keep what it is given (a locked keyring, a full disk).
+class RefusingStore : public infra::SecureKeyValueStore
+{
+public:
+    QCoro::Task<std::optional<QString>> read(QString) override { co_return std::nullopt; }
+    QCoro::Task<> write(QString, QString) override
+    {
+        throw infra::SecureStoreError(QStringLiteral("The keyring is locked"));
+        co_return;
+    }
+    QCoro::Task<> remove(QString) override { co_return; }
+};
+
+// The user counts on finding the password next time: a store that refuses it is told, not only logged.
+TEST_F(ConnectionPageTest, aPasswordTheStoreRefusesIsToldAfterTheLogin)
+{
+    registry.unregister<infra::SecureStorage>();
+    registry.registerLazySingleton<infra::SecureStorage>(
+        [] { return std::make_shared<infra::OmStoredCredentials>(std::make_shared<RefusingStore>()); });
+    pinControllerCertificate();
+    openPage();
+    connectManually(controllerIp(), persona.password, true);
+    ASSERT_TRUE(waitUntil([this] { return rootStack() == QStringList({ connection, session }); }));
+    const auto shown = [this](const QString& part) {
+        QWidget* bar = ui::OmOverlayLayer::of(&root())->messenger()->current();
+        auto* label = bar ? bar->findChild<ui::OmLabel*>(part) : nullptr;
+        return label ? label->text() : QString();
+    };
+    EXPECT_TRUE(waitUntil([&] {
+        return shown(QStringLiteral("OmSnackBarMessage"))
+            == QStringLiteral("The password could not be remembered: the secure storage of this computer did "
+                              "not accept it.");
+    })) << shown(QStringLiteral("OmSnackBarMessage")).toStdString();
 }
 
 TEST_F(ConnectionPageTest, aRememberedLoginIsStoredAfterSuccessOnlyAndComesBackMasked)
