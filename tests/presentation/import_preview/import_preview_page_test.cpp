@@ -20,8 +20,10 @@
 #include "support/ui/screen/screen_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -115,6 +117,36 @@ TEST_F(ImportPreviewPageTest, APlanIsDrawnWithItsNameAndItsReport)
     status->click();
     ASSERT_TRUE(waitUntil([this] { return find<ui::BuildingStructureStatusDialog>(QString()) != nullptr; }));
     EXPECT_TRUE(controller->requests().isEmpty());
+}
+
+// The desktop's wheel zooms the preview and a drag moves it, each delivered to what the window finds under
+// the pointer, as a real mouse is.
+TEST_F(ImportPreviewPageTest, TheWheelZoomsAndADragMovesThePlan)
+{
+    pick({ file(QStringLiteral("office.dxf"), fixturePlan()) });
+    ASSERT_TRUE(waitUntil([this] { return subtitle().endsWith(QStringLiteral("office.dxf")); }));
+    auto* renderer = find<ui::FloorPlanRenderer>(QStringLiteral("floorPlanRenderer"));
+    ASSERT_TRUE(renderer && renderer->cubit());
+    QTest::qWait(300);
+    QWidget* window = renderer->window();
+    const QPoint centre = renderer->mapTo(window, renderer->rect().center());
+    QWidget* target = window->childAt(centre);
+    ASSERT_TRUE(target);
+    const QPointF at = target->mapFrom(window, centre);
+    const double scale = renderer->cubit()->state().scale;
+
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+    EXPECT_TRUE(waitUntil([&] { return renderer->cubit()->state().scale > scale; }))
+        << renderer->cubit()->state().scale << " " << target->metaObject()->className();
+
+    const QPointF offset = renderer->cubit()->state().offset;
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(target, at.toPoint() + QPoint(20 * step, 10 * step), 20);
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at.toPoint() + QPoint(100, 50), 20);
+    EXPECT_TRUE(waitUntil([&] { return renderer->cubit()->state().offset != offset; }));
 }
 
 TEST_F(ImportPreviewPageTest, AnArchiveWithThreePlansOffersThemWithTheFirstChosen)
