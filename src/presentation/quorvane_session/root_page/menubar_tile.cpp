@@ -118,7 +118,7 @@ void MenubarTile::paintEvent(QPaintEvent*)
         const QRectF badge = m_badge->geometry();
         painter.drawRoundedRect(badge, badge.height() / 2, badge.height() / 2);
     }
-    if (hasFocus()) {
+    if (hasFocus() && m_focusFromKeys) {
         // Drawn in the content's strongest colour: the bar's own shades are too faint to find the keyboard
         // by.
         painter.setRenderHint(QPainter::Antialiasing);
@@ -148,6 +148,7 @@ void MenubarTile::keyPressEvent(QKeyEvent* event)
 void MenubarTile::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    m_focusFromKeys = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     update();
 }
 

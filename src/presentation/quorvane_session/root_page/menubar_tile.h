@@ -46,6 +46,8 @@ private:
     MenubarPageId m_page;
     std::function<void(int)> m_onTap;
     bool m_selected = false;
+    // The ring marks a focus the keyboard brought; the one the shell hands over at the login shows none.
+    bool m_focusFromKeys = false;
     MenubarOrientation m_orientation = MenubarOrientation::bottom;
     OmAppIcon* m_icon;
     OmLabel* m_title;
