@@ -263,8 +263,20 @@ protected:
         return fields;
     }
 
+    // The first row of a table logs in; each later one logs in again to the controller as the row before left
+    // it.
+    void logInForRow()
+    {
+        if (m_loggedIn)
+            logInAgain();
+        else
+            logInToSessionRoot();
+        m_loggedIn = true;
+    }
+
 private:
     qsizetype m_seen = 0;
+    bool m_loggedIn = false;
 };
 
 TEST_F(NetworkSettingsPageTest, eachKindOfControllerShowsItsSections)
@@ -362,15 +374,10 @@ TEST_F(NetworkSettingsPageTest, aSaveWritesExactlyTheEditedSettingsThenRestartsA
                              "{\"name\":\"eth0\",\"mode\":{\"role\":\"DHCPServer\"}}"),
                 QStringLiteral("POST rest/system/network/interfaces?apply") } },
     };
-    bool first = true;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         present(row.profile);
-        if (first)
-            logInToSessionRoot();
-        else
-            logInAgain();
-        first = false;
+        logInForRow();
         openPage();
         row.edit();
         ASSERT_TRUE(saveButton()->isEnabled());
@@ -516,14 +523,9 @@ TEST_F(NetworkSettingsPageTest, aUserJoinsANetworkTheControllerSeesAndFindsItJoi
             QStringLiteral("{\"ssid\":\"Office\",\"password\":\"office-key\",\"ip\":\"192.168.20.50\","
                            "\"subnet\":\"255.255.255.0\",\"gateway\":\"192.168.20.1\"}") },
     };
-    bool first = true;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        if (first)
-            logInToSessionRoot();
-        else
-            logInAgain();
-        first = false;
+        logInForRow();
         openPage();
         chooseMode(WifiHotspotMode::client);
         tap(networkItem(row.network));
