@@ -60,7 +60,11 @@ protected:
 TEST_F(DetailsPageTest, singleLineShowsItsDevicesByKindWithTheFailedLampMarked)
 {
     openDevicesTab();
-    ASSERT_TRUE(waitUntil([this] { return showsSections(); }));
+    // The line's status bubbles come with its own read, which may end after the sections are shown.
+    ASSERT_TRUE(waitUntil([this] {
+        return showsSections() && find(QStringLiteral("ConnectionBubble"))
+            && find(QStringLiteral("BusBubble"));
+    }));
     EXPECT_EQ(page()->findChild<ui::OmAppBarTitle*>()->titleLabel()->text(), QStringLiteral("Devices"));
     EXPECT_EQ(find(QStringLiteral("AppBarBackButton")), nullptr);
     EXPECT_EQ(labelText(QStringLiteral("DeviceManagementHeaderTitle")), QStringLiteral("Line 1 (DALI)"));
