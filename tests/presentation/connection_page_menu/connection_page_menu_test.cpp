@@ -121,8 +121,7 @@ TEST_F(ConnectionPageMenuTest, EachEntryClosesTheMenuAndLeadsOn)
             return row.widgetShown.isEmpty() ? rootStack().last() == row.routeOnTop
                                              : find(row.widgetShown) != nullptr;
         }));
-        settle();
-        EXPECT_FALSE(menuOpen());
+        EXPECT_TRUE(waitUntil([this] { return !menuOpen(); }));
         // Back to the connection page for the next row.
         if (rootStack().size() > 1)
             uncoverTopPage();
@@ -148,7 +147,7 @@ TEST_F(ConnectionPageMenuTest, QuickGuideOpensInTheUsersLanguageOrInEnglish)
         EXPECT_EQ(desktop->opened.last(),
             QUrl(QStringLiteral("https://docs.quorvane.invalid/quickguide/quickguide_") + language
                 + QStringLiteral(".pdf")));
-        EXPECT_FALSE(menuOpen());
+        EXPECT_TRUE(waitUntil([this] { return !menuOpen(); }));
     }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
@@ -287,8 +286,7 @@ TEST_F(ConnectionPageMenuTest, FirmwareEntryOpensTheDownloadDialogWithTheVersion
     ASSERT_TRUE(
         waitUntil([&] { return download->state().is<app::FirmwareDownloadState::AvailableVersions>(); }));
     EXPECT_TRUE(download->state().as<app::FirmwareDownloadState::AvailableVersions>()->wifi.isNewer());
-    settle();
-    EXPECT_FALSE(menuOpen());
+    EXPECT_TRUE(waitUntil([this] { return !menuOpen(); }));
 }
 
 } // namespace
