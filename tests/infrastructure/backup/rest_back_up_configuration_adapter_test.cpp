@@ -118,7 +118,9 @@ TEST_F(BackupAdapterTest, CreationIsCheckedEveryTwoSecondsUntilFoundOrTheSixthCh
         { "never found", std::nullopt, false, false, 6 },
         { "a refused check counts as not yet created", 1, true, true, 2 },
     };
-    const foundation::TimeSource::ScopedScale faster(0.02);
+    // A tenth, not less: the caller's time limit for sending a request shrinks with the checks' pace, and a
+    // busy machine that misses it makes the caller try again, which shows as one check too many.
+    const foundation::TimeSource::ScopedScale faster(0.1);
     int row = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario);
