@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QWheelEvent>
@@ -35,6 +36,10 @@ struct Frames
     double max() const { return *std::ranges::max_element(ms); }
 };
 
+// Frames of the whole floor cost about 0.4 of the reference job (its milliseconds are printed with them); a
+// frame that costs half as much again fails.
+constexpr double maxRatio = 0.6;
+
 double paintOnce(FloorPlanRenderer& renderer, QImage& target)
 {
     test::OwnTimeClock clock;
@@ -43,9 +48,39 @@ double paintOnce(FloorPlanRenderer& renderer, QImage& target)
     return clock.elapsedMs();
 }
 
+// A fixed raster job of the kind of work a frame does (400 room outlines with their names and 10,000
+// antialiased symbols in a 1280 x 900 image): frames are judged against it, so that a machine that other
+// programs keep busy, which slows both alike, does not fail a frame that a quiet one draws in time.
+double referenceMs(QImage& target)
+{
+    Frames runs;
+    for (int run = 0; run < 5; ++run) {
+        test::OwnTimeClock clock;
+        clock.start();
+        QPainter painter(&target);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(target.rect(), Qt::white);
+        for (int room = 0; room < 400; ++room) {
+            const QRectF outline((room % 20) * 64.0, (room / 20) * 45.0, 64.0, 45.0);
+            painter.setPen(Qt::darkGray);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(outline);
+            painter.drawText(outline.topLeft() + QPointF(4, 12), QStringLiteral("Room %1").arg(room));
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::blue);
+        for (int symbol = 0; symbol < 10000; ++symbol)
+            painter.drawEllipse(QPointF((symbol % 125) * 10.24, (symbol / 125) * 11.25), 3.0, 3.0);
+        painter.end();
+        runs.ms.push_back(clock.elapsedMs());
+    }
+    return runs.median();
+}
+
 // 10,000 positions in 400 rooms of 10 x 10 units (a 200 x 200 floor) in a 1280 x 900 renderer. Figures go to
-// the test log; each kind of frame stays within a frame budget of 16 ms, the first frame of a drag as well.
-// The first frame after the view was zoomed or turned draws the whole picture and is printed, not judged.
+// the test log; each kind of frame stays within its share of the reference job, the first frame of a drag as
+// well. The first frame after the view was zoomed or turned draws the whole picture and is printed, not
+// judged.
 class FloorPlanPerformance : public testing::Test
 {
 protected:
@@ -121,11 +156,13 @@ protected:
         judge(what, std::move(frames));
     }
 
-    static void judge(const char* what, Frames frames)
+    void judge(const char* what, Frames frames)
     {
         const double median = frames.median();
-        std::cout << "median " << median << " ms, max " << frames.max() << " ms per frame" << std::endl;
-        EXPECT_LT(median, 16.0) << what;
+        const double reference = referenceMs(image);
+        std::cout << "median " << median << " ms, max " << frames.max() << " ms per frame; reference job "
+                  << reference << " ms, ratio " << median / reference << std::endl;
+        EXPECT_LT(median / reference, maxRatio) << what;
     }
 
     std::unique_ptr<FloorPlanRenderer> renderer;
