@@ -167,7 +167,8 @@ AcceptanceProtocolDocument::Section AcceptanceProtocolDocument::commentSection()
 {
     if (m_inputs.metaData.comment.isEmpty())
         return {};
-    return AcceptanceProtocolPdfBlocks::padded({ PdfBox::column(
+    // A long comment goes on over the next pages; its heading stays with its first lines.
+    return AcceptanceProtocolPdfBlocks::padded({ PdfBox::keptTogether(
         { m_blocks.heading(QStringLiteral("1.11"), m_texts.acceptance_protocol_pdf_section_comment_title()),
             PdfBox::text(m_inputs.metaData.comment, m_blocks.styles().base, QMarginsF()) }) });
 }

@@ -92,7 +92,7 @@ AcceptanceProtocolPdfBlocks::Section AcceptanceProtocolPdfBlocks::padded(Section
 {
     // A heading never closes a page: its first row goes with it.
     if (section.size() > 1)
-        section[0] = PdfBox::column({ section[0], section.takeAt(1) });
+        section[0] = PdfBox::keptTogether({ section[0], section.takeAt(1) });
     for (qsizetype i = 0; i < section.size(); ++i) {
         const qreal top = i == 0 ? blockPadding : 0;
         const qreal bottom = i + 1 == section.size() ? blockPadding : 0;

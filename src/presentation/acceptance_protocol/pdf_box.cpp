@@ -8,12 +8,19 @@
 
 namespace ui {
 
+using PdfBoxSplit = std::optional<std::pair<PdfBox, PdfBox>>;
+
 class PdfBox::Node
 {
 public:
     virtual ~Node() = default;
     virtual qreal height(qreal width, const QPaintDevice& device) const = 0;
     virtual void paint(QPainter& painter, const QRectF& area) const = 0;
+    // Called only for a box higher than `height`.
+    virtual PdfBoxSplit split(qreal, qreal, const QPaintDevice&) const { return std::nullopt; }
+
+protected:
+    static PdfBox box(std::shared_ptr<const Node> node) { return PdfBox(std::move(node)); }
 };
 
 namespace {
@@ -46,11 +53,15 @@ QString withLineSeparators(QString text)
 class TextNode : public PdfBox::Node
 {
 public:
-    TextNode(QString text, PdfTextStyle style, QMarginsF padding, std::optional<qreal> fixedHeight)
+    // The lines from `firstLine` on, `lineCount` of them (all when none): the part of a text on one page.
+    TextNode(QString text, PdfTextStyle style, QMarginsF padding, std::optional<qreal> fixedHeight,
+        int firstLine = 0, std::optional<int> lineCount = std::nullopt)
         : m_text(withLineSeparators(std::move(text)))
         , m_style(std::move(style))
         , m_padding(padding)
         , m_fixedHeight(fixedHeight)
+        , m_firstLine(firstLine)
+        , m_lineCount(lineCount)
     {
     }
 
@@ -59,27 +70,71 @@ public:
         if (m_fixedHeight)
             return *m_fixedHeight;
         QTextLayout layout(m_text, m_style.font, &device);
-        return layOut(layout, textWidth(width)) + m_padding.top() + m_padding.bottom();
+        layOut(layout, textWidth(width));
+        return linesHeight(layout, lastLine(layout)) + m_padding.top() + m_padding.bottom();
     }
 
     void paint(QPainter& painter, const QRectF& area) const override
     {
         QTextLayout layout(m_text, m_style.font, painter.device());
         layOut(layout, textWidth(area.width()));
+        const int end = lastLine(layout);
+        if (m_firstLine >= end)
+            return;
         painter.save();
         painter.setPen(m_style.color);
         painter.setFont(m_style.font);
-        layout.draw(&painter, QPointF(area.left() + m_padding.left(), area.top() + m_padding.top()));
+        const QPointF origin(
+            area.left() + m_padding.left(), area.top() + m_padding.top() - layout.lineAt(m_firstLine).y());
+        for (int i = m_firstLine; i < end; ++i)
+            layout.lineAt(i).draw(&painter, origin);
         painter.restore();
+    }
+
+    PdfBoxSplit split(qreal width, qreal height, const QPaintDevice& device) const override
+    {
+        if (m_fixedHeight)
+            return std::nullopt;
+        QTextLayout layout(m_text, m_style.font, &device);
+        layOut(layout, textWidth(width));
+        const int end = lastLine(layout);
+        const qreal room = height - m_padding.top() - m_padding.bottom();
+        int fitting = m_firstLine;
+        while (fitting < end && linesHeight(layout, fitting + 1) <= room)
+            ++fitting;
+        if (fitting == m_firstLine)
+            return std::nullopt;
+        return std::pair { part(m_firstLine, fitting - m_firstLine), part(fitting, end - fitting) };
     }
 
 private:
     qreal textWidth(qreal width) const { return width - m_padding.left() - m_padding.right(); }
 
+    int lastLine(const QTextLayout& layout) const
+    {
+        return m_lineCount ? std::min(layout.lineCount(), m_firstLine + *m_lineCount) : layout.lineCount();
+    }
+
+    // The height of this part's lines up to `end`.
+    qreal linesHeight(const QTextLayout& layout, int end) const
+    {
+        if (end <= m_firstLine)
+            return 0;
+        return layout.lineAt(end - 1).rect().bottom() - layout.lineAt(m_firstLine).y();
+    }
+
+    PdfBox part(int firstLine, int lineCount) const
+    {
+        return box(
+            std::make_shared<TextNode>(m_text, m_style, m_padding, std::nullopt, firstLine, lineCount));
+    }
+
     QString m_text;
     PdfTextStyle m_style;
     QMarginsF m_padding;
     std::optional<qreal> m_fixedHeight;
+    int m_firstLine;
+    std::optional<int> m_lineCount;
 };
 
 class RowNode : public PdfBox::Node
@@ -115,6 +170,21 @@ public:
         paintLines(painter, area, borders);
     }
 
+    // Every cell split at the same height; each part keeps the row's lines.
+    PdfBoxSplit split(qreal width, qreal height, const QPaintDevice& device) const override
+    {
+        QList<std::pair<qreal, PdfBox>> heads;
+        QList<std::pair<qreal, PdfBox>> tails;
+        for (const auto& [weight, cell] : m_cells) {
+            const PdfBoxSplit parts = cell.split(share(weight, width), height, device);
+            if (!parts)
+                return std::nullopt;
+            heads.append({ weight, parts->first });
+            tails.append({ weight, parts->second });
+        }
+        return std::pair { PdfBox::row(heads, m_lines), PdfBox::row(tails, m_lines) };
+    }
+
 private:
     qreal share(qreal weight, qreal width) const
     {
@@ -148,8 +218,9 @@ private:
 class ColumnNode : public PdfBox::Node
 {
 public:
-    explicit ColumnNode(QList<PdfBox> boxes)
+    ColumnNode(QList<PdfBox> boxes, bool keptTogether)
         : m_boxes(std::move(boxes))
+        , m_keptTogether(keptTogether)
     {
     }
 
@@ -175,8 +246,36 @@ public:
         }
     }
 
+    // Inside the box that crosses `height`, or else before it.
+    PdfBoxSplit split(qreal width, qreal height, const QPaintDevice& device) const override
+    {
+        qreal y = 0;
+        qsizetype crossing = 0;
+        while (crossing < m_boxes.size() && y + m_boxes[crossing].height(width, device) <= height)
+            y += m_boxes[crossing++].height(width, device);
+        if (crossing == m_boxes.size() || (m_keptTogether && crossing + 1 < m_boxes.size()))
+            return std::nullopt;
+        QList<PdfBox> head = m_boxes.mid(0, crossing);
+        QList<PdfBox> tail = m_boxes.mid(crossing + 1);
+        if (const PdfBoxSplit parts = m_boxes[crossing].split(width, height - y, device)) {
+            head.append(parts->first);
+            tail.prepend(parts->second);
+        } else if (crossing > 0 && !m_keptTogether) {
+            tail.prepend(m_boxes[crossing]);
+        } else {
+            return std::nullopt;
+        }
+        return std::pair { part(head), part(tail) };
+    }
+
 private:
+    PdfBox part(QList<PdfBox> boxes) const
+    {
+        return box(std::make_shared<ColumnNode>(std::move(boxes), m_keptTogether));
+    }
+
     QList<PdfBox> m_boxes;
+    bool m_keptTogether;
 };
 
 class SpaceNode : public PdfBox::Node
@@ -213,6 +312,20 @@ public:
         m_box.paint(painter, area.marginsRemoved(m_margins));
     }
 
+    // The top margin goes with the first part, the bottom margin with the rest.
+    PdfBoxSplit split(qreal width, qreal height, const QPaintDevice& device) const override
+    {
+        const PdfBoxSplit parts
+            = m_box.split(width - m_margins.left() - m_margins.right(), height - m_margins.top(), device);
+        if (!parts)
+            return std::nullopt;
+        QMarginsF above = m_margins;
+        above.setBottom(0);
+        QMarginsF below = m_margins;
+        below.setTop(0);
+        return std::pair { PdfBox::inset(parts->first, above), PdfBox::inset(parts->second, below) };
+    }
+
 private:
     PdfBox m_box;
     QMarginsF m_margins;
@@ -237,7 +350,12 @@ PdfBox PdfBox::row(QList<std::pair<qreal, PdfBox>> cells, Lines lines)
 
 PdfBox PdfBox::column(QList<PdfBox> boxes)
 {
-    return PdfBox(std::make_shared<ColumnNode>(std::move(boxes)));
+    return PdfBox(std::make_shared<ColumnNode>(std::move(boxes), false));
+}
+
+PdfBox PdfBox::keptTogether(QList<PdfBox> boxes)
+{
+    return PdfBox(std::make_shared<ColumnNode>(std::move(boxes), true));
 }
 
 PdfBox PdfBox::space(qreal height)
@@ -253,6 +371,13 @@ PdfBox PdfBox::inset(PdfBox box, QMarginsF margins)
 qreal PdfBox::height(qreal width, const QPaintDevice& device) const
 {
     return m_node->height(width, device);
+}
+
+PdfBoxSplit PdfBox::split(qreal width, qreal height, const QPaintDevice& device) const
+{
+    if (this->height(width, device) <= height)
+        return std::pair { *this, space(0) };
+    return m_node->split(width, height, device);
 }
 
 void PdfBox::paint(QPainter& painter, const QRectF& area) const

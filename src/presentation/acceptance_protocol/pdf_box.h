@@ -18,7 +18,8 @@ namespace ui {
 
 // One rectangle of a report document: a padded text, boxes side by side by weight, boxes stacked, an empty
 // space or a box with a margin, each with the lines drawn around it. Heights follow from the width the box
-// is given, measured for the document's paint device.
+// is given, measured for the document's paint device. A box can be split in two at a height, so that what
+// does not fit on a page goes on over the next one.
 class PdfBox
 {
 public:
@@ -40,10 +41,16 @@ public:
     // Boxes side by side; each takes its weight's share of the width and the height of the highest.
     static PdfBox row(QList<std::pair<qreal, PdfBox>> cells, Lines lines = Lines::none());
     static PdfBox column(QList<PdfBox> boxes);
+    // Boxes stacked that a split never separates: it falls inside the last box or nowhere.
+    static PdfBox keptTogether(QList<PdfBox> boxes);
     static PdfBox space(qreal height);
     static PdfBox inset(PdfBox box, QMarginsF margins);
 
     qreal height(qreal width, const QPaintDevice& device) const;
+    // The part that fits into `height` and the rest, broken between lines of text and between stacked boxes;
+    // none when not even the first line fits.
+    std::optional<std::pair<PdfBox, PdfBox>> split(
+        qreal width, qreal height, const QPaintDevice& device) const;
     // Paints the box into `area`, stretched to its height.
     void paint(QPainter& painter, const QRectF& area) const;
 

@@ -13,8 +13,9 @@ class QPainter;
 namespace ui {
 
 // Flows units of content down the content area of as many pages as they need: a unit that does not fit in
-// what is left of a page starts the next one. Pages are laid out before any is painted, so each page knows
-// the page count.
+// what is left of a page starts the next one, and one higher than a page is split between its lines over as
+// many pages as it needs, so nothing reaches the footer. Pages are laid out before any is painted, so each
+// page knows the page count.
 class PdfPageFlow
 {
 public:
@@ -24,7 +25,8 @@ public:
     PdfPageFlow(QRectF contentArea, int maximumPages);
 
     void add(const QList<PdfBox>& units);
-    // Throws std::length_error when the content needs more pages than allowed.
+    // Throws std::length_error when the content needs more pages than allowed, or a single line does not fit
+    // on a page.
     void paint(QPagedPaintDevice& device, QPainter& painter, const Decoration& decorate) const;
 
 private:

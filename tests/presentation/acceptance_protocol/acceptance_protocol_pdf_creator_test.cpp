@@ -32,6 +32,32 @@ QString drawnText(const QString& pdf, int page = 0)
     return run(QStringLiteral("pdftotext"), arguments).simplified();
 }
 
+struct DrawnWord
+{
+    QString text;
+    qreal top = 0;
+    qreal bottom = 0;
+};
+
+// The words of every page with their vertical place, in points from the top of the page.
+QList<QList<DrawnWord>> drawnWords(const QString& pdf)
+{
+    static const QRegularExpression pageOrWord(
+        QStringLiteral("<page |<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" "
+                       "yMax=\"([^\"]*)\">([^<]*)</word>"));
+    QList<QList<DrawnWord>> pages;
+    const QString boxes
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+    for (const QRegularExpressionMatch& match : pageOrWord.globalMatch(boxes)) {
+        if (match.captured(3).isNull() && match.captured(1).isNull())
+            pages.append(QList<DrawnWord>());
+        else
+            pages.last().append(
+                DrawnWord { match.captured(3), match.captured(1).toDouble(), match.captured(2).toDouble() });
+    }
+    return pages;
+}
+
 int pageCount(const QString& pdf)
 {
     static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
@@ -169,6 +195,42 @@ TEST_F(ReportDocumentTest, CommentOnlyWhenTypedAndTheFileIsReplaced)
     EXPECT_FALSE(text.contains(meta.comment));
     EXPECT_EQ(QDir(documents.path()).entryList(QDir::Files),
         QStringList { QStringLiteral("QuorvaneAcceptanceProtocol.pdf") });
+}
+
+// A comment longer than a page goes on over the next pages, line by line; nothing of it is lost or drawn
+// over the page number.
+TEST_F(ReportDocumentTest, LongCommentIsKeptWholeAboveTheFooter)
+{
+    AcceptanceProtocolMetaData longComment = meta;
+    QStringList lines;
+    for (int i = 1; i <= 90; ++i)
+        lines.append(QStringLiteral("Remark %1 of the handover").arg(i));
+    longComment.comment = lines.join(u'\n');
+
+    const QString pdf = create(QStringLiteral("en"), AcceptanceProtocolData(), longComment);
+
+    const QString text
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
+    for (const QString& line : lines)
+        EXPECT_EQ(text.count(line + u'\n'), 1) << line;
+    EXPECT_TRUE(text.contains(QStringLiteral("1.11 Comment\nRemark 1 of the handover")));
+    const QList<QList<DrawnWord>> pages = drawnWords(pdf);
+    ASSERT_EQ(pages.size(), pageCount(pdf));
+    EXPECT_GE(pages.size(), 3);
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        // The footer is the lowest text of the page: its number, "/" and the page count.
+        qreal footerTop = 0;
+        for (const DrawnWord& word : pages[page]) {
+            if (word.text == u'/')
+                footerTop = std::max(footerTop, word.top);
+        }
+        QStringList below;
+        for (const DrawnWord& word : pages[page]) {
+            if (word.bottom > footerTop)
+                below.append(word.text);
+        }
+        EXPECT_EQ(below.join(u' '), QStringLiteral("%1 / %2").arg(page + 1).arg(pages.size())) << page + 1;
+    }
 }
 
 TEST_F(ReportDocumentTest, MoreThanFiveHundredPagesIsRefusedAndNothingIsWritten)
