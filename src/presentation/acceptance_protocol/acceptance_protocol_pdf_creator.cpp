@@ -1,18 +1,19 @@
 #include "presentation/acceptance_protocol/acceptance_protocol_pdf_creator.h"
 
 #include "domain/light_management/light_parameter/brightness.h"
+#include "infrastructure/light_management/dxf_import/worker_outcome.h"
 #include "presentation/acceptance_protocol/acceptance_protocol_configuration_tables.h"
 #include "presentation/acceptance_protocol/acceptance_protocol_document.h"
 #include "presentation/acceptance_protocol/pdf_page_flow.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 
@@ -39,17 +40,18 @@ constexpr qreal logoBottomPadding = 5;
 constexpr qreal footerGap = 28.35;
 constexpr int maximumPages = 500;
 constexpr int footerGrey = 158;
+// How many numbered reports a folder can take before writing gives up.
+constexpr int maximumReportFiles = 10000;
 
-const QString fontFolder = QStringLiteral("/usr/share/fonts/opentype/inter/");
-
-// The family of the Inter faces the report uses, added to the font database once per process.
+// The family of the Inter faces the report uses, added to the font database from the resources once per
+// process.
 QString interFamily()
 {
     static const QString family = [] {
         const int regular
-            = QFontDatabase::addApplicationFont(fontFolder + QStringLiteral("Inter-Regular.otf"));
+            = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/Inter-Regular.otf"));
         const int semiBold
-            = QFontDatabase::addApplicationFont(fontFolder + QStringLiteral("Inter-SemiBold.otf"));
+            = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/Inter-SemiBold.otf"));
         if (regular < 0 || semiBold < 0)
             return QString();
         return QFontDatabase::applicationFontFamilies(regular).value(0);
@@ -119,6 +121,83 @@ void paintFooter(QPainter& painter, const PdfTextStyle& footer, qreal top, int n
     painter.restore();
 }
 
+// What the worker needs to write one report; nothing in it is shared with the UI thread.
+struct ReportJob
+{
+    AcceptanceProtocolDocument::Inputs inputs;
+    QString language;
+    AcceptanceProtocolPdfBlocks::Styles styles;
+    QImage logo;
+    QString folder;
+};
+
+QByteArray renderReport(const ReportJob& job)
+{
+    const std::shared_ptr<const l10n::AppLocalizations> texts = l10n::lookupAppLocalizations(job.language);
+    const AcceptanceProtocolPdfBlocks blocks(job.styles, [texts](const QString& name) {
+        return AcceptanceProtocolConfigurationTables::rowName(*texts, name);
+    });
+    const AcceptanceProtocolDocument document(blocks, *texts, job.inputs);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(pointsPerInch);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    writer.setTitle(texts->simple_text_constant_acceptance_protocol());
+    writer.setCreator(QStringLiteral("Quorvane"));
+    QPainter painter(&writer);
+    const qreal footer = footerHeight(blocks.styles().footer, writer);
+    const qreal contentTop = logoBox.height() + logoBottomPadding;
+    const qreal contentBottom = pageHeight - bottomMargin - footer;
+    PdfPageFlow flow(
+        QRectF(sideMargin, contentTop, pageWidth - 2 * sideMargin, contentBottom - contentTop), maximumPages);
+    flow.add(document.units());
+    flow.paint(writer, painter, [&](QPainter& page, int number, int count) {
+        paintHeader(page, job.logo);
+        paintFooter(page, blocks.styles().footer, contentBottom + footerGap, number, count);
+    });
+    painter.end();
+    return buffer.data();
+}
+
+// The report's file name, numbered from the second report in a folder on: "… (2).pdf", "… (3).pdf".
+QString numberedName(int number)
+{
+    const QString name = AcceptanceProtocolPdfCreator::fileName.toString();
+    if (number == 1)
+        return name;
+    return name.chopped(4) + QStringLiteral(" (%1).pdf").arg(number);
+}
+
+// Writes into a file of the next free name: an earlier report is never replaced. The name is taken by
+// creating the file, so two reports written at once do not share one.
+QString saveUnderFreeName(const QString& folder, const QByteArray& document)
+{
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        throw std::runtime_error("the documents folder is not there");
+    for (int number = 1; number <= maximumReportFiles; ++number) {
+        QFile file(QDir(folder).filePath(numberedName(number)));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (file.exists())
+                continue;
+            break;
+        }
+        if (file.write(document) != document.size() || !file.flush()) {
+            file.remove();
+            break;
+        }
+        return file.fileName();
+    }
+    throw std::runtime_error("the report cannot be written");
+}
+
+QString writeReport(const ReportJob& job)
+{
+    return saveUnderFreeName(job.folder, renderReport(job));
+}
+
 } // namespace
 
 AcceptanceProtocolPdfCreator::AcceptanceProtocolPdfCreator(std::shared_ptr<domain::PlatformInfo> platformInfo,
@@ -130,60 +209,17 @@ AcceptanceProtocolPdfCreator::AcceptanceProtocolPdfCreator(std::shared_ptr<domai
 {
 }
 
+// Fonts, logo, texts and the time are taken here; the document is laid out, encoded and written by a worker,
+// so a large installation does not hold up the screen.
 QCoro::Task<QString> AcceptanceProtocolPdfCreator::createDocument(
     domain::AcceptanceProtocolData data, domain::AcceptanceProtocolMetaData metaData)
 {
-    const QByteArray document = render(data, metaData);
-    co_return save(document);
-}
-
-QByteArray AcceptanceProtocolPdfCreator::render(
-    const domain::AcceptanceProtocolData& data, const domain::AcceptanceProtocolMetaData& metaData)
-{
-    const l10n::AppLocalizations& texts = m_texts();
-    const AcceptanceProtocolPdfBlocks blocks(textStyles(), [&texts](const QString& name) {
-        return AcceptanceProtocolConfigurationTables::rowName(texts, name);
-    });
-    const AcceptanceProtocolDocument document(blocks, texts,
-        { data, metaData, m_platformInfo->appVersion(), m_clock->now().toLocalTime(),
-            domain::Brightness::type() });
-    const QImage image = logo();
-
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(pointsPerInch);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    writer.setTitle(texts.simple_text_constant_acceptance_protocol());
-    writer.setCreator(QStringLiteral("Quorvane"));
-    QPainter painter(&writer);
-    const qreal footer = footerHeight(blocks.styles().footer, writer);
-    const qreal contentTop = logoBox.height() + logoBottomPadding;
-    const qreal contentBottom = pageHeight - bottomMargin - footer;
-    PdfPageFlow flow(
-        QRectF(sideMargin, contentTop, pageWidth - 2 * sideMargin, contentBottom - contentTop), maximumPages);
-    flow.add(document.units());
-    flow.paint(writer, painter, [&](QPainter& page, int number, int count) {
-        paintHeader(page, image);
-        paintFooter(page, blocks.styles().footer, contentBottom + footerGap, number, count);
-    });
-    painter.end();
-    return buffer.data();
-}
-
-QString AcceptanceProtocolPdfCreator::save(const QByteArray& document) const
-{
-    const QString folder = m_documentsFolder.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : m_documentsFolder;
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        throw std::runtime_error("the documents folder is not there");
-    const QString path = QDir(folder).filePath(fileName.toString());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())
-        throw std::runtime_error("the report cannot be written");
-    return path;
+    ReportJob job { { std::move(data), std::move(metaData), m_platformInfo->appVersion(),
+                        m_clock->now().toLocalTime(), domain::Brightness::type() },
+        m_texts().localeName(), textStyles(), logo(),
+        m_documentsFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                    : m_documentsFolder };
+    co_return co_await infra::awaitWorker(infra::runInWorker(&writeReport, std::move(job)));
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -177,24 +178,46 @@ TEST_F(ReportDocumentTest, RealisticInstallationInEnglishAndGerman)
         run(QStringLiteral("pdftoppm"),
             { QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
                 test::screenshotPath(QStringLiteral("acceptance_protocol_") + language) });
+        QFile::remove(pdf);
     }
 }
 
-TEST_F(ReportDocumentTest, CommentOnlyWhenTypedAndTheFileIsReplaced)
+TEST_F(ReportDocumentTest, CommentOnlyWhenTypedAndEveryReportHasAFileOfItsOwn)
 {
     const AcceptanceProtocolData data;
     AcceptanceProtocolMetaData withoutComment = meta;
     withoutComment.comment.clear();
 
     const QString first = create(QStringLiteral("en"), data, meta);
-    EXPECT_TRUE(drawnText(first).contains(QStringLiteral("1.11 Comment ") + meta.comment));
     const QString second = create(QStringLiteral("en"), data, withoutComment);
-    EXPECT_EQ(second, first);
+    const QString third = create(QStringLiteral("en"), data, meta);
+
+    EXPECT_EQ(QFileInfo(first).fileName(), QStringLiteral("QuorvaneAcceptanceProtocol.pdf"));
+    EXPECT_EQ(QFileInfo(second).fileName(), QStringLiteral("QuorvaneAcceptanceProtocol (2).pdf"));
+    EXPECT_EQ(QFileInfo(third).fileName(), QStringLiteral("QuorvaneAcceptanceProtocol (3).pdf"));
+    EXPECT_EQ(QDir(documents.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_TRUE(drawnText(first).contains(QStringLiteral("1.11 Comment ") + meta.comment));
     const QString text = drawnText(second);
     EXPECT_FALSE(text.contains(QStringLiteral("1.11")));
     EXPECT_FALSE(text.contains(meta.comment));
-    EXPECT_EQ(QDir(documents.path()).entryList(QDir::Files),
-        QStringList { QStringLiteral("QuorvaneAcceptanceProtocol.pdf") });
+}
+
+// A large installation's document is laid out and written while the screen goes on being served.
+TEST_F(ReportDocumentTest, TheDocumentIsMadeWhileTheEventLoopRuns)
+{
+    AcceptanceProtocolData data;
+    for (int i = 0; i < 3000; ++i)
+        data.lightGroups.append({ QStringLiteral("Group %1").arg(i), 1 });
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start();
+
+    const QString pdf = create(QStringLiteral("en"), data, meta);
+
+    EXPECT_GT(pageCount(pdf), 50);
+    EXPECT_GE(ticks, 5);
 }
 
 // A comment longer than a page goes on over the next pages, line by line; nothing of it is lost or drawn
