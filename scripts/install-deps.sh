@@ -12,6 +12,8 @@ packages=(
   # QtKeychain loads libsecret at run time to reach the Secret Service; no package pulls it in for it.
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
   libicu-dev uuid-dev fonts-inter
+  # The report's hyphenation: libhyphen and the patterns compiled into the application.
+  libhyphen-dev hyphen-de hyphen-en-us hyphen-es hyphen-fr hyphen-it hyphen-nl hyphen-pl
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev clang-format
   libgl-dev openssl ca-certificates

@@ -11,10 +11,11 @@ constexpr qreal valuesWeight = 0.5;
 
 } // namespace
 
-AcceptanceProtocolPdfBlocks::AcceptanceProtocolPdfBlocks(
-    Styles styles, std::function<QString(const QString&)> rowName)
+AcceptanceProtocolPdfBlocks::AcceptanceProtocolPdfBlocks(Styles styles,
+    std::function<QString(const QString&)> rowName, std::shared_ptr<const Hyphenation> hyphenation)
     : m_styles(std::move(styles))
     , m_rowName(std::move(rowName))
+    , m_hyphenation(std::move(hyphenation))
 {
 }
 
@@ -25,7 +26,7 @@ PdfBox AcceptanceProtocolPdfBlocks::cell(const QString& text) const
 
 PdfBox AcceptanceProtocolPdfBlocks::cell(const QString& text, const PdfTextStyle& style) const
 {
-    return PdfBox::text(text, style);
+    return PdfBox::text(m_hyphenation ? m_hyphenation->marked(text) : text, style);
 }
 
 PdfBox AcceptanceProtocolPdfBlocks::heading(const QString& number, const QString& title) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/acceptance_protocol/hyphenation.h"
 #include "presentation/acceptance_protocol/pdf_box.h"
 #include "presentation/acceptance_protocol/pdf_text_style.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace ui {
@@ -30,11 +32,14 @@ public:
         PdfTextStyle footer;
     };
 
-    // `rowName` rewrites the names of named values as they are shown.
-    AcceptanceProtocolPdfBlocks(Styles styles, std::function<QString(const QString&)> rowName);
+    // `rowName` rewrites the names of named values as they are shown; `hyphenation`, when given, marks where
+    // the words of a cell may break.
+    AcceptanceProtocolPdfBlocks(Styles styles, std::function<QString(const QString&)> rowName,
+        std::shared_ptr<const Hyphenation> hyphenation = nullptr);
 
     const Styles& styles() const { return m_styles; }
 
+    // A table cell: its lines break between words and at the words' hyphenation points.
     PdfBox cell(const QString& text) const;
     PdfBox cell(const QString& text, const PdfTextStyle& style) const;
     // The section number, a blank and the title, 5 pt above what follows.
@@ -60,6 +65,7 @@ public:
 private:
     Styles m_styles;
     std::function<QString(const QString&)> m_rowName;
+    std::shared_ptr<const Hyphenation> m_hyphenation;
 };
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "infrastructure/light_management/dxf_import/worker_outcome.h"
 #include "presentation/acceptance_protocol/acceptance_protocol_configuration_tables.h"
 #include "presentation/acceptance_protocol/acceptance_protocol_document.h"
+#include "presentation/acceptance_protocol/hyphenation.h"
 #include "presentation/acceptance_protocol/pdf_page_flow.h"
 
 #include <QBuffer>
@@ -134,9 +135,10 @@ struct ReportJob
 QByteArray renderReport(const ReportJob& job)
 {
     const std::shared_ptr<const l10n::AppLocalizations> texts = l10n::lookupAppLocalizations(job.language);
-    const AcceptanceProtocolPdfBlocks blocks(job.styles, [texts](const QString& name) {
-        return AcceptanceProtocolConfigurationTables::rowName(*texts, name);
-    });
+    const AcceptanceProtocolPdfBlocks blocks(
+        job.styles,
+        [texts](const QString& name) { return AcceptanceProtocolConfigurationTables::rowName(*texts, name); },
+        Hyphenation::forLanguage(job.language));
     const AcceptanceProtocolDocument document(blocks, *texts, job.inputs);
 
     QBuffer buffer;

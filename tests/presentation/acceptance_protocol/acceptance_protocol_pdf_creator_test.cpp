@@ -21,8 +21,8 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The text of a page (0: all pages) in the order it was drawn, white space collapsed, so a cell's text
-// reads as one phrase however it was wrapped.
+// The text of a page (0: all pages) in the order it was drawn, white space collapsed and words hyphenated at
+// a line's end joined again, so a cell's text reads as one phrase however it was wrapped.
 QString drawnText(const QString& pdf, int page = 0)
 {
     QStringList arguments { QStringLiteral("-raw") };
@@ -30,7 +30,8 @@ QString drawnText(const QString& pdf, int page = 0)
         arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
                   << QString::number(page);
     arguments << pdf << QStringLiteral("-");
-    return run(QStringLiteral("pdftotext"), arguments).simplified();
+    // A line broken at a hyphenation point ends in the soft hyphen drawn there.
+    return run(QStringLiteral("pdftotext"), arguments).remove(QStringLiteral("\u00ad\n")).simplified();
 }
 
 struct DrawnWord
@@ -180,6 +181,31 @@ TEST_F(ReportDocumentTest, RealisticInstallationInEnglishAndGerman)
                 test::screenshotPath(QStringLiteral("acceptance_protocol_") + language) });
         QFile::remove(pdf);
     }
+}
+
+// The narrow columns of the scenes take long German words: they break at hyphenation points, with a hyphen
+// drawn, or between words, never elsewhere inside a word.
+TEST_F(ReportDocumentTest, GermanCellsBreakOnlyBetweenWordsOrAtHyphenationPoints)
+{
+    const QString pdf = create(QStringLiteral("de"), gathered(), meta);
+    const l10n::AppLocalizations& t = *catalogue;
+
+    const QString raw
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
+    EXPECT_TRUE(raw.contains(QStringLiteral("\u00ad\n"))) << "no word was hyphenated";
+    const QString text = drawnText(pdf);
+    const QStringList cells { t.scene_configuration_tab_presence_detection(),
+        t.acceptance_protocol_pdf_section_scenes_colortemp(),
+        t.scene_configuration_tab_presence_detection_fullyautomatic() + QStringLiteral(" (2 ")
+            + t.simple_text_constant_minutes(2) + u')',
+        t.simple_text_constant_perceived_brightness(),
+        t.input_switch_assign_function_dimming() + QStringLiteral(": Office, Meeting room"),
+        t.acceptance_protocol_pdf_section_hardware_firmware_controller(),
+        t.acceptance_protocol_pdf_section_hardware_software_version(),
+        t.simple_text_constant_pushbutton_couplers(),
+        t.acceptance_protocol_pdf_section_general_name_engineer() };
+    for (const QString& cell : cells)
+        EXPECT_TRUE(text.contains(cell.simplified())) << cell;
 }
 
 TEST_F(ReportDocumentTest, CommentOnlyWhenTypedAndEveryReportHasAFileOfItsOwn)
