@@ -155,6 +155,19 @@ TEST_F(AcceptanceProtocolPageTest, theRequiredFieldsSayWhenTheyAreEmptyAndEnable
     shoot(QStringLiteral("acceptance_protocol_page"));
 }
 
+// The whole filled box of a field takes the focus, its label at the top as well as its editor below.
+TEST_F(AcceptanceProtocolPageTest, aClickOnAFieldsLabelPutsTheCursorIntoIt)
+{
+    openPage();
+    for (const char* key : { "AcceptanceProtocolReferenceNumber", "AcceptanceProtocolEngineerName",
+             "AcceptanceProtocolAccepterName", "AcceptanceProtocolComment" }) {
+        ui::OmTextInputFormField* target = field(QLatin1String(key));
+        ASSERT_TRUE(target) << key;
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 2, 4));
+        EXPECT_TRUE(target->editor()->hasFocus()) << key;
+    }
+}
+
 TEST_F(AcceptanceProtocolPageTest, theNamesStandSideBySideFrom750Wide)
 {
     openPage();
@@ -182,6 +195,10 @@ TEST_F(AcceptanceProtocolPageTest, createWritesTheReportShowsItsProgressAndShare
     ASSERT_TRUE(waitUntil([this] { return progressText() == QStringLiteral("Completed"); }, 30s))
         << progressText().toStdString();
     EXPECT_TRUE(button(QStringLiteral("AcceptanceProtocolDialogOpenPdfButton"))->isEnabled());
+    // Done: nothing says any longer that the PDF is being made.
+    EXPECT_EQ(
+        find<ui::OmLabel>(QStringLiteral("OmDialogTitle"))->text(), QStringLiteral("Commissioning protocol"));
+    EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("OmDialogSubitle")), nullptr);
     shoot(QStringLiteral("acceptance_protocol_dialog"));
     EXPECT_TRUE(shared->isEmpty());
 

@@ -98,11 +98,23 @@ void AcceptanceProtocolDialog::render(const app::AcceptanceProtocolState& state)
     }
     m_failure->setVisible(failure != nullptr);
     m_progressText->setVisible(failure == nullptr);
+    showRunning(!m_finished && !failure);
     m_bar->setProgress(m_finished ? 1.0 : m_progress / fullProgress);
     m_progressText->setText(m_finished ? ContextExtensions::l10n().simple_text_constant_process_finished()
                                        : QString::number(m_progress) + QStringLiteral(" %"));
     m_share->setOnPressed(m_finished ? OmButton::Callback([this] { OmOverlayLayer::pop(m_share, true); })
                                      : OmButton::Callback());
+}
+
+// "PDF is being created" and its note on the background work hold only while the report is made; a finished
+// or failed run is headed by the report's name.
+void AcceptanceProtocolDialog::showRunning(bool running)
+{
+    const auto& texts = ContextExtensions::l10n();
+    titleLabel()->setText(running ? texts.acceptance_protocol_loading_dialog_title()
+                                  : texts.simple_text_constant_acceptance_protocol());
+    if (auto* note = findChild<OmLabel*>(QStringLiteral("OmDialogSubitle")))
+        note->setVisible(running);
 }
 
 void AcceptanceProtocolDialog::cancel()

@@ -18,8 +18,9 @@ class OmLabel;
 class OmLinearProgressIndicator;
 
 // Has the report written for the page's texts and shows how far it is: the percentage while the
-// controller is read, "Completed" once the file is written. Share closes it with true once the file is
-// there; Cancel stops the reading and closes it without a result. A run that failed shows why.
+// controller is read, "Completed" under the report's name once the file is written. Share closes it with true
+// once the file is there; Cancel stops the reading and closes it without a result. A run that failed shows
+// why.
 class AcceptanceProtocolDialog : public OmBaseDialog
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ public:
 private:
     QWidget* body();
     void render(const app::AcceptanceProtocolState& state);
+    void showRunning(bool running);
     void cancel();
 
     domain::AcceptanceProtocolMetaData m_texts;

@@ -44,6 +44,8 @@ OmTextInputFormField::OmTextInputFormField(
     }
     connect(&ThemeManager::instance(), &ThemeManager::themeChanged, this, &OmTextInputFormField::applyLook);
     setFocusProxy(editor());
+    // A click anywhere in the filled box, its label too, puts the cursor into the editor.
+    setFocusPolicy(Qt::ClickFocus);
     m_error->setObjectName(QStringLiteral("OmTextInputFormFieldError"));
     m_error->setWordWrap(true);
     m_error->setMaxLines(2);
