@@ -115,8 +115,9 @@ AcceptanceProtocolDocument::Section AcceptanceProtocolDocument::devicesSection()
         { domain::DeviceType::basicSensor, m_texts.simple_text_constant_sensors(2) },
         { domain::DeviceType::basicSwitch, m_texts.simple_text_constant_pushbutton_couplers() } };
     QList<std::pair<QString, QList<Entry>>> rows;
+    int ownLines = 0;
     for (const auto& [interface, counts] : m_inputs.data.devicesData.deviceCounts) {
-        QString label = m_texts.device_interface_management_dali_lane_1();
+        QString label;
         if (const auto* gateway
             = dynamic_cast<const domain::EthernetDeviceInterfaceDetails*>(interface.details().get())) {
             const domain::DaliLane lane = gateway->daliLane();
@@ -125,6 +126,8 @@ AcceptanceProtocolDocument::Section AcceptanceProtocolDocument::devicesSection()
                 : lane == domain::DaliLane::lane2 ? m_texts.device_interface_management_dali_lane_2()
                                                   : QString();
             label = gateway->mac().text() + u'\n' + laneText;
+        } else {
+            label = ownLineLabel(++ownLines, interface);
         }
         QList<Entry> values;
         for (const auto& [type, name] : kinds) {
@@ -188,6 +191,20 @@ AcceptanceProtocolDocument::Section AcceptanceProtocolDocument::signatureSection
             PdfBox::space(signatureBlockGap),
             line(m_texts.acceptance_protocol_pdf_section_signature_accepter() + u' ' + meta.accepterName),
             line(m_texts.acceptance_protocol_pdf_section_signature_signature()) }) });
+}
+
+// The controller's own DALI lines are numbered in the order they are listed, so two of them are told apart;
+// the third and further go by their names.
+QString AcceptanceProtocolDocument::ownLineLabel(int number, const domain::DeviceInterface& line) const
+{
+    switch (number) {
+    case 1:
+        return m_texts.device_interface_management_dali_lane_1();
+    case 2:
+        return m_texts.device_interface_management_dali_lane_2();
+    default:
+        return line.name().text();
+    }
 }
 
 QString AcceptanceProtocolDocument::yesNo(bool value) const

@@ -46,6 +46,7 @@ private:
     Section sensorSection() const;
     Section commentSection() const;
     Section signatureSection() const;
+    QString ownLineLabel(int number, const domain::DeviceInterface& line) const;
     QString yesNo(bool value) const;
 
     const AcceptanceProtocolPdfBlocks& m_blocks;

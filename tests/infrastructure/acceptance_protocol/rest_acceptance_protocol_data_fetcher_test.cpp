@@ -177,14 +177,15 @@ protected:
 TEST_F(DataFetcherTest, WifiHotspotControllerReadsAsItsReport)
 {
     logInAs(test::Persona::wifiSuperuser());
-    // Hotspot mode: DHCP and the address the application uses; the name the controller announces.
+    // Hotspot mode: DHCP and the address the application uses; the name the controller announces. Its own
+    // line only: gateway lanes are an Apex's.
     EXPECT_EQ(fetchedLines(),
         expected({ "AcceptanceProtocolNetworkData(hotspotData: AcceptanceProtocolHotspotData(ssid: QV-1, "
                    "isWifiActive: true, mode: Hotspot, isDhcpActive: true, ipAddress: <controller>), "
                    "ethernetData: null)",
                      "AcceptanceProtocolHardwareData(isApex: false, controllerName: Quorvane, "
                      "serialNumber: a1b2c3d4e5f6, hardwareVersion: -, firmwareVersion: 3.1.2-rc4)" },
-            { gatewayLineCounts, serialLineCounts }));
+            { serialLineCounts }));
 }
 
 TEST_F(DataFetcherTest, ApexEthernetControllerReadsAsItsReport)

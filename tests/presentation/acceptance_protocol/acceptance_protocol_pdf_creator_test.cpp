@@ -1,3 +1,5 @@
+#include "domain/light_management/device_interface/ethernet_device_interface_details.h"
+#include "domain/light_management/device_interface/uart_device_interface_details.h"
 #include "presentation/acceptance_protocol/acceptance_protocol_pdf_creator.h"
 #include "support/controller/acceptance_protocol_fixture.h"
 #include "support/ui/screenshot_path.h"
@@ -58,6 +60,14 @@ QList<QList<DrawnWord>> drawnWords(const QString& pdf)
                 DrawnWord { match.captured(3), match.captured(1).toDouble(), match.captured(2).toDouble() });
     }
     return pages;
+}
+
+domain::DeviceInterface line(const QString& id, std::shared_ptr<const domain::DeviceInterfaceDetails> details)
+{
+    return domain::DeviceInterface(id, domain::Name::withoutValidation(id),
+        domain::DeviceInterfaceConnectionState::connected, domain::DeviceInterfaceType::daliUart,
+        domain::LightParameter::empty(), std::move(details), domain::InterfaceScanInformation(),
+        domain::InterfaceScanError::none, true, false);
 }
 
 int pageCount(const QString& pdf)
@@ -280,6 +290,31 @@ TEST_F(ReportDocumentTest, LongCommentIsKeptWholeAboveTheFooter)
         }
         EXPECT_EQ(below.join(u' '), QStringLiteral("%1 / %2").arg(page + 1).arg(pages.size())) << page + 1;
     }
+}
+
+// A controller's own lines are told apart by their numbers, a gateway's lane by the gateway's address.
+TEST_F(ReportDocumentTest, DeviceRowsNameEachLineOnce)
+{
+    const auto own = std::make_shared<const domain::UartDeviceInterfaceDetails>();
+    AcceptanceProtocolData data;
+    data.devicesData.deviceCounts.insert(
+        line(QStringLiteral("uart__dev_ttyAPP0"), own), { { domain::DeviceType::light, 2 } });
+    data.devicesData.deviceCounts.insert(
+        line(QStringLiteral("uart__dev_ttyAPP1"), own), { { domain::DeviceType::light, 3 } });
+    data.devicesData.deviceCounts.insert(
+        line(QStringLiteral("uart__dev_ttyAPP2"), own), { { domain::DeviceType::light, 4 } });
+    data.devicesData.deviceCounts.insert(
+        line(QStringLiteral("eth_0a1b2c_9002"),
+            std::make_shared<const domain::EthernetDeviceInterfaceDetails>(
+                domain::MAC(QStringLiteral("00:0A:1B:2C:3D:4E")), domain::IP(QStringLiteral("192.0.2.20")),
+                domain::DaliLane::lane2)),
+        { { domain::DeviceType::light, 5 } });
+
+    const QString text = drawnText(create(QStringLiteral("en"), data, meta));
+
+    for (const char* row : { "Line 1 Luminaires 2", "Line 2 Luminaires 3", "uart__dev_ttyAPP2 Luminaires 4",
+             "00:0A:1B:2C:3D:4E Line 2 Luminaires 5" })
+        EXPECT_TRUE(text.contains(QLatin1String(row))) << row << " in " << text;
 }
 
 TEST_F(ReportDocumentTest, MoreThanFiveHundredPagesIsRefusedAndNothingIsWritten)

@@ -43,6 +43,24 @@ protected:
             connection->connect(domain::QuorvaneAddress(domain::IP(controller->host()), controller->port()),
                 domain::Username(persona.user), domain::Password(persona.password)));
         runTask(schedules->reload()).rethrow();
+        if (quorvane->firmwareVersion()->edition() != domain::FirmwareEdition::apex)
+            keepOwnLinesOnly();
+    }
+
+    // Only an Apex drives the lanes of DALI-Ethernet gateways; any other controller only its own lines, so
+    // the installation's gateway lane is not listed to it.
+    void keepOwnLinesOnly()
+    {
+        ResourceStore& store = controller->resources();
+        ResourceStore::Json lines = *store.get(QStringLiteral("rest/mods/dali/interfaces"));
+        ResourceStore::Json own = ResourceStore::Json::array();
+        for (const ResourceStore::Json& line : lines["daliInstances"]) {
+            if (line["daliInstanceType"] == "uart")
+                own.push_back(line);
+        }
+        lines["daliInstances"] = own;
+        lines["daliInstancesCount"] = own.size();
+        store.set(QStringLiteral("rest/mods/dali/interfaces"), lines);
     }
 
     // The groups' module list replaces the installation's; the schedules go back into it.
