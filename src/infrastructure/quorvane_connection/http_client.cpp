@@ -1,6 +1,7 @@
 #include "infrastructure/quorvane_connection/http_client.h"
 
 #include "infrastructure/quorvane_connection/certificate_fingerprint.h"
+#include "infrastructure/quorvane_connection/one_shot_body.h"
 #include "infrastructure/quorvane_connection/pinned_ssl_configuration.h"
 
 #include <QNetworkAccessManager>
@@ -12,6 +13,21 @@ namespace {
 
 const char* const refusedFingerprintProperty = "quorvaneRefusedFingerprint";
 const char* const refusedPinProperty = "quorvaneRefusedPin";
+
+// Qt sends a request once more by itself when the connection closes before the answer. A read may go twice;
+// any other request carries a body Qt cannot rewind, so it reaches the controller at most once and fails
+// instead. Qt would copy such a body into a buffer of its own (one it can rewind) unless told not to, which
+// it accepts only when the length is known.
+QNetworkReply* sendOnce(
+    QNetworkAccessManager& manager, QNetworkRequest request, const QByteArray& method, const QByteArray& body)
+{
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    auto* device = new OneShotBody(body);
+    QNetworkReply* reply = manager.sendCustomRequest(request, method, device);
+    device->setParent(reply);
+    return reply;
+}
 
 } // namespace
 
@@ -39,7 +55,8 @@ QNetworkReply* HttpClient::send(
         request.setTransferTimeout(static_cast<int>(m_settings.transferTimeout->count()));
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
-    QNetworkReply* reply = m_manager->sendCustomRequest(request, method, body);
+    QNetworkReply* reply = method == "GET" ? m_manager->sendCustomRequest(request, method, body)
+                                           : sendOnce(*m_manager, request, method, body);
     QObject::connect(reply, &QNetworkReply::sslErrors, reply,
         [pins = m_pins, reply](const QList<QSslError>& errors) { checkCertificate(*pins, reply, errors); });
     return reply;

@@ -35,7 +35,8 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // Starts one exchange; the caller owns the reply (and keeps this client alive while it runs).
+    // Starts one exchange; the caller owns the reply (and keeps this client alive while it runs). Only a GET
+    // may be sent more than once (by Qt, when the connection closes before the answer).
     QNetworkReply* send(
         const QByteArray& method, const QUrl& url, const QByteArray& body, const Headers& headers);
 

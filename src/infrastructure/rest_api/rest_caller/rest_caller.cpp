@@ -58,6 +58,12 @@ TryFailure failureOf(const QNetworkReply& reply, bool requestSent)
             std::move(untrusted)
         };
     }
+    // Qt names this one "Unknown error": it is a write whose connection closed before the answer, which
+    // Qt would otherwise have sent once more.
+    if (reply.error() == QNetworkReply::ContentReSendError)
+        return { TransportError(TransportError::Kind::connection,
+                     "the connection closed before the answer; the write is not sent again", true),
+            std::nullopt };
     const auto kind = reply.error() == QNetworkReply::SslHandshakeFailedError
         ? TransportError::Kind::tlsHandshake
         : TransportError::Kind::connection;

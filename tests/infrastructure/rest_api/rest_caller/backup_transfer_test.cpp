@@ -52,6 +52,23 @@ TEST_F(BackupTransferTest, ArchiveTravelsUnchangedBothWaysWithoutTheMacFilter)
     EXPECT_EQ(controller->requests()[0].headers.value("content-type"), "application/octet-stream");
 }
 
+// The archive became the controller's configuration but the answer never came: it is not uploaded again.
+TEST_F(BackupTransferTest, UploadWhoseAnswerIsLostIsSentOnceAndFails)
+{
+    logIn();
+    controller->injectFault(test::Fault::appliedAnswerLost);
+    const QByteArray archive = archiveBytes();
+    test::LogCapture log;
+
+    EXPECT_EQ(test::runTask(caller->uploadBackup(archive)).value, false);
+
+    EXPECT_EQ(controller->requests().size(), 1);
+    EXPECT_EQ(controller->uploadedArchive(), archive);
+    EXPECT_TRUE(log.lines.contains(QStringLiteral(
+        "Failed to upload backup the connection closed before the answer; the write is not sent again")))
+        << log.lines.join(u'\n');
+}
+
 TEST_F(BackupTransferTest, MissingArchiveGivesItsStatusAndIsLogged)
 {
     logIn();

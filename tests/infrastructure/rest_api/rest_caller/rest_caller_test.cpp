@@ -202,6 +202,47 @@ INSTANTIATE_TEST_SUITE_P(Table, SilentControllerTest,
         SilentControllerCase { "write_is_not_repeated", RequestType::put, 1, 408 }),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ClosedBeforeAnswerCase
+{
+    const char* name;
+    RequestType type;
+    const char* path;
+    qsizetype requestsSeen;
+    int status;
+};
+
+class ClosedBeforeAnswerTest : public test::TransportFixture,
+                               public ::testing::WithParamInterface<ClosedBeforeAnswerCase>
+{
+};
+
+// The controller carries the request out and closes the connection before its answer. Qt's HTTP layer sends
+// a request once more by itself when that happens: harmless for a read, but a write then takes effect twice
+// while the caller hears of a success.
+TEST_P(ClosedBeforeAnswerTest, OnlyAReadIsSentAgain)
+{
+    const ClosedBeforeAnswerCase& row = GetParam();
+    logIn();
+    controller->resources().set(QStringLiteral("rest/x"), { { "n", 1 } });
+    controller->injectFault(test::Fault::appliedAnswerLost);
+    infra::RequestOptions options;
+    if (row.type == RequestType::put || row.type == RequestType::post)
+        options.body = QStringLiteral("{\"n\":2}");
+
+    const auto outcome = test::runTask(caller->request(row.type, QString::fromLatin1(row.path), options));
+
+    ASSERT_TRUE(outcome.value.has_value());
+    EXPECT_EQ(outcome.value->statusCode, row.status);
+    EXPECT_EQ(controller->requests().size(), row.requestsSeen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClosedBeforeAnswerTest,
+    ::testing::Values(ClosedBeforeAnswerCase { "read", RequestType::get, "rest/x", 2, 200 },
+        ClosedBeforeAnswerCase { "put", RequestType::put, "rest/x", 1, 408 },
+        ClosedBeforeAnswerCase { "post", RequestType::post, "rest/list", 1, 408 },
+        ClosedBeforeAnswerCase { "delete", RequestType::delete_, "rest/x", 1, 408 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BrokenBodyCase
 {
     const char* name;
