@@ -56,13 +56,28 @@ QCoro::Task<domain::Schedule> RestScheduleRepository::applyChangedAttributes(
 {
     auto self = shared_from_this();
     const QString id = changed.id();
+    auto writing = foundation::attempt(self->writeChanges(std::move(stored), std::move(changed)));
+    const auto written = co_await std::move(writing);
+    if (written.failed()) {
+        // A write whose answer was lost may have taken effect all the same: the set shows what the
+        // controller holds, as far as it can still be read, and the failure goes on.
+        auto reading = foundation::attempt(self->readBack(id));
+        co_await std::move(reading);
+        std::rethrow_exception(written.error);
+    }
+    co_return co_await self->readBack(id);
+}
+
+QCoro::Task<> RestScheduleRepository::writeChanges(domain::Schedule stored, domain::Schedule changed)
+{
+    auto self = shared_from_this();
+    const QString id = changed.id();
     if (stored.active() != changed.active())
         co_await self->m_taskModules->setTaskModuleActive(id, changed.active());
     if (!sameEntriesInOrder(stored, changed))
         co_await self->writeEntries(changed);
     if (stored.name().text() != changed.name().text())
         co_await self->m_taskModules->renameTaskModule(id, changed.name().text());
-    co_return co_await self->readBack(id);
 }
 
 QCoro::Task<> RestScheduleRepository::readAll()

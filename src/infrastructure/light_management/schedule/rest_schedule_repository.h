@@ -31,6 +31,8 @@ private:
     // Reads the module back and puts its schedule into the set; a module that is no schedule is a logic
     // error.
     QCoro::Task<domain::Schedule> readBack(QString moduleId);
+    // The writes of what differs; stops at the first that fails.
+    QCoro::Task<> writeChanges(domain::Schedule stored, domain::Schedule changed);
     QCoro::Task<> writeEntries(domain::Schedule changed);
 
     std::shared_ptr<ITaskModuleRestApi> m_taskModules;

@@ -3,6 +3,7 @@
 #include "domain/light_management/location/location_service.h"
 #include "domain/light_management/schedule/schedule_repository.h"
 #include "schedule_session_fixture.h"
+#include "support/controller/lost_answer.h"
 #include "support/run_task.h"
 
 #include <gtest/gtest.h>
@@ -236,11 +237,18 @@ TEST_F(EventEditorTest, ASecondSaveReplacesTheFirstEntry)
         ScheduleEvent::absoluteTime(Time(7, 30), { Weekday::mon, Weekday::wed }));
 }
 
-TEST_F(EventEditorTest, ADroppedWriteKeepsTheEditorSaveableAndTheModuleUnchanged)
+// The answer to the save is lost, before or after the controller stored the entry: the save fails, the
+// editor stays saveable, and the schedule shows what the controller holds, as a fresh read does.
+class LostSaveAnswer : public EventEditorTest, public ::testing::WithParamInterface<test::Fault>
 {
+};
+
+TEST_P(LostSaveAnswer, KeepsTheEditorSaveableAndTheScheduleShowsWhatTheControllerHolds)
+{
+    const bool applied = GetParam() == test::Fault::appliedAnswerLost;
     const auto cubit = morningEditor();
     const QString before = storedModule("2");
-    controller->failFirst("POST", QStringLiteral("rest/devices/taskmodules/2"), test::Fault::dropBody);
+    controller->failFirst("POST", QStringLiteral("rest/devices/taskmodules/2"), GetParam());
 
     const auto saved = test::runTask(cubit->saveConfiguration());
     settle();
@@ -248,9 +256,14 @@ TEST_F(EventEditorTest, ADroppedWriteKeepsTheEditorSaveableAndTheModuleUnchanged
     EXPECT_TRUE(saved.threw());
     EXPECT_FALSE(cubit->state().initialEntry);
     EXPECT_TRUE(cubit->state().canSave());
-    EXPECT_EQ(storedModule("2"), before);
-    EXPECT_TRUE(held("2").entries().isEmpty());
+    EXPECT_EQ(storedModule("2") != before, applied);
+    const domain::Schedule shown = held("2");
+    EXPECT_EQ(shown.entries().size(), applied ? 1 : 0);
+    ASSERT_FALSE(test::runTask(schedules->reload()).threw());
+    EXPECT_EQ(held("2"), shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(LostAnswer, LostSaveAnswer, test::lostAnswers(), test::lostAnswerName);
 
 TEST_F(EventEditorTest, ASaveWithoutSceneOrTimeWritesNothing)
 {

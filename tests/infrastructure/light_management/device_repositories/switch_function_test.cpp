@@ -1,6 +1,7 @@
 #include "device_repositories_fixture.h"
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
+#include "support/controller/lost_answer.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -335,5 +336,33 @@ TEST_F(SwitchFunctionTest, AFailedRewriteLeavesNoModuleBehindForGood)
             QStringList({ expectedObject(SwitchFunction::switchOnly, false) }));
     }
 }
+
+// The answer to the deletion of the old module is lost, before or after the controller carried it out: the
+// rewrite fails, and the repository shows the function the controller holds then, as a fresh read does.
+class LostRewriteAnswer : public SwitchFunctionTest, public ::testing::WithParamInterface<test::Fault>
+{
+};
+
+TEST_P(LostRewriteAnswer, TheRepositoryShowsTheFunctionTheControllerHolds)
+{
+    const bool applied = GetParam() == test::Fault::appliedAnswerLost;
+    installFunction(SwitchFunction::touchDim);
+    controller->failFirst("DELETE", QStringLiteral("rest/devices/taskmodules/own"), GetParam());
+
+    const auto failed
+        = test::runTask(logicalDevices->update(stored("s1").setSwitchFunction(SwitchFunction::switchOnly)));
+
+    EXPECT_TRUE(failed.threw());
+    EXPECT_EQ(objectsOf(QStringLiteral("s1")),
+        applied ? QStringList() : QStringList({ expectedObject(SwitchFunction::touchDim, true) }));
+    const domain::BasicSwitch shown = stored("s1");
+    EXPECT_EQ(shown.switchFunction(), applied ? SwitchFunction::inactive : SwitchFunction::touchDim);
+    devices->invalidateAll();
+    taskModules->invalidateAll();
+    valueOf(logicalDevices->findAll());
+    EXPECT_EQ(stored("s1"), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(LostAnswer, LostRewriteAnswer, test::lostAnswers(), test::lostAnswerName);
 
 } // namespace
