@@ -7,6 +7,7 @@
 #include "domain/light_management/group/group.h"
 #include "foundation/async/manual_clock.h"
 #include "support/controller/device_interface_state.h"
+#include "support/controller/lost_answer.h"
 #include "support/controller/system_resources.h"
 #include "support/light_management/update_summary.h"
 #include "support/run_task.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -192,22 +194,35 @@ TEST_F(DeviceInterfaceSession, TwoFullScansInARowBothReachTheBus)
             R"(request: PUT rest/mods/dali/interfaces/eth_hall_9001/busscan {"active":true,"mode":"FullScan"})"));
 }
 
-// The gateway's row turns busy and the controller is asked to use it; a lost answer fails and clears the
-// mark, and the next try puts the gateway into use with nothing busy.
-TEST_F(DeviceInterfaceSession, AGatewayGoesIntoUse)
+// The gateway's row turns busy and the controller is asked to use it; an answer lost before or after the
+// controller took the gateway into use fails and clears the mark, and the lists show what the controller
+// holds; while the gateway is still offered, the next try puts it into use with nothing busy.
+class GatewayIntoUse : public DeviceInterfaceSession, public ::testing::WithParamInterface<Fault>
 {
-    const struct
+};
+
+TEST_P(GatewayIntoUse, ALostAnswerFailsAndTheListsShowWhatTheControllerHolds)
+{
+    const bool applied = GetParam() == Fault::appliedAnswerLost;
+    const QString used = QStringLiteral(
+        "interfaces: used eth_hall_9001, eth_0a1b2c3d4e5f_9002, eth_office_9001 | available ");
+    struct Try
     {
         const char* name;
         std::optional<Fault> fault;
         QString ending;
         QString list;
-    } tries[] = {
-        { "answer lost", Fault::dropBody, "bloc: UpdateFailure<DeviceInterface> DomainError.unknown",
-            "interfaces: used eth_hall_9001, eth_office_9001 | available ethernet_0A1B2C3D4E5F_9002" },
-        { "answered", std::nullopt, "bloc: UpdateFinished<DeviceInterface> all",
-            "interfaces: used eth_hall_9001, eth_0a1b2c3d4e5f_9002, eth_office_9001 | available " },
     };
+    std::vector<Try> tries { { "answer lost", GetParam(),
+        QStringLiteral("bloc: UpdateFailure<DeviceInterface> DomainError.")
+            + (applied ? QStringLiteral("technicalError") : QStringLiteral("unknown")),
+        applied
+            ? used
+            : QStringLiteral(
+                "interfaces: used eth_hall_9001, eth_office_9001 | available ethernet_0A1B2C3D4E5F_9002") } };
+    if (!applied)
+        tries.push_back(
+            { "answered", std::nullopt, QStringLiteral("bloc: UpdateFinished<DeviceInterface> all"), used });
     const DeviceInterface lane = line("ethernet_0A1B2C3D4E5F_9002");
     for (const auto& attempt : tries) {
         SCOPED_TRACE(attempt.name);
@@ -229,6 +244,8 @@ TEST_F(DeviceInterfaceSession, AGatewayGoesIntoUse)
         EXPECT_EQ(lines("interfaces: ").constLast(), attempt.list);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(LostAnswer, GatewayIntoUse, test::lostAnswers(), test::lostAnswerName);
 
 } // namespace
 

@@ -113,9 +113,8 @@ TEST_F(GroupListTest, ARenameWithoutAnAnswerFailsAndTheListShowsTheControllersNa
             "groups: Corridor g3, Meeting room g2, Office g1, Storage g4" },
         { "never answered", Fault::neverAnswer, "management: UpdateFailure<Group> DomainError.technicalError",
             "Office", "groups: Corridor g3, Meeting room g2, Office g1, Storage g4" },
-        // Closed before any answer, the PUT is sent once more by Qt itself: whether that ends in success or
-        // failure is the transport's business, the list has to show the controller's name either way.
-        { "applied, answer lost", Fault::appliedAnswerLost, nullptr, "Lobby",
+        { "applied, answer lost", Fault::appliedAnswerLost,
+            "management: UpdateFailure<Group> DomainError.technicalError", "Lobby",
             "groups: Corridor g3, Lobby g1, Meeting room g2, Storage g4" },
     };
     loadGroups();
@@ -127,9 +126,7 @@ TEST_F(GroupListTest, ARenameWithoutAnAnswerFailsAndTheListShowsTheControllersNa
         runTask(management->renameGroup(held("g1"), QStringLiteral("Lobby")), std::chrono::seconds(30));
         settle(std::chrono::milliseconds(300));
 
-        if (row.failure) {
-            EXPECT_EQ(managementLines().value(1), QString::fromLatin1(row.failure));
-        }
+        EXPECT_EQ(managementLines().value(1), QString::fromLatin1(row.failure));
         EXPECT_FALSE(management->isCurrentlyBusy());
         EXPECT_EQ(nameOnController("g1"), QString::fromLatin1(row.onController));
         EXPECT_EQ(groupLines().constLast(), QString::fromLatin1(row.list));

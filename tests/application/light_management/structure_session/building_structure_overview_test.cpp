@@ -232,20 +232,16 @@ TEST_F(BuildingStructureOverviewTest, FailedEditsLeaveWhatTheControllerHolds)
     {
         const char* name;
         test::Fault fault;
-        bool failureKnown;
     } lost[] = {
-        { "Hall", test::Fault::dropBody, true },
-        // Closed before any answer, the PUT is sent once more by Qt itself: the outcome is the transport's.
-        { "Atrium", test::Fault::appliedAnswerLost, false },
+        { "Hall", test::Fault::dropBody },
+        { "Atrium", test::Fault::appliedAnswerLost },
     };
     for (const auto& row : lost) {
         SCOPED_TRACE(row.name);
         log.take();
         controller->failFirst("PUT", QStringLiteral("rest/devices/structures/b1/f2/r3"), row.fault);
         const auto failure = run(overview->renameRoom(QStringLiteral("r3"), QString::fromLatin1(row.name)));
-        if (row.failureKnown) {
-            EXPECT_EQ(failure, domain::DomainError::unknown);
-        }
+        EXPECT_EQ(failure, domain::DomainError::unknown);
         const auto published = get<domain::BuildingRepository>()->state();
         reloadBuildings();
         EXPECT_EQ(get<domain::BuildingRepository>()->state(), published);

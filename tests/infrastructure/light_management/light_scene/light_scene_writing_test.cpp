@@ -216,8 +216,8 @@ TEST_F(LightSceneWritingTest, NewAutomationGetsInactiveMemoriesForTheGroupsScene
                 + QStringLiteral(" {\"scene\":{\"id\":\"s3\",\"sceneMemory\":{\"active\":false}}}") }));
 }
 
-// Whether a write whose answer is lost took effect or not, the repository then shows the name the
-// controller holds.
+// Whether a write whose answer is lost took effect or not, it fails, and the repository then shows the name
+// the controller holds.
 class LostSceneWrite : public LightSceneWritingTest, public ::testing::WithParamInterface<test::Fault>
 {
 };
@@ -229,10 +229,7 @@ TEST_P(LostSceneWrite, TheRepositoryShowsWhatTheControllerHolds)
 
     const auto renaming
         = test::runTask(repository->applyChangedAttributes(evening, evening.rename(QStringLiteral("Late"))));
-    // Closed before any answer, the PUT is sent once more by Qt itself: that outcome is the transport's.
-    if (GetParam() == test::Fault::dropBody) {
-        EXPECT_THROW(renaming.rethrow(), infra::AnswerBodyError);
-    }
+    EXPECT_TRUE(renaming.threw());
 
     const QString onController = QString::fromStdString(
         controller->resources().get(QStringLiteral("rest/devices/scenes/s2"))->value("name", ""));
