@@ -2,6 +2,7 @@
 #include "application/light_management/scene_management/scene_management_cubit.h"
 #include "application/light_management/utils/update_state/update_failure.h"
 #include "scene_fixture.h"
+#include "support/controller/lost_answer.h"
 #include "support/light_management/update_summary.h"
 #include "support/run_task.h"
 
@@ -251,20 +252,34 @@ TEST_F(SceneGroups, AScenesGroupsAreReplacedAndAnnounced)
     EXPECT_FALSE(anySceneBusy());
 }
 
-TEST_F(SceneGroups, ADroppedConnectionFailsTheAssignmentAndTheListsReload)
+// The answer to adding the scene to Office is lost, before or after the controller carried it out: the
+// assignment fails, and the scene list then shows the groups the controller holds, as a fresh read does.
+class LostGroupAnswer : public SceneGroups, public ::testing::WithParamInterface<test::Fault>
 {
-    controller->failFirst("POST", QStringLiteral("rest/devices/lights/groups/g1"), test::Fault::dropBody);
+};
+
+TEST_P(LostGroupAnswer, FailsTheAssignmentAndTheListShowsWhatTheControllerHolds)
+{
+    const QString error = GetParam() == test::Fault::appliedAnswerLost
+        ? QStringLiteral("DomainError.technicalError")
+        : QStringLiteral("DomainError.unknown");
+    controller->failFirst("POST", QStringLiteral("rest/devices/lights/groups/g1"), GetParam());
 
     reassignCleaning();
 
     EXPECT_EQ(log.linesStartingWith(QStringLiteral("bus: ")),
         QStringList({ QStringLiteral("bus: UpdateInProgress<LightScene> sc3"),
             QStringLiteral("bus: UpdateInProgress<Group> g3,g1"),
-            QStringLiteral("bus: UpdateFailure<LightScene> DomainError.unknown"),
-            QStringLiteral("bus: UpdateFailure<Group> DomainError.unknown") }));
+            QStringLiteral("bus: UpdateFailure<LightScene> ") + error,
+            QStringLiteral("bus: UpdateFailure<Group> ") + error }));
     EXPECT_EQ(log.linesStartingWith(QStringLiteral("assign: ")).last(),
-        QStringLiteral("assign: AssignGroupsToSceneFailure(error: DomainError.unknown)"));
+        QStringLiteral("assign: AssignGroupsToSceneFailure(error: ") + error + u')');
     EXPECT_FALSE(anySceneBusy());
+    const auto shownGroups = shown("sc3").groupIds();
+    EXPECT_EQ(shownGroups.contains(QStringLiteral("g1")), GetParam() == test::Fault::appliedAnswerLost);
+    EXPECT_EQ(storedScene("sc3").groupIds(), shownGroups);
 }
+
+INSTANTIATE_TEST_SUITE_P(LostAnswer, LostGroupAnswer, test::lostAnswers(), test::lostAnswerName);
 
 } // namespace
