@@ -202,7 +202,8 @@ TEST_F(DeviceAssignmentsTest, TheBroadcastSwitchesTheLinesBroadcastLight)
     EXPECT_EQ(writes(), QStringList({ R"(request: PUT rest/devices/lights/bc1/onoff {"on":false})" }));
 }
 
-// A failed write fails the tap and keeps lists and selection; the next tap works and writes.
+// A failed write fails the tap; the lists show what the controller holds (the light placed when the write
+// landed and only its answer was lost), the selection stays, and the next tap works and writes.
 TEST_F(DeviceAssignmentsTest, AFailedWriteLeavesTheNextTapWorking)
 {
     const QString roomPath = QStringLiteral("rest/devices/structures/b1/f1/r1");
@@ -210,10 +211,17 @@ TEST_F(DeviceAssignmentsTest, AFailedWriteLeavesTheNextTapWorking)
     {
         const char* name;
         std::function<void(test::SimulatedController&)> inject;
+        bool landed;
     } cases[] = {
-        { "500", [&](test::SimulatedController& c) { c.failFirst("PUT", roomPath, 500); } },
+        { "500", [&](test::SimulatedController& c) { c.failFirst("PUT", roomPath, 500); }, false },
         { "dropped connection",
-            [&](test::SimulatedController& c) { c.failFirst("PUT", roomPath, test::Fault::dropBody); } },
+            [&](test::SimulatedController& c) { c.failFirst("PUT", roomPath, test::Fault::dropBody); },
+            false },
+        { "applied, answer lost",
+            [&](test::SimulatedController& c) {
+                c.failFirst("PUT", roomPath, test::Fault::appliedAnswerLost);
+            },
+            true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,8 +231,12 @@ TEST_F(DeviceAssignmentsTest, AFailedWriteLeavesTheNextTapWorking)
         log.take();
 
         EXPECT_EQ(tap(StructureType::devicePosition, "dp1"), "DomainError.unknown");
-        EXPECT_EQ(assignmentsLine(assignments->state()), before);
-        EXPECT_EQ(placementsOnController(), QStringList());
+        EXPECT_EQ(assignmentsLine(assignments->state()),
+            c.landed
+                ? "lights lc lb | sensors ss | switches pb | selected la | placed la | logical lb lc lcw | "
+                  "auto off 0 | line1 | lines 2"
+                : before);
+        EXPECT_EQ(placementsOnController(), c.landed ? QStringList({ "dp1: la" }) : QStringList());
 
         ASSERT_EQ(tap(StructureType::devicePosition, "dp1"), "none");
         EXPECT_EQ(placementsOnController(), QStringList({ "dp1: la" }));
