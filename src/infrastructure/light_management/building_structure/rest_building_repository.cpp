@@ -168,8 +168,11 @@ QCoro::Task<domain::Building> RestBuildingRepository::createUnlocked(domain::Bui
     }
     auto posting = foundation::attempt(self->m_restApi->createProject(*project));
     const foundation::Attempt<QString> created = co_await std::move(posting);
-    if (created.failed())
+    if (created.failed()) {
+        // The building may have been made all the same, only the answer lost.
+        co_await self->resynchronise();
         throwUnknown();
+    }
     auto reading = foundation::attempt(self->readBack(*created.value));
     foundation::Attempt<domain::Building> stored = co_await std::move(reading);
     if (stored.failed()) {

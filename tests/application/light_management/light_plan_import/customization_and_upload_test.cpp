@@ -2,6 +2,7 @@
 #include "application/light_management/building_structure/import/building_structure_upload_cubit.h"
 #include "application/light_management/building_structure/import/imported_building.h"
 #include "import_session_fixture.h"
+#include "support/controller/lost_answer.h"
 #include "support/run_task.h"
 
 #include <gtest/gtest.h>
@@ -217,10 +218,6 @@ TEST_F(CustomizationAndUploadTest, FailedOrRepeatedUploads)
             [](test::SimulatedController& c) {
                 c.failFirst("POST", QStringLiteral("rest/devices/structures/"), 500);
             } },
-        { "the connection drops",
-            [](test::SimulatedController& c) {
-                c.failFirst("POST", QStringLiteral("rest/devices/structures/"), test::Fault::dropBody);
-            } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -250,5 +247,28 @@ TEST_F(CustomizationAndUploadTest, FailedOrRepeatedUploads)
         QStringLiteral("Head office: Ground floor (Office, Meeting room, Store); First floor (Corridor) / "
                        "Annex: Level 1 (Lab)"));
 }
+
+// The answer to the building's creation is lost, before or after the controller made it: the upload fails,
+// and the buildings show what the controller holds.
+class LostUploadAnswer : public CustomizationAndUploadTest, public ::testing::WithParamInterface<test::Fault>
+{
+};
+
+TEST_P(LostUploadAnswer, FailsAndTheBuildingsShowWhatTheControllerHolds)
+{
+    auto chosen = summary(result(QStringLiteral("Annex"), QStringLiteral("Level 1"),
+        { plannedRoom(QStringLiteral("Lab"), QRectF(0, 0, 4, 4)) }));
+    auto writer = uploader();
+    controller->failFirst("POST", QStringLiteral("rest/devices/structures/"), GetParam());
+
+    upload(*writer, *chosen);
+
+    EXPECT_EQ(linesOf("upload: ").constLast(), "upload: BuildingStructureUploadState.error");
+    EXPECT_EQ(buildings->getByName(domain::Name::withoutValidation(QStringLiteral("Annex"))).has_value(),
+        GetParam() == test::Fault::appliedAnswerLost);
+    expectControllersBuildings();
+}
+
+INSTANTIATE_TEST_SUITE_P(LostAnswer, LostUploadAnswer, test::lostAnswers(), test::lostAnswerName);
 
 } // namespace
