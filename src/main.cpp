@@ -3,6 +3,10 @@
 
 #include <QApplication>
 
+#ifdef QUORVANE_WIDGET_LISTING
+#include "tools/widget_listing/widget_listing_server.h"
+#endif
+
 int main(int argc, char** argv)
 {
     QApplication qtApplication(argc, argv);
@@ -13,5 +17,8 @@ int main(int argc, char** argv)
         return 0;
     init::Application application;
     application.start();
+#ifdef QUORVANE_WIDGET_LISTING
+    tools::WidgetListingServer::startFromEnvironment(&qtApplication);
+#endif
     return QApplication::exec();
 }

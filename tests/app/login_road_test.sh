@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# A new user's first login, end to end and by keyboard only: the real application in a private network
-# (loopback and a veth pair with IPv4, since only a non-loopback interface counts as a network) with its
-# own Avahi daemon, X server, session bus with a Secret Service and home folder finds the simulated
+# A new user's first login, end to end and by keyboard only: the real application in a private desktop
+# (private_desktop.sh: network, Avahi daemon, X server, Secret Service, home folder) finds the simulated
 # controller, asks to confirm its certificate, is refused a mistyped password and logs in with the right
 # one. Watched through the application's log, the controller's request log, the stored preferences and screenshots (PNG, into the given folder).
 # Needs root for the namespaces; exits with 77 (skipped) otherwise.
@@ -29,75 +28,14 @@ esac
 work=$(mktemp -d)
 # Everything started here dies with the namespace; its files go with the run.
 trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- application log"; tail -60 "$work/app.log" 2>/dev/null || true
-  echo "--- simulator"; cat "$work/simulator.out" 2>/dev/null || true
-  echo "--- request log"; cat "$work/requests.log" 2>/dev/null || true
-  echo "--- X server"; cat "$work/xvfb.log" 2>/dev/null || true
-  exit 1
-}
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-  local tenths=$1
-  shift
-  for _ in $(seq "$tenths"); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 shoot() {
   timeout 20 xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$shots/login_road_$1.png"
 }
 # Where the run is, so a run stopped by its time limit still says how far it came.
 step() { echo "login road: $*"; }
+source "$(dirname "$0")/private_desktop.sh"
 
-# The network: loopback and a veth pair; the controller has the far end.
-ip link set lo up
-ip link add qv0 type veth peer name qv1
-ip addr add 10.77.0.1/24 dev qv0
-ip addr add 10.77.0.2/24 dev qv1
-ip link set qv0 up multicast on
-ip link set qv1 up multicast on
-
-# A system bus and an Avahi daemon that announces on the controller's end only.
-mkdir -p /run/dbus /run/avahi-daemon
-mount -t tmpfs tmpfs /run/dbus
-mount -t tmpfs tmpfs /run/avahi-daemon
-cat > "$work/avahi-daemon.conf" <<CONF
-[server]
-use-ipv4=yes
-use-ipv6=no
-allow-interfaces=qv1
-enable-dbus=yes
-[wide-area]
-enable-wide-area=no
-[publish]
-publish-hinfo=no
-publish-workstation=no
-CONF
-step "network up"
-timeout 20 dbus-daemon --system --fork || fail "the system bus did not start"
-timeout 20 avahi-daemon -f "$work/avahi-daemon.conf" -D --no-chroot --no-rlimits || fail "avahi-daemon did not start"
-wait_for 50 avahi-daemon --check || fail "avahi-daemon did not start"
-step "Avahi up"
-
-# The user's X server, home, session bus and Secret Service.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-wait_for 50 xwininfo -root || fail "the X server does not answer"
-step "X server up"
-session_bus=$(timeout 20 dbus-launch --sh-syntax) || fail "the session bus did not start"
-eval "$session_bus"
-printf "login-road" | timeout 30 gnome-keyring-daemon --unlock --components=secrets >/dev/null \
-  || fail "the Secret Service did not start"
-step "Secret Service up"
+start_private_desktop 1600x1000
 
 password="Pl4net-$RANDOM"
 "$simulator" --address 10.77.0.2 --password "$password" --request-log "$work/requests.log" >"$work/simulator.out" 2>&1 &

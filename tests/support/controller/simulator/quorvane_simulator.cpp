@@ -103,7 +103,11 @@ int main(int argc, char** argv)
         [&log](const test::SimulatedRequest& request, int status) {
             QTextStream(&log) << request.method << ' ' << request.path
                               << " signature=" << (request.signatureValid ? "valid" : "invalid")
-                              << " status=" << status << '\n';
+                              << " status=" << status;
+            // What was sent, on one line, so that a test can read what the application saved.
+            if (!request.body.isEmpty())
+                QTextStream(&log) << " body=" << request.body.left(4000).simplified();
+            QTextStream(&log) << '\n';
             log.flush();
         });
     const auto publisher = advertise(persona, options->port, &application);

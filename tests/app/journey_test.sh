@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A commissioning engineer's whole first day on the real application, driven by real input events in a
+# private desktop (private_desktop.sh) against the simulated Apex controller: journey.py runs the steps and
+# checks the controller's request log and screenshots (PNG, into the given folder) after each.
+# Needs root for the namespaces; exits with 77 (skipped) otherwise.
+set -euo pipefail
+app=$1
+simulator=$2
+shots=$3
+
+if [ "${4:-}" != "--inside" ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "the journey needs root (network, mount and process namespaces): skipped"
+    exit 77
+  fi
+  rm -rf "$shots"
+  mkdir -p "$shots"
+  exec unshare --net --mount --pid --fork --mount-proc timeout 900 bash "$0" "$app" "$simulator" "$shots" --inside
+fi
+
+# A private /tmp, as in the login road: X servers outside keep their locks there.
+case "$app:$simulator:$shots" in
+  /tmp/* | *:/tmp/*) ;;
+  *) mount -t tmpfs tmpfs /tmp ;;
+esac
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+step() { echo "journey: $*"; }
+source "$(dirname "$0")/private_desktop.sh"
+start_private_desktop 1600x1000
+
+password="Pl4net-$RANDOM"
+"$simulator" --kind apex --address 10.77.0.2 --password "$password" --request-log "$work/requests.log" \
+  >"$work/simulator.out" 2>&1 &
+wait_for 100 grep -q '^advertised yes' "$work/simulator.out" || fail "the simulator did not start or advertise"
+touch "$work/requests.log"
+step "simulator advertised"
+
+python3 "$(dirname "$0")/journey.py" --app "$app" --work "$work" --shots "$shots" --password "$password" \
+  --fingerprint "$(sed -n 's/^fingerprint //p' "$work/simulator.out")" \
+  --plan "$(realpath "$(dirname "$0")")/../infrastructure/light_management/dxf_import/fixtures/plans/room_names.dxf" \
+  ${JOURNEY_HOLD:+--hold}
