@@ -31,8 +31,10 @@ class Application:
         self.process = subprocess.Popen([options.app], stdout=open(self.log_path, "w"),
                                         stderr=subprocess.STDOUT, env=environment)
         self.request_mark = 0
+        # Whose request log the steps read: "apex" (announced) or "wifi" (entered by hand).
+        self.controller = "apex"
         self.wait_until("the application answers its widget listing",
-                        lambda: self.find(name_is=None, cls="QuorvaneMainWindow") or self.windows(), 20)
+                        self.windows, 20)
 
     # --- the widget listing
     def widgets(self):
@@ -54,7 +56,7 @@ class Application:
     def windows(self):
         return [w for w in self.widgets() if w["path"] == "" and w["class"] != "QMenu"]
 
-    def find(self, name=None, text=None, cls=None, path=None, name_is=None, inside=None, enabled=None):
+    def find(self, name=None, text=None, cls=None, path=None, inside=None, inside_point=None, enabled=None):
         """Widgets on screen matching every given part: name/text/path are regular expressions (search)."""
         found = []
         for widget in self.widgets():
@@ -67,6 +69,8 @@ class Application:
             if path is not None and not re.search(path, widget["path"]):
                 continue
             if inside is not None and not contains(inside, widget):
+                continue
+            if inside_point is not None and not contains(widget, inside_point):
                 continue
             if enabled is not None and widget["enabled"] != enabled:
                 continue
@@ -84,8 +88,17 @@ class Application:
             time.sleep(0.2)
 
     def wait_for(self, what, seconds=10, **parts):
-        """The first widget matching the parts, waited for."""
-        return self.wait_until(what, lambda: self.find(**parts), seconds)[0]
+        """The first widget matching the parts, waited for until it stands still (sheets and dialogs slide
+        in: a click during the slide would land beside the widget)."""
+        def settled():
+            first = self.find(**parts)
+            if not first:
+                return None
+            time.sleep(0.1)
+            again = self.find(**parts)
+            place = lambda widget: (widget["x"], widget["y"], widget["w"], widget["h"])
+            return again if again and place(again[0]) == place(first[0]) else None
+        return self.wait_until(what, settled, seconds)[0]
 
     def gone(self, what, seconds=10, **parts):
         self.wait_until(what, lambda: not self.find(**parts), seconds)
@@ -105,6 +118,8 @@ class Application:
         self.xdotool("mousemove", "--sync", x, y, "click", "1")
 
     def press(self, what, seconds=10, **parts):
+        """Clicks the widget once no loading overlay swallows clicks, as a user waits for the spinner."""
+        self.gone(f"the loading overlay before: {what}", 30, cls="OmLoadingOverlay$")
         self.click(self.wait_for(what, seconds, **parts))
 
     def drag(self, start, end):
@@ -131,7 +146,7 @@ class Application:
 
     # --- what the controller saw
     def requests(self):
-        with open(os.path.join(self.options.work, "requests.log")) as log:
+        with open(os.path.join(self.options.work, f"requests-{self.controller}.log")) as log:
             return log.read().splitlines()
 
     def mark_requests(self):
@@ -151,9 +166,15 @@ class Application:
             return log.read().splitlines()
 
     def shoot(self, name):
-        path = os.path.join(self.options.shots, f"{name}.png")
-        subprocess.run(f"xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '{path}'", shell=True,
-                       timeout=30, check=False)
+        """Keeps the screen as <shots>/<name>.png."""
+        path = os.path.join(self.options.shots, re.sub(r"[^A-Za-z0-9_.,-]", "_", name) + ".png")
+        with open(path, "wb") as png:
+            dump = subprocess.Popen(["xwd", "-root", "-silent"], stdout=subprocess.PIPE)
+            convert = subprocess.Popen(["xwdtopnm"], stdin=dump.stdout, stdout=subprocess.PIPE,
+                                       stderr=subprocess.DEVNULL)
+            subprocess.run(["pnmtopng"], stdin=convert.stdout, stdout=png, timeout=30, check=False)
+            dump.wait(30)
+            convert.wait(30)
         return path
 
     def end(self):
@@ -175,10 +196,15 @@ def contains(outer, inner):
 
 # --- the steps: each takes the running application and raises StepFailed with what it missed
 
+def controller_row(app, kind):
+    """The connection page's row of the announced controller of the kind ("Quorvane" or "Quorvane Apex")."""
+    label = app.wait_for(f"the announced {kind} in the list", 30, text=f"^{kind}$",
+                         path="QuorvaneServiceDiscovery")
+    return app.wait_for(f"the row of the {kind}", name="^QuorvaneServiceListItem$", inside_point=label)
+
+
 def find_controller(app):
-    app.wait_for("the announced controller in the list", 30, name="^QuorvaneServiceListItem$")
-    app.wait_for("the controller shown as an Apex", text="^Quorvane Apex$")
-    app.press("the controller's row", name="^QuorvaneServiceListItem$")
+    app.click(controller_row(app, "Quorvane Apex"))
     app.wait_for("the password dialog", name="InsertPasswordDialogPasswordInputField$")
     if app.requests():
         raise StepFailed("requests reached the controller before the certificate was confirmed")
@@ -188,11 +214,7 @@ def wrong_password_and_certificate(app):
     app.press("the password field", name="InsertPasswordDialogPasswordInputField$")
     app.type("x" + app.options.password)
     app.press("Connect", name="InsertPasswordDialogConnectButton")
-    shown = app.wait_for("the certificate's fingerprint", name="^CertificateFingerprint$")
-    if hex_digits(shown["text"]) != hex_digits(app.options.fingerprint):
-        raise StepFailed(f"the dialog shows {shown['text']!r}, the controller's is {app.options.fingerprint}")
-    app.shoot("certificate")
-    app.press("Trust and connect", name="^OmDialogConfirm$")
+    confirm_certificate(app, "10.77.0.2")
     app.wait_request("the mistyped password refused", r"^GET /?rest signature=invalid status=401")
     app.wait_for("the refusal under the password field", text="incorrect", name="OmTextInputFieldError")
 
@@ -260,27 +282,350 @@ def rename_and_delete_room(app):
     app.gone("the deleted room", name="^StructureEntryName$", text="^Journey Lobby$")
 
 
+def log_out(app):
+    app.press("the overview tile", name="^DashboardPageIcon$")
+    app.press("the controller's menu", name="^AppBarActionButton$", path="DashboardAppBar")
+    app.press("Logout", name="^LogoutButton$")
+    app.wait_for("the connection page", name="^ConnectionPageTabs$")
+
+
+def confirm_certificate(app, address):
+    """Trusts the certificate the dialog shows after comparing it with the simulator's."""
+    app.wait_for("the certificate dialog", 15, name="^CertificateDialog$")
+    app.wait_for(f"the certificate of {address}", name="^OmDialogSubitle$", text=re.escape(address), path="CertificateDialog")
+    out = os.path.join(app.options.work, f"simulator-{app.controller}.out")
+    with open(out) as lines:
+        expected = re.search(r"^fingerprint (\S+)", lines.read(), re.M).group(1)
+    shown = app.wait_for("the certificate's fingerprint", name="^CertificateFingerprint$")
+    if hex_digits(shown["text"]) != hex_digits(expected):
+        raise StepFailed(f"the dialog shows {shown['text']!r}, the controller's is {expected}")
+    app.press("Trust and connect", name="^OmDialogConfirm$", path="CertificateDialog")
+
+
+def log_in_manually(app, address, first_time=True):
+    app.click(app.wait_for("the manual tab", text="^Manual$", path="ConnectionPageTabs"))
+    app.press("the address field", name="^InsertCredentialsIpAddressInputField$")
+    app.key("ctrl+a", "BackSpace")
+    app.type(address)
+    # The suggestions stay open over the fields below, whatever was typed: Escape closes them.
+    app.key("Escape")
+    app.gone("the address suggestions closed", name="^OmAutoCompletePanel$")
+    app.press("the password field", name="^InsertCredentialsPasswordInputField$")
+    app.type(app.options.password)
+    app.press("Connect", name="^InsertCredentialsConnectButton$")
+    if first_time:
+        confirm_certificate(app, address)
+    app.wait_request("the signed login", r"^GET /?rest signature=valid status=200", 20)
+    app.wait_for("the session's overview", 30, name="^OmAppBarTitle$", text="^Overview$")
+
+
+def log_in_listed(app, kind):
+    app.click(app.wait_for("the automatic tab", text="^Automatic$", path="ConnectionPageTabs"))
+    app.click(controller_row(app, kind))
+    app.press("the password field", name="InsertPasswordDialogPasswordInputField$")
+    app.type(app.options.password)
+    app.key("Return")
+    app.wait_request("the signed login", r"^GET /?rest signature=valid status=200", 20)
+    app.wait_for("the session's overview", 30, name="^OmAppBarTitle$", text="^Overview$")
+
+
 def import_plan(app):
+    app.press("the structure tile", name="^StructurePageIcon$")
     app.press("the settings", name="^AppBarActionButton$", path="StructureOverview")
     app.press("Import", name="^StructureOverviewSelectFileMenuEntry$")
     app.press("the file name field", name="^fileNameEdit$")
     app.type(app.options.plan)
     app.key("Return")
-    app.wait_for("the plan's rooms to choose", name="^StructureSelectionRow_", inside=None)
-    app.wait_for("the plan's room Büro A", text="^Büro A$")
+    app.wait_for("the plan's room Büro A", text="^Büro A$", path="StructureSelectionTree|FloorStructure")
     app.press("Import", name="^StructureOverviewImportDxfButton$", enabled=True)
     app.wait_request("the imported structure saved", r'^POST rest/devices/structures/ .*status=200 .*"Büro A"')
     app.wait_for("the imported room in the structure", name="^StructureEntryName$", text="^Büro A$")
 
 
+def enter_installation(app):
+    """The installation with the DALI devices, on a controller of the Wi-Fi kind, entered by hand."""
+    log_out(app)
+    app.controller = "wifi"
+    app.mark_requests()
+    log_in_manually(app, "127.0.0.1")
+    app.wait_for("the installation's scenes", name="^SceneTileName$", text="^Bright$")
+
+
 def dali_search(app):
     app.press("the devices tile", name="^DevicesPageIcon$")
-    line = app.wait_for("the line in use", name="^InUseTile_")
-    app.click(line, dx=line["w"] - 60, dy=30)
     app.press("DALI search", name="^DaliSearchButton$", enabled=True)
     app.wait_request("the search started", r'^PUT rest/mods/dali/interfaces/[^/ ]+/busscan .*status=200 .*"active":true')
     app.wait_request("the devices read again after the search", r"^GET rest/devices/lights .*status=200", 30)
-    app.wait_for("the line's luminaires", name="^LightsSectionTitle$")
+    app.wait_for("the line's luminaires", name="^LightsSectionTitle$", text=r"\(3\)")
+
+
+def choose_in_filter(app, place):
+    """Narrows the page to the floor or room of that name through its filter side sheet."""
+    app.press("the filter", name="^(OmFilterButtonControl|AppBarActionButton)$", text="", path="Filter|DeviceAssignments")
+    label = app.wait_for(f"{place} in the filter", text=f"^{re.escape(place)}$", path="StructureSelectionTree")
+    app.click(app.wait_for(f"the row of {place}", name="^StructureSelectionRow_", inside_point=label))
+    app.key("Escape")
+    app.gone("the filter closed", name="^StructureSelectionTree$")
+
+
+def assign_device(app):
+    app.press("Device assignment", name="^AppBarSecondActionButton$", text="")
+    app.wait_for("the line's luminaires to assign", name="^LightsSectionTiles$")
+    choose_in_filter(app, "Ground floor")
+    room = app.wait_for("the room tile", text="^Entrance$", name="^OmRoomTileName$")
+    app.press("the dimmable luminaire", name="^DeviceTile_rest/mods/dali/interfaces/line1/devices/1$")
+    app.wait_request("the chosen luminaire blinks", r"^PUT rest/devices/lights/dl1/identify .*status=200 .*true")
+    app.click(room)
+    app.wait_request("the luminaire placed in the room",
+                     r'^PUT rest/devices/structures/\S+ .*status=200 .*"name":"Entrance".*"devicePositions":.*"devices":\["rest/devices/lights/dl1"\]')
+
+def reset_filter(app):
+    app.press("the filter", name="^OmFilterButtonControl$")
+    app.press("Reset filter", name="^ResetFilterButton$")
+    app.key("Escape")
+    app.gone("the filter closed", name="^StructureSelectionTree$")
+
+
+def create_group(app):
+    app.press("the groups tile", name="^InputsPageIcon$")
+    app.press("the new group's +", name="^FloatingActionButton$", path="InputOverview")
+    name_dialog(app, "Journey Group")
+    app.wait_request("the group saved", r'^POST rest/devices/lights/groups .*status=200 .*"name":"Journey Group"')
+    created = app.wait_request("the group's id", r"^POST rest/devices/lights/groups/\w+ .*status=200")
+    app.group_id = re.match(r"^POST rest/devices/lights/groups/(\w+) ", created).group(1)
+    # The filter the assignment chose is still set: the page says it hides the new group.
+    app.wait_for("the note that the filter hides the group", name="^OmSnackBarMessage$", text="filter")
+    reset_filter(app)
+    app.wait_for("the new group's tile", name="^AssignTileTitleText$", text="^Journey Group$")
+
+
+def add_luminaire(app):
+    app.press("Assign luminaires", name="^UnassignedLightsButton$")
+    lights = app.wait_until("the unassigned luminaires", lambda: app.find(name="^GroupDetailsLight_"))
+    chosen = next((light for light in lights if light["name"] == "GroupDetailsLight_dl1"), None)
+    if chosen is None:
+        raise StepFailed("the dimmable luminaire placed in a room is not among the unassigned ones")
+    app.click(chosen)
+    app.click(app.wait_for("the new group to add to", name="^AssignTileTitleText$", text="^Journey Group$"))
+    light_id = chosen["name"].removeprefix("GroupDetailsLight_")
+    app.wait_request("the luminaire added to the group",
+                     rf'status=200 .*groups/{app.group_id}\W.*deviceUrl.*/lights/{light_id}\W')
+    app.wait_request("the group's on/off read", rf"^GET rest/devices/lights/groups/{app.group_id}/onoff .*status=200")
+    app.press("back", name="^AppBarBackButton$")
+    app.gone("a problem reported", 2, name="^OmDialogTitle$", text="problem")
+    app.press("the group's note closed", name="^OmSnackBarCloseButton$")
+
+
+def slider_value(app, path):
+    return int(app.wait_for("the slider's value", name="^OmLightParameterSliderValue$", path=path)["text"])
+
+
+def set_brightness(app):
+    app.press("the overview tile", name="^DashboardPageIcon$")
+    label = app.wait_for("the group on the overview", name="^OmGroupTile_FreeText$", text="^Journey Group$")
+    tile = app.wait_for("the group's tile", name="^DashboardGroupTile_", inside_point=label)
+    app.click(tile, dy=tile["h"] - 40)
+    app.wait_for("the group's light control", name="^LightControlGroupName$", text="^Journey Group$")
+    if not app.find(name="^lightControlBrightnessSlider$", enabled=True):
+        app.press("the group's switch", name="^BottomSheetOnOffToggleSwitch$")
+    track = app.wait_for("the brightness slider", name="^OmSliderTrack$", path="LightControlBottomSheet", enabled=True)
+    app.click(track, dx=track["w"] * 40 // 100)
+    app.wait_request("the brightness sent", rf"groups/{app.group_id}/levelcontrol")
+    clicked = slider_value(app, "LightControlBottomSheet")
+    if not 35 <= clicked <= 45:
+        raise StepFailed(f"a click at 40 % of the slider set {clicked} %")
+    y = track["y"] + track["h"] // 2
+    app.mark_requests()
+    app.drag((track["x"] + track["w"] * 40 // 100, y), (track["x"] + track["w"] * 70 // 100, y))
+    app.wait_request("the dragged brightness sent", rf"groups/{app.group_id}/levelcontrol")
+    dragged = slider_value(app, "LightControlBottomSheet")
+    if not 65 <= dragged <= 75:
+        raise StepFailed(f"a drag to 70 % of the slider set {dragged} %")
+    app.key("Escape")
+    app.gone("the light control closed", name="^LightControlBottomSheet$")
+
+
+def close_hint(app):
+    """Closes the hint dialog a page opens by itself, when it does."""
+    time.sleep(0.5)
+    if app.find(name="^OmHintDialogCloseButton$"):
+        app.press("the hint's Ok", name="^OmHintDialogCloseButton$")
+        app.gone("the hint closed", name="^OmHintDialogCloseButton$")
+
+
+def previewed_levels(app):
+    return [int(level) for line in app.new_requests() if line.startswith("POST rest ")
+            for level in re.findall(rf'groups/{app.group_id}/levelcontrol\\?",\\?"body\\?":\\?"{{\\?"level\\?":(\d+)', line)]
+
+
+def create_scene(app):
+    app.press("the scenes tile", name="^ScenePageIcon$")
+    app.press("the new scene's +", name="^FloatingActionButton$", path="ScenesOverviewTab")
+    app.wait_for("the scene's name field", name="^CreateSceneNameTextField$")
+    app.type("Journey Scene")
+    app.press("Create", name="^CreateSceneDialogConfirmButton$", enabled=True)
+    app.wait_request("the scene saved", r'^POST rest/devices/scenes .*status=200 .*"name":"Journey Scene"')
+    app.click(app.wait_for("the new scene's tile", name="^SceneTileName$", text="^Journey Scene$"))
+    app.press("add a group", name="^AddOutputButton$")
+    app.click(app.wait_for("the group to choose", name="^AssignTileTitleText$", text="^Journey Group$", path="OmSideSheet"))
+    app.key("Escape")
+    app.wait_request("the group's place in the scene", rf"^PUT rest/devices/lights/groups/{app.group_id} .*status=200 .*sceneMemory")
+
+
+def scene_levels(app):
+    tile = app.wait_for("the group in the scene", name="^GroupTileScenes_")
+    app.click(tile, dy=tile["h"] - 40)
+    app.wait_for("the scene configuration", name="^SceneConfigurationSaveButton$")
+    close_hint(app)
+    app.press("the brightness tab", name="^SceneConfigurationTabBrightness$")
+    close_hint(app)
+    track = app.wait_for("the scene's brightness slider", name="^OmSliderTrack$", path="BrightnessSlider", enabled=True)
+    app.click(track, dx=track["w"] * 30 // 100)
+    clicked = slider_value(app, "BrightnessSlider")
+    if not 25 <= clicked <= 35:
+        raise StepFailed(f"a click at 30 % of the scene's slider set {clicked} %")
+    if app.focused() is None or app.focused()["name"] != "OmSliderTrack":
+        raise StepFailed(f"the clicked slider does not hold the keyboard: {app.focused()}")
+    for _ in range(5):
+        app.key("Right")
+    app.wait_until("the keys raising the value", lambda: slider_value(app, "BrightnessSlider") > clicked)
+    # The luminaires follow the keys once the burst of key presses ends: the user sees that before saving.
+    app.wait_until("the luminaires following the keys", lambda: len(previewed_levels(app)) >= 2)
+    app.press("Save", name="^SceneConfigurationSaveButton$", enabled=True)
+    saved = app.wait_request("the scene's levels saved",
+                             rf"^PUT rest/devices/lights/groups/{app.group_id} .*status=200 .*levelcontrol")
+    level = int(re.search(r'"level":(\d+)', saved).group(1))
+    previews = previewed_levels(app)
+    if len(previews) < 2 or level != previews[-1] or level <= previews[0]:
+        raise StepFailed(f"saved level {level}; the slider sent {previews} (click, then keys)")
+    app.gone("the save finished", name="^SceneConfigurationSaveButton$", enabled=True)
+    app.press("back to the scene", name="^AppBarBackButton$", path="SceneConfiguration")
+    app.press("back to the scenes", name="^AppBarBackButton$", path="SceneDetails")
+
+
+def schedule_entry(app):
+    app.press("the time schedule tab", name="^SceneOverviewSchedulesTab$")
+    app.press("the new schedule's +", name="^FloatingActionButton$", path="ScheduleOverviewTab")
+    name_dialog(app, "Journey Evenings")
+    app.wait_request("the schedule saved", r'^POST rest/devices/taskmodules .*status=200 .*"name":"Journey Evenings"')
+    app.click(app.wait_for("the new schedule's tile", name="^ScheduleTileName$", text="^Journey Evenings$"))
+    app.press("a new event", name="^(ScheduleDetailsAddEventButton|FloatingActionButton)$", path="ScheduleDetails")
+    app.press("the event's scene field", name="^EventConfigurationSceneField$")
+    app.click(app.wait_for("the scene to call", name="^AssignTileTitleText$", text="^Journey Scene$", path="OmBottomSheet"))
+    app.gone("the scene sheet closed", name="^EventSceneSheet$")
+    app.press("the event's time", name="^EventConfigurationTimeField_2$")
+    app.wait_for("the hour field holding the keyboard", name="^qt_spinbox_lineedit$", path="TimePickerHour")
+    app.type("19")
+    app.key("Tab")
+    app.type("30")
+    app.press("Confirm", name="^OmDialogConfirm$", path="TimePickerDialog")
+    app.wait_for("the time shown as typed", name="^OmTextInputFieldEdit$", path="EventConfigurationTimeField", text="^19:30$")
+    app.press("Save", name="^EventConfigurationSaveButton$", enabled=True)
+    saved = app.wait_request("the event saved", r"^POST rest/devices/taskmodules/\w+ .*status=200 .*eventing")
+    times = set(re.findall(r'"minute":\{"value":"(\d+)"\},"hour":\{"value":"(\d+)"\}', saved))
+    if times != {("30", "19")}:
+        raise StepFailed(f"the saved event times (minute, hour) are {times}, not 19:30")
+    app.press("back", name="^AppBarBackButton$")
+    app.wait_for("the event in the schedule", name="^ScheduleEventTime$", text="19:30")
+
+
+def controller_menu(app, entry):
+    app.press("the overview tile", name="^DashboardPageIcon$")
+    app.press("the controller's menu", name="^AppBarActionButton$", path="DashboardAppBar")
+    app.press(entry, name=f"^{entry}$")
+
+
+def save_in_file_dialog(app, path):
+    app.press("the file name field", name="^fileNameEdit$")
+    app.key("ctrl+a")
+    app.type(path)
+    app.key("Return")
+    app.wait_until(f"the file {path}", lambda: os.path.exists(path) and os.path.getsize(path) > 0, 20)
+
+
+def create_user(app):
+    controller_menu(app, "UserManagementMenuButton")
+    app.press("Add", name="^AppBarActionButton$", path="UserManagementOverview")
+    app.wait_for("the new user's name field", name="^CreateUserNameTextField$")
+    app.type("journeyuser")
+    app.key("Tab")
+    app.type("Jo-urney42x")
+    app.key("Tab")
+    app.type("Jo-urney42x")
+    app.press("Create", name="^CreateUserDialogConfirmButton$", enabled=True)
+    app.wait_request("the user saved", r'^POST rest/system/users .*status=200 .*"username":"journeyuser"')
+    app.wait_for("the new user in the list", name="^UserTileName$", text="^journeyuser$")
+    app.press("back", name="^AppBarBackButton$", path="UserManagement")
+
+
+def create_backup(app):
+    controller_menu(app, "CreateBackupButton")
+    app.press("Create", name="^CreateBackupButton$", path="BackupsPage")
+    app.wait_request("the backup made", r"^POST rest/system/backup\?backupName=\S+ .*status=200")
+    app.wait_request("the backup fetched", r"^GET rest/system/backup/archive\?backupName=\S+ .*status=200", 30)
+    app.press("Save file", name="^OmDialogConfirm$", path="BackupDownloadedDialog", seconds=30)
+    save_in_file_dialog(app, os.path.join(app.options.work, "journey-backup.tar.gz"))
+    if subprocess.run(["tar", "-tzf", os.path.join(app.options.work, "journey-backup.tar.gz")],
+                      capture_output=True).returncode != 0:
+        raise StepFailed("the saved backup is no gzip tar archive")
+    app.press("back", name="^AppBarBackButton$", path="Backups")
+
+
+def create_report(app):
+    controller_menu(app, "AcceptanceProtocolMenuButton")
+    for name, text in (("AcceptanceProtocolReferenceNumber", "J-63"), ("AcceptanceProtocolEngineerName", "Jo Engineer"),
+                       ("AcceptanceProtocolAccepterName", "Ann Buyer")):
+        field = app.wait_for(f"the field {name}", name=f"^{name}$")
+        app.click(field, dy=field["h"] - 20)
+        app.type(text)
+    app.press("Create PDF", name="^AcceptanceProtocolCreateButton$", enabled=True)
+    app.press("Share", name="^AcceptanceProtocolDialogOpenPdfButton$", seconds=60)
+    report = os.path.join(app.options.work, "journey-report.pdf")
+    save_in_file_dialog(app, report)
+    text = " ".join(subprocess.run(["pdftotext", report, "-"], capture_output=True, text=True).stdout.split())
+    for expected in ("J-63", "Jo Engineer", "Ann Buyer", "Journey Group", "Journey Scene", "Journey Evenings",
+                     "Time: 19:30"):
+        if expected not in text:
+            raise StepFailed(f"the report lacks {expected!r}: {text[:2000]}")
+    app.press("back", name="^AppBarBackButton$", path="AcceptanceProtocol")
+
+
+def log_out_and_in(app):
+    log_out(app)
+    app.mark_requests()
+    log_in_manually(app, "127.0.0.1", first_time=False)
+    if app.find(name="^CertificateDialog$"):
+        raise StepFailed("the trusted certificate is asked for again")
+
+
+def everything_still_there(app):
+    """What the day created, read back from both controllers after a new login."""
+    app.wait_for("the group on the overview", name="^OmGroupTile_FreeText$", text="^Journey Group$")
+    app.gone("a problem reported", 3, name="^OmDialogTitle$")
+    app.press("the scenes tile", name="^ScenePageIcon$")
+    app.wait_for("the scene", name="^SceneTileName$", text="^Journey Scene$")
+    app.press("the time schedule tab", name="^SceneOverviewSchedulesTab$")
+    app.click(app.wait_for("the schedule", name="^ScheduleTileName$", text="^Journey Evenings$"))
+    app.wait_for("the event at 19:30", name="^ScheduleEventTime$", text="^19:30$")
+    app.wait_for("the event's scene", name="^ScheduleEventScene$", text="^Journey Scene$")
+    app.press("back", name="^AppBarBackButton$", path="ScheduleDetails")
+    controller_menu(app, "UserManagementMenuButton")
+    app.wait_for("the user", name="^UserTileName$", text="^journeyuser$")
+    app.press("back", name="^AppBarBackButton$", path="UserManagement")
+    app.press("the groups tile", name="^InputsPageIcon$")
+    app.click(app.wait_for("the group's tile", name="^AssignTileTitleText$", text="^Journey Group$"))
+    app.wait_for("the luminaire in the group", name="^GroupDetailsLight_dl1$")
+    app.press("back", name="^AppBarBackButton$", path="GroupDetail")
+    log_out(app)
+    app.controller = "apex"
+    app.mark_requests()
+    log_in_listed(app, "Quorvane Apex")
+    app.press("the structure tile", name="^StructurePageIcon$")
+    for name in ("Journey House", "Journey Floor", "Journey Kitchen", "Büro A", "Büro B"):
+        app.wait_for(f"{name} in the structure", name="^StructureEntryName$", text=f"^{name}$")
+    for name in ("Journey Hall", "Journey Lobby"):
+        if app.find(name="^StructureEntryName$", text=f"^{name}$"):
+            raise StepFailed(f"the deleted room {name} is back")
 
 
 def run_steps(app, prefix, steps, counter):
@@ -307,7 +652,7 @@ def run_steps(app, prefix, steps, counter):
 
 def parse():
     parser = argparse.ArgumentParser()
-    for option in ("app", "work", "shots", "password", "fingerprint", "plan"):
+    for option in ("app", "work", "shots", "password", "plan"):
         parser.add_argument(f"--{option}", required=True)
     parser.add_argument("--hold", action="store_true")
     return parser.parse_args()
@@ -347,7 +692,20 @@ def main():
         ("create a building, a floor and two rooms", create_structure),
         ("rename and delete a room", rename_and_delete_room),
         ("import a plan", import_plan),
+        ("enter the installation's controller by hand", enter_installation),
         ("DALI search", dali_search),
+        ("assign a device to a room", assign_device),
+        ("create a group", create_group),
+        ("add a luminaire", add_luminaire),
+        ("set its brightness with the slider by mouse", set_brightness),
+        ("create a scene", create_scene),
+        ("set the scene's levels with the slider by mouse and by keys", scene_levels),
+        ("a schedule entry typed 19 Tab 30", schedule_entry),
+        ("a user", create_user),
+        ("a backup", create_backup),
+        ("the report", create_report),
+        ("log out, log in", log_out_and_in),
+        ("every created object is still there", everything_still_there),
     ], counter)
     app.end()
     print("journey: every step passed")

@@ -60,7 +60,8 @@ QByteArray listing()
 {
     QJsonArray entries;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
+        // A window with a parent (a dialog) is listed among its parent's children.
+        if (!window->isVisible() || window->parentWidget())
             continue;
         addEntry(window, entries);
         for (const QWidget* widget : window->findChildren<QWidget*>()) {
