@@ -628,6 +628,123 @@ def everything_still_there(app):
             raise StepFailed(f"the deleted room {name} is back")
 
 
+# --- the same start by keyboard alone, and in a small window
+
+def tab_to(app, what, matches, presses=40):
+    """Presses Tab until the focused widget satisfies matches(focused), as a user following the focus mark."""
+    for _ in range(presses):
+        app.key("Tab")
+        focused = app.focused()
+        if focused and matches(focused):
+            return focused
+    raise StepFailed(f"Tab never reached {what}")
+
+
+def in_row_of(app, label_text):
+    """A test whether a focused widget stands in the row of the entry shown with that name."""
+    def matches(focused):
+        row = {"x": 0, "y": focused["y"], "w": 1 << 16, "h": focused["h"]}
+        return bool(app.find(name="^StructureEntryName$", text=f"^{re.escape(label_text)}$", inside=row))
+    return matches
+
+
+def keyboard_login(app):
+    app.wait_for("the announced Apex", 30, text="^Quorvane Apex$", path="QuorvaneServiceDiscovery")
+    row = controller_row(app, "Quorvane Apex")
+    for _ in range(5):
+        focused = app.focused()
+        if focused and focused["y"] == row["y"]:
+            break
+        app.key("Tab")
+    else:
+        raise StepFailed(f"the keyboard never reached the Apex's row: {app.focused()}")
+    app.key("Return")
+    app.wait_for("the password field holding the keyboard", name="InsertPasswordDialogPasswordInputField$")
+    app.mark_requests()
+    app.type(app.options.password)
+    app.key("Return")
+    app.wait_request("the signed login", r"^GET /?rest signature=valid status=200", 20)
+    app.wait_for("the session's overview", 30, name="^OmAppBarTitle$", text="^Overview$")
+    focused = app.wait_until("a focus after the login", app.focused)
+    if focused["name"] != "DashboardPageIcon":
+        raise StepFailed(f"after the login the keyboard is at {focused}, not at the overview's tile")
+
+
+def keyboard_building(app):
+    tab_to(app, "the structure tile", lambda focused: focused["name"] == "StructurePageIcon")
+    app.key("Return")
+    app.wait_for("the structure page", name="^OmAppBarTitle$", text="^Building Structure$")
+    tab_to(app, "the settings", lambda focused: "StructureOverviewPage/OmAppBar/AppBarActionButton" in focused["path"]
+           or focused["name"] == "AppBarActionButton")
+    app.key("space")
+    tab_to(app, "Create", lambda focused: focused["name"] == "StructureOverviewAddBuildingMenuEntry")
+    app.key("Return")
+    app.wait_for("the naming dialog", name="^OmDialogTextField$")
+    app.type("Keyboard House")
+    app.key("Return")
+    app.wait_request("the building saved", r'^POST rest/devices/structures/ .*status=200 .*"name":"Keyboard House"')
+    app.wait_for("the building shown", name="^StructureEntryName$", text="^Keyboard House$")
+
+
+def keyboard_floor(app):
+    tab_to(app, "the new building's options", lambda focused: focused["name"] == "OptionButton"
+           and in_row_of(app, "Keyboard House")(focused))
+    app.key("space")
+    tab_to(app, "New floor", lambda focused: focused["name"] == "NewFloorMenuEntry")
+    app.key("Return")
+    app.wait_for("the naming dialog", name="^OmDialogTextField$")
+    app.type("Keyboard Floor")
+    app.key("Return")
+    app.wait_request("the floor saved", r'status=200 .*"name":"Keyboard Floor"')
+    app.wait_for("the floor shown", name="^StructureEntryName$", text="^Keyboard Floor$")
+
+
+def small_window(app):
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, check=True).stdout
+    window = next(line.split()[0] for line in tree.splitlines() if '"Quorvane"' in line)
+    app.xdotool("windowsize", "--sync", window, 800, 600)
+    app.wait_until("the window at 800x600", lambda: any(w["w"] == 800 and w["h"] == 600 for w in app.windows()))
+    app.click(controller_row(app, "Quorvane Apex"))
+    app.press("the password field", name="InsertPasswordDialogPasswordInputField$")
+    app.mark_requests()
+    app.type(app.options.password)
+    app.key("Return")
+    app.wait_request("the signed login", r"^GET /?rest signature=valid status=200", 20)
+    app.wait_for("the session's overview", 30, name="^OmAppBarTitle$", text="^Overview$")
+
+
+def inside_window(app, widget):
+    window = app.windows()[0]
+    return (widget["x"] >= window["x"] and widget["y"] >= window["y"]
+            and widget["x"] + widget["w"] <= window["x"] + window["w"]
+            and widget["y"] + widget["h"] <= window["y"] + window["h"])
+
+
+def small_dashboard(app):
+    """The lower tiles of the overview come into view by the wheel over their section."""
+    section = app.wait_for("the overview's lower sections", name="^DashboardSceneScrollable$")
+    for _ in range(10):
+        name = app.find(name="^SceneTileName$", text="^Bright$", path="DashboardSceneTile_0")
+        if name and name[0]["h"] >= 20 and inside_window(app, name[0]):
+            return
+        app.wheel(section, -2)
+    raise StepFailed("the wheel never brought the overview's scene tile into view")
+
+
+def small_plus_buttons(app):
+    """The + of new groups and new scenes stands free in the small window and opens its dialog."""
+    for tile, page, title in (("InputsPageIcon", "InputOverview", "Create new group"),
+                              ("ScenePageIcon", "ScenesOverviewTab", "Create new scene")):
+        app.press(f"the tile {tile}", name=f"^{tile}$")
+        plus = app.wait_for(f"the + on {page}", name="^FloatingActionButton$", path=page)
+        if plus["w"] < 56 or plus["h"] < 56 or not inside_window(app, plus):
+            raise StepFailed(f"the + on {page} is cut off: {plus}")
+        app.click(plus)
+        app.wait_for(f"the dialog {title}", name="^OmDialogTitle$", text=f"^{title}$")
+        app.key("Escape")
+        app.gone(f"the dialog {title} closed", name="^OmDialogTitle$", text=f"^{title}$")
+
+
 def run_steps(app, prefix, steps, counter):
     for name, action in steps:
         counter[0] += 1
@@ -708,6 +825,20 @@ def main():
         ("every created object is still there", everything_still_there),
     ], counter)
     app.end()
+    keyboard = Application(options, "keyboard")
+    run_steps(keyboard, "keyboard: ", [
+        ("log in", keyboard_login),
+        ("create a building", keyboard_building),
+        ("create a floor", keyboard_floor),
+    ], counter)
+    keyboard.end()
+    small = Application(options, "small")
+    run_steps(small, "800x600: ", [
+        ("log in", small_window),
+        ("the overview's lower tiles by the wheel", small_dashboard),
+        ("the + of groups and scenes", small_plus_buttons),
+    ], counter)
+    small.end()
     print("journey: every step passed")
 
 

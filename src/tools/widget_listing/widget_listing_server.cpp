@@ -42,12 +42,26 @@ QString ancestorNames(const QWidget* widget)
     return names.join(u'/');
 }
 
+// The part of the widget its ancestors up to the window do not clip (a scroll area's viewport above all), in
+// screen coordinates. Siblings drawn over it are not taken off: the listing's order tells what lies on top.
+QRect unclipped(const QWidget* widget)
+{
+    QRect part(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    for (const QWidget* parent = widget->parentWidget(); parent && !widget->isWindow();
+         parent = parent->parentWidget()) {
+        part &= QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
+        if (parent->isWindow())
+            break;
+    }
+    return part;
+}
+
 void addEntry(const QWidget* widget, QJsonArray& entries)
 {
-    const QRect visible = widget->visibleRegion().boundingRect();
+    const QRect visible = unclipped(widget);
     if (visible.isEmpty())
         return;
-    const QPoint topLeft = widget->mapToGlobal(visible.topLeft());
+    const QPoint topLeft = visible.topLeft();
     entries.append(QJsonObject { { QStringLiteral("class"), widget->metaObject()->className() },
         { QStringLiteral("name"), widget->objectName() }, { QStringLiteral("path"), ancestorNames(widget) },
         { QStringLiteral("text"), shownText(widget) }, { QStringLiteral("x"), topLeft.x() },
