@@ -19,6 +19,24 @@ class StepFailed(Exception):
     pass
 
 
+class Screen:
+    """A screenshot (binary PPM, 8 bits per colour) read pixel by pixel in screen coordinates."""
+
+    def __init__(self, ppm):
+        fields = ppm.split(maxsplit=4)
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = fields[4][len(fields[4]) - 3 * self.width * self.height:]
+
+    def pixel(self, x, y):
+        at = 3 * (y * self.width + x)
+        return tuple(self.pixels[at:at + 3])
+
+    def samples(self, widget, step=4):
+        """The colours inside the widget's rectangle, sampled every step pixels across and down."""
+        return [self.pixel(x, y) for y in range(widget["y"], widget["y"] + widget["h"], step)
+                for x in range(widget["x"], widget["x"] + widget["w"], step)]
+
+
 class Application:
     """The running application: its widgets, input into it, its screen and the controller's request log."""
 
@@ -166,16 +184,17 @@ class Application:
             return log.read().splitlines()
 
     def shoot(self, name):
-        """Keeps the screen as <shots>/<name>.png."""
+        """Keeps the screen as <shots>/<name>.png and returns it."""
+        dump = subprocess.Popen(["xwd", "-root", "-silent"], stdout=subprocess.PIPE)
+        convert = subprocess.Popen(["xwdtopnm"], stdin=dump.stdout, stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL)
+        ppm = subprocess.run(["pamdepth", "255"], stdin=convert.stdout, capture_output=True, timeout=30).stdout
+        dump.wait(30)
+        convert.wait(30)
         path = os.path.join(self.options.shots, re.sub(r"[^A-Za-z0-9_.,-]", "_", name) + ".png")
         with open(path, "wb") as png:
-            dump = subprocess.Popen(["xwd", "-root", "-silent"], stdout=subprocess.PIPE)
-            convert = subprocess.Popen(["xwdtopnm"], stdin=dump.stdout, stdout=subprocess.PIPE,
-                                       stderr=subprocess.DEVNULL)
-            subprocess.run(["pnmtopng"], stdin=convert.stdout, stdout=png, timeout=30, check=False)
-            dump.wait(30)
-            convert.wait(30)
-        return path
+            subprocess.run(["pnmtopng"], input=ppm, stdout=png, stderr=subprocess.DEVNULL, timeout=30, check=False)
+        return Screen(ppm)
 
     def end(self):
         self.process.terminate()
@@ -232,6 +251,9 @@ def dashboard(app):
     app.wait_for("the status indicator saying connected", name="^StatusIndicatorText$", text="^Connected$")
     app.wait_for("the scenes of the installation", name="^SceneTileName$", text="^Bright$")
     app.gone("an error dialog", 3, name="StatusDialog|OmAlertDialog")
+    indicator = app.wait_for("the status indicator", name="^StatusIndicator$")
+    if (0x73, 0xBC, 0x0A) not in app.shoot("status").samples(indicator, 1):
+        raise StepFailed("the status indicator shows no green dot")
 
 
 def entry_options(app, name):
@@ -739,6 +761,10 @@ def small_plus_buttons(app):
         plus = app.wait_for(f"the + on {page}", name="^FloatingActionButton$", path=page)
         if plus["w"] < 56 or plus["h"] < 56 or not inside_window(app, plus):
             raise StepFailed(f"the + on {page} is cut off: {plus}")
+        reds = [colour for colour in app.shoot(f"plus_{page}").samples(plus, 2)
+                if colour[0] > 0xB0 and colour[1] < 0x40 and colour[2] < 0x40]
+        if len(reds) < 300:
+            raise StepFailed(f"the + on {page} is not painted on top: {len(reds)} red samples")
         app.click(plus)
         app.wait_for(f"the dialog {title}", name="^OmDialogTitle$", text=f"^{title}$")
         app.key("Escape")
@@ -746,6 +772,7 @@ def small_plus_buttons(app):
 
 
 def run_steps(app, prefix, steps, counter):
+    """Runs the steps in order; the first that fails is named, its screen kept, and the run ends."""
     for name, action in steps:
         counter[0] += 1
         title = f"{counter[0]:02d}_{prefix}{name.replace(' ', '_')}"
@@ -753,6 +780,7 @@ def run_steps(app, prefix, steps, counter):
         app.mark_requests()
         try:
             action(app)
+            check_painted(app, app.shoot(title))
         except (StepFailed, subprocess.SubprocessError) as failure:
             app.shoot(f"{title}_FAILED")
             print(f"FAIL at step {counter[0]} \"{prefix}{name}\": {failure}")
@@ -764,7 +792,13 @@ def run_steps(app, prefix, steps, counter):
                     print(f'{widget["class"]} {widget["name"]!r} {widget["text"]!r} '
                           f'{widget["x"]},{widget["y"]} {widget["w"]}x{widget["h"]}')
             sys.exit(1)
-        app.shoot(title)
+
+
+def check_painted(app, screen):
+    """The window is painted: a blank or unpainted one has a colour or two at most."""
+    windows = app.windows()
+    if not windows or len(set(screen.samples(windows[0], 8))) < 8:
+        raise StepFailed("the window is not painted")
 
 
 def parse():
