@@ -239,7 +239,11 @@ def wrong_password_and_certificate(app):
 
 
 def right_password(app):
-    app.press("the password field", name="InsertPasswordDialogPasswordInputField$")
+    # The user closes the dialog and starts again from the list: the page below it must take the click.
+    app.key("Escape")
+    app.gone("the password dialog closed", name="InsertPasswordDialogPasswordInputField$")
+    app.click(controller_row(app, "Quorvane Apex"))
+    app.press("the password field of the dialog opened again", name="InsertPasswordDialogPasswordInputField$")
     app.key("ctrl+a")
     app.type(app.options.password)
     app.key("Return")
