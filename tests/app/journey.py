@@ -4,6 +4,10 @@ Widgets are found through the application's widget listing (a local socket its t
 QUORVANE_WIDGET_LISTING names it); input goes through the X server (xdotool: XTest clicks at widgets'
 centres, typing, keys, wheel). After each step the controller's request log is checked and the screen is
 kept as a PNG; a failing step is named and its screenshot kept as <number>_<step>_FAILED.png.
+
+Writing a step: `JOURNEY_HOLD=1 bash journey_test.sh APP SIMULATOR SHOTS` starts the application in the private
+desktop and then runs the Python text written into SHOTS/commands with `app` in scope (its output lands in
+SHOTS/answer.done), so that widgets and requests can be looked at step by step.
 """
 import argparse
 import json
@@ -23,9 +27,9 @@ class Screen:
     """A screenshot (binary PPM, 8 bits per colour) read pixel by pixel in screen coordinates."""
 
     def __init__(self, ppm):
-        fields = ppm.split(maxsplit=4)
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.pixels = fields[4][len(fields[4]) - 3 * self.width * self.height:]
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        self.width, self.height = int(header.group(1)), int(header.group(2))
+        self.pixels = ppm[header.end():]
 
     def pixel(self, x, y):
         at = 3 * (y * self.width + x)
@@ -46,13 +50,12 @@ class Application:
         self.socket_path = os.path.join(options.work, f"listing-{label}")
         self.log_path = os.path.join(options.work, f"app-{label}.log")
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QUORVANE_WIDGET_LISTING=self.socket_path)
-        self.process = subprocess.Popen([options.app], stdout=open(self.log_path, "w"),
-                                        stderr=subprocess.STDOUT, env=environment)
+        self.log = open(self.log_path, "w")
+        self.process = subprocess.Popen([options.app], stdout=self.log, stderr=subprocess.STDOUT, env=environment)
         self.request_mark = 0
         # Whose request log the steps read: "apex" (announced) or "wifi" (entered by hand).
         self.controller = "apex"
-        self.wait_until("the application answers its widget listing",
-                        self.windows, 20)
+        self.wait_until("the application answers its widget listing", self.windows, 20)
 
     # --- the widget listing
     def widgets(self):
@@ -202,6 +205,7 @@ class Application:
             self.process.wait(10)
         except subprocess.TimeoutExpired:
             self.process.kill()
+        self.log.close()
 
 
 def hex_digits(text):
@@ -814,6 +818,7 @@ def parse():
 
 
 def explore(options):
+    """The hold mode of the module's text: runs each text written into SHOTS/commands against the application."""
     app = Application(options, "explore")
     fifo = os.path.join(options.shots, "commands")
     os.mkfifo(fifo)
