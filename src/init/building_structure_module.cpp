@@ -42,7 +42,7 @@ std::shared_ptr<domain::QuorvaneInitialRepoLoader> initialRepoLoader(foundation:
         .findAllLogicalDevices = [logicalDevices] { return withoutResult(logicalDevices->findAll()); },
         .reloadGroups = [groups] { return withoutResult(groups->findAll()); },
         .reloadSchedules = [schedules] { return schedules->reload(); },
-        .reloadPhysicalDevices = [physicalDevices] { return physicalDevices->reload(); },
+        .findAllPhysicalDevices = [physicalDevices] { return withoutResult(physicalDevices->findAll()); },
     });
 }
 

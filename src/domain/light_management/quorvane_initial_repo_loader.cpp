@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <exception>
 #include <utility>
 
 namespace domain {
@@ -18,7 +17,6 @@ using NamedStep = std::pair<QString, QuorvaneInitialRepoLoader::Step>;
 // Takes the steps by value: the loader may be released while the load runs.
 QCoro::Task<> runInOrder(QList<NamedStep> steps)
 {
-    std::exception_ptr firstFailure;
     for (const auto& [name, step] : steps) {
         try {
             co_await step();
@@ -26,16 +24,13 @@ QCoro::Task<> runInOrder(QList<NamedStep> steps)
             foundation::log(
                 QStringLiteral("Initial load of %1 failed: %2").arg(name, foundation::currentExceptionText()),
                 foundation::LogLevel::exception);
-            if (!firstFailure)
-                firstFailure = std::current_exception();
+            throw;
         }
         // Steps that read from filled caches end without waiting, so one step could run straight into the
         // next; a long turn gives the event loop its turn first.
         foundation::TimeSlice turn;
         co_await turn.pause();
     }
-    if (firstFailure)
-        std::rethrow_exception(firstFailure);
 }
 
 } // namespace
@@ -54,7 +49,7 @@ QCoro::Task<> QuorvaneInitialRepoLoader::load()
         { QStringLiteral("the logical devices"), m_steps.findAllLogicalDevices },
         { QStringLiteral("the groups"), m_steps.reloadGroups },
         { QStringLiteral("the schedules"), m_steps.reloadSchedules },
-        { QStringLiteral("the physical devices"), m_steps.reloadPhysicalDevices },
+        { QStringLiteral("the physical devices"), m_steps.findAllPhysicalDevices },
     });
 }
 

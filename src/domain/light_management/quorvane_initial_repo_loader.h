@@ -6,8 +6,8 @@
 
 namespace domain {
 
-// Fills the repositories of a new login, one after another in a fixed order. Every step is tried even when
-// an earlier one failed (each failure is logged); the first failure is then passed to the caller.
+// Fills the repositories of a new login, one after another in a fixed order. The first failure is logged and
+// ends the load: it reaches the caller, and the later steps do not run.
 class QuorvaneInitialRepoLoader
 {
 public:
@@ -22,7 +22,8 @@ public:
         Step findAllLogicalDevices;
         Step reloadGroups;
         Step reloadSchedules;
-        Step reloadPhysicalDevices;
+        // Over the caches the whole configuration filled: nothing is dropped or read again.
+        Step findAllPhysicalDevices;
     };
 
     explicit QuorvaneInitialRepoLoader(Steps steps);

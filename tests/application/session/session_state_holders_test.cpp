@@ -300,7 +300,7 @@ TEST_P(DataPreloadingTest, alwaysOpensTheGate)
     test::spinEventLoop(10ms);
     EXPECT_EQ(
         log.lines(), QStringList({ QStringLiteral("preloaded: false"), QStringLiteral("preloaded: true") }));
-    EXPECT_EQ(ran.mid(0, GetParam().ran.size()), GetParam().ran);
+    EXPECT_EQ(ran, GetParam().ran);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DataPreloadingTest,
@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, DataPreloadingTest,
             { QStringLiteral("configuration"), QStringLiteral("location"), QStringLiteral("device types"),
                 QStringLiteral("buildings"), QStringLiteral("logical devices"), QStringLiteral("groups"),
                 QStringLiteral("schedules"), QStringLiteral("physical devices") } },
-        PreloadRow { "aFailedReloadStillOpensTheGate", false, true,
+        PreloadRow { "aFailedReloadEndsTheLoadAndStillOpensTheGate", false, true,
             { QStringLiteral("configuration"), QStringLiteral("location"), QStringLiteral("device types"),
                 QStringLiteral("buildings") } }),
     [](const auto& info) { return std::string(info.param.name); });

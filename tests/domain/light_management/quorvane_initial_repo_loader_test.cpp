@@ -53,20 +53,21 @@ protected:
 const QStringList allSteps { "location", "device types", "buildings", "logical devices", "groups",
     "schedules", "physical devices" };
 
-TEST_F(QuorvaneInitialRepoLoaderTest, LoadsEachRepositoryInTurnAndReportsTheFirstFailure)
+TEST_F(QuorvaneInitialRepoLoaderTest, LoadsEachRepositoryInTurnAndEndsAtTheFirstFailure)
 {
     struct Case
     {
         const char* label;
         QStringList failing;
+        qsizetype stepsRun;
         std::optional<DomainError> reported;
-        int loggedFailures;
     };
     const Case cases[] = {
-        { "all succeed", {}, std::nullopt, 0 },
-        { "one fails, the rest still run", { "groups" }, DomainError::technicalError, 1 },
-        { "two fail, the first is reported", { "buildings", "groups" }, DomainError::unknown, 2 },
-        { "the last fails", { "physical devices" }, DomainError::unknown, 1 },
+        { "all succeed", {}, 7, std::nullopt },
+        { "the third fails", { "buildings" }, 3, DomainError::unknown },
+        { "two fail, the first ends the load", { "buildings", "groups" }, 3, DomainError::unknown },
+        { "the fifth fails", { "groups" }, 5, DomainError::technicalError },
+        { "the last fails", { "physical devices" }, 7, DomainError::unknown },
     };
     for (const Case& c : cases) {
         logged.clear();
@@ -76,8 +77,9 @@ TEST_F(QuorvaneInitialRepoLoaderTest, LoadsEachRepositoryInTurnAndReportsTheFirs
 
         auto outcome = test::runTask(loader.load());
 
-        EXPECT_EQ(journal->started, allSteps) << c.label;
-        EXPECT_EQ(journal->finished, allSteps) << c.label;
+        ASSERT_TRUE(outcome.finished) << c.label;
+        EXPECT_EQ(journal->started, allSteps.first(c.stepsRun)) << c.label;
+        EXPECT_EQ(journal->finished, allSteps.first(c.stepsRun)) << c.label;
         std::optional<DomainError> reported;
         try {
             outcome.rethrow();
@@ -85,7 +87,7 @@ TEST_F(QuorvaneInitialRepoLoaderTest, LoadsEachRepositoryInTurnAndReportsTheFirs
             reported = e.error();
         }
         EXPECT_EQ(reported, c.reported) << c.label;
-        EXPECT_EQ(logged.size(), c.loggedFailures) << c.label;
+        EXPECT_EQ(logged.size(), c.reported ? 1 : 0) << c.label;
     }
 }
 

@@ -291,6 +291,8 @@ QCoro::Task<> RestPhysicalDeviceRepository::reload()
 {
     auto self = shared_from_this();
     self->m_deviceApi->invalidateAll();
+    auto refilling = self->m_deviceApi->refillSensorsAndSwitches();
+    co_await std::move(refilling);
     auto reading = self->findAll();
     co_await std::move(reading);
 }

@@ -25,6 +25,8 @@ public:
     foundation::OrderedSet<QString> getAllLogicalIdsFromPhysicalSensorByLogicalIds(
         const QString& logicalId) const override;
     QCoro::Task<domain::PhysicalDeviceCount> count() override;
+    // Drops the device client's caches and reads everything again, the sensors and switches in one subtree
+    // read each.
     QCoro::Task<> reload() override;
     QCoro::Task<> deleteDevice(domain::PhysicalDeviceValue device) override;
 

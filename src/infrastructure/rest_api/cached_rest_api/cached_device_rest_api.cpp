@@ -1,12 +1,19 @@
 #include "infrastructure/rest_api/cached_rest_api/cached_device_rest_api.h"
 
+#include "foundation/async/attempt.h"
+#include "foundation/async/exception_text.h"
 #include "infrastructure/rest_api/cached_rest_api/cached_write.h"
 #include "infrastructure/rest_api/cached_rest_api/configuration_map.h"
+#include "infrastructure/rest_api/rest_api/api_utils.h"
+#include "misc/logger.h"
 
 namespace infra {
 namespace {
 
 constexpr std::chrono::seconds identifyDuration { 30 };
+
+const QString sensorsPath = QStringLiteral("rest/devices/controls/sensors");
+const QString switchesPath = QStringLiteral("rest/devices/controls/switches");
 
 template <typename Device> std::function<bool(const Device&)> ofInterface(const QString& interfaceId)
 {
@@ -98,6 +105,11 @@ QCoro::Task<dto::DaliDeviceInformationList> CachedDeviceRestApi::getDaliDeviceIn
         return api->getDaliDeviceInformationList(codesIgnoredByMonitoring);
     };
     return m_caches->daliDeviceInformationList.get(fetch).value();
+}
+
+QCoro::Task<dto::Json> CachedDeviceRestApi::getSubtree(QString path)
+{
+    return m_restApi->getSubtree(std::move(path));
 }
 
 QCoro::Task<> CachedDeviceRestApi::putLightOnState(QString lightId, bool on)
@@ -219,6 +231,36 @@ void CachedDeviceRestApi::invalidateAll()
     m_caches->sensorExtendedTechnologyInfo.invalidate();
     m_caches->switchDetails.invalidate();
     m_caches->lightDetails.invalidate();
+}
+
+QCoro::Task<> CachedDeviceRestApi::refillSensorsAndSwitches()
+{
+    auto sensors = refillFromSubtree(m_caches, m_restApi, sensorsPath, &Caches::readSensors);
+    co_await std::move(sensors);
+    auto switches = refillFromSubtree(m_caches, m_restApi, switchesPath, &Caches::readSwitches);
+    co_await std::move(switches);
+}
+
+QCoro::Task<> CachedDeviceRestApi::refillFromSubtree(
+    std::shared_ptr<Caches> caches, std::shared_ptr<IDeviceRestApi> restApi, QString path, FillReader read)
+{
+    auto reading = foundation::attempt(restApi->getSubtree(path));
+    const foundation::Attempt<dto::Json> subtree = co_await std::move(reading);
+    std::exception_ptr failure = subtree.error;
+    if (!subtree.failed()) {
+        const ConfigurationEntries entries(*subtree.value);
+        const CacheFill fill
+            = CacheFill::read([&caches, &entries, read](CacheFill& steps) { read(caches, entries, steps); });
+        auto storing
+            = foundation::attempt(CacheFill::storeInSlices(fill, std::make_shared<foundation::TimeSlice>()));
+        failure = (co_await std::move(storing)).error;
+    }
+    if (failure) {
+        foundation::log(QStringLiteral("Reading ") + path
+                + QStringLiteral(" with its children failed, its records are read one by one: ")
+                + foundation::exceptionText(failure),
+            foundation::LogLevel::warning, ApiUtils::logSection);
+    }
 }
 
 void CachedDeviceRestApi::Caches::readLights(

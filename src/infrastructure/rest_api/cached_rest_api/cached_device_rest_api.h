@@ -39,6 +39,8 @@ public:
     // Cached as one value; the ignored codes of the first reader are the ones sent.
     QCoro::Task<dto::DaliDeviceInformationList> getDaliDeviceInformationList(
         QSet<int> codesIgnoredByMonitoring = {}) override;
+    // Not cached: what the caches take from it is filled by refillSensorsAndSwitches.
+    QCoro::Task<dto::Json> getSubtree(QString path) override;
 
     void invalidateLight(QString lightId) override;
     void invalidateSensor(QString sensorId) override;
@@ -50,6 +52,9 @@ public:
     // has finished.
     void invalidateByDeviceInterfaceId(QString interfaceId) override;
     void invalidateAll() override;
+    // The records as the whole configuration gives them, so a reload needs two requests instead of one per
+    // sensor and switch. A failed read or fill is logged; the reads of each one then ask for the rest.
+    QCoro::Task<> refillSensorsAndSwitches() override;
     CacheFill readShowChildren(const ConfigurationEntries& configuration) const override;
 
 private:
@@ -75,6 +80,10 @@ private:
         static void readSwitches(const std::shared_ptr<Caches>& caches,
             const ConfigurationEntries& configuration, CacheFill& fill);
     };
+
+    using FillReader = void (*)(const std::shared_ptr<Caches>&, const ConfigurationEntries&, CacheFill&);
+    static QCoro::Task<> refillFromSubtree(std::shared_ptr<Caches> caches,
+        std::shared_ptr<IDeviceRestApi> restApi, QString path, FillReader read);
 
     std::shared_ptr<IDeviceRestApi> m_restApi;
     std::shared_ptr<Caches> m_caches = std::make_shared<Caches>();

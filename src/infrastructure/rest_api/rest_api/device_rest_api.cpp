@@ -1,5 +1,6 @@
 #include "infrastructure/rest_api/rest_api/device_rest_api.h"
 
+#include "infrastructure/rest_api/cached_rest_api/configuration_map.h"
 #include "infrastructure/rest_api/rest_api/json_body.h"
 #include "infrastructure/rest_api/rest_api/rest_uri.h"
 
@@ -141,6 +142,18 @@ QCoro::Task<dto::DaliDeviceInformationList> DeviceRestApi::getDaliDeviceInformat
     return getInWorker<dto::DaliDeviceInformationList>(
         QStringLiteral("rest/mods/dali/interfaces?showChildren"), &dto::DaliDeviceInformationList::fromJson,
         std::move(codesIgnoredByMonitoring));
+}
+
+QCoro::Task<dto::Json> DeviceRestApi::getSubtree(QString path)
+{
+    const std::function<dto::Json(const dto::Json&)> reader
+        = [path](const dto::Json& answer) { return configuration_map::fromSubtreeAnswer(answer, path); };
+    return getInWorker<dto::Json>(path + QStringLiteral("?showChildren"), reader);
+}
+
+QCoro::Task<> DeviceRestApi::refillSensorsAndSwitches()
+{
+    co_return;
 }
 
 } // namespace infra

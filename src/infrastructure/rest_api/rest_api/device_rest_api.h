@@ -33,6 +33,8 @@ public:
     QCoro::Task<> deleteSwitch(QString switchId) override;
     QCoro::Task<dto::DaliDeviceInformationList> getDaliDeviceInformationList(
         QSet<int> codesIgnoredByMonitoring = {}) override;
+    // Decoded in a worker: a collection with hundreds of records.
+    QCoro::Task<dto::Json> getSubtree(QString path) override;
 
     void invalidateLight(QString) override { }
     void invalidateSensor(QString) override { }
@@ -42,6 +44,7 @@ public:
     void invalidateList() override { }
     void invalidateByDeviceInterfaceId(QString) override { }
     void invalidateAll() override { }
+    QCoro::Task<> refillSensorsAndSwitches() override;
 };
 
 } // namespace infra

@@ -6,6 +6,7 @@
 #include "infrastructure/rest_api/dto/light_parameters/light_parameter_on_off.h"
 #include "infrastructure/rest_api/dto/lights/light.h"
 #include "infrastructure/rest_api/dto/lights/light_list.h"
+#include "infrastructure/rest_api/dto/record/json.h"
 #include "infrastructure/rest_api/dto/sensors/sensor.h"
 #include "infrastructure/rest_api/dto/sensors/sensor_extended_technology_info.h"
 #include "infrastructure/rest_api/dto/sensors/sensor_list.h"
@@ -54,6 +55,9 @@ public:
     virtual QCoro::Task<dto::DaliDeviceInformationList> getDaliDeviceInformationList(
         QSet<int> codesIgnoredByMonitoring = {})
         = 0;
+    // GET `path` + "?showChildren" as a configuration map: the paths below `path` and `path` itself, each
+    // with its object.
+    virtual QCoro::Task<dto::Json> getSubtree(QString path) = 0;
 
     // Cache operations: nothing in the plain client.
     virtual void invalidateLight(QString lightId) = 0;
@@ -64,6 +68,9 @@ public:
     virtual void invalidateList() = 0;
     virtual void invalidateByDeviceInterfaceId(QString interfaceId) = 0;
     virtual void invalidateAll() = 0;
+    // Fills the sensors' and the switches' lists and records from one subtree read each. What a read could
+    // not fill (it failed, or its answer lacked a record) is left to the reads of each one.
+    virtual QCoro::Task<> refillSensorsAndSwitches() = 0;
 };
 
 } // namespace infra

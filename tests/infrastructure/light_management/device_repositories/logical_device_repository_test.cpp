@@ -159,8 +159,8 @@ TEST_F(LogicalDeviceRepositoryTest, ASecondReadOfEveryRepositorySendsNoRequestUn
     valueOf(physicalDevices->reload());
     EXPECT_TRUE(
         requestsSince(beforeReload).contains(QStringLiteral("GET rest/mods/dali/interfaces?showChildren")));
-    EXPECT_TRUE(
-        requestsSince(beforeReload).contains(QStringLiteral("GET rest/devices/controls/switches/s1")));
+    EXPECT_TRUE(requestsSince(beforeReload)
+                    .contains(QStringLiteral("GET rest/devices/controls/switches?showChildren")));
 }
 
 TEST_F(LogicalDeviceRepositoryTest, ADroppedConnectionDuringFindAllLeavesTheSetAsItWas)

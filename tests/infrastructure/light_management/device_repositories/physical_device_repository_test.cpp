@@ -1,7 +1,11 @@
 #include "device_repositories_fixture.h"
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
+#include "infrastructure/light_management/configuration/show_children_configuration_loader.h"
+#include "infrastructure/rest_api/rest_api/rest_show_children_api.h"
 #include "support/log_capture.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -68,6 +72,13 @@ protected:
     }
 
     static std::optional<QString> text(const char* value) { return QString::fromUtf8(value); }
+
+    // The reads of the sensors' and switches' lists and records among `requests`.
+    static QStringList inputReads(const QStringList& requests)
+    {
+        return requests.filter(
+            QRegularExpression(QStringLiteral("^GET rest/devices/controls/(sensors|switches)")));
+    }
 };
 
 TEST_F(PhysicalDeviceRepositoryTest, TheWholeInstallationReadsAsItsHardware)
@@ -285,6 +296,69 @@ TEST_F(PhysicalDeviceRepositoryTest, VirtualLightsCarryTheirTwoChannels)
     test::LogCapture log;
     EXPECT_EQ(valueOf(virtualLights->findAll()).size(), 0);
     EXPECT_EQ(log.lines.filter(QStringLiteral("thrown in RestVirtualLightsRepository")).size(), 1);
+}
+
+// A login builds the hardware from what the whole configuration filled; a reload reads it all again.
+TEST_F(PhysicalDeviceRepositoryTest, AfterTheWholeConfigurationTheHardwareIsThatOfAReload)
+{
+    infra::ShowChildrenConfigurationLoader loader(taskModules, sensorGroups,
+        std::make_shared<infra::RestShowChildrenApi>(caller, apiUtils), devices, groups, scenes);
+    valueOf(loader.loadConfiguration());
+    const qsizetype afterWholeConfiguration = requestCount();
+
+    const QStringList atLogin = described(valueOf(physicalDevices->findAll()));
+    EXPECT_EQ(requestsSince(afterWholeConfiguration), QStringList());
+    EXPECT_EQ(physicalDevices->getAllLogicalIdsFromPhysicalSensorByLogicalIds(QStringLiteral("ms2")),
+        ids({ "ms1", "ms2" }));
+
+    valueOf(physicalDevices->reload());
+    EXPECT_EQ(described(valueOf(physicalDevices->findAll())), atLogin);
+}
+
+// Two subtree reads instead of one per sensor and switch, with the result of reading each; a subtree read
+// that fails leaves its records to the reads of each.
+TEST_F(PhysicalDeviceRepositoryTest, AReloadReadsTheInputsWithTheirChildren)
+{
+    const auto eachApart
+        = std::make_shared<infra::RestPhysicalDeviceRepository>(std::make_shared<infra::CachedDeviceRestApi>(
+            std::make_shared<infra::DeviceRestApi>(caller, apiUtils)));
+    qsizetype mark = requestCount();
+    const QStringList readEach = described(valueOf(eachApart->findAll()));
+    const QStringList eachReads = inputReads(requestsSince(mark));
+    const QStringList sensorReads = eachReads.filter(QStringLiteral("controls/sensors"));
+    const QStringList switchReads = eachReads.filter(QStringLiteral("controls/switches"));
+    ASSERT_GT(sensorReads.size(), 2);
+    ASSERT_GT(switchReads.size(), 2);
+    const QString sensorsSubtree = QStringLiteral("GET rest/devices/controls/sensors?showChildren");
+    const QString switchesSubtree = QStringLiteral("GET rest/devices/controls/switches?showChildren");
+
+    struct Row
+    {
+        const char* label;
+        QString failing;
+        QStringList reads;
+    };
+    const Row rows[] = {
+        { "both subtrees answer", {}, { sensorsSubtree, switchesSubtree } },
+        { "the sensors' subtree fails", QStringLiteral("rest/devices/controls/sensors\\?showChildren"),
+            QStringList { sensorsSubtree, switchesSubtree } + sensorReads },
+        { "the switches' subtree fails", QStringLiteral("rest/devices/controls/switches\\?showChildren"),
+            QStringList { sensorsSubtree, switchesSubtree } + switchReads },
+    };
+    for (const Row& row : rows) {
+        if (!row.failing.isEmpty())
+            controller->failFirst("GET", row.failing, 500);
+        mark = requestCount();
+        valueOf(physicalDevices->reload());
+        EXPECT_EQ(inputReads(requestsSince(mark)), row.reads) << row.label;
+
+        mark = requestCount();
+        EXPECT_EQ(described(valueOf(physicalDevices->findAll())), readEach) << row.label;
+        EXPECT_EQ(requestsSince(mark), QStringList()) << row.label;
+        EXPECT_EQ(physicalDevices->getAllLogicalIdsFromPhysicalSensorByLogicalIds(QStringLiteral("ms2")),
+            ids({ "ms1", "ms2" }))
+            << row.label;
+    }
 }
 
 } // namespace
