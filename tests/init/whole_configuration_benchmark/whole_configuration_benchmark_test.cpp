@@ -1,3 +1,5 @@
+#include "application/floor_plan/floor_plan_render_event.h"
+#include "application/light_management/group_management/floor_plan_details_sheet_cubit.h"
 #include "application/quorvane_system/scope_service.h"
 #include "domain/light_management/building_structure/building_repository/building_repository.h"
 #include "domain/light_management/group/group_repository.h"
@@ -12,6 +14,7 @@
 #include "support/controller/transport_fixture.h"
 #include "support/initialized_registry.h"
 #include "support/own_time_clock.h"
+#include "support/wait_until.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -292,4 +295,67 @@ TEST_F(WholeConfigurationBenchmark, LargeInstallationLoadsFromOneAnswer)
     const QStringList automation = requests.filter(QRegularExpression(
         QStringLiteral("^\\S+ rest/devices/(lights/groups|scenes|taskmodules|controls/sensors/groups)")));
     EXPECT_TRUE(automation.isEmpty()) << automation.join(u'\n');
+}
+
+namespace {
+
+void printMoment(const char* what, const QElapsedTimer& clock, const Heartbeat& heartbeat)
+{
+    std::cout << "[ large building ] " << what << ": " << msSince(clock)
+              << " ms; longest UI-thread gap meanwhile: " << heartbeat.longestWallMs() << " ms ("
+              << heartbeat.longestOwnMs() << " ms of the thread's own time)" << std::endl;
+}
+
+} // namespace
+
+// After the login's load: a rename of the large building and a rectangle over a full floor of the group plan
+// sheet, each with how long it took and the longest pause of the UI thread meanwhile. Not a timed test.
+TEST_F(WholeConfigurationBenchmark, RenameAndAFloorWideRectangleOfTheLargeBuilding)
+{
+    ASSERT_FALSE(
+        test::runTask(preload(registry.get<domain::QuorvaneInitialConfigurationLoader>(),
+                          registry.get<domain::QuorvaneInitialRepoLoader>(), std::make_shared<Timeline>()),
+            std::chrono::seconds(120))
+            .threw());
+    const auto buildings = registry.get<domain::BuildingRepository>();
+    ASSERT_EQ(buildings->state().size(), 1U);
+    const domain::Building building = *buildings->state().begin();
+    Heartbeat heartbeat;
+    heartbeat.start();
+    QElapsedTimer clock;
+    clock.start();
+    const auto renamed = test::runTask(
+        buildings->handleUpdate(building.id(),
+            [](const domain::Building& stored) {
+                return stored.copyWith({ .name = domain::Name::withoutValidation(u"Renamed"_qs) });
+            }),
+        std::chrono::seconds(60));
+    heartbeat.stop();
+    ASSERT_TRUE(renamed.finished && !renamed.threw());
+    EXPECT_EQ(buildings->state().begin()->name().text(), u"Renamed"_qs);
+    printMoment("rename of the building", clock, heartbeat);
+
+    const auto sheet = registry.getWith<app::FloorPlanDetailsSheetCubit>(
+        *registry.get<domain::GroupRepository>()->state().begin());
+    sheet->switchSelectionState(true);
+    test::waitForPostedCalls();
+    app::FloorPlanRenderEvent rectangle;
+    for (const domain::Room& room : building.floors().constFirst().rooms()) {
+        for (const domain::DevicePosition& position : room.devicePositions())
+            rectangle.ids.insert(position.id());
+    }
+    heartbeat.start();
+    clock.restart();
+    rectangle.gesture = app::FloorPlanGesture::update;
+    sheet->handleFloorPlanEvent(rectangle);
+    rectangle.gesture = app::FloorPlanGesture::end;
+    sheet->handleFloorPlanEvent(rectangle);
+    ASSERT_TRUE(test::waitUntil(
+        [&sheet] { return !sheet->state().selectedPhysicalLights.isEmpty(); }, std::chrono::seconds(60)));
+    heartbeat.stop();
+    EXPECT_EQ(sheet->state().selectedIds.size(), rectangle.ids.size());
+    std::cout << "[ large building ] " << rectangle.ids.size() << " positions in the rectangle, "
+              << sheet->state().selectedPhysicalLights.size() << " lights" << std::endl;
+    printMoment("rectangle over a full floor of the group plan sheet", clock, heartbeat);
+    sheet->close();
 }

@@ -40,19 +40,26 @@ QCoro::Task<domain::Floor> floorOf(
     co_return Converter::floorOf(record, std::move(rooms));
 }
 
+QCoro::Task<domain::Building> buildingOf(
+    std::shared_ptr<Converter> converter, dto::Project project, std::shared_ptr<foundation::TimeSlice> slice)
+{
+    const QList<dto::Floor> records = Converter::floorsInOrder(project);
+    QList<domain::Floor> floors;
+    for (const dto::Floor& record : records) {
+        auto converting = floorOf(converter, record, slice);
+        floors.append(co_await std::move(converting));
+    }
+    co_return Converter::buildingOf(project, std::move(floors));
+}
+
 QCoro::Task<foundation::OrderedSet<domain::Building>> buildingsOf(
     std::shared_ptr<Converter> converter, QList<dto::Project> projects)
 {
     const auto slice = std::make_shared<foundation::TimeSlice>();
     foundation::OrderedSet<domain::Building> buildings;
     for (const dto::Project& project : projects) {
-        const QList<dto::Floor> records = Converter::floorsInOrder(project);
-        QList<domain::Floor> floors;
-        for (const dto::Floor& record : records) {
-            auto converting = floorOf(converter, record, slice);
-            floors.append(co_await std::move(converting));
-        }
-        buildings.insert(Converter::buildingOf(project, std::move(floors)));
+        auto converting = buildingOf(converter, project, slice);
+        buildings.insert(co_await std::move(converting));
     }
     co_return buildings;
 }
@@ -148,7 +155,8 @@ QCoro::Task<domain::Building> RestBuildingRepository::readBack(QString projectId
     auto reading = self->m_restApi->getProject(projectId);
     const dto::Project project = co_await std::move(reading);
     self->m_readPaths.insert(BuildingProjectConverter::devicePathsOf({ project }));
-    domain::Building building = self->m_converter->projectToBuilding(project);
+    auto converting = buildingOf(self->m_converter, project, std::make_shared<foundation::TimeSlice>());
+    domain::Building building = co_await std::move(converting);
     if (!self->isDisposed())
         self->add(building);
     co_return building;

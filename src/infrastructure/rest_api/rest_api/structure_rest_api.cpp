@@ -28,7 +28,8 @@ QCoro::Task<QList<dto::Project>> StructureRestApi::getAllProjects()
 
 QCoro::Task<dto::Project> StructureRestApi::getProject(QString projectId)
 {
-    return get<dto::Project>(rest_uri::projectUri(projectId), &dto::fromJson<dto::Project>);
+    // A building of tens of thousands of positions: read in a worker.
+    return getInWorker<dto::Project>(rest_uri::projectUri(projectId), &dto::fromJson<dto::Project>);
 }
 
 QCoro::Task<QString> StructureRestApi::createProject(dto::Project project)

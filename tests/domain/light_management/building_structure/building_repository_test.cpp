@@ -93,6 +93,36 @@ TEST_F(BuildingRepositoryTest, EnclosingNodeOfAnId)
     EXPECT_EQ(repository.getRoomById(QStringLiteral("r3"))->devicePositions().size(), 1u);
 }
 
+// Look-ups answer from the set as published, also to a watcher while it is told of the new set.
+TEST_F(BuildingRepositoryTest, LookUpsFollowEachPublishedSet)
+{
+    QStringList seenByWatcher;
+    const foundation::DisposeHandler watching = repository.addListener(
+        [this, &seenByWatcher](const foundation::OrderedSet<Building>&) {
+            seenByWatcher.append(idOf(repository.getRoomById(QStringLiteral("s9"))));
+        },
+        false);
+    const auto addRoom = [](const Building& b) {
+        return b.addRooms(
+            QStringLiteral("g1"), { fixture::room("s9", "T", { fixture::position("q9", { 1, 2 }) }) });
+    };
+    test::runTask(repository.handleUpdate(QStringLiteral("q1"), addRoom)).rethrow();
+    EXPECT_EQ(seenByWatcher, QStringList({ "s9" }));
+    EXPECT_EQ(idOf(repository.getFloorById(QStringLiteral("q9"))), QStringLiteral("g1"));
+    EXPECT_EQ(repository.getDevicePositionById(QStringLiteral("q9"))->pos(), QPointF(1, 2));
+
+    repository.remove(QStringLiteral("b2"));
+    EXPECT_EQ(idOf(repository.getRoomById(QStringLiteral("s9"))), QStringLiteral("none"));
+    EXPECT_EQ(seenByWatcher, QStringList({ "s9", "none" }));
+    watching();
+
+    // A node below one of the same id is not found by it: the search stops at the outer node.
+    repository.setState({ fixture::building("b3",
+        { fixture::floor("x", "G", { fixture::room("x", "A", { fixture::position("p7", { 1, 1 }) }) }) }) });
+    EXPECT_EQ(idOf(repository.getRoomById(QStringLiteral("x"))), QStringLiteral("none"));
+    EXPECT_EQ(idOf(repository.getFloorById(QStringLiteral("p7"))), QStringLiteral("x"));
+}
+
 TEST_F(BuildingRepositoryTest, RoomsAndPositionsOfANode)
 {
     const auto roomIds = [this](std::optional<QString> id) {

@@ -2,6 +2,13 @@
 
 namespace domain {
 
+BuildingRepository::BuildingRepository()
+{
+    // The first listener: the index is renewed before any watcher of a new set looks something up in it.
+    listeners().addDisposeHandler(addListener(
+        [this](const EntitySet& buildings) { m_index = std::make_unique<const BuildingIndex>(buildings); }));
+}
+
 std::optional<Building> BuildingRepository::getByName(const Name& name) const
 {
     for (const Building& building : state()) {

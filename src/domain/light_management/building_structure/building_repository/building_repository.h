@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/light_management/building_structure/building_repository/building_index.h"
 #include "domain/light_management/building_structure/building_structures/building.h"
 #include "domain/light_management/mixins/create_mixin.h"
 #include "domain/light_management/mixins/delete_mixin.h"
@@ -7,6 +8,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -17,13 +19,16 @@ namespace domain {
 using StructureNode = std::variant<Building, Floor, Room, DevicePosition>;
 
 // All buildings of the connected controller, with look-ups of any node of their trees by id. The look-ups
-// are synchronous on the current set and answer none or the empty set when nothing matches. getById
-// answers the building holding the node of that id, so update and handleUpdate accept the id of any node.
+// are synchronous on the current set and answer none or the empty set when nothing matches; a look-up by id
+// goes through an index of the set, made anew with each published set. getById answers the building
+// holding the node of that id, so update and handleUpdate accept the id of any node.
 class BuildingRepository : public ReactiveRepository<Building>,
                            public CreateMixin<Building>,
                            public DeleteMixin<Building>
 {
 public:
+    BuildingRepository();
+
     // Replaces the set by the buildings read from the controller; fails with DomainErrorException(unknown)
     // and keeps the set.
     virtual QCoro::Task<> reload() = 0;
@@ -59,6 +64,8 @@ private:
     static std::optional<T> pick(
         const Building* building, const Floor* floor, const Room* room, const DevicePosition* position);
     template <typename T> foundation::OrderedSet<T> nodesOf(const std::optional<QString>& id) const;
+
+    std::unique_ptr<const BuildingIndex> m_index;
 };
 
 namespace building_repository_detail {
@@ -122,33 +129,10 @@ std::optional<T> BuildingRepository::pick(
 
 template <typename T> std::optional<T> BuildingRepository::getStructure(const QString& id) const
 {
-    // Depth first; a node with the id answers its nearest T, and without one the search goes on.
-    for (const Building& building : state()) {
-        if (building.id() == id) {
-            if (auto found = pick<T>(&building, nullptr, nullptr, nullptr))
-                return found;
-            continue;
-        }
-        for (const Floor& floor : building.floors()) {
-            if (floor.id() == id) {
-                if (auto found = pick<T>(&building, &floor, nullptr, nullptr))
-                    return found;
-                continue;
-            }
-            for (const Room& room : floor.rooms()) {
-                if (room.id() == id) {
-                    if (auto found = pick<T>(&building, &floor, &room, nullptr))
-                        return found;
-                    continue;
-                }
-                for (const DevicePosition& position : room.devicePositions()) {
-                    if (position.id() != id)
-                        continue;
-                    if (auto found = pick<T>(&building, &floor, &room, &position))
-                        return found;
-                }
-            }
-        }
+    // In depth-first order; a node with the id answers its nearest T, and without one the search goes on.
+    for (const BuildingIndex::Place& place : m_index->placesOf(id)) {
+        if (auto found = pick<T>(place.building, place.floor, place.room, place.position))
+            return found;
     }
     return std::nullopt;
 }
