@@ -1,5 +1,6 @@
 #include "infrastructure/rest_api/rest_api/structure_rest_api.h"
 
+#include "infrastructure/light_management/dxf_import/worker_outcome.h"
 #include "infrastructure/rest_api/dto/project_structure/project_list.h"
 #include "infrastructure/rest_api/rest_api/client_requests.h"
 #include "infrastructure/rest_api/rest_api/rest_uri.h"
@@ -14,6 +15,22 @@ QCoro::Task<QString> writtenId(QCoro::Task<> write, QString id)
 {
     co_await std::move(write);
     co_return id;
+}
+
+QString projectText(const dto::Project& project)
+{
+    return client_requests::jsonText(dto::toJson(project));
+}
+
+// A project can hold tens of thousands of positions: its text is written in a worker.
+QCoro::Task<> putProject(std::shared_ptr<IRestCaller> caller, QString path, dto::Project project)
+{
+    auto writing = awaitWorker(runInWorker(&projectText, std::move(project)));
+    RequestOptions options;
+    options.body = co_await std::move(writing);
+    auto sending
+        = client_requests::withoutData(std::move(caller), RequestType::put, std::move(path), options);
+    co_await std::move(sending);
 }
 
 } // namespace
@@ -39,7 +56,8 @@ QCoro::Task<QString> StructureRestApi::createProject(dto::Project project)
 
 QCoro::Task<QString> StructureRestApi::updateProject(QString projectId, dto::Project project)
 {
-    return writtenId(send(rest_uri::projectUri(projectId), dto::toJson(project)), projectId);
+    return writtenId(
+        putProject(m_restCaller, rest_uri::projectUri(projectId), std::move(project)), projectId);
 }
 
 QCoro::Task<> StructureRestApi::deleteProject(QString projectId)
