@@ -22,16 +22,15 @@ BuildingWritePlan::BuildingWritePlan(std::shared_ptr<IStructureRestApi> restApi,
 {
 }
 
-QList<BuildingWritePlan::Write> BuildingWritePlan::writes(
-    const domain::Building& stored, const domain::Building& updated) const
+QList<BuildingWritePlan::Write> BuildingWritePlan::writes(const domain::Building& stored,
+    const domain::Building& updated, std::optional<dto::Project> project) const
 {
     Plan plan;
     const QString projectId = updated.id();
-    if (!stored.isShallowEqualTo(updated)) {
-        Write put
-            = [api = m_restApi, projectId, project = m_converter->buildingToProject(updated, m_readPaths)] {
-                  return discarding(api->updateProject(projectId, project));
-              };
+    if (project) {
+        Write put = [api = m_restApi, projectId, record = std::move(*project)] {
+            return discarding(api->updateProject(projectId, record));
+        };
         plan.changes.append(std::move(put));
     }
     planFloors(projectId, stored.floors(), updated.floors(), plan);

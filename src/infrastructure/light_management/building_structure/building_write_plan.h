@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace infra {
 
@@ -26,7 +27,10 @@ public:
         BuildingProjectConverter::DevicePaths readPaths);
 
     // Converts every record before anything is sent, so a building that cannot be written sends nothing.
-    QList<Write> writes(const domain::Building& stored, const domain::Building& updated) const;
+    // `project` is the updated building as a project record when its own fields changed (the whole project is
+    // written then), converted by the caller; none otherwise.
+    QList<Write> writes(const domain::Building& stored, const domain::Building& updated,
+        std::optional<dto::Project> project) const;
 
 private:
     struct Plan

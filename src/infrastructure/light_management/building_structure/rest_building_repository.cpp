@@ -40,6 +40,26 @@ QCoro::Task<domain::Floor> floorOf(
     co_return Converter::floorOf(record, std::move(rooms));
 }
 
+// The building as a project record, a room at a time: tens of thousands of positions take long to convert.
+QCoro::Task<dto::Project> projectOf(
+    std::shared_ptr<Converter> converter, domain::Building building, Converter::DevicePaths readPaths)
+{
+    foundation::TimeSlice slice;
+    dto::Project project
+        = converter->buildingToProject(building.copyWith({ .floors = QList<domain::Floor>() }), readPaths);
+    for (qsizetype i = 0; i < building.floors().size(); ++i) {
+        const domain::Floor& floor = building.floors().at(i);
+        dto::Floor record
+            = converter->floorToDto(i, floor.copyWith({ .rooms = QList<domain::Room>() }), readPaths);
+        for (qsizetype j = 0; j < floor.rooms().size(); ++j) {
+            record.rooms.append(converter->roomToDto(j, floor.rooms().at(j), readPaths));
+            co_await slice.pause();
+        }
+        project.floors.append(std::move(record));
+    }
+    co_return project;
+}
+
 QCoro::Task<domain::Building> buildingOf(
     std::shared_ptr<Converter> converter, dto::Project project, std::shared_ptr<foundation::TimeSlice> slice)
 {
@@ -218,8 +238,13 @@ QCoro::Task<domain::Building> RestBuildingRepository::writeAndReadBack(
 {
     auto self = shared_from_this();
     co_await self->ensureDeviceTypeInfos(updated);
+    std::optional<dto::Project> project;
+    if (!stored.isShallowEqualTo(updated)) {
+        auto converting = projectOf(self->m_converter, updated, self->m_readPaths);
+        project = co_await std::move(converting);
+    }
     const BuildingWritePlan plan(self->m_restApi, self->m_converter, self->m_readPaths);
-    for (const BuildingWritePlan::Write& write : plan.writes(stored, updated))
+    for (const BuildingWritePlan::Write& write : plan.writes(stored, updated, std::move(project)))
         co_await write();
     co_return co_await self->readBack(updated.id());
 }

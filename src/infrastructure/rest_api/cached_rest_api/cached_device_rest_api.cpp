@@ -235,9 +235,12 @@ void CachedDeviceRestApi::invalidateAll()
 
 QCoro::Task<> CachedDeviceRestApi::refillSensorsAndSwitches()
 {
-    auto sensors = refillFromSubtree(m_caches, m_restApi, sensorsPath, &Caches::readSensors);
+    // Its own references: the client may go away while the reads are under way.
+    const auto caches = m_caches;
+    const auto restApi = m_restApi;
+    auto sensors = refillFromSubtree(caches, restApi, sensorsPath, &Caches::readSensors);
     co_await std::move(sensors);
-    auto switches = refillFromSubtree(m_caches, m_restApi, switchesPath, &Caches::readSwitches);
+    auto switches = refillFromSubtree(caches, restApi, switchesPath, &Caches::readSwitches);
     co_await std::move(switches);
 }
 
