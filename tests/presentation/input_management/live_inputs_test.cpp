@@ -305,19 +305,44 @@ TEST_F(LiveInputsTest, twoHeldButtonsAskForOneAndReleasingOneAssignsTheOther)
     EXPECT_EQ(args->selectedDevice()->id(), QStringLiteral("k2b"));
 }
 
-TEST_F(LiveInputsTest, aTapOutsideTheAssignDialogOpensNothing)
+// A user who waits for a press can always give up with the mouse or the keyboard, as the input reaches
+// the window; afterwards a press opens nothing and the tab still follows the buttons.
+TEST_F(LiveInputsTest, theWaitForAPressEndsByAClickOutsideOrEscape)
 {
+    struct Case
+    {
+        const char* name;
+        std::function<void(QWidget& window)> cancel;
+    };
+    const std::vector<Case> cases {
+        { "click outside",
+            [](QWidget& window) {
+                const QPoint corner(8, 8);
+                QWidget* target = window.childAt(corner);
+                ASSERT_TRUE(target);
+                QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, corner));
+            } },
+        { "escape",
+            [](QWidget& window) {
+                QWidget* focused = QApplication::focusWidget();
+                QTest::keyClick(focused ? focused : &window, Qt::Key_Escape);
+            } },
+    };
     openSwitches();
-    tap(find(QStringLiteral("SectionWidgetButton")));
-    ASSERT_TRUE(waitUntil([this] { return assignDialog() != nullptr; }));
-    settle(200);
-    auto* layer = ui::OmOverlayLayer::of(&root());
-    QTest::mouseClick(layer, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(waitUntil([this] { return assignDialog() == nullptr; }));
-    pushButtonState(QStringLiteral("k1a"), QStringLiteral("Pressed"));
-    passEvents();
-    EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(inputsStack().size(), 1);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        tap(find(QStringLiteral("SectionWidgetButton")));
+        ASSERT_TRUE(waitUntil([this] { return assignDialog() != nullptr; }));
+        settle(200);
+        row.cancel(root());
+        ASSERT_TRUE(waitUntil([this] { return assignDialog() == nullptr; }));
+        pushButtonState(QStringLiteral("k1a"), QStringLiteral("Pressed"));
+        ASSERT_TRUE(waitUntil([this] { return couplerTile()->isActive(); }));
+        pushButtonState(QStringLiteral("k1a"), QStringLiteral("Released"));
+        ASSERT_TRUE(waitUntil([this] { return !couplerTile()->isActive(); }));
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(inputsStack().size(), 1);
+    }
 }
 
 TEST_F(LiveInputsTest, theStructureFilterHidesCouplersOutsideTheRoomAndTheAssignDialogStillKnowsThem)
