@@ -119,10 +119,23 @@ TEST_F(ImportPreviewPageTest, APlanIsDrawnWithItsNameAndItsReport)
     EXPECT_TRUE(controller->requests().isEmpty());
 }
 
-// The desktop's wheel zooms the preview and a drag moves it, each delivered to what the window finds under
-// the pointer, as a real mouse is.
-TEST_F(ImportPreviewPageTest, TheWheelZoomsAndADragMovesThePlan)
+class PlanPointerTest : public ImportPreviewPageTest, public ::testing::WithParamInterface<bool>
 {
+};
+
+// The desktop's wheel zooms the preview and a drag moves it, each delivered to what the window finds under
+// the pointer, as a real mouse is: on a fresh preview, and where the warning about a plan without rooms
+// stood before it was closed.
+TEST_P(PlanPointerTest, TheWheelZoomsAndADragMovesThePlan)
+{
+    const bool warnedFirst = GetParam();
+    if (warnedFirst) {
+        pick({ file(QStringLiteral("empty.dxf"), planWithoutRooms) });
+        ASSERT_TRUE(waitUntil([this] { return dialogWith(QStringLiteral("No rooms could be found.")); }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([this] { return subtitle().endsWith(QStringLiteral("empty.dxf")); }));
+        ASSERT_TRUE(waitUntil([this] { return !dialogWith(QStringLiteral("No rooms could be found.")); }));
+    }
     pick({ file(QStringLiteral("office.dxf"), fixturePlan()) });
     ASSERT_TRUE(waitUntil([this] { return subtitle().endsWith(QStringLiteral("office.dxf")); }));
     auto* renderer = find<ui::FloorPlanRenderer>(QStringLiteral("floorPlanRenderer"));
@@ -148,6 +161,9 @@ TEST_F(ImportPreviewPageTest, TheWheelZoomsAndADragMovesThePlan)
     QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at.toPoint() + QPoint(100, 50), 20);
     EXPECT_TRUE(waitUntil([&] { return renderer->cubit()->state().offset != offset; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Preview, PlanPointerTest, ::testing::Values(false, true),
+    [](const auto& info) { return std::string(info.param ? "afterTheWarning" : "fresh"); });
 
 TEST_F(ImportPreviewPageTest, AnArchiveWithThreePlansOffersThemWithTheFirstChosen)
 {

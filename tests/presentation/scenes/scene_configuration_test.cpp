@@ -346,6 +346,8 @@ struct SliderCase
     GroupAt group;
     int tab;
     const char* slider;
+    // The tab opens with a hint over the page.
+    bool hint = false;
 };
 
 class SliderInputTest : public SceneConfigurationTest, public ::testing::WithParamInterface<SliderCase>
@@ -362,14 +364,21 @@ protected:
     }
 };
 
-// Each slider of the page follows the mouse where the window sends it, and the arrow keys once clicked.
+// Each slider of the page follows the mouse where the window sends it, and the arrow keys once clicked; the
+// brightness slider also where the tab's hints stood before they were closed.
 TEST_P(SliderInputTest, aSliderFollowsTheMouseAndTheKeys)
 {
     openScenesTab();
     configure(GetParam().group);
     showTab(GetParam().tab);
-    while (hintShown())
-        closeHint(false);
+    if (GetParam().hint) {
+        ASSERT_TRUE(waitUntil([this] { return hintShown(); }));
+    }
+    // A hint may follow the one closed before it, over the same place.
+    while (hintShown()) {
+        tap(find(QStringLiteral("OmHintDialogCloseButton")));
+        settle(300);
+    }
     auto* slider = find<ui::OmLightParameterSlider>(QString::fromLatin1(GetParam().slider));
     ASSERT_NE(slider, nullptr);
     ASSERT_TRUE(usable(QString::fromLatin1(GetParam().slider)));
@@ -391,6 +400,7 @@ TEST_P(SliderInputTest, aSliderFollowsTheMouseAndTheKeys)
 
 INSTANTIATE_TEST_SUITE_P(Sliders, SliderInputTest,
     ::testing::Values(SliderCase { "brightness", office, 1, "BrightnessSlider" },
+        SliderCase { "brightnessAfterItsHint", meetingRoom, 1, "BrightnessSlider", true },
         SliderCase { "colourTemperature", meetingRoom, 2, "ColorTemperatureSlider" }),
     [](const auto& info) { return std::string(info.param.name); });
 
