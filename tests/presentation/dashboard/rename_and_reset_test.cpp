@@ -6,6 +6,7 @@
 #include "presentation/utils/om_widgets/om_button.h"
 #include "presentation/utils/om_widgets/om_label.h"
 
+#include <QImage>
 #include <QLineEdit>
 
 namespace {
@@ -59,6 +60,7 @@ TEST_F(RenameAndResetTest, HostNamesFollowTheRulesOfRfc1123)
     };
     openEntry(QStringLiteral("RenameHostnameMenuButton"), QStringLiteral("HostnameDialogField"));
     EXPECT_EQ(hostnameField()->text(), registry.get<domain::Quorvane>()->hostname());
+    const QImage enabledPixels = button(QStringLiteral("HostnameDialogApplyButton"))->grab().toImage();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed.toStdString());
         type(hostnameField()->lineEdit(), row.typed);
@@ -66,6 +68,8 @@ TEST_F(RenameAndResetTest, HostNamesFollowTheRulesOfRfc1123)
         EXPECT_EQ(button(QStringLiteral("HostnameDialogApplyButton"))->isEnabled(), !row.error.has_value());
         // Looks as it acts: the kit paints a button that cannot be pressed in its disabled colours.
         EXPECT_EQ(button(QStringLiteral("HostnameDialogApplyButton"))->isPressable(), !row.error.has_value());
+        EXPECT_EQ(button(QStringLiteral("HostnameDialogApplyButton"))->grab().toImage() == enabledPixels,
+            !row.error.has_value());
     }
     EXPECT_TRUE(takeRequests().isEmpty());
 }

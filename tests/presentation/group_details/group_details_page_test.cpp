@@ -20,6 +20,7 @@
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/routes/app_routes.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -234,6 +235,7 @@ TEST_F(GroupDetailsPageTest, renameChecksTheNameAndTheTitleFollowsTheSavedName)
     EXPECT_FALSE(save->isEnabled());
     // The kit paints a button that cannot be pressed in its disabled colours.
     EXPECT_FALSE(save->isPressable());
+    const QImage disabledPixels = save->grab().toImage();
     const QString forbidden
         = QStringLiteral("Special characters are not permitted. Permitted characters: * . - \\");
     const struct
@@ -251,6 +253,7 @@ TEST_F(GroupDetailsPageTest, renameChecksTheNameAndTheTitleFollowsTheSavedName)
         EXPECT_EQ(dialog->field()->errorText(), row.message) << row.name;
         EXPECT_EQ(save->isEnabled(), !row.message) << row.name;
         EXPECT_EQ(save->isPressable(), !row.message) << row.name;
+        EXPECT_EQ(save->grab().toImage() == disabledPixels, row.message.has_value()) << row.name;
     }
 
     // A refused write keeps the dialog and its text.

@@ -23,6 +23,7 @@
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -366,13 +367,16 @@ TEST_F(SchedulesTest, aNewEventStartsEmptyAndTheWindowRefusesTimesOutsideItsOrde
     shoot(QStringLiteral("event_sunrise_form"));
 }
 
-// Save shows what a click on it does: while the event cannot be saved it is drawn disabled, not only deaf.
+// Save shows what a click on it does: while the event cannot be saved it is drawn disabled, not only deaf,
+// and the end of a save does not switch it back on.
 TEST_F(SchedulesTest, saveLooksUsableExactlyWhileTheEventCanBeSaved)
 {
     openSchedulesTab();
     openDetails(1);
     openNewEvent();
     const QColor disabled = ui::currentTheme().color(ui::OmColorExtension::filledButtonDisabledBackground);
+    settle(300);
+    const QImage disabledPixels = eventPage()->saveButton()->grab().toImage();
     const struct
     {
         const char* step;
@@ -398,6 +402,7 @@ TEST_F(SchedulesTest, saveLooksUsableExactlyWhileTheEventCanBeSaved)
         ui::OmButton* save = eventPage()->saveButton();
         EXPECT_EQ(save->isEnabled(), row.usable) << row.step;
         EXPECT_EQ(save->backgroundColor() == disabled, !row.usable) << row.step;
+        EXPECT_EQ(save->grab().toImage() == disabledPixels, !row.usable) << row.step;
         if (row.usable)
             continue;
         const qsizetype mark = requestMark();

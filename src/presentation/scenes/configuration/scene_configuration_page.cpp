@@ -23,7 +23,7 @@
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_badge.h"
 #include "presentation/utils/om_widgets/om_label.h"
-#include "presentation/utils/om_widgets/om_loading_overlay.h"
+#include "presentation/utils/om_widgets/om_loading_hold.h"
 #include "presentation/utils/om_widgets/om_tab.h"
 #include "presentation/utils/om_widgets/om_tonal_button.h"
 #include "presentation/utils/provider/holder_provider.h"
@@ -244,13 +244,12 @@ QCoro::Task<> SceneConfigurationPage::save(
     QWidget* window, std::shared_ptr<app::SceneConfigurationCubit> cubit)
 {
     const QPointer<QWidget> context(window);
-    if (context)
-        OmLoadingOverlay::show(context);
+    OmLoadingHold hold(window);
     auto saving = cubit->updateScene();
     co_await std::move(saving);
+    hold.release();
     if (!context)
         co_return;
-    OmLoadingOverlay::hide(context);
     if (const auto* failure = cubit->state().as<app::SceneConfigurationState::Failure>())
         FailureContent::showSnackBar(
             context, std::make_exception_ptr(domain::DomainErrorException(failure->error)));

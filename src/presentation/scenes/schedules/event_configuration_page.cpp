@@ -173,6 +173,7 @@ void EventConfigurationPage::showEvent(QShowEvent* event)
     if (m_watching)
         return;
     m_watching = true;
+    m_save->setOnPressed([this] { foundation::fireAndForget(save(), QStringLiteral("save event")); });
     HolderProvider::watch<app::EventConfigurationCubit>(
         *this, [this](const app::EventConfigurationState& state) { render(state); });
 }
@@ -181,12 +182,7 @@ void EventConfigurationPage::render(const app::EventConfigurationState& state)
 {
     if (state.shouldShowLocationDialog() && !m_askingForLocation)
         foundation::fireAndForget(askForLocation(), QStringLiteral("event location"));
-    // The kit's button looks and acts pressable only while it has a callback: a Save that cannot save
-    // shows so instead of ignoring the click.
-    if (state.canSave())
-        m_save->setOnPressed([this] { foundation::fireAndForget(save(), QStringLiteral("save event")); });
-    else
-        m_save->setOnPressed({});
+    m_save->setEnabled(state.canSave());
     m_type->setValue(state.eventType);
     m_scene->setText(state.selectedScene ? state.selectedScene->name().text() : QString());
     if (m_builtType != state.eventType)

@@ -55,8 +55,7 @@ QSize OmAppIcon::sizeHint() const
     return { side, side };
 }
 
-QPixmap OmAppIcon::render(
-    AppIcons icon, double size, const QColor& color, double devicePixelRatio, QPainter::CompositionMode mode)
+QPixmap OmAppIcon::render(AppIcons icon, double size, const QColor& color, double devicePixelRatio)
 {
     static const bool registered = (initKitResources(), true);
     Q_UNUSED(registered);
@@ -68,7 +67,7 @@ QPixmap OmAppIcon::render(
     painter.setRenderHint(QPainter::Antialiasing);
     QSizeF drawn = QSizeF(svg.defaultSize()).scaled(QSizeF(side, side), Qt::KeepAspectRatio);
     svg.render(&painter, QRectF(QPointF((side - drawn.width()) / 2, (side - drawn.height()) / 2), drawn));
-    painter.setCompositionMode(mode);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(pixmap.rect(), color);
     painter.end();
     pixmap.setDevicePixelRatio(devicePixelRatio);

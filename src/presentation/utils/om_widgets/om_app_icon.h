@@ -32,8 +32,7 @@ public:
     QSize sizeHint() const override;
 
     // The tinted icon as a pixmap for the device pixel ratio given.
-    static QPixmap render(AppIcons icon, double size, const QColor& color, double devicePixelRatio = 1.0,
-        QPainter::CompositionMode mode = QPainter::CompositionMode_SourceIn);
+    static QPixmap render(AppIcons icon, double size, const QColor& color, double devicePixelRatio = 1.0);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

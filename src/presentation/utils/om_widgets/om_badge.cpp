@@ -71,7 +71,8 @@ void OmBadge::paintEvent(QPaintEvent*)
     painter.setBrush(theme.scheme(SchemeColor::error));
     painter.drawEllipse(QRectF(rect()));
     if (m_icon) {
-        const QPixmap pixmap = OmAppIcon::render(*m_icon, 20, argb(0xFFFFFFFF), devicePixelRatioF());
+        const QPixmap pixmap
+            = OmAppIcon::render(*m_icon, 20, theme.color(OmColorExtension::badgeIcon), devicePixelRatioF());
         painter.drawPixmap(QPointF((width() - 20) / 2.0, (height() - 20) / 2.0), pixmap);
         return;
     }

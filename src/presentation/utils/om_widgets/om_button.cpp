@@ -4,6 +4,7 @@
 #include "presentation/utils/om_widgets/om_shimmer.h"
 #include "presentation/utils/styles/box_decoration.h"
 #include "presentation/utils/styles/corners.h"
+#include "presentation/utils/styles/om_focus_mark.h"
 #include "presentation/utils/styles/om_responsive.h"
 #include "presentation/utils/styles/theme_manager.h"
 
@@ -74,8 +75,7 @@ OmButton::OmButton(
         return text;
     });
     m_shimmer->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    setEnabled(static_cast<bool>(m_onPressed));
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (isPressable())
             m_onPressed();
@@ -86,6 +86,7 @@ OmButton::OmButton(
 void OmButton::setOnPressed(Callback onPressed)
 {
     m_onPressed = std::move(onPressed);
+    setEnabled(static_cast<bool>(m_onPressed));
     refresh();
 }
 
@@ -147,13 +148,7 @@ void OmButton::paintEvent(QPaintEvent*)
     BoxDecoration { backgroundColor(), style.outlined ? 1.0 : 0.0, border, Corners::smBorderCircular,
         Corners::smBorderCircular }
         .paint(painter, rect());
-    if (hasFocus()) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(theme.scheme(SchemeColor::hint), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(
-            QRectF(rect()).adjusted(1, 1, -1, -1), Corners::smBorderCircular, Corners::smBorderCircular);
-    }
+    OmFocusMark::paint(painter, *this, rect(), Corners::smBorderCircular);
 }
 
 void OmButton::resizeEvent(QResizeEvent* event)
@@ -179,9 +174,18 @@ void OmButton::keyPressEvent(QKeyEvent* event)
     QAbstractButton::keyPressEvent(event);
 }
 
+void OmButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        refresh();
+    QAbstractButton::changeEvent(event);
+}
+
 void OmButton::refresh()
 {
-    setEnabled(isPressable());
+    // A busy button keeps its focus (the work was started from it) but takes no new one.
+    setFocusPolicy(isPressable() ? Qt::StrongFocus : Qt::NoFocus);
+    setCursor(isPressable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     update();
     m_label->update();
 }

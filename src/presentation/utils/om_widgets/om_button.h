@@ -27,7 +27,10 @@ struct OmButtonStyle
 // busy wrapper. Its variant picks the colours: filled (black on white, red
 // while active), tonal (the filled look with its own active colours) or outline
 // (a 1-px side in the label colour; being active does not change its look).
-// Without a callback, or while loading, the button cannot be pressed.
+// Its enabled state decides its look and its click: setting a callback switches
+// it on, removing one switches it off, and a caller may switch it off itself.
+// Being busy greys and deafens it without touching the enabled state, so the end
+// of the work never switches on a button its caller switched off.
 class OmButton : public QAbstractButton
 {
     Q_OBJECT
@@ -43,8 +46,8 @@ public:
     void setActive(bool active);
     bool isLoading() const { return m_loading; }
     bool isActive() const { return m_active; }
-    // Pressable: a callback is set and no work runs.
-    bool isPressable() const { return m_onPressed && !m_loading; }
+    // Pressable: enabled, a callback is set and no work runs.
+    bool isPressable() const { return isEnabled() && m_onPressed && !m_loading; }
 
     OmButtonStyle currentStyle() const;
     QColor backgroundColor() const;
@@ -58,6 +61,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void refresh();

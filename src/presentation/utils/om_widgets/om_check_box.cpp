@@ -2,6 +2,7 @@
 
 #include "presentation/utils/om_widgets/om_check_box_view.h"
 #include "presentation/utils/styles/corners.h"
+#include "presentation/utils/styles/om_focus_mark.h"
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QKeyEvent>
@@ -51,15 +52,8 @@ void OmCheckBox::keyPressEvent(QKeyEvent* event)
 
 void OmCheckBox::paintEvent(QPaintEvent*)
 {
-    if (!hasFocus())
-        return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QColor halo = currentTheme().scheme(SchemeColor::primary);
-    halo.setAlphaF(0.1);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(halo);
-    painter.drawRoundedRect(QRectF(rect()), Corners::smBorderCircular, Corners::smBorderCircular);
+    OmFocusMark::paint(painter, *this, rect(), Corners::smBorderCircular);
 }
 
 } // namespace ui

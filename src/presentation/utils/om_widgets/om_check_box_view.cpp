@@ -42,21 +42,20 @@ void OmCheckBoxView::setState(CheckBoxState state)
 
 OmCheckBoxView::Look OmCheckBoxView::lookOf(CheckBoxState state, CheckBoxShape shape, const OmTheme& theme)
 {
-    const bool dark = theme.isDark;
-    const QColor fillDark = argb(0xFF2C2C2C);
-    const QColor black = argb(0xFF000000);
-    const QColor white = argb(0xFFFFFFFF);
+    using C = OmColorExtension;
+    const QColor mark = theme.color(C::checkBoxMark);
     switch (state) {
     case CheckBoxState::unchecked:
-        return { dark ? fillDark : white, Qt::transparent, dark ? argb(0xFF3C3C3C) : argb(0xFFE5E5E5) };
+        return { theme.color(C::checkBoxFill), Qt::transparent, theme.color(C::checkBoxBorder) };
     case CheckBoxState::mixed:
-        return { dark ? fillDark : black, white, white };
+        return { theme.color(C::checkBoxCheckedFill), mark, mark };
     case CheckBoxState::checked:
         break;
     }
     if (shape == CheckBoxShape::rectangle)
-        return { dark ? fillDark : black, white, white };
-    return { dark ? fillDark : white, dark ? white : black, dark ? white : black };
+        return { theme.color(C::checkBoxCheckedFill), mark, mark };
+    const QColor primary = theme.scheme(SchemeColor::primary);
+    return { theme.color(C::checkBoxFill), primary, primary };
 }
 
 OmCheckBoxView::Look OmCheckBoxView::currentLook() const

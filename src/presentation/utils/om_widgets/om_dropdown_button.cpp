@@ -70,7 +70,8 @@ void OmDropdownButtonBase::paintEvent(QPaintEvent*)
     triangle.lineTo(tip + QPointF(5, -5));
     triangle.closeSubpath();
     painter.fillPath(triangle, arrow);
-    const QColor line = m_showUnderline ? argb(0xFF000000) : theme.scheme(SchemeColor::hint);
+    const QColor line
+        = m_showUnderline ? theme.scheme(SchemeColor::primary) : theme.scheme(SchemeColor::hint);
     const double thickness = m_showUnderline ? 2 : (hasFocus() ? 2 : 1);
     painter.fillRect(QRectF(0, height() - thickness, width(), thickness), line);
 }

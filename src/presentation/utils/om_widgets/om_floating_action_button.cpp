@@ -3,6 +3,7 @@
 #include "presentation/utils/om_widgets/om_app_icon.h"
 #include "presentation/utils/styles/box_decoration.h"
 #include "presentation/utils/styles/text_style.h"
+#include "presentation/utils/styles/theme_manager.h"
 
 #include <QPainter>
 
@@ -28,9 +29,12 @@ void OmFloatingActionButton::paintEvent(QPaintEvent*)
     const QRectF circle = QRectF(rect()).adjusted(4, 2, -4, -6);
     Shadows::paint(painter, circle, circle.width() / 2, { argb(0x26000000), 4, { 0, 2 }, 0 });
     painter.setPen(Qt::NoPen);
-    painter.setBrush(isDown() ? argb(0xFFCF0000).darker(115) : argb(0xFFCF0000));
+    const OmTheme& theme = currentTheme();
+    const QColor fill = theme.color(OmColorExtension::floatingActionButtonBackground);
+    painter.setBrush(isDown() ? fill.darker(115) : fill);
     painter.drawEllipse(circle);
-    const QPixmap plus = OmAppIcon::render(AppIcons::fabPlus, 20, argb(0xFFFFFFFF), devicePixelRatioF());
+    const QPixmap plus = OmAppIcon::render(AppIcons::fabPlus, 20,
+        theme.color(OmColorExtension::floatingActionButtonForeground), devicePixelRatioF());
     painter.drawPixmap(circle.center() - QPointF(10, 10), plus);
 }
 

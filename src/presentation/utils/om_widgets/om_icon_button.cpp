@@ -2,6 +2,7 @@
 
 #include "presentation/utils/om_widgets/om_app_icon.h"
 #include "presentation/utils/styles/corners.h"
+#include "presentation/utils/styles/om_focus_mark.h"
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QPainter>
@@ -33,9 +34,23 @@ OmIconButton::OmIconButton(AppIcons icon, Callback onPressed, double size, std::
     });
 }
 
+AppIcons OmIconButton::icon() const
+{
+    return m_darkIcon && currentTheme().isDark ? *m_darkIcon : m_icon;
+}
+
+void OmIconButton::setDarkIcon(AppIcons icon)
+{
+    m_darkIcon = icon;
+    update();
+}
+
 QColor OmIconButton::iconColor() const
 {
-    return m_colorFilter.value_or(currentTheme().scheme(SchemeColor::primary));
+    if (m_colorFilter)
+        return *m_colorFilter;
+    const OmTheme& theme = currentTheme();
+    return m_colorPick ? m_colorPick(theme) : theme.scheme(SchemeColor::primary);
 }
 
 void OmIconButton::setIconColor(std::optional<QColor> color)
@@ -44,9 +59,9 @@ void OmIconButton::setIconColor(std::optional<QColor> color)
     update();
 }
 
-void OmIconButton::setColorFilterMode(QPainter::CompositionMode mode)
+void OmIconButton::setIconColorPick(std::function<QColor(const OmTheme&)> pick)
 {
-    m_filterMode = mode;
+    m_colorPick = std::move(pick);
     update();
 }
 
@@ -61,14 +76,15 @@ void OmIconButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (isDown() || hasFocus() || underMouse()) {
+    OmFocusMark::paint(painter, *this, rect(), Corners::smBorderCircular);
+    if (isDown() || underMouse()) {
         QColor overlay = iconColor();
         overlay.setAlphaF(isDown() ? 0.12 : 0.06);
         painter.setPen(Qt::NoPen);
         painter.setBrush(overlay);
         painter.drawRoundedRect(QRectF(rect()), Corners::smBorderCircular, Corners::smBorderCircular);
     }
-    const QPixmap pixmap = OmAppIcon::render(m_icon, m_size, iconColor(), devicePixelRatioF(), m_filterMode);
+    const QPixmap pixmap = OmAppIcon::render(icon(), m_size, iconColor(), devicePixelRatioF());
     const QSizeF logical = pixmap.deviceIndependentSize();
     painter.drawPixmap(QPointF((width() - logical.width()) / 2, (height() - logical.height()) / 2), pixmap);
 }

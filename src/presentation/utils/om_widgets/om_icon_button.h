@@ -3,11 +3,12 @@
 #include "presentation/utils/styles/app_icons.h"
 
 #include <QAbstractButton>
-#include <QPainter>
 #include <functional>
 #include <optional>
 
 namespace ui {
+
+class OmTheme;
 
 // A flat button showing one tinted icon; without a callback it cannot be pressed.
 class OmIconButton : public QAbstractButton
@@ -20,11 +21,15 @@ public:
         std::optional<QColor> colorFilter = std::nullopt, bool useSizeAsMinWidth = false,
         QWidget* parent = nullptr);
 
-    AppIcons icon() const { return m_icon; }
+    // The icon drawn in the current theme.
+    AppIcons icon() const;
+    // A variant of the icon for the dark theme, chosen at each paint.
+    void setDarkIcon(AppIcons icon);
     QColor iconColor() const;
     void setIconColor(std::optional<QColor> color);
-    // How the colour filter meets the icon: source-in tints it, destination-in keeps its own colours.
-    void setColorFilterMode(QPainter::CompositionMode mode);
+    // The tint taken from the theme at each paint when no fixed colour is set (the primary colour unless
+    // picked otherwise).
+    void setIconColorPick(std::function<QColor(const OmTheme&)> pick);
 
     QSize sizeHint() const override;
 
@@ -33,11 +38,12 @@ protected:
 
 private:
     AppIcons m_icon;
+    std::optional<AppIcons> m_darkIcon;
     Callback m_onPressed;
     double m_size;
     std::optional<QColor> m_colorFilter;
+    std::function<QColor(const OmTheme&)> m_colorPick;
     bool m_useSizeAsMinWidth;
-    QPainter::CompositionMode m_filterMode = QPainter::CompositionMode_SourceIn;
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "presentation/utils/om_widgets/om_ink_well.h"
 
+#include "presentation/utils/styles/om_focus_mark.h"
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QGuiApplication>
@@ -32,13 +33,14 @@ OmInkWell::OmInkWell(QWidget* child, Callback onTap, Callback onLongPress, doubl
 
 void OmInkWell::paintEvent(QPaintEvent*)
 {
-    if (!m_pressed && !hasFocus())
-        return;
     QPainter painter(this);
+    OmFocusMark::paint(painter, *this, rect(), m_radius);
+    if (!m_pressed)
+        return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     QColor shade = currentTheme().scheme(SchemeColor::highlight);
-    shade.setAlphaF(m_pressed ? 0.25 : 0.12);
+    shade.setAlphaF(0.25);
     painter.setBrush(shade);
     painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
 }

@@ -22,13 +22,7 @@ OmLoadingIndicator::OmLoadingIndicator(QWidget* parent)
 
 QColor OmLoadingIndicator::color() const
 {
-    return (m_theme ? *m_theme : currentTheme()).color(OmColorExtension::iconActive);
-}
-
-void OmLoadingIndicator::setTheme(const OmTheme* theme)
-{
-    m_theme = theme;
-    update();
+    return currentTheme().color(OmColorExtension::iconActive);
 }
 
 void OmLoadingIndicator::paintEvent(QPaintEvent*)

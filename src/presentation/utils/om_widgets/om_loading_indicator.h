@@ -6,8 +6,6 @@ class QVariantAnimation;
 
 namespace ui {
 
-class OmTheme;
-
 // The circular busy indicator in the active icon colour, turning while visible.
 class OmLoadingIndicator : public QWidget
 {
@@ -16,9 +14,8 @@ public:
     explicit OmLoadingIndicator(QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return { 48, 48 }; }
+    // The theme's active icon colour, read at each paint so a theme change while it turns reaches it.
     QColor color() const;
-    // A theme of its own instead of the current one (the theme outlives the indicator).
-    void setTheme(const OmTheme* theme);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,7 +24,6 @@ protected:
 
 private:
     QVariantAnimation* m_spin;
-    const OmTheme* m_theme = nullptr;
 };
 
 // A horizontal progress bar from 0 to 1: surface-coloured track, primary-coloured bar. Without a known end

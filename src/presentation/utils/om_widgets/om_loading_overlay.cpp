@@ -2,7 +2,6 @@
 
 #include "presentation/utils/om_widgets/om_loading_indicator.h"
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
-#include "presentation/utils/styles/theme_manager.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -30,8 +29,6 @@ void OmLoadingOverlay::showOverlay()
     if (m_shown)
         return;
     m_shown = true;
-    m_indicator->setTheme(
-        ThemeManager::instance().isDarkMode() ? &OmThemes::darkTheme() : &OmThemes::lightTheme());
     m_focusBefore = QApplication::focusWidget();
     auto* layer = qobject_cast<OmOverlayLayer*>(parentWidget());
     if (layer)
@@ -51,6 +48,18 @@ void OmLoadingOverlay::hideOverlay()
         layer->relayout();
     if (m_focusBefore)
         m_focusBefore->setFocus(Qt::OtherFocusReason);
+}
+
+void OmLoadingOverlay::addHold()
+{
+    ++m_holds;
+    showOverlay();
+}
+
+void OmLoadingOverlay::dropHold()
+{
+    if (m_holds > 0 && --m_holds == 0)
+        hideOverlay();
 }
 
 void OmLoadingOverlay::keyPressEvent(QKeyEvent*)

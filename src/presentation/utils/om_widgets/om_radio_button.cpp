@@ -1,6 +1,7 @@
 #include "presentation/utils/om_widgets/om_radio_button.h"
 
 #include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/styles/om_focus_mark.h"
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QHBoxLayout>
@@ -52,13 +53,8 @@ void OmRadioButtonBase::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const OmTheme& theme = currentTheme();
     const QPointF centre(markBox / 2.0, height() / 2.0);
-    if (hasFocus()) {
-        QColor halo = theme.scheme(SchemeColor::primary);
-        halo.setAlphaF(0.1);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(halo);
-        painter.drawEllipse(centre, markBox / 2.0, markBox / 2.0);
-    }
+    OmFocusMark::paint(
+        painter, *this, QRectF(0, centre.y() - markBox / 2.0, markBox, markBox), markBox / 2.0);
     const QColor ring = m_selected ? theme.scheme(SchemeColor::primary) : theme.scheme(SchemeColor::hint);
     painter.setPen(QPen(ring, 2));
     painter.setBrush(Qt::NoBrush);

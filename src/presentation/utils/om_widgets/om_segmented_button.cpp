@@ -1,6 +1,7 @@
 #include "presentation/utils/om_widgets/om_segmented_button.h"
 
 #include "presentation/utils/styles/corners.h"
+#include "presentation/utils/styles/om_focus_mark.h"
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QFontMetricsF>
@@ -87,12 +88,9 @@ void OmSegmentedButtonBase::paintEvent(QPaintEvent*)
             painter.setPen(QPen(theme.scheme(SchemeColor::outline), 1));
             painter.drawLine(box.topLeft() + QPointF(0.5, 0), box.bottomLeft() + QPointF(0.5, 1));
         }
-        if (hasFocus() && i == m_focusIndex) {
-            QColor ring = theme.scheme(SchemeColor::hint);
-            painter.setPen(QPen(ring, 2));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(QRectF(box).adjusted(2, 2, -2, -2));
-        }
+        if (i == m_focusIndex)
+            OmFocusMark::paint(
+                painter, *this, QRectF(box).adjusted(2, 2, -2, -2), Corners::smBorderCircular - 2);
     }
     painter.setClipping(false);
     painter.setPen(QPen(theme.scheme(SchemeColor::outline), 1));

@@ -4,7 +4,9 @@
 #include "presentation/utils/om_widgets/om_badge.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/space.h"
+#include "presentation/utils/styles/corners.h"
 #include "presentation/utils/styles/insets.h"
+#include "presentation/utils/styles/om_focus_mark.h"
 #include "presentation/utils/styles/om_responsive.h"
 #include "presentation/utils/styles/theme_manager.h"
 
@@ -121,11 +123,9 @@ void OmTabBar::paintEvent(QPaintEvent*)
     if (OmTab* current = tab(m_current))
         painter.fillRect(
             QRect(current->x(), height() - 2, current->width(), 2), theme.scheme(SchemeColor::tabIndicator));
-    if (hasFocus() && tab(m_current)) {
-        QColor ring = theme.scheme(SchemeColor::hint);
-        painter.setPen(QPen(ring, 1, Qt::DotLine));
-        painter.drawRect(tab(m_current)->geometry().adjusted(2, 2, -3, -3));
-    }
+    if (OmTab* current = tab(m_current))
+        OmFocusMark::paint(
+            painter, *this, current->geometry().adjusted(2, 2, -2, -2), Corners::smBorderCircular);
 }
 
 void OmTabBar::mouseReleaseEvent(QMouseEvent* event)

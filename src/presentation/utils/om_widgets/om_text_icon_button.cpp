@@ -4,6 +4,7 @@
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/styles/corners.h"
 #include "presentation/utils/styles/insets.h"
+#include "presentation/utils/styles/om_focus_mark.h"
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QHBoxLayout>
@@ -64,9 +65,10 @@ QSize OmTextIconButton::sizeHint() const
 
 void OmTextIconButton::paintEvent(QPaintEvent*)
 {
-    if (!(isDown() || hasFocus() || underMouse()))
-        return;
     QPainter painter(this);
+    OmFocusMark::paint(painter, *this, rect(), Corners::smBorderCircular);
+    if (!(isDown() || underMouse()))
+        return;
     painter.setRenderHint(QPainter::Antialiasing);
     QColor ink = currentTheme().scheme(SchemeColor::primary);
     ink.setAlphaF(isDown() ? 0.12 : 0.06);

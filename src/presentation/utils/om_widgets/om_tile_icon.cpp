@@ -23,12 +23,12 @@ OmTileIcon::OmTileIcon(std::optional<AppIcons> icon, const QString& text, bool i
 
 QColor OmTileIcon::styleBackground(OmTileIconStyle, const OmTheme& theme)
 {
-    return argb(theme.isDark ? 0xFF2C2C2C : 0xFF000000);
+    return theme.color(OmColorExtension::tileIconBackground);
 }
 
-QColor OmTileIcon::styleForeground(OmTileIconStyle, const OmTheme&)
+QColor OmTileIcon::styleForeground(OmTileIconStyle, const OmTheme& theme)
 {
-    return argb(0xFFFFFFFF);
+    return theme.color(OmColorExtension::tileIconForeground);
 }
 
 QColor OmTileIcon::backgroundColor() const

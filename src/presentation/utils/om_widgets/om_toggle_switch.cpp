@@ -1,6 +1,7 @@
 #include "presentation/utils/om_widgets/om_toggle_switch.h"
 
 #include "presentation/utils/om_widgets/om_shimmer.h"
+#include "presentation/utils/styles/om_focus_mark.h"
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QKeyEvent>
@@ -30,13 +31,11 @@ protected:
         const OmTheme& theme = currentTheme();
         const bool on = m_owner->value();
         const bool enabled = static_cast<bool>(m_owner->m_onChanged);
-        QColor thumb = on ? theme.color(OmColorExtension::success)
-                          : (theme.isDark ? argb(0xFFBDBDBD) : argb(0xFFFAFAFA));
-        QColor track = on ? theme.color(OmColorExtension::success)
-                          : (theme.isDark ? argb(0xFF888888) : argb(0xFF9E9E9E));
-        track.setAlphaF(on ? 0.5 : 0.5);
+        QColor thumb = theme.color(on ? OmColorExtension::success : OmColorExtension::switchThumbOff);
+        QColor track = theme.color(on ? OmColorExtension::success : OmColorExtension::switchTrackOff);
+        track.setAlphaF(0.5);
         if (!enabled) {
-            thumb = theme.isDark ? argb(0xFF424242) : argb(0xFFBDBDBD);
+            thumb = theme.color(OmColorExtension::switchThumbDisabled);
             track.setAlphaF(0.2);
         }
         const QRectF trackRect(9, 11, 34, 14);
@@ -44,13 +43,8 @@ protected:
         painter.setBrush(track);
         painter.drawRoundedRect(trackRect, 7, 7);
         const QPointF centre(on ? trackRect.right() - 7 : trackRect.left() + 7, trackRect.center().y());
-        if (hasFocus()) {
-            QColor halo = on ? theme.color(OmColorExtension::success) : theme.scheme(SchemeColor::hint);
-            halo.setAlphaF(0.2);
-            painter.setBrush(halo);
-            painter.drawEllipse(centre, 17.0, 17.0);
-        }
-        painter.setBrush(QColor(0, 0, 0, 40));
+        OmFocusMark::paint(painter, *this, rect(), height() / 2.0);
+        painter.setBrush(theme.color(OmColorExtension::switchThumbShadow));
         painter.drawEllipse(centre + QPointF(0, 1), 10.5, 10.5);
         painter.setBrush(thumb);
         painter.drawEllipse(centre, 10.0, 10.0);

@@ -46,6 +46,32 @@ enum class OmColorExtension {
     // The cloud account's avatar and its initials.
     avatarBackground,
     avatarForeground,
+    // The keyboard focus mark of every control.
+    focusMark,
+    // Scroll bar handles at rest and while hovered or dragged.
+    scrollBarHandle,
+    scrollBarHandleActive,
+    // Dialogs: raised above the page in the dark theme, where the page's own colour would hide them.
+    dialogBackground,
+    dialogBorder,
+    // The check box: the unchecked fill (and the checked circle's), the checked rectangle's fill, the
+    // unchecked border and the mark with its border on a checked rectangle.
+    checkBoxFill,
+    checkBoxCheckedFill,
+    checkBoxBorder,
+    checkBoxMark,
+    // The toggle switch while off: thumb and track; its thumb while it cannot be used; the thumb's shadow.
+    switchThumbOff,
+    switchTrackOff,
+    switchThumbDisabled,
+    switchThumbShadow,
+    // The square type marker of device rows and tiles.
+    tileIconBackground,
+    tileIconForeground,
+    // The floating action button and the icon of a badge: the same in both themes.
+    floatingActionButtonBackground,
+    floatingActionButtonForeground,
+    badgeIcon,
     count
 };
 

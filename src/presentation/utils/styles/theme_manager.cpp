@@ -1,6 +1,7 @@
 #include "presentation/utils/styles/theme_manager.h"
 
 #include "presentation/utils/styles/color_scheme_source.h"
+#include "presentation/utils/styles/om_style.h"
 
 #include <QApplication>
 #include <QVariantAnimation>
@@ -31,7 +32,11 @@ ThemeManager::~ThemeManager() = default;
 
 ThemeManager& ThemeManager::instance()
 {
-    static auto* manager = new ThemeManager(new ColorSchemeSource(qApp), qApp);
+    static auto* manager = [] {
+        // Plain Qt widgets (scroll bars, spin boxes, focus frames) paint with the theme as well.
+        OmStyle::install();
+        return new ThemeManager(new ColorSchemeSource(qApp), qApp);
+    }();
     return *manager;
 }
 

@@ -14,6 +14,12 @@ using namespace ui;
 
 class AutoplayAndToggle : public KitFixture
 {
+protected:
+    // The widget as the window shows it, with what lies under it.
+    QImage shown(const QWidget* widget) const
+    {
+        return window->grab(QRect(widget->mapTo(window.get(), QPoint()), widget->size())).toImage();
+    }
 };
 
 TEST_F(AutoplayAndToggle, AutoplayButtonsWorkByKeys)
@@ -43,16 +49,44 @@ TEST_F(AutoplayAndToggle, AutoplayButtonsWorkByKeys)
         OmAutoplayButtons::autoPlayAssemblyWidth);
 }
 
-TEST_F(AutoplayAndToggle, AutoplayIconsFollowTheSystemBrightnessWhenBuilt)
+// How many pixels of the image differ from the given colour.
+int pixelsOtherThan(const QImage& image, const QColor& colour)
 {
-    ThemeManager::instance().setThemeMode(ThemeMode::dark);
-    ThemeManager::instance().finishAnimation();
-    auto* buttons = add(new OmAutoplayButtons(
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y).rgb() != colour.rgb();
+    return count;
+}
+
+// Built in one theme and shown in the other: the disc and the icons take the theme shown, in the middle of
+// the blend and after it, so the play button is never a plain disc and the running buttons never vanish
+// into the page.
+TEST_F(AutoplayAndToggle, AutoplayDiscAndIconsFollowTheThemeShown)
+{
+    auto* idle = add(new OmAutoplayButtons(false, [] {}, {}, {}, {}));
+    auto* running = add(new OmAutoplayButtons(
         true, {}, [] {}, [] {}, [] {}));
-    EXPECT_EQ(buttons->findChild<OmIconButton*>(QStringLiteral("AutoplayNextButton"))->icon(),
-        AppIcons::autoplayNextDarkMode);
-    ThemeManager::instance().setThemeMode(ThemeMode::light);
-    ThemeManager::instance().finishAnimation();
+    for (const ThemeMode mode : { ThemeMode::dark, ThemeMode::light }) {
+        ThemeManager::instance().setThemeMode(mode);
+        QTest::qWait(1);
+        ThemeManager::instance().finishAnimation();
+        QTest::qWait(1);
+        const OmTheme& theme = currentTheme();
+        const bool dark = mode == ThemeMode::dark;
+        auto* play = idle->findChild<OmIconButton*>(QStringLiteral("AutoplayButton"));
+        EXPECT_EQ(play->icon(), dark ? AppIcons::autoplayDarkMode : AppIcons::autoplay);
+        auto* disc = idle->findChild<QWidget*>(QStringLiteral("AutoplayButtonBox"));
+        const QImage discPixels = shown(disc);
+        EXPECT_EQ(
+            discPixels.pixelColor(discPixels.width() / 2, 1).rgb(), theme.scheme(SchemeColor::primary).rgb());
+        EXPECT_GT(pixelsOtherThan(discPixels, theme.scheme(SchemeColor::primary)), 100) << "a plain disc";
+        auto* next = running->findChild<OmIconButton*>(QStringLiteral("AutoplayNextButton"));
+        EXPECT_EQ(next->icon(), dark ? AppIcons::autoplayNextDarkMode : AppIcons::autoplayNext);
+        const QImage nextPixels = shown(next);
+        EXPECT_GT(pixelsOtherThan(nextPixels, theme.scheme(SchemeColor::scaffoldBackground)), 100)
+            << "an icon lost in the page";
+    }
 }
 
 // A parent that takes the notification (and stops it) or lets it pass.

@@ -101,6 +101,39 @@ TEST_F(KitFixture, BusyButtonTurnsPressableAgainWhenWorkEnds)
     EXPECT_EQ(button->backgroundColor(), argb(0xFF000000));
 }
 
+// A button its caller switched off looks and acts off, whether it holds a callback or not, and the end of
+// its busy state leaves it off.
+TEST_F(KitFixture, SwitchedOffButtonLooksOffAndStaysOffThroughBusy)
+{
+    int presses = 0;
+    auto* button = add(new OmTonalButton(QStringLiteral("Save"), [&presses] { ++presses; }));
+    const QImage on = button->grab().toImage();
+    const struct
+    {
+        const char* step;
+        std::function<void()> act;
+        bool pressable;
+    } rows[] = {
+        { "switched off", [button] { button->setEnabled(false); }, false },
+        { "busy while off", [button] { button->setLoading(true); }, false },
+        { "work ended", [button] { button->setLoading(false); }, false },
+        { "switched on", [button] { button->setEnabled(true); }, true },
+        { "busy while on", [button] { button->setLoading(true); }, false },
+        { "work ended again", [button] { button->setLoading(false); }, true },
+        { "callback removed", [button] { button->setOnPressed({}); }, false },
+    };
+    for (const auto& row : rows) {
+        row.act();
+        presses = 0;
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(presses, row.pressable ? 1 : 0) << row.step;
+        EXPECT_EQ(button->isPressable(), row.pressable) << row.step;
+        const bool off = button->backgroundColor() == argb(0xFF888888);
+        EXPECT_EQ(off, !row.pressable) << row.step;
+        EXPECT_EQ(button->grab().toImage() == on, row.pressable) << row.step;
+    }
+}
+
 TEST_F(KitFixture, DarkThemeButtonIsWhiteWithDarkLabel)
 {
     auto* button = add(new OmFilledButton(QStringLiteral("Go"), [] {}));

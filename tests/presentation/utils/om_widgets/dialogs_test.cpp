@@ -1,6 +1,7 @@
 #include "dialog_fixture.h"
 
 #include "domain/quorvane_system/error_handling/error_group.h"
+#include "foundation/async/time_source.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/dialogs/om_alert_dialog.h"
 #include "presentation/utils/om_widgets/dialogs/om_base_dialog.h"
@@ -13,6 +14,7 @@
 #include "presentation/utils/om_widgets/dialogs/save_reminder_dialog.h"
 #include "presentation/utils/om_widgets/om_button.h"
 #include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_loading_indicator.h"
 #include "presentation/utils/om_widgets/om_loading_overlay.h"
 
 #include <QLineEdit>
@@ -158,6 +160,34 @@ TEST_F(DialogFixture, OpenerGoneRunsNoCallbackButStillAnswersAndLogs)
     EXPECT_FALSE(OmLoadingOverlay::isVisibleIn(window.get()));
     EXPECT_EQ(LogCapture::lines(),
         (QStringList { QStringLiteral(">>> open Rename"), QStringLiteral(">>> close Rename") }));
+}
+
+// A callback that closes the opener's page (a deletion that leaves it) still takes the overlay away, and
+// the spinner of an overlay shown in one theme turns in the other after a theme change.
+TEST_F(DialogFixture, TheOverlayGoesWhenTheCallbackEndsThoughItClosedTheOpener)
+{
+    auto* page = add(new QWidget);
+    auto* button = new QWidget(page);
+    QPointer<QWidget> opener(button);
+    OmDialogCallbacks<bool> callbacks;
+    bool shownDuringCallback = false;
+    callbacks.onConfirm = [&, page]() -> QCoro::Task<> {
+        shownDuringCallback = OmLoadingOverlay::isVisibleIn(window.get());
+        const QColor before = OmLoadingOverlay::of(window.get())->indicator()->color();
+        ThemeManager::instance().setThemeMode(ThemeMode::dark);
+        ThemeManager::instance().finishAnimation();
+        EXPECT_NE(OmLoadingOverlay::of(window.get())->indicator()->color(), before);
+        EXPECT_EQ(OmLoadingOverlay::of(window.get())->indicator()->color(),
+            OmThemes::darkTheme().color(OmColorExtension::iconActive));
+        delete page;
+        co_await foundation::delay(std::chrono::milliseconds(10));
+    };
+    auto outcome = open<bool>(button, plainDialog, {}, callbacks);
+    ContextExtensions::pop(button, QVariant(true));
+    ASSERT_TRUE(finish(outcome));
+    EXPECT_TRUE(shownDuringCallback);
+    EXPECT_TRUE(opener.isNull());
+    EXPECT_FALSE(OmLoadingOverlay::isVisibleIn(window.get()));
 }
 
 TEST_F(DialogFixture, WithoutLabelNothingIsLogged)

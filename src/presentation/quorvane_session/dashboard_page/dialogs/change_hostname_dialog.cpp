@@ -113,8 +113,7 @@ void ChangeHostnameDialog::setValidity(domain::InputErrorReason validity)
 {
     m_validity = validity;
     m_field->setErrorText(validityText(validity, ContextExtensions::l10n(this)));
-    m_apply->setOnPressed(validity == domain::InputErrorReason::none ? OmButton::Callback([this] { apply(); })
-                                                                     : OmButton::Callback());
+    m_apply->setEnabled(validity == domain::InputErrorReason::none);
 }
 
 void ChangeHostnameDialog::apply()

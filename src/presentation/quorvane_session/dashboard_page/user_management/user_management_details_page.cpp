@@ -17,7 +17,7 @@
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_context_menu.h"
 #include "presentation/utils/om_widgets/om_label.h"
-#include "presentation/utils/om_widgets/om_loading_overlay.h"
+#include "presentation/utils/om_widgets/om_loading_hold.h"
 #include "presentation/utils/om_widgets/space.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/routes/app_routes.h"
@@ -179,11 +179,10 @@ QCoro::Task<> UserManagementDetailsPage::deleteUser(QPointer<UserManagementDetai
     const std::optional<bool> confirmed = co_await std::move(asking);
     if (!confirmed || !page)
         co_return;
-    OmLoadingOverlay::show(page);
+    OmLoadingHold hold(page);
     auto deleting = foundation::attempt(management->deleteUser(user));
     const auto deleted = co_await std::move(deleting);
-    if (page)
-        OmLoadingOverlay::hide(page);
+    hold.release();
     const auto* failure = app::asUpdateFailure(management->state());
     if (page && failure) {
         FailureContent::showSnackBar(

@@ -8,7 +8,7 @@
 #include "presentation/quorvane_session/device_management/device_assignments/device_assignment_sheet.h"
 #include "presentation/quorvane_session/device_management/device_assignments/device_position_dialogs.h"
 #include "presentation/quorvane_session/device_management/device_assignments/plan_press_rules.h"
-#include "presentation/utils/om_widgets/om_loading_overlay.h"
+#include "presentation/utils/om_widgets/om_loading_hold.h"
 
 #include <QVBoxLayout>
 
@@ -109,11 +109,9 @@ QCoro::Task<> AssignmentFloorPlanView::storeSelection(
         if (!self || chosen != type)
             co_return;
     }
-    OmLoadingOverlay::show(self);
+    const OmLoadingHold hold(self);
     auto storing = showingFailure(self, assignments->onDevicePositionTapped(position));
     co_await std::move(storing);
-    if (self)
-        OmLoadingOverlay::hide(self);
 }
 
 } // namespace ui

@@ -29,6 +29,8 @@ TextEntryDialog::TextEntryDialog(OmDialogFrame frame, const QString& label, cons
     m_field->lineEdit()->selectAll();
     m_field->setOnChanged([this](const QString& changedText) { changed(changedText); });
     m_field->setOnSubmitted([this](const QString&) { save(); });
+    m_save->setOnPressed([this] { save(); });
+    m_save->setEnabled(false);
 }
 
 QWidget* TextEntryDialog::body(const QString& label)
@@ -69,7 +71,7 @@ void TextEntryDialog::changed(const QString& text)
     const Check check = m_checker(text);
     m_acceptable = check.acceptable;
     m_field->setErrorText(check.message);
-    m_save->setOnPressed(m_acceptable ? OmButton::Callback([this] { save(); }) : OmButton::Callback());
+    m_save->setEnabled(m_acceptable);
 }
 
 void TextEntryDialog::save()

@@ -1,13 +1,13 @@
 #include "presentation/utils/om_widgets/autoplay/om_autoplay_buttons.h"
 
+#include "presentation/utils/om_widgets/om_decorated_box.h"
 #include "presentation/utils/om_widgets/om_icon_button.h"
 #include "presentation/utils/styles/insets.h"
-#include "presentation/utils/styles/theme_manager.h"
+#include "presentation/utils/styles/om_theme.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -17,10 +17,9 @@ namespace {
 
 OmIconButton* autoplayIcon(AppIcons light, AppIcons dark, const char* key, std::function<void()> onPressed)
 {
-    const bool darkMode = ThemeManager::instance().isDarkMode();
-    auto* button = new OmIconButton(darkMode ? dark : light, std::move(onPressed),
-        OmAutoplayButtons::autoPlayBtnSize, std::nullopt, true);
-    button->setColorFilterMode(QPainter::CompositionMode_DestinationIn);
+    auto* button = new OmIconButton(
+        light, std::move(onPressed), OmAutoplayButtons::autoPlayBtnSize, std::nullopt, true);
+    button->setDarkIcon(dark);
     button->setFixedSize(OmAutoplayButtons::autoPlayBtnSize, OmAutoplayButtons::autoPlayBtnSize);
     button->setObjectName(QString::fromLatin1(key));
     return button;
@@ -38,10 +37,6 @@ OmAutoplayButtons::OmAutoplayButtons(
     , m_onNext(std::move(onNext))
 {
     setObjectName(QStringLiteral("OmAutoplayButtons"));
-    connect(&ThemeManager::instance(), &ThemeManager::themeChanged, this, [this] {
-        if (ThemeManager::instance().isDarkMode() != m_builtDark)
-            rebuild();
-    });
     auto* column = new QVBoxLayout(this);
     const int inset = static_cast<int>(std::lround(Insets::xl()));
     column->setContentsMargins(0, 0, inset, inset);
@@ -65,7 +60,6 @@ void OmAutoplayButtons::rebuild()
         m_current->hide();
         m_current->deleteLater();
     }
-    m_builtDark = ThemeManager::instance().isDarkMode();
     m_current = m_active ? activeButtons() : inactiveButton();
     static_cast<QVBoxLayout*>(layout())->addWidget(m_current, 0, Qt::AlignRight | Qt::AlignBottom);
     // Keyboard users keep their place: the focus moves to the first button of the new state.
@@ -75,15 +69,16 @@ void OmAutoplayButtons::rebuild()
 
 QWidget* OmAutoplayButtons::inactiveButton()
 {
-    auto* box = new QWidget;
+    // Disc and icon are taken from the theme at each paint, so they agree through a theme change.
+    auto* box = new OmDecoratedBox(OmDecoratedBox::filled(
+        [](const OmTheme& theme) { return theme.scheme(SchemeColor::primary); }, autoPlayBtnSize / 2.0));
     box->setObjectName(QStringLiteral("AutoplayButtonBox"));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#AutoplayButtonBox { background: %1; border-radius: 20px; }")
-                           .arg(currentTheme().scheme(SchemeColor::primary).name()));
     box->setFixedHeight(autoPlayBtnSize);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     auto* play = autoplayIcon(AppIcons::autoplay, AppIcons::autoplayDarkMode, "AutoplayButton", m_onPlay);
+    // The icons are drawn in one colour: on the disc they take the colour that reads on it.
+    play->setIconColorPick([](const OmTheme& theme) { return theme.scheme(SchemeColor::onPrimary); });
     play->installEventFilter(this);
     row->addWidget(play);
     return box;

@@ -6,7 +6,7 @@
 namespace ui {
 
 // Play, or previous / pause / next while autoplay runs, in the bottom-right corner of a screen that steps
-// through devices. The icons take their dark variants from the system's brightness when built.
+// through devices. The disc and the icons' dark variants follow the theme at each paint.
 class OmAutoplayButtons : public QWidget
 {
     Q_OBJECT
@@ -36,7 +36,6 @@ private:
     Callback m_onPause;
     Callback m_onNext;
     QWidget* m_current = nullptr;
-    bool m_builtDark = false;
 };
 
 } // namespace ui

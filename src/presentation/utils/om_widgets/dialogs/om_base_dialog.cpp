@@ -148,9 +148,11 @@ void OmBaseDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const OmTheme& theme = currentTheme();
     QPainterPath box;
-    box.addRoundedRect(QRectF(rect()), 20, 20);
-    painter.fillPath(box, currentTheme().scheme(SchemeColor::background));
+    box.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20, 20);
+    painter.fillPath(box, theme.color(OmColorExtension::dialogBackground));
+    painter.strokePath(box, QPen(theme.color(OmColorExtension::dialogBorder), 1));
 }
 
 void OmBaseDialog::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/utils/om_widgets/om_loading_hold.h"
 #include "presentation/utils/om_widgets/om_loading_overlay.h"
 #include "presentation/utils/om_widgets/om_overlay_route.h"
 
@@ -69,18 +70,15 @@ QCoro::Task<std::optional<T>> showOmDialog(QWidget* context, std::function<QWidg
     OmOverlayRoute* route = dialog_detail::open(context, builder(), options.barrierDismissible);
     const std::optional<QVariant> raw = co_await route->waitClosed();
     if (opener) {
-        if (options.showLoaderOverlay)
-            OmLoadingOverlay::show(opener);
+        // Held by the overlay, not by the opener: a callback that closes the opener's page still takes the
+        // overlay away when it ends.
+        OmLoadingHold hold = options.showLoaderOverlay ? OmLoadingHold(opener) : OmLoadingHold();
         try {
             co_await dialog_detail::runCallback<T>(raw, callbacks);
         } catch (...) {
-            if (options.showLoaderOverlay && opener)
-                OmLoadingOverlay::hide(opener);
             dialog_detail::log(">>> close ", options.logLabel);
             throw;
         }
-        if (options.showLoaderOverlay && opener)
-            OmLoadingOverlay::hide(opener);
     }
     dialog_detail::log(">>> close ", options.logLabel);
     if (!raw)

@@ -78,7 +78,7 @@ void OmAutoCompletePanel::paintEvent(QPaintEvent*)
         const QRect text = row.adjusted(16, 0, -16, 0);
         painter.setPen(style.color);
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, m_options[i]);
-        painter.setPen(QColor(0, 0, 0, 66));
+        painter.setPen(theme.scheme(SchemeColor::hint));
         painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, defaultAddressLabel(m_options[i]));
     }
 }

@@ -74,11 +74,11 @@ bool DialogExpansionTile::eventFilter(QObject* watched, QEvent* event)
 void DialogExpansionTile::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(QRect(0, height() - 1, width(), 1), QColor::fromRgba(0xFFE5E5E5));
+    const OmTheme& theme = currentTheme();
+    painter.fillRect(QRect(0, height() - 1, width(), 1), theme.scheme(SchemeColor::divider));
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF arrow(m_arrow->mapTo(this, QPoint()), m_arrow->size());
-    const OmTheme& theme = currentTheme();
-    painter.setPen(QPen(m_expanded ? theme.scheme(SchemeColor::primary) : QColor(Qt::black), 2));
+    painter.setPen(QPen(theme.scheme(m_expanded ? SchemeColor::primary : SchemeColor::icon), 2));
     QPainterPath chevron;
     const double top = m_expanded ? arrow.bottom() - 5 : arrow.top() + 5;
     const double tip = m_expanded ? arrow.top() + 5 : arrow.bottom() - 5;

@@ -15,12 +15,6 @@
 
 namespace ui {
 
-namespace {
-
-const QColor lineColor = QColor::fromRgba(0xFFE5E5E5);
-
-} // namespace
-
 StatusListTile::StatusListTile(const QString& label, const QString& value, bool tablet, QWidget* parent)
     : QWidget(parent)
     , m_value(value)
@@ -79,7 +73,7 @@ QColor StatusListTile::markColor() const
 void StatusListTile::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(QRect(0, height() - 1, width(), 1), lineColor);
+    painter.fillRect(QRect(0, height() - 1, width(), 1), currentTheme().scheme(SchemeColor::divider));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(markColor());
