@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include <map>
+
 namespace {
 
 const QString renameAndResetConnectionRoute = QStringLiteral("ConnectionRoute");
@@ -60,7 +62,9 @@ TEST_F(RenameAndResetTest, HostNamesFollowTheRulesOfRfc1123)
     };
     openEntry(QStringLiteral("RenameHostnameMenuButton"), QStringLiteral("HostnameDialogField"));
     EXPECT_EQ(hostnameField()->text(), registry.get<domain::Quorvane>()->hostname());
-    const QImage enabledPixels = button(QStringLiteral("HostnameDialogApplyButton"))->grab().toImage();
+    // The button's pixels by whether it can be used: the same for every row of a kind, different between
+    // them.
+    std::map<bool, QImage> pixels;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed.toStdString());
         type(hostnameField()->lineEdit(), row.typed);
@@ -68,9 +72,10 @@ TEST_F(RenameAndResetTest, HostNamesFollowTheRulesOfRfc1123)
         EXPECT_EQ(button(QStringLiteral("HostnameDialogApplyButton"))->isEnabled(), !row.error.has_value());
         // Looks as it acts: the kit paints a button that cannot be pressed in its disabled colours.
         EXPECT_EQ(button(QStringLiteral("HostnameDialogApplyButton"))->isPressable(), !row.error.has_value());
-        EXPECT_EQ(button(QStringLiteral("HostnameDialogApplyButton"))->grab().toImage() == enabledPixels,
-            !row.error.has_value());
+        const QImage now = button(QStringLiteral("HostnameDialogApplyButton"))->grab().toImage();
+        EXPECT_TRUE(pixels.try_emplace(!row.error, now).first->second == now);
     }
+    EXPECT_FALSE(pixels.at(true) == pixels.at(false));
     EXPECT_TRUE(takeRequests().isEmpty());
 }
 

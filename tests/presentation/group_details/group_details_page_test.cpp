@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <map>
+
 namespace {
 
 using ui::DeviceTileType;
@@ -235,7 +237,9 @@ TEST_F(GroupDetailsPageTest, renameChecksTheNameAndTheTitleFollowsTheSavedName)
     EXPECT_FALSE(save->isEnabled());
     // The kit paints a button that cannot be pressed in its disabled colours.
     EXPECT_FALSE(save->isPressable());
-    const QImage disabledPixels = save->grab().toImage();
+    // The button's pixels by whether it can be used: the same for every row of a kind, different between
+    // them.
+    std::map<bool, QImage> pixels;
     const QString forbidden
         = QStringLiteral("Special characters are not permitted. Permitted characters: * . - \\");
     const struct
@@ -253,8 +257,10 @@ TEST_F(GroupDetailsPageTest, renameChecksTheNameAndTheTitleFollowsTheSavedName)
         EXPECT_EQ(dialog->field()->errorText(), row.message) << row.name;
         EXPECT_EQ(save->isEnabled(), !row.message) << row.name;
         EXPECT_EQ(save->isPressable(), !row.message) << row.name;
-        EXPECT_EQ(save->grab().toImage() == disabledPixels, row.message.has_value()) << row.name;
+        const QImage now = save->grab().toImage();
+        EXPECT_TRUE(pixels.try_emplace(!row.message, now).first->second == now) << row.name;
     }
+    EXPECT_FALSE(pixels.at(true) == pixels.at(false));
 
     // A refused write keeps the dialog and its text.
     controller->failFirst("PUT", QStringLiteral("rest/devices/lights/groups/g1"), 500);
