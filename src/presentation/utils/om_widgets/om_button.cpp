@@ -183,8 +183,10 @@ void OmButton::changeEvent(QEvent* event)
 
 void OmButton::refresh()
 {
-    // A busy button keeps its focus (the work was started from it) but takes no new one.
     setFocusPolicy(isPressable() ? Qt::StrongFocus : Qt::NoFocus);
+    // A busy button hands the keyboard on, as a switched-off one does.
+    if (!isPressable() && hasFocus() && !focusNextChild())
+        clearFocus();
     setCursor(isPressable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     update();
     m_label->update();
