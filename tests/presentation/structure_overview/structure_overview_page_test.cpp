@@ -271,6 +271,14 @@ TEST_F(ApexStructureTest, TheTreeShowsBuildingsByNameWithFloorsRoomsAndTheGroups
     EXPECT_FALSE(find(QStringLiteral("StructuresGroupEntries")));
     EXPECT_FALSE(room(QStringLiteral("r9"))->header()->arrow()->showsArrow());
     EXPECT_FALSE(floor(QStringLiteral("f8"))->header()->arrow()->showsArrow());
+    // The desktop window's indentation, 30 px a level; the note of the empty floor stands under its name.
+    const auto leftOf
+        = [this](const QWidget* widget) { return widget->mapTo(root().window(), QPoint()).x(); };
+    const int buildingName = leftOf(building(QStringLiteral("b9"))->header()->nameLabel());
+    const int floorName = leftOf(floor(QStringLiteral("f8"))->header()->nameLabel());
+    EXPECT_EQ(floorName - buildingName, 30);
+    EXPECT_EQ(leftOf(room(QStringLiteral("r9"))->header()->nameLabel()) - floorName, 30);
+    EXPECT_GE(leftOf(find(QStringLiteral("StructureTreeNote"))->findChild<ui::OmLabel*>()), floorName);
 
     QTest::mouseClick(room(QStringLiteral("office"))->header(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("StructuresGroupEntries")) != nullptr; }));

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <cmath>
 
@@ -153,10 +154,23 @@ QSize OmLabel::minimumSizeHint() const
 {
     if (m_scaleDown)
         return { 0, 0 };
-    // A wrapping label gets its height from heightForWidth once its width is known.
-    if (m_wrap)
-        return { std::min(sizeHint().width(), 48), static_cast<int>(lineHeight()) };
+    // A wrapping label gets its height from heightForWidth once its width is known. Without a line limit it
+    // shows its whole text, so it keeps the width of its longest word, which a narrower one breaks inside.
+    if (m_wrap) {
+        const int narrowest = m_maxLines > 0 ? 48 : widestWord();
+        return { std::min(sizeHint().width(), narrowest), static_cast<int>(lineHeight()) };
+    }
     return sizeHint();
+}
+
+int OmLabel::widestWord() const
+{
+    const QFontMetricsF metrics(resolvedStyle().font());
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    double widest = 0;
+    for (const QString& word : m_text.split(spaces, Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return static_cast<int>(std::ceil(widest)) + 1;
 }
 
 int OmLabel::heightForWidth(int width) const

@@ -52,6 +52,7 @@ private:
     };
     Lines layoutLines(double width) const;
     double lineHeight() const;
+    int widestWord() const;
     QSizeF naturalSize() const;
 
     QString m_text;

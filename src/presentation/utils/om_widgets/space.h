@@ -6,12 +6,12 @@
 
 namespace ui {
 
-// A fixed empty box: a vertical or horizontal gap of the spacing scale.
+// An empty box: a vertical or horizontal gap of the spacing scale, fixed along its direction only.
 class Space : public QWidget
 {
     Q_OBJECT
 public:
-    Space(double width, double height, QWidget* parent = nullptr);
+    Space(Qt::Orientation orientation, double extent, QWidget* parent = nullptr);
     bool isVertical() const { return m_vertical; }
 
 private:
@@ -23,7 +23,7 @@ class VSpace : public Space
     Q_OBJECT
 public:
     explicit VSpace(double height, QWidget* parent = nullptr)
-        : Space(0, height, parent)
+        : Space(Qt::Vertical, height, parent)
     {
     }
     static VSpace* xxs() { return new VSpace(Insets::xxs()); }
@@ -40,7 +40,7 @@ class HSpace : public Space
     Q_OBJECT
 public:
     explicit HSpace(double width, QWidget* parent = nullptr)
-        : Space(width, 0, parent)
+        : Space(Qt::Horizontal, width, parent)
     {
     }
     static HSpace* sm() { return new HSpace(Insets::sm()); }

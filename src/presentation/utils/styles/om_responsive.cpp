@@ -3,7 +3,9 @@
 #include "misc/logger.h"
 #include "presentation/utils/styles/insets.h"
 
+#include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -26,9 +28,33 @@ QString decimal(double value)
 }
 } // namespace
 
+namespace {
+// The window the application shows, where a widget built before it is placed will stand.
+const QWidget* shownWindow()
+{
+    if (const QWidget* active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto shown = std::ranges::find_if(windows, [](const QWidget* window) {
+        return window->isVisible() && window->windowType() != Qt::Popup
+            && window->windowType() != Qt::ToolTip;
+    });
+    return shown == windows.end() ? nullptr : *shown;
+}
+} // namespace
+
 QSizeF OmResponsive::screenSize(const QWidget* context)
 {
-    return context ? QSizeF(context->window()->size()) : QSizeF();
+    if (!context)
+        return {};
+    // A widget not yet in a shown window counts as its own window; its metrics are those of the window it
+    // will be shown in, not of its own default size (a phone's).
+    const QWidget* window = context->window();
+    if (!window->isVisible()) {
+        if (const QWidget* shown = shownWindow())
+            window = shown;
+    }
+    return QSizeF(window->size());
 }
 
 bool OmResponsive::isTablet(QSizeF window)

@@ -6,11 +6,13 @@
 #include "presentation/utils/om_widgets/om_grid_view.h"
 #include "presentation/utils/om_widgets/om_info_bubble.h"
 #include "presentation/utils/om_widgets/om_info_tile.h"
+#include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_separated_sections.h"
 #include "presentation/utils/om_widgets/om_tile.h"
 #include "presentation/utils/om_widgets/om_tile_icon.h"
 #include "presentation/utils/om_widgets/space.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include <optional>
@@ -199,7 +201,41 @@ TEST_P(InfoTile, LaysOutTitleTextGapsAndAction)
         c.withAction ? new QLabel(QStringLiteral("action")) : nullptr, c.rowLayout));
     EXPECT_EQ(tile->showsIcon(), c.showsIcon);
     EXPECT_EQ(gapsOf(tile), c.gaps);
+    // Title and text take the width beside the icon and the action: each stands on one line here.
+    for (const OmLabel* label : { tile->titleLabel(), tile->textLabel() })
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text();
 }
+
+struct WrapCase
+{
+    const char* text;
+    const char* longestWord;
+};
+
+class WrappingLabel : public KitFixture, public testing::WithParamInterface<WrapCase>
+{
+};
+
+// Squeezed by a wide neighbour, a wrapping label still keeps its longest word on one line.
+TEST_P(WrappingLabel, IsNeverNarrowerThanItsLongestWord)
+{
+    auto* row = new QHBoxLayout;
+    auto* label = new OmLabel(QString::fromUtf8(GetParam().text), OmTextExtension::infoTileText);
+    label->setWordWrap(true);
+    row->addWidget(label);
+    auto* neighbour = new QWidget;
+    neighbour->setMinimumWidth(window->width());
+    row->addWidget(neighbour, 1);
+    column->addLayout(row);
+    QTest::qWait(1);
+    const QFontMetricsF metrics(label->resolvedStyle().font());
+    EXPECT_GE(label->width(), metrics.horizontalAdvance(QString::fromUtf8(GetParam().longestWord)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, WrappingLabel,
+    testing::Values(WrapCase { "There are no rooms on the selected floor", "selected" },
+        WrapCase { "Luminaires", "Luminaires" },
+        WrapCase { "Keine weiteren Strukturelemente", "Strukturelemente" }));
 
 INSTANTIATE_TEST_SUITE_P(Layouts, InfoTile,
     testing::Values(InfoTileCase { "plain", false, false, false, false, { 16, 16 } },

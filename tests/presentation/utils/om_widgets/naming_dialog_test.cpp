@@ -11,6 +11,8 @@
 #include "presentation/utils/om_widgets/om_tonal_button.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -95,6 +97,21 @@ TEST_F(NamingDialog, TheUserRenamesKitchenByKeyboard)
     EXPECT_EQ(*outcome->result, std::optional<QString>(QStringLiteral("Pantry")));
     EXPECT_EQ(received, QStringList { QStringLiteral("Pantry") });
     EXPECT_TRUE(opener->hasFocus());
+}
+
+TEST_F(NamingDialog, GrowsForItsErrorLineAndKeepsItsButtonsInView)
+{
+    renameKitchen();
+    ASSERT_NE(dialog(), nullptr);
+    QTest::qWait(50);
+    const int before = dialog()->height();
+    QTest::keyClicks(edit(), QStringLiteral("Hall"));
+    ASSERT_TRUE(field()->errorText().has_value());
+    QTest::qWait(50);
+    EXPECT_GT(dialog()->height(), before);
+    const auto* scroll = dialog()->findChild<QScrollArea*>(QStringLiteral("OmDialogScrollArea"));
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_EQ(confirm()->visibleRegion().boundingRect(), confirm()->rect());
 }
 
 TEST_F(NamingDialog, EscapeCancelsWithoutAName)
