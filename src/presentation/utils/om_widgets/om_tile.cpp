@@ -24,7 +24,9 @@ OmTile::OmTile(
     auto* layout = new QVBoxLayout(this);
     // The border lies inside the padding, as a box decoration does.
     layout->setContentsMargins(m_padding.toMargins());
-    layout->addWidget(child, 0, Qt::AlignCenter);
+    // Centred in height, across the whole width: content as wide as its own hint would sit at a different
+    // place in each of the neighbouring tiles.
+    layout->addWidget(child, 0, Qt::AlignVCenter);
 }
 
 void OmTile::setSelected(bool selected)

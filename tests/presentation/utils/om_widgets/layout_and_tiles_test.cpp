@@ -206,6 +206,12 @@ TEST_P(InfoTile, LaysOutTitleTextGapsAndAction)
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text();
 }
 
+INSTANTIATE_TEST_SUITE_P(Layouts, InfoTile,
+    testing::Values(InfoTileCase { "plain", false, false, false, false, { 16, 16 } },
+        InfoTileCase { "withAction", true, true, false, true, { 16, 16, 16 } },
+        InfoTileCase { "rowIgnoresIcon", true, true, true, false, { 16 } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct WrapCase
 {
     const char* text;
@@ -234,14 +240,8 @@ TEST_P(WrappingLabel, IsNeverNarrowerThanItsLongestWord)
 
 INSTANTIATE_TEST_SUITE_P(Texts, WrappingLabel,
     testing::Values(WrapCase { "There are no rooms on the selected floor", "selected" },
-        WrapCase { "Luminaires", "Luminaires" },
-        WrapCase { "Keine weiteren Strukturelemente", "Strukturelemente" }));
-
-INSTANTIATE_TEST_SUITE_P(Layouts, InfoTile,
-    testing::Values(InfoTileCase { "plain", false, false, false, false, { 16, 16 } },
-        InfoTileCase { "withAction", true, true, false, true, { 16, 16, 16 } },
-        InfoTileCase { "rowIgnoresIcon", true, true, true, false, { 16 } }),
-    [](const auto& info) { return std::string(info.param.name); });
+        WrapCase { "Keine weiteren Strukturelemente", "Strukturelemente" },
+        WrapCase { "Luminaires", "Luminaires" }));
 
 struct TileIconCase
 {
@@ -286,6 +286,28 @@ TEST_F(KitFixture, TileBorderFollowsSelectionAndWidthClass)
     const OmTile single(new QLabel(QStringLiteral("x")), false, false);
     EXPECT_EQ(single.padding(), QMarginsF(8, 4, 8, 4));
     EXPECT_EQ(single.maximumWidth(), 245);
+}
+
+// A name at the left and a switch at the right stand at the same places in every tile of a row.
+TEST_F(KitFixture, NeighbouringTilesSpanTheirContentAcrossTheirWidth)
+{
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    QList<QWidget*> contents;
+    for (const char* name : { "Corridor", "Meeting room" }) {
+        auto* content = new QWidget;
+        auto* line = new QHBoxLayout(content);
+        line->addWidget(new QLabel(QString::fromLatin1(name)));
+        line->addStretch(1);
+        line->addWidget(new QLabel(QStringLiteral("on")));
+        row->addWidget(new OmTile(content, false, true));
+        contents << content;
+    }
+    QTest::qWait(1);
+    for (const QWidget* content : contents) {
+        EXPECT_EQ(content->x(), 8);
+        EXPECT_EQ(content->width(), content->parentWidget()->width() - 16);
+    }
 }
 
 } // namespace
