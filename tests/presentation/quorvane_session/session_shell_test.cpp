@@ -172,7 +172,7 @@ TEST_F(SessionShellTest, aServerErrorTurnsTheIndicatorRedAndOpensOneDialogWhoseR
     for (const ui::OmLabel* label : find(QStringLiteral("OmErrorDialog"))->findChildren<ui::OmLabel*>())
         texts.append(label->text());
     EXPECT_EQ(texts.value(0), QStringLiteral("A problem has occurred (U1)")) << texts.join(u'|');
-    shoot(QStringLiteral("session_error_dialog"));
+    shoot(QStringLiteral("session_error_dialog"), test::ShotSubject::errorDialog);
 
     controller->injectStatus(500);
     send(infra::RequestType::get, QStringLiteral("rest/system"));
@@ -267,7 +267,7 @@ TEST_F(NetworkChangeTest, aLostNetworkGivesAnInertReloadAndTheNetworkOfTheLoginA
     connectivity->report({ infra::ConnectivityKind::none });
     ASSERT_TRUE(waitUntil([this] { return shownReload() != nullptr; }));
     EXPECT_FALSE(shownReload()->isPressable());
-    shoot(QStringLiteral("session_network_error_dialog"));
+    shoot(QStringLiteral("session_network_error_dialog"), test::ShotSubject::errorDialog);
 
     QPointer<ui::OmButton> previous = shownReload();
     connectivity->report({ infra::ConnectivityKind::ethernet });

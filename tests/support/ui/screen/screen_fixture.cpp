@@ -14,6 +14,10 @@
 #include "init/environment_config.h"
 #include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
 #include "presentation/setup/setup_view.h"
+#include "presentation/utils/om_widgets/dialogs/om_error_dialog.h"
+#include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_loading_indicator.h"
+#include "presentation/utils/om_widgets/om_shimmer.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/router_view.h"
@@ -23,8 +27,8 @@
 #include "support/run_task.h"
 #include "support/ui/screenshot_path.h"
 
+#include <QAbstractAnimation>
 #include <QDir>
-#include <QGraphicsEffect>
 #include <QImage>
 #include <QTest>
 
@@ -58,26 +62,67 @@ std::string singleColour(const QImage& image)
     return QColor::fromRgba(first).name(QColor::HexArgb).toStdString();
 }
 
-bool fading(const QWidget& window)
+// The class and object name of a widget, for a failure message.
+QString describe(const QObject& object)
 {
-    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
-    return std::any_of(widgets.cbegin(), widgets.cend(), [](const QWidget* widget) {
-        const auto* fade = qobject_cast<const QGraphicsOpacityEffect*>(widget->graphicsEffect());
-        return widget->isVisible() && fade && fade->opacity() < 1.0;
-    });
+    return QString::fromLatin1(object.metaObject()->className()) + u' ' + object.objectName();
 }
 
-// Transitions end (a fading dialog is drawn through an effect a grab does not show faithfully), then
-// pending layouts, deferred deletions and repaints run before the window is grabbed.
-void settle(const QWidget& window)
+// What keeps the window from being settled: transitions under way (a sheet sliding in, a dialog fading in; an
+// endless animation is a spinner or a pulse and never ends), and, unless the busy state is the subject, a
+// spinner or a loading shimmer shown.
+QStringList unsettled(const QWidget& window, bool busy)
 {
-    for (int waited = 0; fading(window) && waited < 200; ++waited)
-        QTest::qWait(10);
+    QStringList causes;
+    for (const QAbstractAnimation* animation : window.findChildren<QAbstractAnimation*>()) {
+        if (animation->state() == QAbstractAnimation::Running && animation->loopCount() > 0)
+            causes.append(QStringLiteral("transition of ") + describe(*animation->parent()));
+    }
+    if (busy)
+        return causes;
+    for (const ui::OmLoadingIndicator* spinner : window.findChildren<ui::OmLoadingIndicator*>()) {
+        if (spinner->isVisible())
+            causes.append(QStringLiteral("spinner in ") + describe(*spinner->parentWidget()));
+    }
+    for (const ui::OmShimmer* shimmer : window.findChildren<ui::OmShimmer*>()) {
+        if (shimmer->isVisible() && shimmer->isLoading())
+            causes.append(QStringLiteral("loading ") + describe(*shimmer->child()));
+    }
+    return causes;
+}
+
+// Pending layouts, deferred deletions and repaints run.
+void flush()
+{
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
     QTest::qWait(20);
+}
+
+// Waits (at most 10 s) until nothing moves or loads any more, then lets pending work run; names what never
+// settled.
+QStringList settle(const QWidget& window, bool busy = false)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!unsettled(window, busy).isEmpty() && std::chrono::steady_clock::now() < end)
+        QTest::qWait(10);
+    flush();
+    return unsettled(window, busy);
+}
+
+// The titles of the session's error dialogs shown in the window.
+QStringList errorDialogs(const QWidget& window)
+{
+    QStringList titles;
+    for (const ui::OmErrorDialog* dialog : window.findChildren<ui::OmErrorDialog*>()) {
+        if (!dialog->isVisible())
+            continue;
+        const auto* title = dialog->findChild<ui::OmLabel*>(QStringLiteral("OmDialogTitle"));
+        titles.append(title ? title->text() : describe(*dialog));
+    }
+    return titles;
 }
 
 } // namespace
@@ -155,7 +200,7 @@ void ScreenFixture::startApplication()
 void ScreenFixture::resizeWindow(QSize size)
 {
     m_root->resize(size);
-    settle(*m_root);
+    settle(*m_root, true);
 }
 
 void ScreenFixture::restartApplication()
@@ -227,7 +272,7 @@ void ScreenFixture::uncoverTopPage()
     m_root->rootRouter().pop();
 }
 
-void ScreenFixture::shoot(const QString& name, std::optional<QColor> solid)
+void ScreenFixture::shoot(const QString& name, ShotSubject subject, std::optional<QColor> solid)
 {
     auto& themes = ui::ThemeManager::instance();
     const ui::ThemeMode before = themes.themeMode();
@@ -235,10 +280,15 @@ void ScreenFixture::shoot(const QString& name, std::optional<QColor> solid)
         { std::pair { ui::ThemeMode::light, "light" }, std::pair { ui::ThemeMode::dark, "dark" } }) {
         themes.setThemeMode(mode);
         themes.finishAnimation();
-        settle(*m_root->window());
+        QWidget& window = *m_root->window();
         const QString path
             = test::screenshotPath(name + u'_' + QString::fromLatin1(suffix) + QStringLiteral(".png"));
-        const QImage image = m_root->window()->grab().toImage();
+        EXPECT_EQ(settle(window, subject == ShotSubject::busyScreen), QStringList())
+            << "the screen did not settle: " << path;
+        if (subject != ShotSubject::errorDialog) {
+            EXPECT_EQ(errorDialogs(window), QStringList()) << "an error dialog covers " << path;
+        }
+        const QImage image = window.grab().toImage();
         EXPECT_TRUE(image.save(path)) << path;
         const std::string only = singleColour(image);
         if (solid)

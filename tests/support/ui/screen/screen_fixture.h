@@ -46,6 +46,16 @@ private:
     foundation::StreamController<infra::ConnectivityKinds> m_changes;
 };
 
+// What a screenshot of ScreenFixture::shoot is taken of: a settled screen, or one of the states a settled
+// screen must not show.
+enum class ShotSubject {
+    screen,
+    // A spinner turns on purpose.
+    busyScreen,
+    // The session's error dialog.
+    errorDialog,
+};
+
 // A screen under test as the user meets it: the application's own registrations in a registry of the
 // test (preferences in a throw-away folder), the root view with its router and state holders, a simulated
 // controller with the demo installation at port 8443 of a loopback address of this process, the network
@@ -93,9 +103,15 @@ protected:
     void uncoverTopPage();
 
     // Writes the window in the light and the dark theme as <name>_light.png and <name>_dark.png into the
-    // build folder, once every pending layout and paint has run. A grab of one single colour fails the test
-    // (nothing was painted), unless `solid` names the one colour the screen must show.
-    void shoot(const QString& name, std::optional<QColor> solid = std::nullopt);
+    // build folder, once the screen has settled: transitions ended, no spinner turning, every pending layout
+    // and paint run. A screen that does not settle, or that the session's error dialog covers, fails the
+    // test; so does a grab of one single colour (nothing was painted), unless `solid` names the one colour
+    // the screen must show.
+    void shoot(const QString& name, std::optional<QColor> solid = std::nullopt)
+    {
+        shoot(name, ShotSubject::screen, solid);
+    }
+    void shoot(const QString& name, ShotSubject subject, std::optional<QColor> solid = std::nullopt);
 
     // A point in the controller's request log, and the requests received after it ("METHOD path body").
     qsizetype requestMark() const { return controller->requests().size(); }
