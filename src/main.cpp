@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
-    // A start for a link while the application runs hands the link over and ends.
+    // A start while the application runs hands over its links, brings the running window forward and ends.
     if (init::handOverToRunningInstance(QApplication::arguments()))
         return 0;
     init::Application application;

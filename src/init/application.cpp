@@ -5,6 +5,7 @@
 #include "foundation/async/fire_and_forget.h"
 #include "foundation/async/post_call.h"
 #include "foundation/registry/get_it.h"
+#include "infrastructure/platform_adapters/app_links_helper.h"
 #include "init/environment.h"
 #include "l10n/language_choice.h"
 #include "l10n/qt_translations.h"
@@ -77,6 +78,9 @@ void Application::showRootView()
         if (view)
             ui::DesktopWindow::showAndFocus(*view);
     });
+    // A second start of the program ends at once; the user meant this window.
+    connect(foundation::getIt().get<infra::AppLinksHelper>().get(), &infra::AppLinksHelper::anotherStart,
+        m_rootView.get(), [view = m_rootView.get()] { ui::DesktopWindow::showAndFocus(*view); });
 }
 
 } // namespace init

@@ -99,6 +99,7 @@ void AppLinksHelper::onConnection()
             socket->deleteLater();
         });
         readLinks(socket);
+        Q_EMIT anotherStart();
     }
 }
 

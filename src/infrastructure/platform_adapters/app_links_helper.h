@@ -13,7 +13,8 @@ namespace infra {
 
 // Incoming links of the application's own URL scheme. The desktop starts the program anew for a link
 // (the desktop entry registers the scheme); a start that finds a running instance hands its links over a
-// per-user local socket and ends, so the running instance receives them on uriLinkStream.
+// per-user local socket and ends, so the running instance receives them on uriLinkStream. Every such start,
+// with links or without, is announced by anotherStart: the user asked for the application.
 class AppLinksHelper : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,10 @@ public:
 
     // A socket only the user can reach: in the user's private runtime folder when there is one.
     static QString defaultServerName();
+
+Q_SIGNALS:
+    // A later start found this instance and ended.
+    void anotherStart();
 
 private:
     QStringList linksAmong(const QStringList& arguments) const;

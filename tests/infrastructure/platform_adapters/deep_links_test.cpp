@@ -3,6 +3,7 @@
 #include "support/log_capture.h"
 #include "support/run_task.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,21 @@ TEST_F(DeepLinkTest, RunningInstanceAcceptsOnlyLinksOfItsScheme)
         .claim({ QStringLiteral("https://evil.example/app/authorized"), QStringLiteral("file:///etc/passwd"),
             QStringLiteral("QUORVANE://app/x"), sentinel });
     EXPECT_EQ(before(links), QStringList { "quorvane://app/x" });
+}
+
+TEST_F(DeepLinkTest, EveryLaterStartIsAnnouncedWithOrWithoutLinks)
+{
+    AppLinksHelper running(scheme, serverName());
+    running.claim({});
+    const QSignalSpy starts(&running, &AppLinksHelper::anotherStart);
+    QStringList links;
+    const auto subscription
+        = running.uriLinkStream().listen([&links](const QUrl& url) { links.append(url.toString()); });
+    EXPECT_EQ(AppLinksHelper(scheme, serverName()).claim({ QStringLiteral("/usr/bin/quorvane") }),
+        AppLinksHelper::Role::handedOver);
+    AppLinksHelper(scheme, serverName()).claim({ sentinel });
+    EXPECT_EQ(before(links), QStringList());
+    EXPECT_EQ(starts.count(), 2);
 }
 
 TEST_F(DeepLinkTest, StaleSocketOfACrashedInstanceIsTakenOver)

@@ -244,7 +244,8 @@ TEST_F(DashboardContentTest, AFailedSwitchRestoresTheTileAndShowsTheError)
 
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmSnackBarTitle")) != nullptr; }));
     EXPECT_TRUE(waitUntil([this] { return groupTile(office) && switchOf(groupTile(office))->value(); }));
-    shoot(QStringLiteral("dashboard_switch_failed"));
+    // The controller's refusal is also the session's first error, which opens its dialog.
+    shoot(QStringLiteral("dashboard_switch_failed"), test::ShotSubject::errorDialog);
 }
 
 TEST_F(DashboardContentTest, ASceneTapCallsTheScene)

@@ -135,7 +135,7 @@ protected:
     }
 };
 
-TEST_F(LiveInputsTest, theSensorsTabSubscribesEachSensorOnceAndShowsPresenceUntilItEnds)
+TEST_F(LiveInputsTest, theSensorsTabSubscribesEachSensorOnceAndUnsubscribesWhenLeft)
 {
     controller->failFirst(
         "POST", QStringLiteral("rest/devices/controls/sensors/ms1/event\\?subscribe"), 500, 5);
@@ -154,6 +154,16 @@ TEST_F(LiveInputsTest, theSensorsTabSubscribesEachSensorOnceAndShowsPresenceUnti
             "POST rest/devices/controls/sensors/ms2/event?subscribe",
             "POST rest/devices/controls/sensors/s1/event?subscribe" }));
 
+    // Leaving the tab ends the subscriptions with one request.
+    const qsizetype leaving = requestMark();
+    showTab(InputOverviewLogical::lightGroupsTabKey);
+    settle(300);
+    EXPECT_EQ(requestsSince(leaving, QStringLiteral("subscriptions")), QStringList({ unsubscribe }));
+}
+
+TEST_F(LiveInputsTest, aSensorShowsPresenceUntilItEnds)
+{
+    openSensors();
     ui::SensorTile* multiSensor = sensorTile(QStringLiteral("Steinel Dual HF"));
     ASSERT_TRUE(multiSensor);
     EXPECT_FALSE(multiSensor->presence());
@@ -164,12 +174,6 @@ TEST_F(LiveInputsTest, theSensorsTabSubscribesEachSensorOnceAndShowsPresenceUnti
     shoot(QStringLiteral("inputs_sensors_tab"));
     pushMotion(QStringLiteral("ms2"), false);
     ASSERT_TRUE(waitUntil([this] { return !sensorTile(QStringLiteral("Steinel Dual HF"))->presence(); }));
-
-    // Leaving the tab ends the subscriptions with one request.
-    const qsizetype leaving = requestMark();
-    showTab(InputOverviewLogical::lightGroupsTabKey);
-    settle(300);
-    EXPECT_EQ(requestsSince(leaving, QStringLiteral("subscriptions")), QStringList({ unsubscribe }));
 }
 
 TEST_F(LiveInputsTest, hidingLinkedSensorsRemovesTheSensorOfAGroup)
