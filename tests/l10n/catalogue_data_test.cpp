@@ -66,7 +66,7 @@ TEST(CatalogueData, TenLanguagesEnglishFirst)
     EXPECT_EQ(l10n::supportedLanguageCodes(),
         (QStringList {
             u"en"_s, u"cs"_s, u"de"_s, u"es"_s, u"fr"_s, u"it"_s, u"nl"_s, u"pl"_s, u"pt"_s, u"ro"_s }));
-    EXPECT_EQ(messageKeys(readCatalogue(u"en"_s)).size(), 617);
+    EXPECT_EQ(messageKeys(readCatalogue(u"en"_s)).size(), 619);
 }
 
 // A catalogue copied from English and only partly translated would pass the key checks: product terms

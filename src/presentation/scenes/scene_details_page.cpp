@@ -17,6 +17,7 @@
 #include "presentation/scenes/scene_icon_dropdown.h"
 #include "presentation/scenes/select_scene_icon_dialog.h"
 #include "presentation/scenes/show_delete_scene_dialog.h"
+#include "presentation/scenes/trigger_outcome.h"
 #include "presentation/scenes/update_failure_of.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/errors/failure_content.h"
@@ -436,10 +437,8 @@ QCoro::Task<> SceneDetailsPage::apply()
     const auto management = HolderProvider::read<app::SceneManagementCubit>(*this);
     auto triggering = management->triggerScenes({ m_scene });
     co_await std::move(triggering);
-    if (!self)
-        co_return;
-    if (const std::exception_ptr failure = updateFailureOf(management->state()))
-        FailureContent::showSnackBar(this, failure);
+    if (self)
+        showTriggerOutcome(this, management->state());
 }
 
 std::shared_ptr<app::SelectedGroupsCubit> SceneDetailsPage::selection() const

@@ -12,6 +12,7 @@
 #include "presentation/scenes/scene_overview_actions_bottom_sheet.h"
 #include "presentation/scenes/scene_tile.h"
 #include "presentation/scenes/show_delete_scene_dialog.h"
+#include "presentation/scenes/trigger_outcome.h"
 #include "presentation/scenes/update_failure_of.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/errors/failure_content.h"
@@ -280,7 +281,7 @@ QCoro::Task<> ScenesOverviewTab::apply()
     co_await std::move(triggering);
     if (!self)
         co_return;
-    reportFailureOf(scenes);
+    showTriggerOutcome(this, scenes->state());
     endSelectionMode();
 }
 

@@ -89,6 +89,10 @@ TEST_F(InputOverviewTest, opensOnTheGroupsAndTheCreateButtonStandsOnlyOnTheGroup
     auto* appBar = find(QStringLiteral("InputOverviewAppBar"));
     ASSERT_TRUE(appBar);
     EXPECT_EQ(labelTexts(appBar).value(0), QStringLiteral("Groups"));
+    // The tabs stand centred over their line, as on every page with tabs.
+    const QWidget* tabBar = find(QStringLiteral("InputOverviewTabBar"));
+    ASSERT_TRUE(tabBar);
+    EXPECT_LE(std::abs(tabBar->geometry().center().x() - tabBar->parentWidget()->rect().center().x()), 1);
 
     showTab(InputOverviewLogical::sensorsTabKey);
     EXPECT_EQ(logical()->currentTab(), 1);

@@ -1,7 +1,7 @@
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
-#include "presentation/scenes/centered_tab_bar.h"
 #include "presentation/scenes/scene_overview_page.h"
+#include "presentation/utils/om_widgets/centered_tab_bar.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_tab.h"
 #include "presentation/utils/om_widgets/plain_text.h"

@@ -1,13 +1,13 @@
 #include "scenes_screen_fixture.h"
 
 #include "application/light_management/scene_management/scene_configuration.h"
-#include "presentation/scenes/centered_tab_bar.h"
 #include "presentation/scenes/configuration/enabled_area.h"
 #include "presentation/scenes/configuration/hcl_curve_picture.h"
 #include "presentation/scenes/configuration/scene_configuration_page.h"
 #include "presentation/scenes/configuration/tab_color_temperature.h"
 #include "presentation/scenes/configuration/tab_presence_detection.h"
 #include "presentation/scenes/scene_details_page.h"
+#include "presentation/utils/om_widgets/centered_tab_bar.h"
 #include "presentation/utils/om_widgets/inputs/om_number_input_field.h"
 #include "presentation/utils/om_widgets/om_badge.h"
 #include "presentation/utils/om_widgets/om_check_box.h"
@@ -264,6 +264,9 @@ TEST_F(SceneConfigurationTest, aSliderReleasePreviewsOnTheGroupAndSaveStoresOnly
     EXPECT_TRUE(saveUsable());
 
     save();
+    EXPECT_TRUE(waitUntil([this] {
+        return snackBarText(QStringLiteral("OmSnackBarTitle")) == QStringLiteral("Changes saved");
+    }));
     EXPECT_EQ(morningMemory(QStringLiteral("rest/devices/lights/groups/g1"))["levelcontrol"]["level"], 150);
     EXPECT_EQ(morningMemory(QStringLiteral("rest/devices/taskmodules/msc1")), presence);
     EXPECT_EQ(morningMemory(QStringLiteral("rest/devices/taskmodules/alc1")), daylight);

@@ -155,6 +155,11 @@ TEST_F(SceneDetailsTest, theMenuRenamesChangesTheIconAndAppliesTheScene)
     ASSERT_TRUE(waitUntil([this, mark] { return !writesSince(mark).isEmpty(); }));
     EXPECT_EQ(writesSince(mark),
         QStringList({ QStringLiteral("POST rest/devices/scenes/scenecallers/appcaller?sceneId=sc1") }));
+    // Once the call went through, the user is told.
+    EXPECT_TRUE(waitUntil(
+        [this] { return snackBarText(QStringLiteral("OmSnackBarTitle")) == QStringLiteral("Scene applied"); },
+        std::chrono::seconds(10)));
+    EXPECT_EQ(snackBarText(QStringLiteral("OmSnackBarMessage")), page()->scene().name().text());
 }
 
 TEST_F(SceneDetailsTest, aFailedDeletionKeepsThePageAndShowsWhyAConfirmedOneLeavesIt)

@@ -356,6 +356,9 @@ TEST_F(ScenesOverviewTimingTest, applyingTwoScenesCallsThemAtLeastHalfASecondApa
         QStringList({ QStringLiteral("rest/devices/scenes/scenecallers/appcaller?sceneId=sc3"),
             QStringLiteral("rest/devices/scenes/scenecallers/appcaller?sceneId=sc1") }));
     EXPECT_GE(calls[1] - calls[0], 500);
+    EXPECT_TRUE(waitUntil([this] {
+        return snackBarText(QStringLiteral("OmSnackBarTitle")) == QStringLiteral("Scenes applied");
+    }));
 }
 
 } // namespace

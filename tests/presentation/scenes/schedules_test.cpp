@@ -1,7 +1,6 @@
 #include "scenes_screen_fixture.h"
 
 #include "l10n/app_localizations.h"
-#include "presentation/scenes/centered_tab_bar.h"
 #include "presentation/scenes/centered_wrap.h"
 #include "presentation/scenes/scene_overview_page.h"
 #include "presentation/scenes/schedules/event_configuration_page.h"
@@ -10,6 +9,7 @@
 #include "presentation/scenes/schedules/schedule_tile.h"
 #include "presentation/scenes/schedules/weekday_button.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/om_widgets/centered_tab_bar.h"
 #include "presentation/utils/om_widgets/inputs/om_text_input_field.h"
 #include "presentation/utils/om_widgets/inputs/om_text_input_form_field.h"
 #include "presentation/utils/om_widgets/om_button.h"
@@ -507,8 +507,12 @@ TEST_F(SchedulesTest, aTimeInsideAnAstroWindowOnASharedDayIsRefusedAndAFailedSav
     tap(eventPage()->saveButton());
     ASSERT_TRUE(waitUntil([this, mark] { return !writesSince(mark).isEmpty(); }));
     settle(300);
-    // Saved: the page now holds the stored event, so there is nothing left to save.
+    // Saved: the page now holds the stored event, so there is nothing left to save, and says so.
     EXPECT_FALSE(saveEnabled());
+    EXPECT_TRUE(waitUntil(
+        [this] { return snackBarText(QStringLiteral("OmSnackBarTitle")) == QStringLiteral("Changes saved"); },
+        std::chrono::seconds(10)));
+    EXPECT_EQ(snackBarText(QStringLiteral("OmSnackBarMessage")), QStringLiteral("Workdays"));
     const QStringList writes = writesSince(mark);
     EXPECT_EQ(writes.filter(u' ' + workdays), writes);
 }

@@ -11,19 +11,20 @@
 #include "foundation/registry/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/root_page/om_page_container.h"
-#include "presentation/scenes/centered_tab_bar.h"
 #include "presentation/scenes/configuration/enabled_area.h"
 #include "presentation/scenes/configuration/tab_brightness.h"
 #include "presentation/scenes/configuration/tab_color_temperature.h"
 #include "presentation/scenes/configuration/tab_presence_detection.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/errors/failure_content.h"
+#include "presentation/utils/om_widgets/centered_tab_bar.h"
 #include "presentation/utils/om_widgets/dialogs/save_reminder_dialog.h"
 #include "presentation/utils/om_widgets/dialogs/show_om_dialog.h"
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_badge.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_loading_hold.h"
+#include "presentation/utils/om_widgets/om_snack_bar.h"
 #include "presentation/utils/om_widgets/om_tab.h"
 #include "presentation/utils/om_widgets/om_tonal_button.h"
 #include "presentation/utils/provider/holder_provider.h"
@@ -253,6 +254,9 @@ QCoro::Task<> SceneConfigurationPage::save(
     if (const auto* failure = cubit->state().as<app::SceneConfigurationState::Failure>())
         FailureContent::showSnackBar(
             context, std::make_exception_ptr(domain::DomainErrorException(failure->error)));
+    else if (const auto* saved = cubit->state().as<app::SceneConfigurationState::Updated>())
+        OmSnackBar::showDone(context, ContextExtensions::l10n(context).snackbar_changes_saved_title(),
+            saved->scene.name().text());
 }
 
 } // namespace ui

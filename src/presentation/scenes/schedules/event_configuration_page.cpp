@@ -28,6 +28,7 @@
 #include "presentation/utils/om_widgets/om_filled_button.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_plain_scroll_area.h"
+#include "presentation/utils/om_widgets/om_snack_bar.h"
 #include "presentation/utils/om_widgets/om_toggle_switch.h"
 #include "presentation/utils/om_widgets/space.h"
 #include "presentation/utils/provider/holder_provider.h"
@@ -357,9 +358,13 @@ QCoro::Task<> EventConfigurationPage::save()
     m_save->setLoading(true);
     FailureReporting::Work saving = [holder] { return holder->saveConfiguration(); };
     auto running = FailureReporting::run(QPointer<QWidget>(this), saving);
-    co_await std::move(running);
-    if (self)
-        m_save->setLoading(false);
+    const bool saved = co_await std::move(running);
+    if (!self)
+        co_return;
+    m_save->setLoading(false);
+    if (saved)
+        OmSnackBar::showDone(this, ContextExtensions::l10n(this).snackbar_changes_saved_title(),
+            holder->state().schedule.name().text());
 }
 
 QCoro::Task<> EventConfigurationPage::chooseScene()

@@ -84,6 +84,11 @@ void OmSnackBarView::paintEvent(QPaintEvent*)
         .paint(painter, box);
 }
 
+void OmSnackBar::showDone(QWidget* context, const QString& title, const QString& message)
+{
+    showSnackBar(context, std::chrono::seconds(4), message, title);
+}
+
 void OmSnackBar::showSnackBar(QWidget* context, std::chrono::milliseconds duration, const QString& message,
     const QString& title, Options options)
 {

@@ -56,6 +56,8 @@ public:
     static void showSnackBar(QWidget* context, std::chrono::milliseconds duration, const QString& message,
         const QString& title, Options options = {});
     static void removeCurrentSnackBar(QWidget* context);
+    // A finished action told as briefly as a failure is: `title` says what was done, `message` to what.
+    static void showDone(QWidget* context, const QString& title, const QString& message);
 };
 
 } // namespace ui

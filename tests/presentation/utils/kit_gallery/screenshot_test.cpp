@@ -137,6 +137,7 @@ TEST_P(ControlsGallery, FieldsSlidersAutoplayAndToggleWithTheSuggestionListOpen)
 {
     auto* address = window->findChild<OmAutoCompleteTextField*>(QStringLiteral("GalleryAddressField"));
     ASSERT_NE(address, nullptr);
+    QTest::mouseClick(address->lineEdit(), Qt::LeftButton);
     QTest::qWait(20);
     ASSERT_TRUE(address->panel()->isVisible());
     EXPECT_TRUE(window->findChild<OmLightParameterSlider*>(QStringLiteral("GalleryBusySlider"))->isBusy());

@@ -163,6 +163,8 @@ TEST_F(Inputs, SuggestionPanelListsEveryOptionAndPicksByKeys)
         QStringLiteral("Address"), options, [&changes](const QString& text) { changes << text; }));
     QTest::qWait(1);
     ASSERT_TRUE(field->lineEdit()->hasFocus());
+    EXPECT_FALSE(field->panel()->isVisible())
+        << "the focus it takes by itself leaves the fields below visible";
     QTest::keyClicks(field->lineEdit(), QStringLiteral("172"));
     ASSERT_TRUE(field->panel()->isVisible());
     EXPECT_EQ(field->panel()->options(), options);
@@ -190,15 +192,15 @@ TEST_F(Inputs, EscapeClosesOnlyThePanelAndAClickPicksOnce)
         [&changes](const QString& text) { changes << text; }, page);
     page->setMinimumHeight(60);
     QTest::qWait(1);
-    field->lineEdit()->setFocus();
+    QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
     ASSERT_TRUE(field->panel()->isVisible());
     QTest::keyClick(field->lineEdit(), Qt::Key_Escape);
     EXPECT_FALSE(field->panel()->isVisible());
     EXPECT_TRUE(field->lineEdit()->hasFocus());
 
-    field->lineEdit()->clearFocus();
-    field->lineEdit()->setFocus();
+    QTest::keyClick(field->lineEdit(), Qt::Key_Down);
     OmAutoCompletePanel* panel = field->panel();
+    ASSERT_TRUE(panel->isVisible());
     QTest::mouseClick(panel, Qt::LeftButton, {}, panel->rowRect(1).center());
     EXPECT_EQ(field->text(), QStringLiteral("b"));
     EXPECT_EQ(changes, QStringList { QStringLiteral("b") });

@@ -101,15 +101,19 @@ void flush()
     QTest::qWait(20);
 }
 
-// Waits (at most 10 s) until nothing moves or loads any more, then lets pending work run; names what never
-// settled.
+// Waits (at most 10 s) until nothing moves or loads any more, also after the pending work that then runs (it
+// may open a dialog or start a transition); names what never settled.
 QStringList settle(const QWidget& window, bool busy = false)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!unsettled(window, busy).isEmpty() && std::chrono::steady_clock::now() < end)
-        QTest::qWait(10);
-    flush();
-    return unsettled(window, busy);
+    QStringList causes;
+    do {
+        while (!unsettled(window, busy).isEmpty() && std::chrono::steady_clock::now() < end)
+            QTest::qWait(10);
+        flush();
+        causes = unsettled(window, busy);
+    } while (!causes.isEmpty() && std::chrono::steady_clock::now() < end);
+    return causes;
 }
 
 // The titles of the session's error dialogs shown in the window.

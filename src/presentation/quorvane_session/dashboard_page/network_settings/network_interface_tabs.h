@@ -29,7 +29,7 @@ public:
     OmTabBar* tabBar() const { return m_tabBar; }
 
 private:
-    OmTabBar* m_tabBar;
+    OmTabBar* m_tabBar = nullptr;
     QStackedWidget* m_panels;
     QList<InterfaceAddressWidgets*> m_interfaces;
 };

@@ -17,6 +17,10 @@ OmAutoCompleteTextField::OmAutoCompleteTextField(
     setOnChanged(onChanged);
     setOnSubmitted(std::move(onChanged));
     connect(m_panel, &OmAutoCompletePanel::picked, this, &OmAutoCompleteTextField::pick);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (!m_panel->isVisible())
+            openPanel();
+    });
 }
 
 OmAutoCompleteTextField::~OmAutoCompleteTextField()
@@ -54,8 +58,12 @@ void OmAutoCompleteTextField::pick(const QString& option)
 
 bool OmAutoCompleteTextField::handleKey(int key)
 {
-    if (!m_panel->isVisible())
-        return false;
+    if (!m_panel->isVisible()) {
+        if (key != Qt::Key_Down)
+            return false;
+        openPanel();
+        return true;
+    }
     switch (key) {
     case Qt::Key_Down:
         m_panel->moveHighlight(1);
@@ -80,7 +88,9 @@ bool OmAutoCompleteTextField::handleKey(int key)
 bool OmAutoCompleteTextField::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lineEdit()) {
-        if (event->type() == QEvent::FocusIn)
+        // The list opens when the user turns to the field (a click, typing, the Down key), not when the
+        // field takes the focus by itself as its page opens: it would cover the fields below from the start.
+        if (event->type() == QEvent::MouseButtonPress)
             openPanel();
         else if (event->type() == QEvent::FocusOut)
             m_panel->hide();

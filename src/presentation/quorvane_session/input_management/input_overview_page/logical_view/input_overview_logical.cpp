@@ -12,16 +12,15 @@
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/overview_switches_tab.h"
 #include "presentation/quorvane_session/root_page/om_page_container.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/om_widgets/centered_tab_bar.h"
 #include "presentation/utils/om_widgets/dialogs/show_create_group_dialog.h"
 #include "presentation/utils/om_widgets/om_app_bar.h"
-#include "presentation/utils/om_widgets/om_decorated_box.h"
 #include "presentation/utils/om_widgets/om_floating_action_button.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_tab.h"
 #include "presentation/utils/om_widgets/structure_filter/om_filter_button.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/provider/registry_provider.h"
-#include "presentation/utils/styles/om_theme.h"
 
 #include <QVBoxLayout>
 
@@ -83,28 +82,25 @@ InputOverviewLogical::~InputOverviewLogical()
 QWidget* InputOverviewLogical::body()
 {
     const auto& texts = ContextExtensions::l10n(this);
-    m_tabBar = new OmTabBar;
-    m_tabBar->setObjectName(QStringLiteral("InputOverviewTabBar"));
-    const QList<std::pair<QString, QString>> tabs { { lightGroupsTabKey,
-                                                        texts.simple_text_constant_lightgroups(2) },
+    const QList<std::pair<QString, QString>> labels { { lightGroupsTabKey,
+                                                          texts.simple_text_constant_lightgroups(2) },
         { sensorsTabKey, texts.simple_text_constant_sensors(2) },
         { switchesTabKey, texts.simple_text_constant_switches(2) } };
-    for (const auto& [key, label] : tabs) {
-        auto* tab = new OmTab(std::nullopt, label);
-        tab->setObjectName(key);
-        m_tabBar->addTab(tab);
+    QList<OmTab*> tabs;
+    for (const auto& [key, label] : labels) {
+        tabs.append(new OmTab(std::nullopt, label));
+        tabs.last()->setObjectName(key);
     }
+    auto* tabBar = new CenteredTabBar(tabs);
+    m_tabBar = tabBar->bar();
+    m_tabBar->setObjectName(QStringLiteral("InputOverviewTabBar"));
     m_tabBar->setCurrentIndex(0);
     connect(m_tabBar, &OmTabBar::currentChanged, this, [this](int index) { tabTapped(index); });
-    auto* line = new OmDecoratedBox(OmDecoratedBox::filled(
-        [](const OmTheme& theme) { return theme.scheme(SchemeColor::secondaryHeader); }, 0));
-    line->setFixedHeight(1);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(m_tabBar, 0, Qt::AlignLeft);
-    column->addWidget(line);
+    column->addWidget(tabBar);
     m_tabArea = new QVBoxLayout;
     m_tabArea->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_tabArea, 1);

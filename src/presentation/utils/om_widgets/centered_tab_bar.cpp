@@ -1,4 +1,4 @@
-#include "presentation/scenes/centered_tab_bar.h"
+#include "presentation/utils/om_widgets/centered_tab_bar.h"
 
 #include "presentation/utils/om_widgets/om_tab.h"
 #include "presentation/utils/styles/theme_manager.h"

@@ -7,8 +7,9 @@ namespace ui {
 class OmTab;
 class OmTabBar;
 
-// The tab bar of the scenes screens: 650 wide and 50 high, centred over a 1-pixel line in the secondary
-// header colour across the whole width. Choosing a tab takes the keyboard focus away from where it was.
+// The tab bar of every page with tabs: at most 650 wide and 50 high, centred over a 1-pixel line in the
+// secondary header colour across the whole width. Choosing a tab takes the keyboard focus away from where it
+// was.
 class CenteredTabBar : public QWidget
 {
     Q_OBJECT
