@@ -263,10 +263,10 @@ TEST_F(SceneConfigurationTest, aSliderReleasePreviewsOnTheGroupAndSaveStoresOnly
     EXPECT_EQ(morningMemory(QStringLiteral("rest/devices/lights/groups/g1"))["levelcontrol"]["level"], 254);
     EXPECT_TRUE(saveUsable());
 
+    snackBarsTakenIn();
     save();
-    EXPECT_TRUE(waitUntil([this] {
-        return snackBarText(QStringLiteral("OmSnackBarTitle")) == QStringLiteral("Changes saved");
-    }));
+    EXPECT_TRUE(
+        waitUntil([this] { return snackBarsTakenIn().contains(QStringLiteral("Changes saved: Morning")); }));
     EXPECT_EQ(morningMemory(QStringLiteral("rest/devices/lights/groups/g1"))["levelcontrol"]["level"], 150);
     EXPECT_EQ(morningMemory(QStringLiteral("rest/devices/taskmodules/msc1")), presence);
     EXPECT_EQ(morningMemory(QStringLiteral("rest/devices/taskmodules/alc1")), daylight);

@@ -151,15 +151,14 @@ TEST_F(SceneDetailsTest, theMenuRenamesChangesTheIconAndAppliesTheScene)
 
     settle(300);
     mark = requestMark();
+    snackBarsTakenIn();
     chooseFromMenu(QStringLiteral("ApplySceneButton"));
     ASSERT_TRUE(waitUntil([this, mark] { return !writesSince(mark).isEmpty(); }));
     EXPECT_EQ(writesSince(mark),
         QStringList({ QStringLiteral("POST rest/devices/scenes/scenecallers/appcaller?sceneId=sc1") }));
     // Once the call went through, the user is told.
-    EXPECT_TRUE(waitUntil(
-        [this] { return snackBarText(QStringLiteral("OmSnackBarTitle")) == QStringLiteral("Scene applied"); },
-        std::chrono::seconds(10)));
-    EXPECT_EQ(snackBarText(QStringLiteral("OmSnackBarMessage")), page()->scene().name().text());
+    const QString applied = QStringLiteral("Scene applied: ") + page()->scene().name().text();
+    EXPECT_TRUE(waitUntil([this, applied] { return snackBarsTakenIn().contains(applied); }));
 }
 
 TEST_F(SceneDetailsTest, aFailedDeletionKeepsThePageAndShowsWhyAConfirmedOneLeavesIt)

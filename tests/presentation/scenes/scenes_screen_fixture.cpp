@@ -19,6 +19,31 @@
 
 namespace test {
 
+// Reads each snack bar as the overlay layer takes it in, before it is shown.
+class SnackBarLog : public QObject
+{
+public:
+    explicit SnackBarLog(QObject* layer)
+        : QObject(layer)
+    {
+        layer->installEventFilter(this);
+    }
+    QStringList entries;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ChildAdded)
+            return false;
+        const QObject* bar = static_cast<QChildEvent*>(event)->child();
+        const auto* title = bar->findChild<ui::OmLabel*>(QStringLiteral("OmSnackBarTitle"));
+        const auto* message = bar->findChild<ui::OmLabel*>(QStringLiteral("OmSnackBarMessage"));
+        if (title && message)
+            entries.append(title->text() + QStringLiteral(": ") + message->text());
+        return false;
+    }
+};
+
 void ScenesScreenFixture::SetUp()
 {
     ScreenFixture::SetUp();
@@ -120,6 +145,13 @@ QString ScenesScreenFixture::snackBarText(const QString& part) const
     QWidget* bar = ui::OmOverlayLayer::of(&root())->messenger()->current();
     auto* label = bar ? bar->findChild<ui::OmLabel*>(part) : nullptr;
     return label ? label->text() : QString();
+}
+
+QStringList ScenesScreenFixture::snackBarsTakenIn()
+{
+    if (!m_snackBars)
+        m_snackBars = new SnackBarLog(ui::OmOverlayLayer::of(&root()));
+    return m_snackBars->entries;
 }
 
 } // namespace test

@@ -9,6 +9,8 @@
 
 namespace test {
 
+class SnackBarLog;
+
 // The scenes tab of a logged-in administrator over the realistic installation: Morning (sc1: Office,
 // Meeting room, Corridor), Evening (sc2, default: the same groups) and Cleaning (sc3: Corridor); the
 // schedules Workdays (ss1), Weekend (ss2) and the relative sequencer ss3.
@@ -52,6 +54,12 @@ protected:
     QString visibleText(const QString& objectName) const;
     // The text of that part ("OmSnackBarTitle", "OmSnackBarMessage") of the snack bar shown, or "".
     QString snackBarText(const QString& part) const;
+    // "title: message" of every snack bar the window took in since the first call, also of one shown
+    // for a moment only (time runs fast here).
+    QStringList snackBarsTakenIn();
+
+private:
+    SnackBarLog* m_snackBars = nullptr;
 };
 
 } // namespace test

@@ -504,15 +504,14 @@ TEST_F(SchedulesTest, aTimeInsideAnAstroWindowOnASharedDayIsRefusedAndAFailedSav
     settle(300);
     EXPECT_TRUE(saveEnabled());
     mark = requestMark();
+    snackBarsTakenIn();
     tap(eventPage()->saveButton());
     ASSERT_TRUE(waitUntil([this, mark] { return !writesSince(mark).isEmpty(); }));
     settle(300);
     // Saved: the page now holds the stored event, so there is nothing left to save, and says so.
     EXPECT_FALSE(saveEnabled());
-    EXPECT_TRUE(waitUntil(
-        [this] { return snackBarText(QStringLiteral("OmSnackBarTitle")) == QStringLiteral("Changes saved"); },
-        std::chrono::seconds(10)));
-    EXPECT_EQ(snackBarText(QStringLiteral("OmSnackBarMessage")), QStringLiteral("Workdays"));
+    EXPECT_TRUE(
+        waitUntil([this] { return snackBarsTakenIn().contains(QStringLiteral("Changes saved: Workdays")); }));
     const QStringList writes = writesSince(mark);
     EXPECT_EQ(writes.filter(u' ' + workdays), writes);
 }

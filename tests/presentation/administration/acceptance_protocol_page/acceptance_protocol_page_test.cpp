@@ -239,7 +239,8 @@ TEST_F(AcceptanceProtocolPageTest, cancelOrAFailedRunSharesNothing)
     ASSERT_TRUE(waitUntil(
         [this] { return find(QStringLiteral("AcceptanceProtocolDialogFailure")) != nullptr; }, 30s));
     EXPECT_FALSE(button(QStringLiteral("AcceptanceProtocolDialogOpenPdfButton"))->isEnabled());
-    shoot(QStringLiteral("acceptance_protocol_dialog_failed"));
+    // The failed read is also the session's first error, which opens its dialog.
+    shoot(QStringLiteral("acceptance_protocol_dialog_failed"), test::ShotSubject::errorDialog);
     press(QStringLiteral("AcceptanceProtocolDialogCancelButton"));
     ASSERT_TRUE(waitUntil([this] { return !find(QStringLiteral("AcceptanceProtocolDialogCancelButton")); }));
     EXPECT_TRUE(shared->isEmpty());

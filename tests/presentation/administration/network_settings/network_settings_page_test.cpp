@@ -409,7 +409,8 @@ TEST_F(NetworkSettingsPageTest, aFailedInterfaceWriteKeepsTheEditsAndSaysWhyWith
     EXPECT_TRUE(saveButton()->isEnabled());
     EXPECT_FALSE(desired().interfaces->first().useDhcp());
     EXPECT_EQ(octets(0).at(0)->text(), QStringLiteral("10"));
-    shoot(QStringLiteral("network_settings_save_failed"));
+    // The refused write is also the session's first error, which opens its dialog over the page.
+    shoot(QStringLiteral("network_settings_save_failed"), test::ShotSubject::errorDialog);
 
     // The same edits can be saved again.
     save();
@@ -427,7 +428,8 @@ TEST_F(NetworkSettingsPageTest, refusedValuesShowTheInvalidConfigurationNoticeOn
         [this] { return dialogShown(QStringLiteral("NetworkSettingsInvalidConfigurationDialog")); }, 10s));
     EXPECT_TRUE(waitUntil([this] { return !dialogShown(QStringLiteral("NetworkSettingsSavingDialog")); }));
     EXPECT_EQ(dialogsNamed(QStringLiteral("NetworkSettingsInvalidConfigurationDialog")), 1);
-    shoot(QStringLiteral("network_settings_invalid_configuration"));
+    // The refused values are also the session's first error, whose dialog covers the page's notice.
+    shoot(QStringLiteral("network_settings_invalid_configuration"), test::ShotSubject::errorDialog);
     // The frame's session error dialog may stand above the notice; the notice's own button closes it.
     tap(find(QStringLiteral("NetworkSettingsInvalidConfigurationDialog"))
             ->findChild<QWidget*>(QStringLiteral("OmHintDialogCloseButton")));

@@ -283,7 +283,8 @@ TEST_F(UserManagementTest, aCreatedUserIsPostedAndListedAndARefusedOneKeepsTheDi
     EXPECT_EQ(field(QStringLiteral("CreateUserPassword2TextField"))->text(), QStringLiteral("wonder-pass"));
     EXPECT_TRUE(button(QStringLiteral("CreateUserDialogConfirmButton"))->isEnabled());
     EXPECT_FALSE(button(QStringLiteral("CreateUserDialogConfirmButton"))->isLoading());
-    shoot(QStringLiteral("user_management_create_failed"));
+    // The refused account is also the session's first error, which opens its dialog over this one.
+    shoot(QStringLiteral("user_management_create_failed"), test::ShotSubject::errorDialog);
     closeSessionErrorDialog();
 
     press(QStringLiteral("CreateUserDialogConfirmButton"));

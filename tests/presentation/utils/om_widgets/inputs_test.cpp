@@ -165,7 +165,11 @@ TEST_F(Inputs, SuggestionPanelListsEveryOptionAndPicksByKeys)
     ASSERT_TRUE(field->lineEdit()->hasFocus());
     EXPECT_FALSE(field->panel()->isVisible())
         << "the focus it takes by itself leaves the fields below visible";
+    QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(field->panel()->isVisible());
     QTest::keyClicks(field->lineEdit(), QStringLiteral("172"));
+    EXPECT_FALSE(field->panel()->isVisible()) << "typing an address of one's own closes it";
+    QTest::keyClick(field->lineEdit(), Qt::Key_Down);
     ASSERT_TRUE(field->panel()->isVisible());
     EXPECT_EQ(field->panel()->options(), options);
     EXPECT_EQ(OmAutoCompletePanel::defaultAddressLabel(options[0]),

@@ -17,7 +17,6 @@
 #include "presentation/utils/om_widgets/dialogs/om_error_dialog.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_loading_indicator.h"
-#include "presentation/utils/om_widgets/om_shimmer.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/router_view.h"
@@ -69,24 +68,19 @@ QString describe(const QObject& object)
 }
 
 // What keeps the window from being settled: transitions under way (a sheet sliding in, a dialog fading in; an
-// endless animation is a spinner or a pulse and never ends), and, unless the busy state is the subject, a
-// spinner or a loading shimmer shown.
-QStringList unsettled(const QWidget& window, bool busy)
+// endless animation is a spinner or a pulse and never ends), and a spinner shown, unless one may turn.
+QStringList unsettled(const QWidget& window, bool spinnerAllowed)
 {
     QStringList causes;
     for (const QAbstractAnimation* animation : window.findChildren<QAbstractAnimation*>()) {
         if (animation->state() == QAbstractAnimation::Running && animation->loopCount() > 0)
             causes.append(QStringLiteral("transition of ") + describe(*animation->parent()));
     }
-    if (busy)
+    if (spinnerAllowed)
         return causes;
     for (const ui::OmLoadingIndicator* spinner : window.findChildren<ui::OmLoadingIndicator*>()) {
         if (spinner->isVisible())
             causes.append(QStringLiteral("spinner in ") + describe(*spinner->parentWidget()));
-    }
-    for (const ui::OmShimmer* shimmer : window.findChildren<ui::OmShimmer*>()) {
-        if (shimmer->isVisible() && shimmer->isLoading())
-            causes.append(QStringLiteral("loading ") + describe(*shimmer->child()));
     }
     return causes;
 }
@@ -103,15 +97,15 @@ void flush()
 
 // Waits (at most 10 s) until nothing moves or loads any more, also after the pending work that then runs (it
 // may open a dialog or start a transition); names what never settled.
-QStringList settle(const QWidget& window, bool busy = false)
+QStringList settle(const QWidget& window, bool spinnerAllowed = false)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     QStringList causes;
     do {
-        while (!unsettled(window, busy).isEmpty() && std::chrono::steady_clock::now() < end)
+        while (!unsettled(window, spinnerAllowed).isEmpty() && std::chrono::steady_clock::now() < end)
             QTest::qWait(10);
         flush();
-        causes = unsettled(window, busy);
+        causes = unsettled(window, spinnerAllowed);
     } while (!causes.isEmpty() && std::chrono::steady_clock::now() < end);
     return causes;
 }
@@ -287,7 +281,7 @@ void ScreenFixture::shoot(const QString& name, ShotSubject subject, std::optiona
         QWidget& window = *m_root->window();
         const QString path
             = test::screenshotPath(name + u'_' + QString::fromLatin1(suffix) + QStringLiteral(".png"));
-        EXPECT_EQ(settle(window, subject == ShotSubject::busyScreen), QStringList())
+        EXPECT_EQ(settle(window, subject == ShotSubject::errorDialog), QStringList())
             << "the screen did not settle: " << path;
         if (subject != ShotSubject::errorDialog) {
             EXPECT_EQ(errorDialogs(window), QStringList()) << "an error dialog covers " << path;

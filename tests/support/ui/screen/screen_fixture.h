@@ -50,9 +50,7 @@ private:
 // screen must not show.
 enum class ShotSubject {
     screen,
-    // A spinner turns on purpose.
-    busyScreen,
-    // The session's error dialog.
+    // The session's error dialog (the page behind it may still be loading).
     errorDialog,
 };
 

@@ -17,10 +17,9 @@ OmAutoCompleteTextField::OmAutoCompleteTextField(
     setOnChanged(onChanged);
     setOnSubmitted(std::move(onChanged));
     connect(m_panel, &OmAutoCompletePanel::picked, this, &OmAutoCompleteTextField::pick);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-        if (!m_panel->isVisible())
-            openPanel();
-    });
+    // Typing an address of one's own needs no list (it does not narrow), and the list would cover the
+    // fields below it.
+    connect(lineEdit(), &QLineEdit::textEdited, m_panel, &QWidget::hide);
 }
 
 OmAutoCompleteTextField::~OmAutoCompleteTextField()
@@ -88,7 +87,7 @@ bool OmAutoCompleteTextField::handleKey(int key)
 bool OmAutoCompleteTextField::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lineEdit()) {
-        // The list opens when the user turns to the field (a click, typing, the Down key), not when the
+        // The list opens when the user asks for it (a click into the field, the Down key), not when the
         // field takes the focus by itself as its page opens: it would cover the fields below from the start.
         if (event->type() == QEvent::MouseButtonPress)
             openPanel();

@@ -8,8 +8,8 @@
 namespace ui {
 
 // A text field (at most 40 characters, focused when shown) with a list of every option under it, whatever was
-// typed; the list opens on a click into the field, on typing or on Down, and closes with the focus. Up and
-// Down move through the list, Enter or a click takes the option, Escape closes the list only. `onChanged`
+// typed; the list opens on a click into the field or on Down, and closes on typing and with the focus. Up
+// and Down move through the list, Enter or a click takes the option, Escape closes the list only. `onChanged`
 // runs on every change, on submit and once per chosen option.
 class OmAutoCompleteTextField : public OmTextInputField
 {
