@@ -3,6 +3,8 @@
 #include "support/controller/cloud_resources.h"
 #include "support/controller/demo_device_lines.h"
 #include "support/controller/demo_inputs.h"
+#include "support/controller/device_interface_state.h"
+#include "support/controller/large_installation.h"
 #include "support/controller/light_management_state.h"
 #include "support/controller/system_resources.h"
 
@@ -109,6 +111,17 @@ void installDemoInstallation(SimulatedController& controller, const Persona& per
     installCloudResources(controller, CloudPersona::unregistered());
     installDemoInputs(controller);
     listDevicesAsTheirRecords(controller.resources());
+}
+
+void installLargeDemoInstallation(SimulatedController& controller, const Persona& persona)
+{
+    installSystemResources(controller);
+    presentPersona(controller, persona);
+    installCloudResources(controller, CloudPersona::unregistered());
+    (new DeviceInterfaceState(controller))->install();
+    // The large installation's lines replace the serial line the behaviour starts with.
+    controller.resources().remove(QStringLiteral("rest/mods/dali/interfaces/line1/busscan"));
+    installLargeInstallation(controller);
 }
 
 } // namespace test

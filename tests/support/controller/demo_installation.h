@@ -9,4 +9,8 @@ namespace test {
 // the devices placed in it, and a workday schedule.
 void installDemoInstallation(SimulatedController& controller, const Persona& persona);
 
+// The demo's controller (the system resources, `persona`, the cloud and the DALI lines' behaviour) with the
+// large installation (support/controller/large_installation.h) in place of the small office.
+void installLargeDemoInstallation(SimulatedController& controller, const Persona& persona);
+
 } // namespace test

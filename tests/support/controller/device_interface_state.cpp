@@ -39,29 +39,6 @@ QString lineIdOf(const QString& path)
     return QRegularExpression(QRegularExpression::anchoredPattern(busScanPattern)).match(path).captured(1);
 }
 
-Json line(const char* id, const char* type)
-{
-    return { { "baseTechUrl", "rest/mods/dali/interfaces/" + std::string(id) },
-        { "busShortCircuit", "false" }, { "connectionState", "connected" }, { "daliInstanceType", type },
-        { "setupInformation", "" } };
-}
-
-Json lineScan(const char* mode, int progress, int lights, int sensors, int switches)
-{
-    return { { "active", false }, { "foundDevices", lights + sensors + switches }, { "mode", mode },
-        { "progress", progress },
-        { "specificDeviceCount", { { "lights", lights }, { "sensors", sensors }, { "switches", switches } } },
-        { "doubleAddressingDetected", false }, { "doubleAddressingDetection", false } };
-}
-
-Json gatewayLane(const char* name, const char* mac, const char* ip, int port, const char* lineId)
-{
-    return { { "name", name }, { "currentlyInUse", lineId[0] != '\0' }, { "currentlyInUseBy", "" },
-        { "ipAddress", ip }, { "port", port }, { "macAddress", mac }, { "manualEntry", false },
-        { "baseTechUrl", lineId[0] != '\0' ? "rest/mods/dali/interfaces/" + std::string(lineId) : "" },
-        { "hostname", "" } };
-}
-
 const char* const hall = "Gateway hall";
 const char* const office = "Gateway office";
 const char* const hallIp = "192.0.2.21";
@@ -85,6 +62,30 @@ DeviceInterfaceState::DeviceInterfaceState(SimulatedController& controller)
 ResourceStore& DeviceInterfaceState::store()
 {
     return m_controller.resources();
+}
+
+Json DeviceInterfaceState::line(const char* id, const char* type)
+{
+    return { { "baseTechUrl", "rest/mods/dali/interfaces/" + std::string(id) },
+        { "busShortCircuit", "false" }, { "connectionState", "connected" }, { "daliInstanceType", type },
+        { "setupInformation", "" } };
+}
+
+Json DeviceInterfaceState::lineScan(const char* mode, int progress, int lights, int sensors, int switches)
+{
+    return { { "active", false }, { "foundDevices", lights + sensors + switches }, { "mode", mode },
+        { "progress", progress },
+        { "specificDeviceCount", { { "lights", lights }, { "sensors", sensors }, { "switches", switches } } },
+        { "doubleAddressingDetected", false }, { "doubleAddressingDetection", false } };
+}
+
+Json DeviceInterfaceState::gatewayLane(
+    const char* name, const char* mac, const char* ip, int port, const char* lineId)
+{
+    return { { "name", name }, { "currentlyInUse", lineId[0] != '\0' }, { "currentlyInUseBy", "" },
+        { "ipAddress", ip }, { "port", port }, { "macAddress", mac }, { "manualEntry", false },
+        { "baseTechUrl", lineId[0] != '\0' ? "rest/mods/dali/interfaces/" + std::string(lineId) : "" },
+        { "hostname", "" } };
 }
 
 Json DeviceInterfaceState::gateway(const char* name, const char* ip, bool connected, bool updated)

@@ -50,6 +50,12 @@ public:
     void scriptGatewayUpdate(QList<Json> frames);
 
     static Json gateway(const char* name, const char* ip, bool connected, bool updated = false);
+    // A line of the lines' list, of the type "uart" or "ethernet".
+    static Json line(const char* id, const char* type);
+    // A line's bus scan, not running.
+    static Json lineScan(const char* mode, int progress, int lights, int sensors, int switches);
+    // A gateway's lane; in use by the line `lineId` unless that is empty.
+    static Json gatewayLane(const char* name, const char* mac, const char* ip, int port, const char* lineId);
 
 private:
     ResourceStore& store();

@@ -1,8 +1,12 @@
 #include "support/controller/large_installation.h"
 
 #include "support/controller/automation_state.h"
+#include "support/controller/device_interface_state.h"
 #include "support/controller/light_management_state.h"
 
+#include <cctype>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,8 +26,13 @@ const std::string largeLinesPath = "rest/mods/dali/interfaces";
 
 constexpr int buttonsPerCoupler = 4;
 constexpr int lightType = 0;
-constexpr int buttonAndEmptyType = 1;
+constexpr int emptyType = 1;
 constexpr int sensorType = 2;
+constexpr int pushButtonType = 3;
+constexpr int lanesPerGateway = 2;
+constexpr int firstLanePort = 9001;
+constexpr int schedules = 16;
+constexpr int scheduleDays = 5;
 
 std::string numbered(const char* prefix, int n)
 {
@@ -36,25 +45,47 @@ int perPart(int count, int parts)
     return (count + parts - 1) / parts;
 }
 
+// Each line is a lane of an Ethernet DALI gateway; the gateways have two lanes each, both in use.
+std::string gatewayMac(int gateway)
+{
+    char mac[18];
+    std::snprintf(mac, sizeof mac, "0A:1B:2C:3D:%02X:%02X", (gateway / 256) % 256, gateway % 256);
+    return mac;
+}
+
+int lanePort(int line)
+{
+    return firstLanePort + line % lanesPerGateway;
+}
+
+// As the controller names a lane's line: "eth_", the MAC in lower case without colons, "_", the port.
+std::string lineId(int line)
+{
+    std::string id = "eth_";
+    for (const char c : gatewayMac(line / lanesPerGateway)) {
+        if (c != ':')
+            id += char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return id + '_' + std::to_string(lanePort(line));
+}
+
 // Where one DALI device sits: its line and the number of its record below the line.
 struct DaliPlace
 {
-    std::string line;
+    int lineIndex = 0;
     int number = 0;
 
-    std::string techUrl() const { return largeLinesPath + '/' + line + "/devices/" + std::to_string(number); }
+    std::string line() const { return lineId(lineIndex); }
+    std::string techUrl() const
+    {
+        return largeLinesPath + '/' + line() + "/devices/" + std::to_string(number);
+    }
 };
-
-std::string lineId(int line)
-{
-    static const char hex[] = "0123456789abcdef";
-    return std::string("eth_0a1b") + hex[(line / 16) % 16] + hex[line % 16] + "_9001";
-}
 
 Json techInfo(const DaliPlace& place)
 {
     return { { "type", "DaliDevice" }, { "location", "External" }, { "url", place.techUrl() },
-        { "interfaceId", place.line }, { "deviceId", std::to_string(place.number) } };
+        { "interfaceId", place.line() }, { "deviceId", std::to_string(place.number) } };
 }
 
 Json daliAddress(int address, bool is24bit)
@@ -74,11 +105,14 @@ public:
     void write()
     {
         writeLines();
+        writeGateways();
         writeLights();
         writeSensors();
         writePushButtons();
         writeScenes();
         writeGroups();
+        writePushButtonControls();
+        writeSchedules();
         writeStructure();
     }
 
@@ -90,35 +124,63 @@ private:
 
     int lightsPerLine() const { return perPart(m_size.lights, m_size.daliLines); }
     int sensorCount() const { return m_size.sensorsAndPushButtons / 2; }
-    int couplerCount() const
-    {
-        return perPart(m_size.sensorsAndPushButtons - sensorCount(), buttonsPerCoupler);
-    }
+    int buttonCount() const { return m_size.sensorsAndPushButtons - sensorCount(); }
+    int couplerCount() const { return perPart(buttonCount(), buttonsPerCoupler); }
 
     // Lights fill the lines in turn; the control devices of a line come after its lights.
-    DaliPlace lightPlace(int light) const
-    {
-        return { lineId(light / lightsPerLine()), light % lightsPerLine() };
-    }
+    DaliPlace lightPlace(int light) const { return { light / lightsPerLine(), light % lightsPerLine() }; }
     DaliPlace sensorPlace(int sensor) const
     {
-        return { lineId(sensor % m_size.daliLines), lightsPerLine() + sensor / m_size.daliLines };
+        return { sensor % m_size.daliLines, lightsPerLine() + sensor / m_size.daliLines };
     }
     DaliPlace couplerPlace(int coupler) const
     {
         const int sensorsPerLine = perPart(sensorCount(), m_size.daliLines);
-        return { lineId(coupler % m_size.daliLines),
-            lightsPerLine() + sensorsPerLine + coupler / m_size.daliLines };
+        return { coupler % m_size.daliLines, lightsPerLine() + sensorsPerLine + coupler / m_size.daliLines };
     }
 
+    // The lines with their last bus scan, which found what the line holds.
     void writeLines()
     {
+        std::vector<int> lights(std::size_t(m_size.daliLines));
+        std::vector<int> sensors(lights.size());
+        std::vector<int> couplers(lights.size());
+        for (int light = 0; light < m_size.lights; ++light)
+            ++lights[std::size_t(lightPlace(light).lineIndex)];
+        for (int sensor = 0; sensor < sensorCount(); ++sensor)
+            ++sensors[std::size_t(sensorPlace(sensor).lineIndex)];
+        for (int coupler = 0; coupler < couplerCount(); ++coupler)
+            ++couplers[std::size_t(couplerPlace(coupler).lineIndex)];
         Json instances = Json::array();
         for (int line = 0; line < m_size.daliLines; ++line) {
-            instances.push_back({ { "baseTechUrl", largeLinesPath + '/' + lineId(line) },
-                { "connectionState", "connected" }, { "daliInstanceType", "ethernet" } });
+            const std::string id = lineId(line);
+            instances.push_back(DeviceInterfaceState::line(id.c_str(), "ethernet"));
+            const auto at = std::size_t(line);
+            set(largeLinesPath + '/' + id + "/busscan",
+                DeviceInterfaceState::lineScan("PartialScan", 100, lights[at], sensors[at], couplers[at]));
         }
-        set(largeLinesPath, { { "daliInstancesCount", m_size.daliLines }, { "daliInstances", instances } });
+        set(largeLinesPath,
+            { { "daliInstancesCount", m_size.daliLines }, { "daliInstancesFoundCount", 0 },
+                { "daliInstances", instances } });
+    }
+
+    void writeGateways()
+    {
+        Json lanes = Json::array();
+        Json gateways = Json::array();
+        for (int line = 0; line < m_size.daliLines; ++line) {
+            const int gateway = line / lanesPerGateway;
+            const std::string name = numbered("Gateway ", gateway + 1);
+            const std::string ip = "198.51.100." + std::to_string(1 + gateway % 250);
+            lanes.push_back(DeviceInterfaceState::gatewayLane(
+                name.c_str(), gatewayMac(gateway).c_str(), ip.c_str(), lanePort(line), lineId(line).c_str()));
+            if (line % lanesPerGateway == 0)
+                gateways.push_back(DeviceInterfaceState::gateway(name.c_str(), ip.c_str(), true));
+        }
+        set("rest/mods/dali/ethernet", { { "availableInstances", lanes }, { "interfacesInUse", lanes } });
+        set("rest/mods/dali/ethernet/update",
+            { { "firmwares", Json::array({ { { "hardwareMajor", "2" }, { "newestVersion", "2.4.0" } } }) },
+                { "gateways", gateways } });
     }
 
     void writeLights()
@@ -137,7 +199,9 @@ private:
                 { { "daliAddress", daliAddress(place.number, false) }, { "deviceIsReachable", true },
                     { "serialNumber", "L-" + std::to_string(light + 1) }, { "GTIN", "4052899000001" },
                     { "lampFailure", false }, { "publicUrl", url } });
-            m_devicePaths.push_back({ url, lightType });
+            // The first line's lights wait for their positions, as a line just added does.
+            m_devicePaths.push_back({ place.lineIndex == 0 ? std::string() : url, lightType,
+                numbered("g", light / perPart(m_size.lights, m_size.groups) + 1) });
         }
         set(lightsPath,
             { { "actionResend",
@@ -165,7 +229,7 @@ private:
                     { "deviceIsReachable", true }, { "serialNumber", "MS-" + std::to_string(sensor + 1) },
                     { "GTIN", "4052899000010" }, { "daliVersion", "2.0" },
                     { "publicMovementSensorUrl", url } });
-            m_devicePaths.push_back({ url, sensorType });
+            m_devicePaths.push_back({ url, sensorType, {} });
         }
         set(sensorsPath,
             { { "deviceCount", sensorCount() }, { "eventSupport", { { "active", true } } },
@@ -174,7 +238,7 @@ private:
 
     void writePushButtons()
     {
-        const int buttons = m_size.sensorsAndPushButtons - sensorCount();
+        const int buttons = buttonCount();
         Json listed = Json::array();
         for (int coupler = 0; coupler < couplerCount(); ++coupler) {
             const DaliPlace place = couplerPlace(coupler);
@@ -191,11 +255,11 @@ private:
                     { "url", url }, { "broadcastConnectionEnabled", false }, { "buttonState", "Released" },
                     { "technologyInfo",
                         { { "location", "External" }, { "type", "DaliDevice" }, { "url", place.techUrl() },
-                            { "interfaceId", place.line } } } };
+                            { "interfaceId", place.line() } } } };
                 listed.push_back(record);
                 set(url, std::move(record));
                 parameters.push_back({ { "publicUrl", url } });
-                m_devicePaths.push_back({ url, buttonAndEmptyType });
+                m_devicePaths.push_back({ url, pushButtonType, {} });
             }
             set(place.techUrl(),
                 { { "daliAddress", daliAddress(place.number - lightsPerLine(), true) },
@@ -234,16 +298,23 @@ private:
             { { "callerCount", 1 }, { "callers", Json::array({ appCaller }) } });
     }
 
-    // The scenes of a group, each with the memory `memory` gives it.
-    Json sceneMemories(int group, const Json& memory) const
+    // The scenes of a group, each with the memory `memoryOf` gives it.
+    Json sceneMemories(int group, const std::function<Json(int scene)>& memoryOf) const
     {
         Json scenes = Json::array();
         for (const int scene : m_scenesOfGroup[static_cast<std::size_t>(group)]) {
             const std::string id = numbered("sc", scene + 1);
             scenes.push_back({ { "id", id }, { "name", numbered("Scene ", scene + 1) },
-                { "url", scenesPath + '/' + id }, { "sceneMemory", memory } });
+                { "url", scenesPath + '/' + id }, { "sceneMemory", memoryOf(scene) } });
         }
         return scenes;
+    }
+
+    // Each scene sets its groups to a level of its own.
+    static Json lightMemory(int scene)
+    {
+        return { { "onoff", { { "on", true } } },
+            { "levelcontrol", { { "level", 85 + (scene * 37) % 170 } } } };
     }
 
     void writeGroups()
@@ -264,12 +335,10 @@ private:
             }
             listed.push_back({ { "id", id }, { "name", name }, { "url", url }, { "type", "dimmablegroup" },
                 { "deviceCount", devices.size() } });
-            const Json lightMemory { { "onoff", { { "on", true } } },
-                { "levelcontrol", { { "level", 200 } } } };
             set(url,
                 { { "id", id }, { "name", name }, { "type", "dimmablegroup" }, { "url", url },
                     { "deviceCount", devices.size() }, { "devices", devices }, { "tags", Json::array() },
-                    { "scenes", sceneMemories(group, lightMemory) } });
+                    { "scenes", sceneMemories(group, &lightMemory) } });
             set(url + "/onoff", { { "on", false } });
             set(url + "/levelcontrol", { { "level", 200 } });
             set(url + "/colorcontrol",
@@ -279,9 +348,7 @@ private:
         set(groupsPath,
             { { "groupCount", m_size.groups }, { "eventSupport", { { "active", true } } },
                 { "groups", listed } });
-        set(taskModulesPath,
-            { { "moduleCount", modules.size() }, { "eventSupport", { { "active", true } } },
-                { "modules", modules } });
+        m_modules = std::move(modules);
         set(sensorGroupsPath,
             { { "groupCount", sensorGroups.size() }, { "eventSupport", { { "active", true } } },
                 { "groups", sensorGroups } });
@@ -317,16 +384,76 @@ private:
         const Json motionMemory { { "active", false },
             { "generalParameters", { { "shutOffDelay", 900 }, { "switchMode", "SwitchBoth" } } },
             { "type", "motionSensorControlSceneMemory" } };
-        const Json link { { "id", motion }, { "name", motionName },
-            { "url", taskModulesPath + '/' + motion } };
+        // The automatic light control steers the motion-sensor control; both follow the group's push-buttons.
+        const Json buttonLinks = pushButtonControlsOf(group);
+        Json automaticLinks = Json::array(
+            { { { "id", motion }, { "name", motionName }, { "url", taskModulesPath + '/' + motion } } });
+        automaticLinks.insert(automaticLinks.end(), buttonLinks.begin(), buttonLinks.end());
         writeTaskModule(automatic, "automaticlightcontrol", automaticName,
             { { "input", sensorGroupsPath + '/' + lightSensorGroup }, { "outputs", Json::array({ output }) },
-                { "links", Json::array({ link }) }, { "scenes", sceneMemories(group, automaticMemory) } },
+                { "links", automaticLinks },
+                { "scenes", sceneMemories(group, [&](int) { return automaticMemory; }) } },
             modules);
         writeTaskModule(motion, "motionsensorcontrol", motionName,
             { { "input", sensorGroupsPath + '/' + motionSensorGroup }, { "outputs", Json::array({ output }) },
-                { "links", Json::array() }, { "scenes", sceneMemories(group, motionMemory) } },
+                { "links", buttonLinks },
+                { "scenes", sceneMemories(group, [&](int) { return motionMemory; }) } },
             modules);
+    }
+
+    // Links to the push-button controls that dim the group.
+    Json pushButtonControlsOf(int group) const
+    {
+        Json links = Json::array();
+        for (int button = group; button < buttonCount(); button += m_size.groups) {
+            const std::string id = numbered("td", button + 1);
+            links.push_back({ { "id", id }, { "name", numbered("Push-button ", button + 1) },
+                { "url", taskModulesPath + '/' + id } });
+        }
+        return links;
+    }
+
+    // Each push-button dims a group: button n the group n, wrapping around.
+    void writePushButtonControls()
+    {
+        for (int button = 0; button < buttonCount() && m_size.groups > 0; ++button) {
+            const int group = button % m_size.groups;
+            const std::string groupId = numbered("g", group + 1);
+            writeTaskModule(numbered("td", button + 1), "touchdim", numbered("Push-button ", button + 1),
+                { { "input", "/" + switchesPath + '/' + numbered("s", button + 1) },
+                    { "outputs",
+                        Json::array({ { { "id", groupId }, { "name", numbered("Group ", group + 1) },
+                            { "url", groupsPath + '/' + groupId } } }) },
+                    { "links", Json::array() } },
+                m_modules);
+        }
+    }
+
+    // Schedules that call scenes on the working days, each at an hour of its own, listed with the other
+    // task modules.
+    void writeSchedules()
+    {
+        for (int schedule = 0; schedule < schedules && m_size.scenes > 0; ++schedule) {
+            Json events = Json::array();
+            Json sequence = Json::array();
+            for (int day = 0; day < scheduleDays; ++day) {
+                events.push_back({ { "minute", { { "value", std::to_string((schedule * 5) % 60) } } },
+                    { "hour", { { "value", std::to_string(6 + schedule % 14) } } },
+                    { "dayOfWeek", { { "value", std::to_string(day + 1) } } } });
+                const int scene = (schedule * scheduleDays + day) % m_size.scenes;
+                const std::string sceneId = numbered("sc", scene + 1);
+                sequence.push_back({ { "index", day }, { "id", sceneId },
+                    { "name", numbered("Scene ", scene + 1) }, { "url", scenesPath + '/' + sceneId } });
+            }
+            Json module { { "generalParameters",
+                              { { "eventing", { { "relative", false }, { "events", events } } } } },
+                { "sceneSequenceCount", scheduleDays }, { "sceneSequence", sequence } };
+            writeTaskModule(numbered("ss", schedule + 1), "scenesequencer",
+                numbered("Schedule ", schedule + 1), module, m_modules);
+        }
+        set(taskModulesPath,
+            { { "moduleCount", m_modules.size() }, { "eventSupport", { { "active", true } } },
+                { "modules", m_modules } });
     }
 
     void writeSensorGroup(const std::string& id, const std::string& type, const std::string& groupName,
@@ -355,9 +482,10 @@ private:
     {
         set("rest/devices/types/",
             { { "types",
-                Json::array({ deviceType(0, 0, "Panel 600", "P600", 0.05, 0.6),
-                    deviceType(1, 0, "Downlight 200", "D200", 0.1, 0.2),
-                    deviceType(2, 2, "Multi-sensor", "MS1", 0.04, 0.08) }) } });
+                Json::array({ deviceType(lightType, 0, "Panel 600", "P600", 0.05, 0.6),
+                    deviceType(emptyType, 0, "Downlight 200", "D200", 0.1, 0.2),
+                    deviceType(sensorType, 2, "Multi-sensor", "MS1", 0.04, 0.08),
+                    deviceType(pushButtonType, 1, "Push-button 4", "PB4", 0.08, 0.01) }) } });
         Json floors = Json::array();
         for (int floor = 0; floor < m_size.floors; ++floor)
             floors.push_back(floorRecord(floor));
@@ -386,20 +514,22 @@ private:
             { "structureUrl", "" }, { "tags", Json::array() }, { "rooms", rooms } };
     }
 
-    // Rooms of 5 m x 4 m in rows of 20; the positions in two rows of five.
+    // Rooms of 5 m x 4 m in rows of 20; the positions in two rows of five. A room lists the groups of the
+    // lights placed in it.
     Json roomRecord(const std::string& floorId, int room)
     {
         const int rooms = m_size.floors * m_size.roomsPerFloor;
         const int positionsPerRoom = perPart(m_size.devicePositions, rooms);
         const double offsetX = 5.0 * (room % 20);
         const double offsetY = 4.0 * (room / 20);
+        const int firstPosition = m_nextPosition;
         Json positions = Json::array();
         for (int i = 0; i < positionsPerRoom && m_nextPosition < m_size.devicePositions; ++i)
             positions.push_back(positionRecord(offsetX + 0.5 + i % 5, offsetY + 1.0 + 2.0 * ((i / 5) % 2)));
         const std::string id = floorId + numbered("r", room + 1);
         return { { "id", id }, { "name", numbered("Room ", room + 1) }, { "type", "room" },
             { "actionCount", 0 }, { "sortIndex", room }, { "parentId", floorId }, { "structureUrl", "" },
-            { "groupIds", Json::array() }, { "tags", Json::array() },
+            { "groupIds", groupsPlacedIn(firstPosition, m_nextPosition) }, { "tags", Json::array() },
             { "geometry",
                 { { "baseareax", 5 }, { "baseareay", 4 }, { "height", 3 }, { "offsetx", offsetX },
                     { "offsety", offsetY } } },
@@ -409,12 +539,25 @@ private:
             { "devicePositions", positions } };
     }
 
+    // The groups of the lights placed at the positions [first, end), each once.
+    Json groupsPlacedIn(int first, int end) const
+    {
+        Json ids = Json::array();
+        for (auto index = std::size_t(first); index < std::min(std::size_t(end), m_devicePaths.size());
+             ++index) {
+            const PlacedDevice& device = m_devicePaths[index];
+            if (!device.path.empty() && !device.group.empty() && (ids.empty() || ids.back() != device.group))
+                ids.push_back(device.group);
+        }
+        return ids;
+    }
+
     Json positionRecord(double x, double y)
     {
         const auto index = static_cast<std::size_t>(m_nextPosition++);
         Json devices = Json::array();
-        int type = buttonAndEmptyType;
-        if (index < m_devicePaths.size()) {
+        int type = emptyType;
+        if (index < m_devicePaths.size() && !m_devicePaths[index].path.empty()) {
             devices.push_back(m_devicePaths[index].path);
             type = m_devicePaths[index].type;
         }
@@ -423,16 +566,20 @@ private:
             { "typesId", type }, { "devices", devices } };
     }
 
+    // A device in the order of the positions; one without a path is not placed.
     struct PlacedDevice
     {
         std::string path;
         int type = 0;
+        // The group of a light.
+        std::string group;
     };
 
     ResourceStore& m_store;
     const LargeInstallationSize m_size;
     std::vector<std::vector<int>> m_scenesOfGroup;
     std::vector<PlacedDevice> m_devicePaths;
+    Json m_modules = Json::array();
     int m_nextPosition = 0;
 };
 

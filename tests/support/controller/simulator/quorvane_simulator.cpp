@@ -1,6 +1,6 @@
 // A simulated controller for trying the application by hand and for the end-to-end tests: the demo
-// installation over HTTPS at the given address, a certificate made for this run, a log of every request,
-// and an mDNS advertisement when an Avahi daemon runs.
+// installation (or the large one) over HTTPS at the given address, a certificate made for this run, a log of
+// every request, and an mDNS advertisement when an Avahi daemon runs.
 #include "support/controller/demo_installation.h"
 
 #include <QCommandLineParser>
@@ -23,6 +23,7 @@ struct Options
     QString password;
     QString logPath;
     bool apex = false;
+    bool large = false;
 };
 
 std::optional<Options> parse(const QCoreApplication& application)
@@ -45,17 +46,26 @@ std::optional<Options> parse(const QCoreApplication& application)
             "The controller's kind: \"wifi\" (a controller with a hotspot) or \"apex\" (wired only, "
             "with the light-plan import)."),
         QStringLiteral("kind"), QStringLiteral("wifi"));
-    parser.addOptions({ address, port, user, password, log, kind });
+    const QCommandLineOption installation(QStringLiteral("installation"),
+        QStringLiteral(
+            "What the controller holds: \"demo\" (a small office) or \"large\" (4,096 lights on 64 "
+            "lines, 256 groups, 128 scenes, 10 floors of 200 rooms, 20,000 positions)."),
+        QStringLiteral("installation"), QStringLiteral("demo"));
+    parser.addOptions({ address, port, user, password, log, kind, installation });
     parser.process(application);
     Options options { QHostAddress(parser.value(address)), quint16(parser.value(port).toUInt()),
         parser.value(user), parser.value(password), parser.value(log),
-        parser.value(kind) == QStringLiteral("apex") };
+        parser.value(kind) == QStringLiteral("apex"), parser.value(installation) == QStringLiteral("large") };
     if (options.address.isNull() || options.password.isEmpty()) {
         std::fputs("an IPv4 --address and a --password are needed\n", stderr);
         return std::nullopt;
     }
     if (!options.apex && parser.value(kind) != QStringLiteral("wifi")) {
         std::fputs("--kind is \"wifi\" or \"apex\"\n", stderr);
+        return std::nullopt;
+    }
+    if (!options.large && parser.value(installation) != QStringLiteral("demo")) {
+        std::fputs("--installation is \"demo\" or \"large\"\n", stderr);
         return std::nullopt;
     }
     return options;
@@ -92,7 +102,10 @@ int main(int argc, char** argv)
 
     const test::TestCertificate& certificate = test::TestCertificate::primary();
     test::SimulatedController controller(options->address, certificate, options->port);
-    test::installDemoInstallation(controller, persona);
+    if (options->large)
+        test::installLargeDemoInstallation(controller, persona);
+    else
+        test::installDemoInstallation(controller, persona);
 
     QFile log(options->logPath.isEmpty() ? QStringLiteral("/dev/null") : options->logPath);
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
