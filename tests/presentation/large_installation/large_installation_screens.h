@@ -1,0 +1,256 @@
+#pragma once
+
+#include "application/light_management/group_management/get_groups_cubit.h"
+#include "application/light_management/structure_filter/structure_filter_cubit.h"
+#include "presentation/administration/dashboard_tab.h"
+#include "presentation/floor_plan/floor_plan_renderer.h"
+#include "presentation/quorvane_session/device_management/device_assignments/device_assignments_page.h"
+#include "presentation/quorvane_session/device_management/widgets/wrapped_tiles.h"
+#include "presentation/quorvane_session/input_management/floor_plan_group_details_page/floor_plan_group_details_page.h"
+#include "presentation/quorvane_session/input_management/input_overview_page/logical_view/overview_groups_tab.h"
+#include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
+#include "presentation/scenes/centered_tab_bar.h"
+#include "presentation/scenes/configuration/scene_configuration_page.h"
+#include "presentation/scenes/scene_overview_page.h"
+#include "presentation/utils/om_widgets/om_ink_well.h"
+#include "presentation/utils/om_widgets/om_loading_overlay.h"
+#include "presentation/utils/om_widgets/om_tab.h"
+#include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/routes/app_routes.h"
+#include "presentation/utils/routes/args/device_assignments_route_args.h"
+#include "presentation/utils/routes/args/floor_plan_group_details_route_args.h"
+#include "presentation/utils/routes/router_view.h"
+#include "presentation/utils/routes/tabs_router_view.h"
+#include "support/controller/controller_thread.h"
+#include "support/controller/demo_installation.h"
+#include "support/controller/transport_fixture.h"
+#include "support/run_task.h"
+#include "support/ui/screen/screen_fixture.h"
+
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+namespace test {
+
+// A logged-in administrator of an apex controller that holds the large installation, and the road through
+// the session's main pages, each opened from where the one before left off. The controller serves from a
+// thread of its own (its large answers would hold up the pages) and comes back to the test's thread at the
+// end, to go after the views that talk to it.
+class LargeInstallationScreens : public ScreenFixture
+{
+protected:
+    struct Page
+    {
+        const char* name;
+        // What the user did before (not part of opening the page).
+        std::function<void()> prepare;
+        // Starts opening the page and returns at once.
+        std::function<void()> open;
+        // The page shows its first items.
+        std::function<bool()> shown;
+    };
+
+    // The first line (the first gateway's first lane), its first light, and the floor the assignment page
+    // shows: 200 rooms, 2,000 positions.
+    static inline const QString firstLine = QStringLiteral("eth_0a1b2c3d0000_9001");
+    static inline const QString firstFloor = QStringLiteral("f1");
+    static inline const QString firstGroup = QStringLiteral("g1");
+
+    // Real time: the large answers take longer than a scaled-down transfer time-out.
+    explicit LargeInstallationScreens(double timeScale = 1.0)
+        : ScreenFixture(timeScale)
+    {
+    }
+
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        persona = Persona::apexSuperuser();
+        controller.reset();
+        server.run([this] {
+            controller = std::make_unique<SimulatedController>(
+                TransportFixture::nextProcessLoopbackAddress(), TestCertificate::primary(), 8443);
+            installLargeDemoInstallation(*controller, persona);
+        });
+    }
+    void TearDown() override
+    {
+        QThread* const here = QThread::currentThread();
+        server.run([this, here] { controller->moveToThread(here); });
+        ScreenFixture::TearDown();
+    }
+
+    // "METHOD path" of each request the controller received since `mark`; a mark is what controllerMark()
+    // returned.
+    QStringList controllerRequestsSince(qsizetype mark)
+    {
+        QStringList lines;
+        server.run([this, mark, &lines] {
+            const QList<SimulatedRequest>& requests = controller->requests();
+            for (qsizetype i = mark; i < requests.size(); ++i)
+                lines.append(QString::fromLatin1(requests[i].method) + u' ' + requests[i].path);
+        });
+        return lines;
+    }
+    qsizetype controllerMark()
+    {
+        qsizetype mark = 0;
+        server.run([this, &mark] { mark = controller->requests().size(); });
+        return mark;
+    }
+
+    bool dashboardShown() const
+    {
+        return find(QStringLiteral("DashboardPage")) && !ui::OmLoadingOverlay::isVisibleIn(&root());
+    }
+    // Logs in and waits for the dashboard's preload.
+    void logIn()
+    {
+        logInToSessionRoot();
+        ASSERT_TRUE(waitUntil([this] { return dashboardShown(); }, std::chrono::seconds(120)));
+    }
+
+    std::vector<Page> pages()
+    {
+        return {
+            { "DALI line overview", [] {}, [this] { tapOn(QStringLiteral("DevicesPageIcon")); },
+                [this] { return find(QStringLiteral("InUseTile_") + firstLine) != nullptr; } },
+            { "line details", [] {}, [this] { tapOn(QStringLiteral("InUseTile_") + firstLine); },
+                [this] { return hasTiles(QStringLiteral("LightsSectionTiles")); } },
+            { "device assignment", [this] { showFloor(); }, [this] { openAssignment(); },
+                [this] { return assignmentShown(); } },
+            { "structure tree", [] {}, [this] { tapOn(QStringLiteral("StructurePageIcon")); },
+                [this] { return shownWithPrefix(QStringLiteral("BuildingEntry_")); } },
+            { "groups and inputs overview", [this] { filter()->isFloorPlanVisible(false); },
+                [this] { tapOn(QStringLiteral("InputsPageIcon")); }, [this] { return groupTilesShown(); } },
+            { "group details with plan", [] {}, [this] { openGroupPlan(); },
+                [this] { return groupPlan() && hasRooms(groupPlan()->renderer()); } },
+            { "scenes grid", [] {}, [this] { tapOn(QStringLiteral("ScenePageIcon")); },
+                [this] { return find(QStringLiteral("SceneTile_0")) != nullptr; } },
+            { "scene configuration", [this] { openSceneDetails(); },
+                [this] { tapInside(find(QStringLiteral("GroupTileScenes_0"))); },
+                [this] {
+                    return find<ui::SceneConfigurationPage>(ui::routes::sceneConfiguration) != nullptr;
+                } },
+            { "schedules", [this] { backToSceneOverview(); }, [this] { showSchedules(); },
+                [this] { return find(QStringLiteral("ScheduleTile_0")) != nullptr; } },
+            { "dashboard", [] {}, [this] { sessionRoot()->tabsRouter().showTab(ui::routes::dashboardTab); },
+                [this] { return dashboardShown(); } },
+            { "acceptance report", [] {},
+                [this] {
+                    dashboardTab(*sessionRoot()).push(ui::PageRouteInfo(ui::routes::acceptanceProtocol));
+                },
+                [this] { return find(QStringLiteral("AcceptanceProtocolContainer")) != nullptr; } },
+        };
+    }
+
+    std::shared_ptr<app::StructureFilterCubit> filter() const
+    {
+        return ui::HolderProvider::read<app::StructureFilterCubit>(*sessionRoot());
+    }
+    ui::FloorPlanGroupDetailsPage* groupPlan() const
+    {
+        return find<ui::FloorPlanGroupDetailsPage>(QStringLiteral("FloorPlanGroupDetailsPage"));
+    }
+    static bool hasRooms(const ui::FloorPlanRenderer* renderer)
+    {
+        return renderer && renderer->cubit() && !renderer->cubit()->state().rooms.isEmpty();
+    }
+    // Lets posted work, layouts and paints run.
+    static void settle(int ms = 200) { QTest::qWait(ms); }
+
+    ControllerThread server;
+
+private:
+    void tapOn(const QString& name) { tap(find(name)); }
+    // A tap on the tappable area inside a tile.
+    void tapInside(QWidget* widget)
+    {
+        ASSERT_TRUE(widget);
+        auto* well = widget->findChild<ui::OmInkWell*>();
+        tap(well ? well : widget);
+    }
+    bool hasTiles(const QString& row) const
+    {
+        auto* tiles = find<ui::WrappedTiles>(row);
+        return tiles && !tiles->tiles().isEmpty();
+    }
+    bool shownWithPrefix(const QString& prefix) const
+    {
+        for (QWidget* widget : root().findChildren<QWidget*>()) {
+            if (widget->isVisible() && widget->objectName().startsWith(prefix))
+                return true;
+        }
+        return false;
+    }
+
+    void showFloor()
+    {
+        filter()->isFloorPlanVisible(true);
+        const auto selecting = runTask(filter()->selectStructure(firstFloor), std::chrono::seconds(30));
+        ASSERT_TRUE(selecting.finished && !selecting.threw());
+        settle();
+    }
+    void openAssignment()
+    {
+        ui::RouterView::around(*find(QStringLiteral("DeviceInterfaceDetails")))
+            ->push(ui::PageRouteInfo(ui::routes::deviceAssignments,
+                std::make_shared<const ui::DeviceAssignmentsRouteArgs>(true, firstLine)));
+    }
+    bool assignmentShown() const
+    {
+        const auto* page = find<ui::DeviceAssignmentsPage>(QStringLiteral("DeviceAssignmentsPage"));
+        return page && hasTiles(QStringLiteral("LightsSectionTiles"))
+            && hasRooms(find<ui::FloorPlanRenderer>(QStringLiteral("floorPlanRenderer")));
+    }
+
+    bool groupTilesShown() const
+    {
+        const auto* groups = find<ui::OverviewGroupsTab>(QStringLiteral("InputOverviewPageGroupsSection"));
+        return groups && !groups->tiles().isEmpty();
+    }
+    ui::RouterView* inputsRouter() const
+    {
+        for (auto* router : root().findChildren<ui::RouterView*>()) {
+            if (router->stackNames().value(0) == ui::routes::inputOverview)
+                return router;
+        }
+        return nullptr;
+    }
+    void openGroupPlan()
+    {
+        const auto groups = ui::HolderProvider::read<app::GetGroupsCubit>(*sessionRoot());
+        for (const domain::Group& group : groups->state().availableGroups()) {
+            if (group.id() == firstGroup) {
+                inputsRouter()->push(ui::PageRouteInfo(ui::routes::floorPlanGroupDetails,
+                    std::make_shared<const ui::FloorPlanGroupDetailsRouteArgs>(group)));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no group " << firstGroup;
+    }
+
+    void openSceneDetails()
+    {
+        tapInside(find(QStringLiteral("SceneTile_0")));
+        ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("GroupTileScenes_0")) != nullptr; }));
+        settle();
+    }
+    void backToSceneOverview()
+    {
+        ui::RouterView* scenes = ui::RouterView::around(*find(ui::routes::sceneConfiguration));
+        ASSERT_TRUE(scenes);
+        while (scenes->stackNames().size() > 1)
+            scenes->pop();
+        ASSERT_TRUE(waitUntil([this] { return find(ui::routes::sceneOverview) != nullptr; }));
+        settle();
+    }
+    void showSchedules()
+    {
+        find<ui::SceneOverviewPage>(ui::routes::sceneOverview)->tabBar()->bar()->setCurrentIndex(1);
+    }
+};
+
+} // namespace test
