@@ -9,55 +9,22 @@
 #include "domain/light_management/quorvane_initial_repo_loader.h"
 #include "infrastructure/quorvane_connection/certificate_pin_store.h"
 #include "infrastructure/rest_api/rest_caller/i_rest_caller.h"
+#include "support/controller/controller_thread.h"
 #include "support/controller/large_installation.h"
+#include "support/controller/last_byte_watch.h"
 #include "support/controller/system_resources.h"
 #include "support/controller/transport_fixture.h"
+#include "support/heartbeat.h"
 #include "support/initialized_registry.h"
 #include "support/own_time_clock.h"
 #include "support/wait_until.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QNetworkReply>
 #include <QRegularExpression>
-#include <QThread>
-#include <QTimer>
 
 #include <iostream>
 
 namespace {
-
-// The simulated controller in a thread of its own: serving the large answers must not count against the
-// UI thread whose gaps are measured.
-class ControllerThread
-{
-public:
-    ControllerThread()
-    {
-        m_context.moveToThread(&m_thread);
-        m_thread.start();
-    }
-    ~ControllerThread()
-    {
-        run([this] { controller.reset(); });
-        m_thread.quit();
-        m_thread.wait();
-    }
-    ControllerThread(const ControllerThread&) = delete;
-    ControllerThread& operator=(const ControllerThread&) = delete;
-
-    // Runs `work` in the controller's thread and waits for it.
-    template <typename F> void run(F work)
-    {
-        QMetaObject::invokeMethod(&m_context, std::move(work), Qt::BlockingQueuedConnection);
-    }
-
-    std::unique_ptr<test::SimulatedController> controller;
-
-private:
-    QThread m_thread;
-    QObject m_context;
-};
 
 // Moments of the load, in ms on one clock.
 struct Timeline
@@ -68,89 +35,10 @@ struct Timeline
     double loaded = -1;
 };
 
-// The longest pause between two ticks of a timer on this (the UI) thread since the last reset: once in
-// wall time and once in the thread's own time (without waits for a processor that other programs held).
-class Heartbeat
-{
-public:
-    Heartbeat()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-    }
-
-    void start()
-    {
-        reset();
-        m_timer.start();
-    }
-    void reset()
-    {
-        m_longestWallMs = 0;
-        m_longestOwnMs = 0;
-        m_sinceWall.start();
-        m_sinceOwn.start();
-    }
-    void stop()
-    {
-        tick();
-        m_timer.stop();
-    }
-    double longestWallMs() const { return m_longestWallMs; }
-    double longestOwnMs() const { return m_longestOwnMs; }
-
-private:
-    void tick()
-    {
-        m_longestWallMs = std::max(m_longestWallMs, static_cast<double>(m_sinceWall.nsecsElapsed()) / 1e6);
-        m_longestOwnMs = std::max(m_longestOwnMs, m_sinceOwn.restartMs());
-        m_sinceWall.start();
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_sinceWall;
-    test::OwnTimeClock m_sinceOwn;
-    double m_longestWallMs = 0;
-    double m_longestOwnMs = 0;
-};
-
 double msSince(const QElapsedTimer& clock)
 {
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
-
-// Marks the arrival of the whole-configuration answer's last byte, its reply's finished signal on the UI
-// thread, and restarts the heartbeat there. The reply is met at the first event the UI thread delivers to it.
-class LastByteWatch : public QObject
-{
-public:
-    LastByteWatch(std::shared_ptr<Timeline> timeline, Heartbeat& heartbeat)
-        : m_timeline(std::move(timeline))
-        , m_heartbeat(heartbeat)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent*) override
-    {
-        auto* reply = m_watched ? nullptr : qobject_cast<QNetworkReply*>(receiver);
-        if (!reply || !reply->url().query().startsWith(QStringLiteral("showChildren")))
-            return false;
-        m_watched = true;
-        connect(reply, &QNetworkReply::finished, this, [this] {
-            m_timeline->answerArrived = msSince(m_timeline->clock);
-            m_heartbeat.reset();
-        });
-        return false;
-    }
-
-private:
-    std::shared_ptr<Timeline> m_timeline;
-    Heartbeat& m_heartbeat;
-    bool m_watched = false;
-};
 
 // What the dashboard's preload gate does after a login: the whole configuration into the caches, then
 // the repositories in their order.
@@ -204,7 +92,7 @@ protected:
         return after;
     }
 
-    ControllerThread server;
+    test::ControllerThread server;
     QString host;
     QString port;
 };
@@ -235,7 +123,7 @@ QList<std::pair<QString, int>> summarised(const QStringList& requests)
     return counted;
 }
 
-void print(const Timeline& timeline, const Heartbeat& heartbeat, const QStringList& requests)
+void print(const Timeline& timeline, const test::Heartbeat& heartbeat, const QStringList& requests)
 {
     std::cout << "[ whole configuration ] answer to filled caches: "
               << timeline.cachesFilled - timeline.answerArrived
@@ -270,8 +158,11 @@ TEST_F(WholeConfigurationBenchmark, LargeInstallationLoadsFromOneAnswer)
 {
     const test::LargeInstallationSize size;
     auto timeline = std::make_shared<Timeline>();
-    Heartbeat heartbeat;
-    const LastByteWatch lastByte(timeline, heartbeat);
+    test::Heartbeat heartbeat;
+    const test::LastByteWatch lastByte([timeline, &heartbeat] {
+        timeline->answerArrived = msSince(timeline->clock);
+        heartbeat.reset();
+    });
     timeline->clock.start();
     heartbeat.start();
     const auto outcome = test::runTask(preload(registry.get<domain::QuorvaneInitialConfigurationLoader>(),
