@@ -34,9 +34,10 @@ run: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvane
 	./$(BUILD_DIR)/quorvane
 
-# Every test once: a test that fails only sometimes is a fault to find, not a run to repeat.
+# Every test once: a test that fails only sometimes is a fault to find, not a run to repeat. The benchmarks
+# (label benchmark) take minutes and only print figures; the README says how to run them.
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE benchmark
 
 # The tests under AddressSanitizer and UndefinedBehaviorSanitizer (g++), in their own build folder.
 sanitize:

@@ -40,8 +40,6 @@ public:
     }
     double longestWallMs() const { return m_longestWallMs; }
     double longestOwnMs() const { return m_longestOwnMs; }
-    // The timer that beats, for whatever else should look at every tick.
-    const QTimer& timer() const { return m_timer; }
 
 private:
     void tick()

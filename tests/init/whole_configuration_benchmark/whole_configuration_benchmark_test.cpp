@@ -18,6 +18,7 @@
 #include "support/initialized_registry.h"
 #include "support/own_time_clock.h"
 #include "support/wait_until.h"
+#include "support/request_summary.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -107,22 +108,6 @@ qsizetype positionsOf(const domain::BuildingRepository& buildings)
     return positions;
 }
 
-// The requests with a trailing id replaced by "<id>", each with how often it came, in order of first sight.
-QList<std::pair<QString, int>> summarised(const QStringList& requests)
-{
-    static const QRegularExpression trailingId(QStringLiteral("/[a-z]+[0-9]+$"));
-    QList<std::pair<QString, int>> counted;
-    for (QString request : requests) {
-        request.replace(trailingId, QStringLiteral("/<id>"));
-        const auto found = std::ranges::find(counted, request, &std::pair<QString, int>::first);
-        if (found == counted.end())
-            counted.append({ request, 1 });
-        else
-            ++found->second;
-    }
-    return counted;
-}
-
 void print(const Timeline& timeline, const test::Heartbeat& heartbeat, const QStringList& requests)
 {
     std::cout << "[ whole configuration ] answer to filled caches: "
@@ -131,7 +116,7 @@ void print(const Timeline& timeline, const test::Heartbeat& heartbeat, const QSt
               << " ms; longest UI-thread gap meanwhile: " << heartbeat.longestWallMs() << " ms ("
               << heartbeat.longestOwnMs() << " ms of the thread's own time)" << std::endl;
     std::cout << "[ whole configuration ] " << requests.size() << " requests after the answer:" << std::endl;
-    for (const auto& [request, count] : summarised(requests))
+    for (const auto& [request, count] : test::summarised(requests))
         std::cout << "    " << count << " x " << request.toStdString() << std::endl;
 }
 

@@ -1,12 +1,7 @@
-#include "domain/acceptance_protocol/acceptance_protocol_creator.h"
-#include "domain/platform/platform_info.h"
 #include "domain/platform/share.h"
-#include "foundation/async/clock.h"
-#include "l10n/app_localizations.h"
-#include "presentation/acceptance_protocol/acceptance_protocol_pdf_creator.h"
 #include "presentation/administration/dashboard_tab.h"
+#include "presentation/administration/report_folder.h"
 #include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
-#include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/inputs/om_text_input_form_field.h"
 #include "presentation/utils/om_widgets/om_button.h"
 #include "presentation/utils/om_widgets/om_label.h"
@@ -68,16 +63,8 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        auto* locator = &registry;
         const QString folder = dir.filePath(QStringLiteral("documents"));
-        QDir().mkpath(folder);
-        registry.unregister<domain::AcceptanceProtocolCreator>();
-        registry.registerFactory<domain::AcceptanceProtocolCreator>([locator, folder] {
-            return std::make_shared<ui::AcceptanceProtocolPdfCreator>(
-                locator->get<domain::PlatformInfo>(),
-                []() -> const l10n::AppLocalizations& { return ui::ContextExtensions::l10n(); },
-                locator->get<foundation::Clock>(), folder);
-        });
+        test::writeReportsInto(registry, folder);
         registry.unregister<domain::Share>();
         registry.registerFactory<domain::Share>(
             [calls = shared] { return std::make_shared<RecordingShare>(calls); });
