@@ -21,6 +21,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// How often a page's content is looked for: a look walks every widget of the window (thousands once the
+// pages of the large installation are open), which must not take the UI thread from the pages measured.
+constexpr int checkMs = 20;
+
 // Hands nothing over: the benchmark only writes the report.
 class NoShare : public domain::Share
 {
@@ -76,9 +80,9 @@ protected:
         started.clock.start();
         return started;
     }
-    // Runs the event loop until `done` holds (checked every 2 ms) and the controller has heard nothing more:
-    // the row's time from the start to `done` (-1: not within `limit`), the requests since the start and the
-    // longest pause of the UI thread.
+    // Runs the event loop until `done` holds (checked every checkMs) and the controller has heard nothing
+    // more: the row's time from the start to `done` (-1: not within `limit`), the requests since the start
+    // and the longest pause of the UI thread.
     void finish(Row& row, const Started& started, const std::function<bool()>& done,
         std::chrono::milliseconds limit = 60s)
     {
@@ -89,7 +93,7 @@ protected:
             if (at < 0 && done())
                 at = msSince(started.clock);
         });
-        check.start(2);
+        check.start(checkMs);
         while (at < 0 && started.clock.elapsed() < limit.count())
             QTest::qWait(1);
         check.stop();
@@ -141,7 +145,7 @@ protected:
                 row.longestOwnGapMs = heartbeat.longestOwnMs();
             }
         });
-        check.start(2);
+        check.start(checkMs);
         waitUntil([&] { return loadedAt >= 0; }, 120s);
         check.stop();
         row.ms = loadedAt;
