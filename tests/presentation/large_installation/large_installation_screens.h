@@ -52,11 +52,11 @@ protected:
         std::function<bool()> shown;
     };
 
-    // The first line (the first gateway's first lane), its first light, and the floor the assignment page
-    // shows: 200 rooms, 2,000 positions.
+    // The first line (the first gateway's first lane, whose lights wait for their positions), the floor the
+    // assignment page shows (200 rooms, 2,000 positions) and a group whose lights are placed on it.
     static inline const QString firstLine = QStringLiteral("eth_0a1b2c3d0000_9001");
     static inline const QString firstFloor = QStringLiteral("f1");
-    static inline const QString firstGroup = QStringLiteral("g1");
+    static inline const QString placedGroup = QStringLiteral("g5");
 
     // Real time: the large answers take longer than a scaled-down transfer time-out.
     explicit LargeInstallationScreens(double timeScale = 1.0)
@@ -223,13 +223,13 @@ private:
     {
         const auto groups = ui::HolderProvider::read<app::GetGroupsCubit>(*sessionRoot());
         for (const domain::Group& group : groups->state().availableGroups()) {
-            if (group.id() == firstGroup) {
+            if (group.id() == placedGroup) {
                 inputsRouter()->push(ui::PageRouteInfo(ui::routes::floorPlanGroupDetails,
                     std::make_shared<const ui::FloorPlanGroupDetailsRouteArgs>(group)));
                 return;
             }
         }
-        ADD_FAILURE() << "no group " << firstGroup;
+        ADD_FAILURE() << "no group " << placedGroup;
     }
 
     void openSceneDetails()
