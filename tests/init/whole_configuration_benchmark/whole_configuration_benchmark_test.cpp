@@ -17,8 +17,8 @@
 #include "support/heartbeat.h"
 #include "support/initialized_registry.h"
 #include "support/own_time_clock.h"
-#include "support/wait_until.h"
 #include "support/request_summary.h"
+#include "support/wait_until.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
