@@ -28,6 +28,7 @@
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/provider/read_again_if_failed.h"
 #include "presentation/utils/provider/registry_provider.h"
+#include "presentation/utils/provider/watching_subscription.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/scene_details_route_args.h"
 #include "presentation/utils/routes/router_view.h"
@@ -58,11 +59,20 @@ app::SceneState loadingPlaceholder()
     return { domain::LightScene::createForLoading(name), true };
 }
 
-void warnHiddenByFilter(QWidget* context)
+// The note goes as soon as the filter shows one of the new scenes.
+void warnHiddenByFilter(QWidget* context, std::shared_ptr<app::StructureFilterCubit> filter,
+    foundation::OrderedSet<app::SceneState> rows)
 {
     const auto& texts = ContextExtensions::l10n(context);
     OmSnackBar::Options options;
     options.showCloseButton = true;
+    options.whileShown = [filter, rows](OmSnackBarView& bar) {
+        new detail::WatchingSubscription(
+            bar, filter->stream().listen([filter, rows, bar = QPointer<OmSnackBarView>(&bar)](const auto&) {
+                if (bar && !filter->filterSceneStates(rows).isEmpty())
+                    Q_EMIT bar->closeRequested();
+            }));
+    };
     OmSnackBar::showSnackBar(
         context, 60s, texts.scene_create_filter_warning(), texts.simple_text_constant_caution(), options);
 }
@@ -119,8 +129,8 @@ QCoro::Task<> ScenesOverviewTab::showCreateSceneDialog(QWidget* context)
     foundation::OrderedSet<app::SceneState> rows;
     for (const domain::LightScene& scene : *created)
         rows.insert(app::SceneState { scene });
-    if (filter->filterSceneStates(std::move(rows)).isEmpty())
-        warnHiddenByFilter(opener);
+    if (filter->filterSceneStates(rows).isEmpty())
+        warnHiddenByFilter(opener, filter, std::move(rows));
 }
 
 bool ScenesOverviewTab::hasConflictingScenes(const Scenes& scenes)

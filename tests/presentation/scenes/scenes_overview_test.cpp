@@ -325,6 +325,19 @@ TEST_F(ScenesOverviewTest, aRoomFilterNarrowsTheGridAndANewSceneItHidesIsAnnounc
     EXPECT_EQ(snackBarText(QStringLiteral("OmSnackBarTitle")), QString());
 }
 
+TEST_F(ScenesOverviewTest, theNoteOnAHiddenNewSceneGoesWhenTheFilterIsReset)
+{
+    openScenesTab();
+    const auto filter = session<app::StructureFilterCubit>();
+    ASSERT_FALSE(test::runTask(filter->selectStructure(QStringLiteral("r3"))).threw());
+    openCreateDialog();
+    typeInto(createDialog()->nameField(), QStringLiteral("Reading"));
+    tap(createDialog()->createButton());
+    ASSERT_TRUE(waitUntil([this] { return !snackBarText(QStringLiteral("OmSnackBarTitle")).isEmpty(); }));
+    filter->resetFilter();
+    EXPECT_TRUE(waitUntil([this] { return snackBarText(QStringLiteral("OmSnackBarTitle")).isEmpty(); }, 1s));
+}
+
 class ScenesOverviewTimingTest : public ScenesOverviewTest
 {
 protected:

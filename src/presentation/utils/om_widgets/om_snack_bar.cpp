@@ -112,6 +112,8 @@ void OmSnackBar::showSnackBar(QWidget* context, std::chrono::milliseconds durati
                 if (messenger->current() == view)
                     messenger->removeCurrent();
             });
+            if (options.whileShown)
+                options.whileShown(*view);
             messenger->show({ view, duration, width, options.snackBarCallback });
         });
 }

@@ -43,6 +43,9 @@ struct OmSnackBarOptions
     QString key;
     bool showCloseButton = false;
     std::function<void()> snackBarCallback;
+    // Called with the bar once it is built, for what lives as long as the bar (a watch that closes it
+    // when its reason goes); the bar's `closeRequested` closes it.
+    std::function<void(OmSnackBarView& bar)> whileShown;
 };
 
 // Requests snack bars on the overlay layer of the caller's window.

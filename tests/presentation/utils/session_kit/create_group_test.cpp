@@ -102,6 +102,17 @@ TEST_F(CreateGroup, AFilterHidingTheNewGroupShowsTheMinuteLongNote)
         [this] { return snackBar() == nullptr || !snackBar()->isVisible(); }, std::chrono::seconds(8)));
 }
 
+TEST_F(CreateGroup, TheNoteGoesWhenTheFilterIsReset)
+{
+    ASSERT_FALSE(runTask(filter->selectStructure(QStringLiteral("r1"))).threw());
+    open(false);
+    typeName(QStringLiteral("Lobby"));
+    ASSERT_TRUE(waitUntil([this] { return snackBar() != nullptr && snackBar()->isVisible(); }));
+    filter->resetFilter();
+    EXPECT_TRUE(waitUntil(
+        [this] { return snackBar() == nullptr || !snackBar()->isVisible(); }, std::chrono::seconds(1)));
+}
+
 TEST_F(CreateGroup, EscapeCreatesNothing)
 {
     open(false);

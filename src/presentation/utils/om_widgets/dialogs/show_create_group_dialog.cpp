@@ -9,6 +9,7 @@
 #include "presentation/utils/om_widgets/om_loading_overlay.h"
 #include "presentation/utils/om_widgets/om_snack_bar.h"
 #include "presentation/utils/provider/holder_provider.h"
+#include "presentation/utils/provider/watching_subscription.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/floor_plan_group_details_route_args.h"
 #include "presentation/utils/routes/opener_router.h"
@@ -24,11 +25,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void showHiddenByFilter(QWidget* context)
+// The note goes as soon as the filter shows the group again.
+void showHiddenByFilter(
+    QWidget* context, std::shared_ptr<app::StructureFilterCubit> filter, const domain::Group& created)
 {
     const auto& texts = ContextExtensions::l10n(context);
     OmSnackBar::Options options;
     options.showCloseButton = true;
+    options.whileShown = [filter, created](OmSnackBarView& bar) {
+        new detail::WatchingSubscription(bar,
+            filter->stream().listen([filter, created, bar = QPointer<OmSnackBarView>(&bar)](const auto&) {
+                if (bar && !filter->filterGroups(foundation::OrderedSet<domain::Group> { created }).isEmpty())
+                    Q_EMIT bar->closeRequested();
+            }));
+    };
     OmSnackBar::showSnackBar(
         context, 60s, texts.group_create_filter_warning(), texts.simple_text_constant_caution(), options);
 }
@@ -49,7 +59,7 @@ QCoro::Task<> createNamedGroup(QPointer<QWidget> context,
     }
     const auto filter = HolderProvider::read<app::StructureFilterCubit>(*context);
     if (filter->filterGroups(foundation::OrderedSet<domain::Group> { *created }).isEmpty())
-        showHiddenByFilter(context);
+        showHiddenByFilter(context, filter, *created);
 }
 
 } // namespace
