@@ -427,6 +427,7 @@ def create_group(app):
     app.wait_for("the note that the filter hides the group", name="^OmSnackBarMessage$", text="filter")
     reset_filter(app)
     app.wait_for("the new group's tile", name="^AssignTileTitleText$", text="^Journey Group$")
+    app.gone("the note, gone with the filter", 2, name="^OmSnackBarMessage$", text="filter")
 
 
 def add_luminaire(app):
@@ -443,7 +444,6 @@ def add_luminaire(app):
     app.wait_request("the group's on/off read", rf"^GET rest/devices/lights/groups/{app.group_id}/onoff .*status=200")
     app.press("back", name="^AppBarBackButton$")
     app.gone("a problem reported", 2, name="^OmDialogTitle$", text="problem")
-    app.press("the group's note closed", name="^OmSnackBarCloseButton$")
 
 
 def slider_value(app, path):
