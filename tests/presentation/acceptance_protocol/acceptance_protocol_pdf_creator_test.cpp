@@ -102,7 +102,12 @@ protected:
         ui::AcceptanceProtocolPdfCreator creator(
             std::make_shared<test::FixedPlatformInfo>(),
             [this]() -> const l10n::AppLocalizations& { return *catalogue; }, clock, documents.path());
-        return test::valueOf(creator.createDocument(data, meta));
+        // The first German document reads the hyphenation patterns, seconds of processor time that a busy
+        // machine stretches well beyond the usual watchdog.
+        auto outcome = test::runTask(creator.createDocument(data, meta), std::chrono::minutes(2));
+        outcome.rethrow();
+        EXPECT_TRUE(outcome.value.has_value());
+        return outcome.value.value_or(QString());
     }
 
     std::unique_ptr<l10n::AppLocalizations> catalogue;

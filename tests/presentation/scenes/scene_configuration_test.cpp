@@ -273,6 +273,27 @@ TEST_F(SceneConfigurationTest, aSliderReleasePreviewsOnTheGroupAndSaveStoresOnly
     EXPECT_NE(page(), nullptr);
 }
 
+// Keys move the slider at once but reach the scene only after a pause; a Save the user turns to within that
+// pause stores the value the slider shows.
+TEST_F(SceneConfigurationTest, aSaveRightAfterTheKeysStoresTheValueTheSliderShows)
+{
+    openScenesTab();
+    configure(office);
+    showTab(1);
+    const qsizetype mark = requestMark();
+    slide(QStringLiteral("BrightnessSlider"), 150);
+    ASSERT_TRUE(waitUntil([this, mark] { return !writesSince(mark).isEmpty(); }));
+    ASSERT_TRUE(waitUntilQuiet(std::chrono::milliseconds(300)));
+    auto* slider = find<ui::OmLightParameterSlider>(QStringLiteral("BrightnessSlider"));
+    slider->track()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(slider->track(), Qt::Key_End);
+    ASSERT_EQ(slider->sliderValue(), 254);
+
+    save();
+
+    EXPECT_EQ(morningMemory(QStringLiteral("rest/devices/lights/groups/g1"))["levelcontrol"]["level"], 254);
+}
+
 TEST_F(SceneConfigurationTest, theDelayFieldKeepsItsRangeShowsOneWhenLeftEmptyAndIsStoredInSeconds)
 {
     openScenesTab();

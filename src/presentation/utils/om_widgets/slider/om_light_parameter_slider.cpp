@@ -44,6 +44,7 @@ OmLightParameterSlider::OmLightParameterSlider(
     m_track->onDrag = [this](double position) { dragTo(position); };
     m_track->onDragEnd = [this] { endDrag(); };
     m_track->onKey = [this](int key) { stepBy(key); };
+    m_track->onFocusOut = [this] { commitPendingKeys(); };
     column->addWidget(m_track);
     m_unit->setObjectName(QStringLiteral("OmLightParameterSliderText"));
     m_unit->setContentsMargins(indent, 0, 0, 0);
@@ -157,6 +158,19 @@ void OmLightParameterSlider::stepBy(int key)
 
 void OmLightParameterSlider::endDrag()
 {
+    report(true);
+}
+
+void OmLightParameterSlider::commitPendingKeys()
+{
+    if (!m_keyBurst->isActive())
+        return;
+    m_keyBurst->stop();
+    report(false);
+}
+
+void OmLightParameterSlider::report(bool deferred)
+{
     if (m_sliderValue == m_lastReportedValue)
         return;
     m_lastReportedValue = m_sliderValue;
@@ -165,6 +179,11 @@ void OmLightParameterSlider::endDrag()
         m_updateStart->start();
     refresh();
     const int reported = m_sliderValue;
+    if (!deferred) {
+        if (m_onChanged)
+            m_onChanged(reported);
+        return;
+    }
     foundation::TimeSource::singleShot(10ms, this, [this, reported] {
         if (m_onChanged)
             m_onChanged(reported);

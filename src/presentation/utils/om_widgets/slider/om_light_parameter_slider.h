@@ -19,8 +19,9 @@ class OmSliderTrack;
 
 // The slider with which the user sets a light value: the value in large type above the track, the unit
 // below it. It snaps to its step while dragged and reports to its owner only when a drag ends (or 400 ms
-// after the last of a burst of keys), and only a value other than the one it reported last. After a report
-// it stays busy until the owner's group update has started and ended; a report that no update follows
+// after the last of a burst of keys, or at once when the focus leaves the track during a burst: a Save the
+// user turns to must find the value shown), and only a value other than the one it reported last. After a
+// report it stays busy until the owner's group update has started and ended; a report that no update follows
 // within 5 s stops counting, so the slider never stays inert.
 class OmLightParameterSlider : public QWidget
 {
@@ -69,6 +70,8 @@ public:
 
 private:
     void stepBy(int key);
+    void commitPendingKeys();
+    void report(bool deferred);
     void show(int value);
     void groupBusyChanged(bool busy);
     void refresh();

@@ -125,4 +125,11 @@ void OmSliderTrack::keyPressEvent(QKeyEvent* event)
     }
 }
 
+void OmSliderTrack::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (onFocusOut)
+        onFocusOut();
+}
+
 } // namespace ui

@@ -28,6 +28,7 @@ public:
     std::function<void()> onDragEnd;
     // Arrows, Page keys, Home and End, as the key code.
     std::function<void(int)> onKey;
+    std::function<void()> onFocusOut;
 
     QSize sizeHint() const override { return { 300, 48 }; }
 
@@ -37,6 +38,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QRectF trackRect() const;
