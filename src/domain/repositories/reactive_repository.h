@@ -5,6 +5,7 @@
 #include "misc/disposable_state_notifier.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -51,11 +52,20 @@ public:
 
     // A copy of the current set in which each entity, in the given order, replaces those of its id and is
     // appended. Nothing is published.
+    // Built in one pass: replacing one entity at a time copies the whole set for each.
     EntitySet mergeState(const QList<T>& entities) const
     {
-        EntitySet merged = state();
-        for (const T& entity : entities)
-            merged = replaceById(merged, entity);
+        const QHash<QString, qsizetype> lastIndexOfId = lastIndexOfEachId(entities);
+        EntitySet merged;
+        merged.reserve(state().size() + entities.size());
+        for (const T& held : state()) {
+            if (!lastIndexOfId.contains(entity_detail::idOf(held)))
+                merged.insert(held);
+        }
+        for (qsizetype i = 0; i < entities.size(); ++i) {
+            if (lastIndexOfId.value(entity_detail::idOf(entities.at(i))) == i)
+                merged.insert(entities.at(i));
+        }
         return merged;
     }
 
@@ -107,6 +117,16 @@ protected:
     }
 
 private:
+    // An id given twice counts where it was given last: that entity replaces the earlier one.
+    static QHash<QString, qsizetype> lastIndexOfEachId(const QList<T>& entities)
+    {
+        QHash<QString, qsizetype> lastIndexOfId;
+        lastIndexOfId.reserve(entities.size());
+        for (qsizetype i = 0; i < entities.size(); ++i)
+            lastIndexOfId.insert(entity_detail::idOf(entities.at(i)), i);
+        return lastIndexOfId;
+    }
+
     static EntitySet withoutId(const EntitySet& entities, const QString& id)
     {
         EntitySet kept = entities;

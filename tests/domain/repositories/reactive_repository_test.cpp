@@ -147,6 +147,16 @@ TEST(ReactiveRepositoryTest, MergeStateReplacesInGivenOrderWithoutPublishing)
     EXPECT_TRUE(log.published.isEmpty());
 }
 
+TEST(ReactiveRepositoryTest, MergeStateKeepsTheLastEntityOfAnIdGivenTwice)
+{
+    FakeRepository repository;
+    repository.setState({ item("a"), item("b"), item("c") });
+
+    const ItemSet merged = repository.mergeState({ item("a", "x"), item("b", "w"), item("a", "y") });
+
+    EXPECT_EQ(textsOf(merged), (QStringList { "c=v", "b=w", "a=y" }));
+}
+
 TEST(ReactiveRepositoryTest, LooksUpById)
 {
     FakeRepository repository;
