@@ -4,6 +4,7 @@
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "foundation/async/attempt.h"
 #include "infrastructure/light_management/device/device_interface_records.h"
+#include "infrastructure/rest_api/aggregated_group/all_results.h"
 #include "misc/logger.h"
 
 #include <QHash>
@@ -157,14 +158,16 @@ QCoro::Task<Interfaces> readGatewayLines(Sources sources, QList<dto::DaliInstanc
     gateways.availableInstances = kept(gateways.availableInstances, ids);
     gateways.interfacesInUse = kept(gateways.interfacesInUse, ids);
     const Interfaces available = availableGateways(gateways);
-    Interfaces inUse;
+    // All lines are asked at once: the caller still sends one request at a time, but no line waits for the
+    // previous line's answer to be handled before its own read is queued.
+    std::vector<QCoro::Task<DeviceInterface>> lineReads;
     for (const dto::DaliInstance& line : lines) {
         Details details = inUseDetailsOf(line, gateways.interfacesInUse);
-        if (!details)
-            continue;
-        auto reading = readInUseLine(sources, line, std::move(details));
-        inUse.insert(co_await std::move(reading));
+        if (details)
+            lineReads.push_back(readInUseLine(sources, line, std::move(details)));
     }
+    auto reading = allResults(std::move(lineReads));
+    const Interfaces inUse(co_await std::move(reading));
     auto updating = sources.interfaceApi->getDaliEthernetInterfaceUpdateList();
     const dto::DaliEthernetInterfaceUpdateList updates = co_await std::move(updating);
     Interfaces interfaces;
