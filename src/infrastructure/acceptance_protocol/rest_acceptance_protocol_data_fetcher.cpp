@@ -229,43 +229,59 @@ QCoro::Task<QList<domain::AcceptanceProtocolLightGroupData>> lightGroupsData(Sta
     co_return rows;
 }
 
-// The names of the outputs of the presence and constant-light controls whose input is `sensorGroupId`.
-void addDrivenGroups(const State& s, const QString& sensorGroupId, foundation::OrderedSet<QString>& names)
+// The names of the outputs of the presence controls, then of the constant-light controls, that each sensor
+// group drives (in the order of the modules).
+QHash<QString, QList<QString>> drivenGroupNames(const QList<dto::TaskModule>& modules)
 {
-    const auto addOutputs = [&names](const std::optional<QList<dto::Output>>& outputs) {
+    QHash<QString, QList<QString>> presence;
+    QHash<QString, QList<QString>> constantLight;
+    const auto addOutputs = [](QList<QString>& names, const std::optional<QList<dto::Output>>& outputs) {
         for (const dto::Output& output : outputs.value_or(QList<dto::Output>()))
-            names.insert(output.name);
+            names.append(output.name);
     };
-    for (const dto::TaskModule& module : s.taskModules) {
-        if (const auto* presence = std::get_if<dto::MotionSensorControl>(&module);
-            presence && presence->inputSensorGroupId() == sensorGroupId)
-            addOutputs(presence->outputs);
+    for (const dto::TaskModule& module : modules) {
+        if (const auto* control = std::get_if<dto::MotionSensorControl>(&module)) {
+            if (const std::optional<QString> input = control->inputSensorGroupId())
+                addOutputs(presence[*input], control->outputs);
+        } else if (const auto* control = std::get_if<dto::AutomaticLightControl>(&module)) {
+            if (const std::optional<QString> input = control->inputSensorGroupId())
+                addOutputs(constantLight[*input], control->outputs);
+        }
     }
-    for (const dto::TaskModule& module : s.taskModules) {
-        if (const auto* constantLight = std::get_if<dto::AutomaticLightControl>(&module);
-            constantLight && constantLight->inputSensorGroupId() == sensorGroupId)
-            addOutputs(constantLight->outputs);
-    }
+    for (auto input = constantLight.cbegin(); input != constantLight.cend(); ++input)
+        presence[input.key()].append(input.value());
+    return presence;
 }
 
-bool holdsDevice(const dto::SensorGroup& group, const QString& deviceId)
+// The ids of the sensor groups that hold each device, in the order of the groups.
+QHash<QString, QList<QString>> sensorGroupsByDevice(const QList<dto::SensorGroup>& groups)
 {
-    return std::visit(
-        [&deviceId](const auto& held) {
-            return std::any_of(held.devices.cbegin(), held.devices.cend(),
-                [&deviceId](const dto::SensorDevice& device) { return device.id == deviceId; });
-        },
-        group);
+    QHash<QString, QList<QString>> byDevice;
+    for (const dto::SensorGroup& group : groups) {
+        const QString groupId = idOf(group);
+        std::visit(
+            [&](const auto& held) {
+                for (const dto::SensorDevice& device : held.devices) {
+                    QList<QString>& ids = byDevice[device.id];
+                    if (!ids.contains(groupId))
+                        ids.append(groupId);
+                }
+            },
+            group);
+    }
+    return byDevice;
 }
 
 QList<domain::AcceptanceProtocolSensorData> sensorsData(State& s)
 {
+    const QHash<QString, QList<QString>> driven = drivenGroupNames(s.taskModules);
+    const QHash<QString, QList<QString>> groupsOf = sensorGroupsByDevice(s.sensorGroups);
     QList<domain::AcceptanceProtocolSensorData> rows;
     for (const domain::LogicalDeviceValue& device : s.sensorList) {
         foundation::OrderedSet<QString> names;
-        for (const dto::SensorGroup& group : s.sensorGroups) {
-            if (holdsDevice(group, device->id()))
-                addDrivenGroups(s, idOf(group), names);
+        for (const QString& groupId : groupsOf.value(device->id())) {
+            for (const QString& name : driven.value(groupId))
+                names.insert(name);
         }
         const auto* sensor = device.as<domain::BasicSensor>();
         rows.append({ device->name().text(), device->id(), QList<QString>(names.begin(), names.end()),
@@ -287,33 +303,35 @@ QList<QString> namesOf(const foundation::OrderedSet<QString>& ids, const Entries
     return names;
 }
 
-QCoro::Task<QList<domain::AcceptanceProtocolSwitchAssignmentData>> assignmentsOf(
-    StatePtr s, domain::PhysicalDeviceValue coupler)
+QList<domain::AcceptanceProtocolSwitchAssignmentData> assignmentsOf(const State& s,
+    const domain::LogicalDeviceRepository::DeviceSet& switches, const domain::PhysicalDeviceValue& coupler)
 {
-    const auto switches = co_await s->deps.logicalDevices->findByType<domain::BasicSwitch>();
     QList<domain::AcceptanceProtocolSwitchAssignmentData> assignments;
     for (const domain::LogicalDeviceValue& device : switches) {
         const auto* input = device.as<domain::BasicSwitch>();
         if (!input || !coupler->logicalDeviceIds().contains(input->id()))
             continue;
-        assignments.append(
-            { input->name().text(), input->switchFunction(), namesOf(input->groupIds(), s->groupList.groups),
-                namesOf(input->sceneIds(), s->sceneList.scenes) });
+        assignments.append({ input->name().text(), input->switchFunction(),
+            namesOf(input->groupIds(), s.groupList.groups), namesOf(input->sceneIds(), s.sceneList.scenes) });
     }
-    co_return assignments;
+    return assignments;
 }
 
 QCoro::Task<QList<domain::AcceptanceProtocolSwitchData>> switchesData(StatePtr s)
 {
     const domain::PhysicalDeviceSet all = co_await s->deps.physicalDevices->findAll();
+    if (s->cancelled)
+        co_return QList<domain::AcceptanceProtocolSwitchData>();
+    // Read once: the push-buttons are the same for every coupler.
+    const auto switches = co_await s->deps.logicalDevices->findByType<domain::BasicSwitch>();
     QList<domain::AcceptanceProtocolSwitchData> rows;
     for (const domain::PhysicalDeviceValue& device : all) {
         if (s->cancelled)
             break;
         if (device->deviceType() != domain::DeviceType::basicSwitch)
             continue;
-        auto assignments = co_await assignmentsOf(s, device);
-        rows.append({ device->name().text(), device->productDescription(), std::move(assignments) });
+        rows.append(
+            { device->name().text(), device->productDescription(), assignmentsOf(*s, switches, device) });
         s->step();
     }
     co_return rows;
@@ -420,22 +438,34 @@ void applyGroupMemory(
     }
 }
 
-QCoro::Task<AcceptanceProtocolSceneGroupData> sceneGroupData(
-    StatePtr s, dto::GroupInformation information, QString sceneId)
+// The controls of a group that decide its part in each scene.
+struct GroupControls
 {
-    const std::shared_ptr<AggregatedGroup> group
-        = co_await s->deps.aggregatedGroups->findByGroupId(information.id);
-    const std::optional<dto::MotionSensorControl> presence = co_await group->motionSensorControlDto();
-    const std::optional<dto::AutomaticLightControl> constantLight
-        = co_await group->automaticLightControlDto();
-    const QList<dto::ColorSequencer> sequencers = co_await group->hclSequencersDtos();
+    std::optional<dto::MotionSensorControl> presence;
+    std::optional<dto::AutomaticLightControl> constantLight;
+    QList<dto::ColorSequencer> sequencers;
+};
+
+QCoro::Task<GroupControls> groupControls(StatePtr s, QString groupId)
+{
+    const std::shared_ptr<AggregatedGroup> group = co_await s->deps.aggregatedGroups->findByGroupId(groupId);
+    GroupControls controls;
+    controls.presence = co_await group->motionSensorControlDto();
+    controls.constantLight = co_await group->automaticLightControlDto();
+    controls.sequencers = co_await group->hclSequencersDtos();
+    co_return controls;
+}
+
+AcceptanceProtocolSceneGroupData sceneGroupData(
+    const dto::GroupInformation& information, const GroupControls& controls, const QString& sceneId)
+{
     AcceptanceProtocolSceneGroupData row;
     row.groupName = information.name;
-    applyPresence(row, presence, sceneId);
-    applyConstantLight(row, constantLight, sceneId);
-    applyColourSequence(row, information, sequencers, sceneId);
+    applyPresence(row, controls.presence, sceneId);
+    applyConstantLight(row, controls.constantLight, sceneId);
+    applyColourSequence(row, information, controls.sequencers, sceneId);
     applyGroupMemory(row, information, sceneId);
-    co_return row;
+    return row;
 }
 
 bool listsScene(const dto::GroupInformation& information, const QString& sceneId)
@@ -449,6 +479,8 @@ bool listsScene(const dto::GroupInformation& information, const QString& sceneId
 QCoro::Task<QList<domain::AcceptanceProtocolSceneData>> scenesData(StatePtr s)
 {
     QList<domain::AcceptanceProtocolSceneData> rows;
+    // Each group's controls are read when a scene first lists the group, not once per scene.
+    QHash<QString, GroupControls> controls;
     for (const dto::Scene& scene : s->sceneList.scenes) {
         if (s->cancelled)
             co_return rows;
@@ -459,7 +491,9 @@ QCoro::Task<QList<domain::AcceptanceProtocolSceneData>> scenesData(StatePtr s)
                 continue;
             if (s->cancelled)
                 co_return rows;
-            row.groups.append(co_await sceneGroupData(s, information, scene.id));
+            if (!controls.contains(information.id))
+                controls.insert(information.id, co_await groupControls(s, information.id));
+            row.groups.append(sceneGroupData(information, controls.value(information.id), scene.id));
         }
         rows.append(std::move(row));
         s->step();

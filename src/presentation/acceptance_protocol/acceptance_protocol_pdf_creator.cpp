@@ -128,7 +128,6 @@ struct ReportJob
     AcceptanceProtocolDocument::Inputs inputs;
     QString language;
     AcceptanceProtocolPdfBlocks::Styles styles;
-    QImage logo;
     QString folder;
 };
 
@@ -149,6 +148,7 @@ QByteArray renderReport(const ReportJob& job)
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
     writer.setTitle(texts->simple_text_constant_acceptance_protocol());
     writer.setCreator(QStringLiteral("Quorvane"));
+    const QImage image = logo();
     QPainter painter(&writer);
     const qreal footer = footerHeight(blocks.styles().footer, writer);
     const qreal contentTop = logoBox.height() + logoBottomPadding;
@@ -157,7 +157,7 @@ QByteArray renderReport(const ReportJob& job)
         QRectF(sideMargin, contentTop, pageWidth - 2 * sideMargin, contentBottom - contentTop), maximumPages);
     flow.add(document.units());
     flow.paint(writer, painter, [&](QPainter& page, int number, int count) {
-        paintHeader(page, job.logo);
+        paintHeader(page, image);
         paintFooter(page, blocks.styles().footer, contentBottom + footerGap, number, count);
     });
     painter.end();
@@ -211,14 +211,14 @@ AcceptanceProtocolPdfCreator::AcceptanceProtocolPdfCreator(std::shared_ptr<domai
 {
 }
 
-// Fonts, logo, texts and the time are taken here; the document is laid out, encoded and written by a worker,
-// so a large installation does not hold up the screen.
+// Fonts, texts and the time are taken here; the logo is drawn and the document laid out, encoded and written
+// by a worker, so a large installation does not hold up the screen.
 QCoro::Task<QString> AcceptanceProtocolPdfCreator::createDocument(
     domain::AcceptanceProtocolData data, domain::AcceptanceProtocolMetaData metaData)
 {
     ReportJob job { { std::move(data), std::move(metaData), m_platformInfo->appVersion(),
                         m_clock->now().toLocalTime(), domain::Brightness::type() },
-        m_texts().localeName(), textStyles(), logo(),
+        m_texts().localeName(), textStyles(),
         m_documentsFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                     : m_documentsFolder };
     co_return co_await infra::awaitWorker(infra::runInWorker(&writeReport, std::move(job)));

@@ -69,16 +69,16 @@ public:
     {
         if (m_fixedHeight)
             return *m_fixedHeight;
-        QTextLayout layout(m_text, m_style.font, &device);
-        layOut(layout, textWidth(width));
-        return linesHeight(layout, lastLine(layout)) + m_padding.top() + m_padding.bottom();
+        const QList<LineSpan>& spans = linesAt(width, device);
+        return linesHeight(spans, lastLine(static_cast<int>(spans.size()))) + m_padding.top()
+            + m_padding.bottom();
     }
 
     void paint(QPainter& painter, const QRectF& area) const override
     {
         QTextLayout layout(m_text, m_style.font, painter.device());
         layOut(layout, textWidth(area.width()));
-        const int end = lastLine(layout);
+        const int end = lastLine(layout.lineCount());
         if (m_firstLine >= end)
             return;
         painter.save();
@@ -95,12 +95,11 @@ public:
     {
         if (m_fixedHeight)
             return std::nullopt;
-        QTextLayout layout(m_text, m_style.font, &device);
-        layOut(layout, textWidth(width));
-        const int end = lastLine(layout);
+        const QList<LineSpan>& spans = linesAt(width, device);
+        const int end = lastLine(static_cast<int>(spans.size()));
         const qreal room = height - m_padding.top() - m_padding.bottom();
         int fitting = m_firstLine;
-        while (fitting < end && linesHeight(layout, fitting + 1) <= room)
+        while (fitting < end && linesHeight(spans, fitting + 1) <= room)
             ++fitting;
         if (fitting == m_firstLine)
             return std::nullopt;
@@ -110,17 +109,41 @@ public:
 private:
     qreal textWidth(qreal width) const { return width - m_padding.left() - m_padding.right(); }
 
-    int lastLine(const QTextLayout& layout) const
+    // Where a line of the whole text starts and ends, from the top of its first line.
+    struct LineSpan
     {
-        return m_lineCount ? std::min(layout.lineCount(), m_firstLine + *m_lineCount) : layout.lineCount();
+        qreal top;
+        qreal bottom;
+    };
+
+    // The lines of the whole text at `width`. The page flow asks a cell's height many times over (placing,
+    // splitting, painting its row), and laying the text out is the costly part: it is done once per width.
+    const QList<LineSpan>& linesAt(qreal width, const QPaintDevice& device) const
+    {
+        if (m_spansWidth != width || m_spansDevice != &device) {
+            QTextLayout layout(m_text, m_style.font, &device);
+            layOut(layout, textWidth(width));
+            m_spans.clear();
+            for (int i = 0; i < layout.lineCount(); ++i)
+                m_spans.append({ layout.lineAt(i).y(), layout.lineAt(i).rect().bottom() });
+            m_spansWidth = width;
+            m_spansDevice = &device;
+        }
+        return m_spans;
+    }
+
+    // The end of this part among `count` lines of the whole text.
+    int lastLine(int count) const
+    {
+        return m_lineCount ? std::min(count, m_firstLine + *m_lineCount) : count;
     }
 
     // The height of this part's lines up to `end`.
-    qreal linesHeight(const QTextLayout& layout, int end) const
+    qreal linesHeight(const QList<LineSpan>& spans, int end) const
     {
         if (end <= m_firstLine)
             return 0;
-        return layout.lineAt(end - 1).rect().bottom() - layout.lineAt(m_firstLine).y();
+        return spans[end - 1].bottom - spans[m_firstLine].top;
     }
 
     PdfBox part(int firstLine, int lineCount) const
@@ -135,6 +158,9 @@ private:
     std::optional<qreal> m_fixedHeight;
     int m_firstLine;
     std::optional<int> m_lineCount;
+    mutable QList<LineSpan> m_spans;
+    mutable std::optional<qreal> m_spansWidth;
+    mutable const QPaintDevice* m_spansDevice = nullptr;
 };
 
 class RowNode : public PdfBox::Node
