@@ -204,10 +204,16 @@ QCoro::Task<domain::AcceptanceProtocolDevicesData> devicesData(StatePtr s)
             const int byName = a.compareTo(b);
             return byName != 0 ? byName < 0 : a.id() < b.id();
         });
+    // All devices are read once: reading them again for every line cost seconds per line.
+    const domain::PhysicalDeviceSet all = co_await s->deps.physicalDevices->findAll();
     domain::AcceptanceProtocolDevicesData devices;
     for (const domain::DeviceInterface& interface : interfaces) {
-        const auto mapped
-            = co_await s->deps.physicalDevices->getMappedDevicesOfDeviceInterface(interface.id());
+        domain::PhysicalDeviceSet onInterface;
+        for (const domain::PhysicalDeviceValue& device : all) {
+            if (device->deviceInterfaceId() == interface.id())
+                onInterface.insert(device);
+        }
+        const auto mapped = domain::PhysicalDeviceRepository::getMappedDevices(onInterface);
         foundation::OrderedMap<domain::DeviceType, int> counts;
         for (const auto& [type, members] : mapped)
             counts.insert(type, static_cast<int>(members.size()));
