@@ -45,7 +45,9 @@ foundation::OrderedSet<FloorPlanDevicePosition> FloorPlanService::getFloorPlanDe
         next.id = position.id();
         next.plannedType = position.info().type();
         next.position = position.pos() - offset;
-        next.devices = devicesAt(position);
+        // Most positions hold nothing: the look-up walks every device the controller has.
+        if (position.hasDevices())
+            next.devices = devicesAt(position);
         out.insert(std::move(next));
     }
     return out;

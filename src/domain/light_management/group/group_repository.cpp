@@ -3,13 +3,21 @@
 #include <algorithm>
 
 namespace domain {
+namespace {
+
+// Looks in the group's own sets: uniting them first costs a copy of every group per look-up.
+bool holdsDevice(const Group& group, const QString& id)
+{
+    return group.lightIds().contains(id) || group.switchIds().contains(id) || group.sensorIds().contains(id);
+}
+
+} // namespace
 
 GroupRepository::GroupSet GroupRepository::getByDeviceIds(const Group::Ids& ids) const
 {
     GroupSet found;
     for (const Group& group : state()) {
-        const Group::Ids held = group.deviceIds();
-        if (std::ranges::any_of(ids, [&held](const QString& id) { return held.contains(id); }))
+        if (std::ranges::any_of(ids, [&group](const QString& id) { return holdsDevice(group, id); }))
             found.insert(group);
     }
     return found;
