@@ -175,7 +175,7 @@ TEST_F(WholeConfigurationBenchmark, LargeInstallationLoadsFromOneAnswer)
 
 namespace {
 
-void printMoment(const char* what, const QElapsedTimer& clock, const Heartbeat& heartbeat)
+void printMoment(const char* what, const QElapsedTimer& clock, const test::Heartbeat& heartbeat)
 {
     std::cout << "[ large building ] " << what << ": " << msSince(clock)
               << " ms; longest UI-thread gap meanwhile: " << heartbeat.longestWallMs() << " ms ("
@@ -196,7 +196,7 @@ TEST_F(WholeConfigurationBenchmark, RenameAndAFloorWideRectangleOfTheLargeBuildi
     const auto buildings = registry.get<domain::BuildingRepository>();
     ASSERT_EQ(buildings->state().size(), 1U);
     const domain::Building building = *buildings->state().begin();
-    Heartbeat heartbeat;
+    test::Heartbeat heartbeat;
     heartbeat.start();
     QElapsedTimer clock;
     clock.start();
