@@ -1,6 +1,9 @@
 #include "infrastructure/rest_api/aggregated_group/aggregated_group_mapping.h"
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
+#include "foundation/async/time_slice.h"
+
+#include <QHash>
 
 namespace infra {
 namespace {
@@ -13,13 +16,22 @@ const std::optional<QList<dto::Output>>& outputsOf(const dto::TaskModule& module
         module);
 }
 
-bool outputsTo(const dto::TaskModule& module, const QString& groupId)
+// The modules that output to each group, in list order and each once: every group's build then looks
+// only at its own modules instead of at every module of the controller.
+QHash<QString, QList<const dto::TaskModule*>> modulesByGroup(const QList<dto::TaskModule>& modules)
 {
-    const auto& outputs = outputsOf(module);
-    if (!outputs)
-        return false;
-    return std::ranges::any_of(
-        *outputs, [&groupId](const dto::Output& output) { return output.id == groupId; });
+    QHash<QString, QList<const dto::TaskModule*>> byGroup;
+    for (const dto::TaskModule& module : modules) {
+        const auto& outputs = outputsOf(module);
+        if (!outputs)
+            continue;
+        for (const dto::Output& output : *outputs) {
+            QList<const dto::TaskModule*>& ofGroup = byGroup[output.id];
+            if (ofGroup.isEmpty() || ofGroup.constLast() != &module)
+                ofGroup.append(&module);
+        }
+    }
+    return byGroup;
 }
 
 // A colour sequencer that runs basic lighting is not an HCL curve.
@@ -113,25 +125,29 @@ QCoro::Task<AggregatedGroupMapping::AggregatedGroups> AggregatedGroupMapping::bu
     auto self = shared_from_this();
     auto read = m_taskModuleMapping->getTaskModuleList();
     const QList<dto::TaskModule> modules = co_await std::move(read);
+    const auto byGroup = modulesByGroup(modules);
+    // Groups whose automation is complete finish without waiting: pauses keep hundreds of them from
+    // holding up the event loop.
+    foundation::TimeSlice slice;
     AggregatedGroups built;
     for (const dto::Group& record : groups) {
         auto group = std::make_shared<AggregatedGroup>(m_taskModuleApi, m_sensorGroupApi, m_taskModuleMapping,
             m_groupApi, m_defaultCurve, record.id, record.name);
-        applyTaskModules(*group, modules);
+        applyTaskModules(*group, byGroup.value(record.id));
         auto finalized = group->finalizeConfiguration();
         co_await std::move(finalized);
         built.append(group);
+        co_await slice.pause();
     }
     co_return built;
 }
 
 // Later controls of one kind replace earlier ones; modules without a usable input are not taken.
 void AggregatedGroupMapping::applyTaskModules(
-    AggregatedGroup& group, const QList<dto::TaskModule>& modules) const
+    AggregatedGroup& group, const QList<const dto::TaskModule*>& modules) const
 {
-    for (const dto::TaskModule& module : modules) {
-        if (!outputsTo(module, group.groupId()))
-            continue;
+    for (const dto::TaskModule* moduleOfGroup : modules) {
+        const dto::TaskModule& module = *moduleOfGroup;
         if (const auto* touchDim = std::get_if<dto::TouchDim>(&module)) {
             if (touchDim->inputSwitchId())
                 group.addTouchDimTaskModule(touchDim->id);

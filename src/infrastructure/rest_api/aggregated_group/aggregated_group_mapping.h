@@ -40,7 +40,7 @@ public:
 
 private:
     QCoro::Task<AggregatedGroups> build(QList<dto::Group> groups);
-    void applyTaskModules(AggregatedGroup& group, const QList<dto::TaskModule>& modules) const;
+    void applyTaskModules(AggregatedGroup& group, const QList<const dto::TaskModule*>& modules) const;
 
     std::shared_ptr<ITaskModuleRestApi> m_taskModuleApi;
     std::shared_ptr<ISensorGroupRestApi> m_sensorGroupApi;
