@@ -277,7 +277,7 @@ protected:
         EXPECT_EQ(adapter->connectedQuorvane(), nullptr);
         settle();
         sessionErrors.clear();
-        controller->injectStatus(500);
+        controller->injectStatus(401);
         runTask(systemApi->getZeroConf());
         settle();
         EXPECT_FALSE(errors.empty());
@@ -316,7 +316,7 @@ TEST_F(RestConnectionAdapterTest, sessionErrorsFollowTheMonitorUntilDisconnect)
     std::vector<domain::SessionError> sessionErrors;
     const auto subscription = adapter->sessionErrorState().listen(
         [&sessionErrors](const domain::SessionError& error) { sessionErrors.push_back(error); });
-    controller->injectStatus(500);
+    controller->injectStatus(401);
     runTask(systemApi->getZeroConf());
     controller->foreignChange(QStringLiteral("someone"));
     runTask(systemApi->getZeroConf());
@@ -324,7 +324,7 @@ TEST_F(RestConnectionAdapterTest, sessionErrorsFollowTheMonitorUntilDisconnect)
     ASSERT_GE(sessionErrors.size(), 2);
     EXPECT_EQ(sessionErrors[0],
         domain::SessionError(domain::ErrorLevel::critical, domain::ErrorGroup::communication,
-            domain::CommunicationError::technicalError));
+            domain::CommunicationError::requestError));
     EXPECT_EQ(sessionErrors.back(),
         domain::SessionError(domain::ErrorLevel::warning, domain::ErrorGroup::communication,
             domain::CommunicationError::foreignConfiguration));
@@ -332,7 +332,7 @@ TEST_F(RestConnectionAdapterTest, sessionErrorsFollowTheMonitorUntilDisconnect)
     const auto before = sessionErrors.size();
     runTask(adapter->disconnect());
     EXPECT_EQ(adapter->connectedQuorvane(), nullptr);
-    controller->injectStatus(500);
+    controller->injectStatus(401);
     runTask(systemApi->getZeroConf());
     settle();
     EXPECT_EQ(sessionErrors.size(), before);

@@ -244,8 +244,7 @@ TEST_F(DashboardContentTest, AFailedSwitchRestoresTheTileAndShowsTheError)
 
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmSnackBarTitle")) != nullptr; }));
     EXPECT_TRUE(waitUntil([this] { return groupTile(office) && switchOf(groupTile(office))->value(); }));
-    // The controller's refusal is also the session's first error, which opens its dialog.
-    shoot(QStringLiteral("dashboard_switch_failed"), test::ShotSubject::errorDialog);
+    shoot(QStringLiteral("dashboard_switch_failed"));
 }
 
 TEST_F(DashboardContentTest, ASceneTapCallsTheScene)

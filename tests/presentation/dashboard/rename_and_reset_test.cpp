@@ -103,8 +103,7 @@ TEST_F(RenameAndResetTest, AFailedRenameKeepsTheDialogWithItsText)
     EXPECT_EQ(hostnameField()->text(), QStringLiteral("hall-3"));
     EXPECT_FALSE(button(QStringLiteral("HostnameDialogApplyButton"))->isLoading());
     EXPECT_TRUE(hostnameField()->isEnabled());
-    // The controller's refusal is also the session's first error, which opens its dialog over this one.
-    shoot(QStringLiteral("rename_dialog_failure"), test::ShotSubject::errorDialog);
+    shoot(QStringLiteral("rename_dialog_failure"));
 }
 
 TEST(DashboardHostname, APhoneShowsTheLast17Characters)
@@ -165,8 +164,7 @@ TEST_F(RenameAndResetTest, ResetTakesOnlyTheLoginPasswordAndShowsWhatFailed)
     EXPECT_EQ(passwordField()->errorText(), std::nullopt);
     EXPECT_EQ(
         takeRequests(), QStringList({ QStringLiteral(R"(PUT rest/system/reset {"fullSystemReset":true})") }));
-    // The controller's refusal is also the session's first error, which opens its dialog over this one.
-    shoot(QStringLiteral("reset_dialog_failure"), test::ShotSubject::errorDialog);
+    shoot(QStringLiteral("reset_dialog_failure"));
 }
 
 class LongPasswordResetTest : public RenameAndResetTest

@@ -157,24 +157,40 @@ TEST_F(SessionShellTest, aSlowWriteSpinsTheRingUntilItsAnswerCame)
     EXPECT_EQ(indicator()->symbolColor(), green);
 }
 
-TEST_F(SessionShellTest, aServerErrorTurnsTheIndicatorRedAndOpensOneDialogWhoseReloadBuildsANewShell)
+// A request the controller refused belongs to the page that made it, which shows it with its own retry.
+TEST_F(SessionShellTest, aRefusedRequestLeavesTheSessionFine)
+{
+    logInToSessionRoot();
+    settle();
+    for (const int status : { 400, 403, 404, 500 }) {
+        controller->failFirst("PUT", QStringLiteral("rest/system"), status);
+        send(infra::RequestType::put, QStringLiteral("rest/system"), QStringLiteral("{}"));
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(find(QStringLiteral("OmErrorDialog")), nullptr);
+    EXPECT_EQ(indicator()->text(), QStringLiteral("Connected"));
+}
+
+TEST_F(SessionShellTest, aLostConnectionTurnsTheIndicatorRedAndOpensOneDialogWhoseReloadBuildsANewShell)
 {
     logInToSessionRoot();
     settle();
     const QPointer<ui::QuorvaneSessionRootPage> first = sessionRoot();
     const auto firstHealth = ui::HolderProvider::read<app::SessionHealthCubit>(*first);
-    controller->injectStatus(500);
+    for (int tries = 0; tries < 3; ++tries)
+        controller->failFirst("GET", QStringLiteral("rest/system"), test::Fault::neverAnswer);
     send(infra::RequestType::get, QStringLiteral("rest/system"));
-    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmErrorDialog")) != nullptr; }));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmErrorDialog")) != nullptr; }, 20s));
     EXPECT_EQ(indicator()->text(), QStringLiteral("Error"));
     EXPECT_NE(indicator()->symbolColor(), green);
     QStringList texts;
     for (const ui::OmLabel* label : find(QStringLiteral("OmErrorDialog"))->findChildren<ui::OmLabel*>())
         texts.append(label->text());
-    EXPECT_EQ(texts.value(0), QStringLiteral("A problem has occurred (U1)")) << texts.join(u'|');
+    EXPECT_EQ(texts.value(0), QStringLiteral("Communication with Quorvane failed (C2)")) << texts.join(u'|');
     shoot(QStringLiteral("session_error_dialog"), test::ShotSubject::errorDialog);
 
-    controller->injectStatus(500);
+    // A login the controller no longer accepts is the session's too, but one dialog stands.
+    controller->injectStatus(401);
     send(infra::RequestType::get, QStringLiteral("rest/system"));
     QTest::qWait(300);
     EXPECT_EQ(errorDialogs()->openDialogs(), 1);

@@ -173,10 +173,10 @@ public:
         }
         return items;
     }
-    // A server error opens the session's error dialog.
+    // A login the controller no longer accepts opens the session's error dialog.
     void failARequest()
     {
-        controller->injectStatus(500);
+        controller->injectStatus(401);
         send(QStringLiteral("rest/system"));
         waitForDialog(QStringLiteral("OmErrorDialog"));
     }

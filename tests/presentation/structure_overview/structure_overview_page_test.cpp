@@ -430,8 +430,7 @@ TEST_F(ApexStructureTest, AFailedRenameShowsTheErrorSnackBarAndTheStoredNameAndC
     ASSERT_TRUE(waitUntil([this] { return snackBar() != nullptr; }));
     EXPECT_EQ(shownName(QStringLiteral("FloorList_f9")), QStringLiteral("Workshop"));
     EXPECT_EQ(project("b9")["floors"][0]["name"], "Workshop");
-    // The refused rename is also the session's first error, which opens its dialog.
-    shoot(QStringLiteral("structure_overview_failed_rename"), test::ShotSubject::errorDialog);
+    shoot(QStringLiteral("structure_overview_failed_rename"));
 
     openMenu(floor(QStringLiteral("f9"))->header());
     tapEntry(QStringLiteral("RenameMenuEntry"));

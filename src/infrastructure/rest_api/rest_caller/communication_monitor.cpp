@@ -13,6 +13,14 @@ constexpr auto idleDelay = 200ms;
 // A busy phase never shows longer than this, whatever its writes do.
 constexpr auto busyTimeout = 5s;
 
+// A request the controller refused reaches its caller as a DomainError, and the page that asked shows it
+// with its own retry or correction. The session hears only of what no page can mend: an answer that did
+// not come (408) and a login the controller no longer accepts (401).
+bool concernsTheSession(int statusCode)
+{
+    return statusCode == 401 || statusCode == 408;
+}
+
 } // namespace
 
 CommunicationMonitor::CommunicationMonitor()
@@ -30,7 +38,7 @@ void CommunicationMonitor::checkQuorvaneConfigInterrupted(RequestType type, int 
 {
     const QString text = lastChangedBy.value_or(QString());
     if (!StatusCodes::isSuccess(statusCode)) {
-        if (!ignoredCodes.contains(statusCode))
+        if (concernsTheSession(statusCode) && !ignoredCodes.contains(statusCode))
             publish(StatusCodes::communicationError(statusCode));
         return;
     }

@@ -13,9 +13,9 @@
 
 namespace infra {
 
-// Watches the conversation with the controller from outside: publishes communication errors (bad statuses,
-// unreadable answers, a controller that restarted on its own, configuration changed by someone else) and
-// whether writes are under way.
+// Watches the conversation with the controller from outside: publishes communication errors (no answer, a
+// login no longer accepted, unreadable answers, a controller that restarted on its own, configuration changed
+// by someone else) and whether writes are under way.
 class CommunicationMonitor
 {
 public:

@@ -152,17 +152,18 @@ TEST_F(RestCallerTest, TwoRequestsStartedTogetherReachTheControllerOneAfterTheOt
     EXPECT_EQ(secondOutcome.value->body, QStringLiteral("{\"n\":2}"));
 }
 
-TEST_F(RestCallerTest, ErrorStatusEndsTheTriesAndReachesTheMonitor)
+TEST_F(RestCallerTest, ErrorStatusEndsTheTriesAndOnlyALostLoginReachesTheMonitor)
 {
     logIn();
-    controller->injectStatus(500);
+    for (const int status : { 500, 401 }) {
+        controller->injectStatus(status);
+        const auto outcome = test::runTask(caller->request(RequestType::get, QStringLiteral("rest/system")));
+        EXPECT_EQ(outcome.value->statusCode, status);
+    }
 
-    const auto outcome = test::runTask(caller->request(RequestType::get, QStringLiteral("rest/system")));
-
-    EXPECT_EQ(outcome.value->statusCode, 500);
-    EXPECT_EQ(controller->requests().size(), 1);
+    EXPECT_EQ(controller->requests().size(), 2);
     settle();
-    EXPECT_EQ(errors, std::vector { CommunicationError::technicalError });
+    EXPECT_EQ(errors, std::vector { CommunicationError::requestError });
 }
 
 struct SilentControllerCase

@@ -226,8 +226,7 @@ TEST_F(AcceptanceProtocolPageTest, cancelOrAFailedRunSharesNothing)
     ASSERT_TRUE(waitUntil(
         [this] { return find(QStringLiteral("AcceptanceProtocolDialogFailure")) != nullptr; }, 30s));
     EXPECT_FALSE(button(QStringLiteral("AcceptanceProtocolDialogOpenPdfButton"))->isEnabled());
-    // The failed read is also the session's first error, which opens its dialog.
-    shoot(QStringLiteral("acceptance_protocol_dialog_failed"), test::ShotSubject::errorDialog);
+    shoot(QStringLiteral("acceptance_protocol_dialog_failed"));
     press(QStringLiteral("AcceptanceProtocolDialogCancelButton"));
     ASSERT_TRUE(waitUntil([this] { return !find(QStringLiteral("AcceptanceProtocolDialogCancelButton")); }));
     EXPECT_TRUE(shared->isEmpty());

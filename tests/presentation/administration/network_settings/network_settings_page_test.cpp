@@ -409,8 +409,7 @@ TEST_F(NetworkSettingsPageTest, aFailedInterfaceWriteKeepsTheEditsAndSaysWhyWith
     EXPECT_TRUE(saveButton()->isEnabled());
     EXPECT_FALSE(desired().interfaces->first().useDhcp());
     EXPECT_EQ(octets(0).at(0)->text(), QStringLiteral("10"));
-    // The refused write is also the session's first error, which opens its dialog over the page.
-    shoot(QStringLiteral("network_settings_save_failed"), test::ShotSubject::errorDialog);
+    shoot(QStringLiteral("network_settings_save_failed"));
 
     // The same edits can be saved again.
     save();
@@ -428,15 +427,13 @@ TEST_F(NetworkSettingsPageTest, refusedValuesShowTheInvalidConfigurationNoticeOn
         [this] { return dialogShown(QStringLiteral("NetworkSettingsInvalidConfigurationDialog")); }, 10s));
     EXPECT_TRUE(waitUntil([this] { return !dialogShown(QStringLiteral("NetworkSettingsSavingDialog")); }));
     EXPECT_EQ(dialogsNamed(QStringLiteral("NetworkSettingsInvalidConfigurationDialog")), 1);
-    // The refused values are also the session's first error, whose dialog covers the page's notice.
-    shoot(QStringLiteral("network_settings_invalid_configuration"), test::ShotSubject::errorDialog);
-    // The frame's session error dialog may stand above the notice; the notice's own button closes it.
+    shoot(QStringLiteral("network_settings_invalid_configuration"));
     tap(find(QStringLiteral("NetworkSettingsInvalidConfigurationDialog"))
             ->findChild<QWidget*>(QStringLiteral("OmHintDialogCloseButton")));
     ASSERT_TRUE(waitUntil([this] { return topPage() == ui::routes::dashboard; }));
     EXPECT_TRUE(waitUntil(
         [this] { return !dialogShown(QStringLiteral("NetworkSettingsInvalidConfigurationDialog")); }));
-    EXPECT_TRUE(dialogShown(QStringLiteral("OmErrorDialog"))) << "the refused answer's session error stays";
+    EXPECT_FALSE(dialogShown(QStringLiteral("OmErrorDialog"))) << "the refusal is the notice's to show";
     EXPECT_FALSE(desired().enableSaveButton);
     EXPECT_FALSE(desired().interfaces && !desired().interfaces->first().useDhcp());
 }

@@ -1,7 +1,6 @@
 #include "presentation/administration/dashboard_tab.h"
 #include "presentation/quorvane_session/dashboard_page/user_management/user_tile.h"
 #include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
-#include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/inputs/om_password_input_field.h"
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_button.h"
@@ -131,13 +130,6 @@ protected:
         ui::OmButton* target = button(key);
         ASSERT_TRUE(target) << key.toStdString();
         QTest::mouseClick(target, Qt::LeftButton);
-    }
-    // The frame reports a failed request in its session error dialog too; the user closes it.
-    void closeSessionErrorDialog() const
-    {
-        if (QWidget* dialog = find(QStringLiteral("OmErrorDialog")))
-            ui::ContextExtensions::pop(dialog);
-        QTest::qWait(50);
     }
     bool dialogOpen() const { return find(QStringLiteral("OmDialog")) != nullptr; }
     void openCreateDialog()
@@ -283,9 +275,7 @@ TEST_F(UserManagementTest, aCreatedUserIsPostedAndListedAndARefusedOneKeepsTheDi
     EXPECT_EQ(field(QStringLiteral("CreateUserPassword2TextField"))->text(), QStringLiteral("wonder-pass"));
     EXPECT_TRUE(button(QStringLiteral("CreateUserDialogConfirmButton"))->isEnabled());
     EXPECT_FALSE(button(QStringLiteral("CreateUserDialogConfirmButton"))->isLoading());
-    // The refused account is also the session's first error, which opens its dialog over this one.
-    shoot(QStringLiteral("user_management_create_failed"), test::ShotSubject::errorDialog);
-    closeSessionErrorDialog();
+    shoot(QStringLiteral("user_management_create_failed"));
 
     press(QStringLiteral("CreateUserDialogConfirmButton"));
     ASSERT_TRUE(waitUntil([this] { return !dialogOpen(); })) << userWrites().join(u'\n').toStdString();
@@ -507,7 +497,7 @@ TEST_F(UserManagementTest, deletingAUserReturnsToTheListWithoutItAndAFailedDelet
     press(QStringLiteral("OmDialogConfirm"));
     ASSERT_TRUE(waitUntil([this] { return !snackBarTitle().isEmpty(); }));
     EXPECT_EQ(dashboardStack().last(), ui::routes::userManagementDetails);
-    closeSessionErrorDialog();
+    EXPECT_FALSE(find(QStringLiteral("OmErrorDialog"))) << "the refusal is the page's to show";
 
     forgetRequests();
     menuEntry(QStringLiteral("UserDetailsDeletePasswordButton"))->tap();
