@@ -5,6 +5,7 @@
 #include "domain/light_management/logical_device/basic_switch.h"
 #include "domain/light_management/logical_device/logical_device_repository.h"
 #include "foundation/async/fire_and_forget.h"
+#include "infrastructure/rest_api/rest_api/i_device_rest_api.h"
 #include "presentation/quorvane_session/input_management/input_details_page/change_user_description_dialog.h"
 #include "presentation/quorvane_session/input_management/input_details_page/input_configuration.h"
 #include "presentation/quorvane_session/input_management/input_details_page/input_details_page.h"
@@ -248,11 +249,13 @@ TEST_F(InputDetailsPageTest, aCouplerListsItsTerminalsAndColoursAPressedButtonUn
 }
 
 // The multi-sensor lists its light and its presence function; while they cannot be read, the page tells the
-// failure instead of claiming that the device has no functions.
+// failure instead of claiming that the device has no functions. The login's whole configuration holds the
+// sensor: it is forgotten, so that the page has to read it.
 TEST_F(InputDetailsPageTest, aMultiSensorListsBothFunctionsAndAFailedReadIsNoEmptyDevice)
 {
     const QString motion = QStringLiteral("rest/devices/controls/sensors/ms2");
     ASSERT_NO_FATAL_FAILURE(openInputsTab());
+    registry.get<infra::IDeviceRestApi>()->invalidateSensor(QStringLiteral("ms2"));
     controller->failFirst("GET", motion, 500, 2);
     ASSERT_NO_FATAL_FAILURE(pushDetails(QStringLiteral("ms1")));
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("OmSnackBarTitle")) != nullptr; }));

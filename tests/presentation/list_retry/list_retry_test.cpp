@@ -28,6 +28,7 @@ using namespace std::chrono_literals;
 // The whole configuration read after the login fills the lists' caches; without it each list reads its own.
 const QString groupReads = QStringLiteral("rest\\?showChildren|rest/devices/lights/groups.*");
 const QString sceneReads = QStringLiteral("rest\\?showChildren|rest/devices/scenes.*");
+const QString lightReads = QStringLiteral("rest\\?showChildren|rest/devices/lights");
 
 class ListRetryTest;
 
@@ -151,7 +152,7 @@ const std::vector<PageRow>& pages()
                     && t.sessionListFailed<app::GetScenesCubit>();
             },
             [](ListRetryTest& t) { return t.showsBrightScene(); } },
-        { "dashboard devices badge", QStringLiteral("rest/devices/lights"),
+        { "dashboard devices badge", lightReads,
             [](ListRetryTest& t) { t.openDashboard(); },
             [](ListRetryTest& t) {
                 return t.devicesBadge().isEmpty() && t.sessionListFailed<app::GetPhysicalDevicesCubit>();
@@ -193,7 +194,7 @@ const std::vector<PageRow>& pages()
                     && t.sessionListFailed<app::GetGroupsCubit>();
             },
             [](ListRetryTest& t) { return t.find(QStringLiteral("GroupPageTile_0")) != nullptr; } },
-        { "inputs unassigned lights", QStringLiteral("rest/devices/lights"),
+        { "inputs unassigned lights", lightReads,
             [](ListRetryTest& t) {
                 t.openTab(QStringLiteral("InputsPageIcon"), QStringLiteral("GroupPageTile_0"));
             },
@@ -226,7 +227,7 @@ const std::vector<PageRow>& pages()
                 return !t.userListed(QStringLiteral("administrator")) && t.usersFailed();
             },
             [](ListRetryTest& t) { return t.userListed(QStringLiteral("administrator")); } },
-        { "device details", QStringLiteral("rest/devices/lights"),
+        { "device details", lightReads,
             [](ListRetryTest& t) {
                 t.openTab(QStringLiteral("DevicesPageIcon"), QStringLiteral("DeviceInterfaceDetails"));
             },
