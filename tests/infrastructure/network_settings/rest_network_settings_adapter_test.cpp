@@ -203,8 +203,8 @@ TEST_F(RestNetworkSettingsAdapterTest, reloadDisconnectsWhateverTheAnswer)
         QStringList({ QStringLiteral("POST rest/system/network/hotspot?reload") }));
     EXPECT_EQ(lastOutcome, nullptr);
     EXPECT_EQ(connection->record, nullptr);
-    EXPECT_EQ(
-        errors, std::vector<domain::CommunicationError>({ domain::CommunicationError::technicalError }));
+    // A refused request is its caller's to show, not the session's.
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(RestNetworkSettingsAdapterTest, wifiSwitchesThroughTheShutOffDelay)
