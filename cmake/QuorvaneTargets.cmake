@@ -18,11 +18,11 @@ function(quorvane_precompile target kind)
   target_compile_options(${target} PRIVATE -Winvalid-pch)
 endfunction()
 
-# The records, state holders and fixtures are template-heavy: parsing their headers costs more than compiling
-# the code, so neighbouring files of a target are compiled together. A file-local name that two neighbours
-# share then clashes: give it a name of its own.
-function(quorvane_unity target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+# The records, state holders and fixtures are template-heavy: parsing their headers and instantiating the
+# same templates costs more than compiling the code, so neighbouring files of a target are compiled together,
+# `batch` files a unit. A file-local name that two neighbours share then clashes: give it a name of its own.
+function(quorvane_unity target batch)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
   # In a unity file every source but the first counts as a header to g++, which then warns about each
   # coroutine frame that holds a file-local type; in a real header that warning is sound, here it is noise.
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
@@ -63,7 +63,8 @@ function(quorvane_layer name)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     quorvane_code_settings(${name})
     quorvane_precompile(${name} ${ARG_PCH})
-    quorvane_unity(${name})
+    # Sixteen files a unit compile the layers in two thirds of the time eight take.
+    quorvane_unity(${name} 16)
     quorvane_resources(${name} ${resources})
   else()
     # A layer that has only headers so far.
@@ -130,7 +131,7 @@ function(quorvane_test_precompiled target)
   target_compile_options(${target} PRIVATE -Winvalid-pch)
   quorvane_test_optimisation(${target})
   quorvane_moc_if_needed(${target})
-  quorvane_unity(${target})
+  quorvane_unity(${target} 8)
 endfunction()
 
 # One test executable per test folder; its CTest label names the area.

@@ -5,7 +5,7 @@
 namespace app {
 namespace {
 
-QString plain(const char* variant)
+QString plainSoloState(const char* variant)
 {
     return QStringLiteral("OmSoloConnectionState.") + QLatin1String(variant) + QStringLiteral("()");
 }
@@ -26,14 +26,14 @@ QString OmSoloConnectionState::toString() const
             .toString();
     }
     if (is<LoggedOut>())
-        return plain("loggedOut");
+        return plainSoloState("loggedOut");
     if (is<LoggingIn>())
-        return plain("loggingIn");
+        return plainSoloState("loggingIn");
     if (is<LoggingOut>())
-        return plain("loggingOut");
+        return plainSoloState("loggingOut");
     if (is<Error>())
-        return plain("error");
-    return plain("reLoginNecessary");
+        return plainSoloState("error");
+    return plainSoloState("reLoginNecessary");
 }
 
 } // namespace app

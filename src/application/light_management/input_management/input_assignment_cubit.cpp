@@ -39,7 +39,7 @@ using Ids = foundation::OrderedSet<QString>;
 
 namespace {
 
-Ids idsOf(const Groups& groups)
+Ids groupIdsOf(const Groups& groups)
 {
     Ids ids;
     for (const Group& group : groups)
@@ -118,8 +118,8 @@ QCoro::Task<std::pair<QList<LogicalDeviceValue>, LogicalDeviceValue>> storeSwitc
 QCoro::Task<> connectToGroups(Collaborators c, LogicalDeviceValue device, Groups requested)
 {
     auto loading = groupsAndScenesOf(c, device);
-    const Ids current = idsOf((co_await std::move(loading)).first);
-    const Ids wanted = idsOf(requested);
+    const Ids current = groupIdsOf((co_await std::move(loading)).first);
+    const Ids wanted = groupIdsOf(requested);
     Ids changed;
     Ids added;
     for (const QString& id : wanted) {

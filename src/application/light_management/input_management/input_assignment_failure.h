@@ -30,7 +30,7 @@ protected:
     {
         return m_error == static_cast<const InputAssignmentFailure&>(other).m_error;
     }
-    size_t fieldHash(size_t seed) const override { return qHash(static_cast<int>(m_error), seed); }
+    size_t fieldHash(size_t seed) const override { return ::qHash(static_cast<int>(m_error), seed); }
 
 private:
     domain::DomainError m_error;

@@ -19,7 +19,7 @@ using domain::LightScene;
 using Scenes = SceneManagementCubit::Scenes;
 
 // What the controller needs after a write before readers see its outcome.
-constexpr std::chrono::milliseconds settleTime { 300 };
+constexpr std::chrono::milliseconds managementSettleTime { 300 };
 
 std::shared_ptr<const UpdateFinished<LightScene>> finishedWith(Scenes scenes)
 {
@@ -68,7 +68,7 @@ QCoro::Task<> SceneManagementCubit::createScene(
     try {
         auto creating = creation->createScene(icon.tag(), std::move(name), std::move(sceneTemplate));
         const LightScene created = co_await std::move(creating);
-        auto settling = foundation::delay(settleTime);
+        auto settling = foundation::delay(managementSettleTime);
         co_await std::move(settling);
         end.state = finishedWith(Scenes { created });
     } catch (...) {
@@ -108,7 +108,7 @@ QCoro::Task<> SceneManagementCubit::deleteScenes(QList<LightScene> scenes)
             auto deleting = repository->deleteById(scene.id());
             co_await std::move(deleting);
         }
-        auto settling = foundation::delay(settleTime);
+        auto settling = foundation::delay(managementSettleTime);
         co_await std::move(settling);
         end.state = DeleteLightSceneFinished::allDataAffected();
     } catch (...) {
@@ -141,7 +141,7 @@ QCoro::Task<> SceneManagementCubit::setAsDefault(Scenes makeDefault, Scenes make
         co_await std::move(defaults);
         auto others = storeDefaultFlags(repository, std::move(makeNonDefault), false, stored);
         co_await std::move(others);
-        auto settling = foundation::delay(settleTime);
+        auto settling = foundation::delay(managementSettleTime);
         co_await std::move(settling);
         end.state = finishedWith(*stored);
     } catch (...) {
@@ -186,7 +186,7 @@ QCoro::Task<> SceneManagementCubit::store(LightScene changed, bool settle)
         auto updating = repository->update(std::move(changed));
         const LightScene stored = co_await std::move(updating);
         if (settle) {
-            auto settling = foundation::delay(settleTime);
+            auto settling = foundation::delay(managementSettleTime);
             co_await std::move(settling);
         }
         end.state = finishedWith(Scenes { stored });

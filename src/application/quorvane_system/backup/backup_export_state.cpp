@@ -5,7 +5,7 @@
 namespace app {
 namespace {
 
-QString plain(const char* variant)
+QString plainBackupState(const char* variant)
 {
     return QStringLiteral("BackupExportState.") + QLatin1String(variant) + QStringLiteral("()");
 }
@@ -23,17 +23,17 @@ QString withFile(const char* variant, const domain::TemporaryDownloadFile& file)
 
 QString variantText(const BackupExportState::Idle&)
 {
-    return plain("idle");
+    return plainBackupState("idle");
 }
 
 QString variantText(const BackupExportState::CreatingRemote&)
 {
-    return plain("creatingRemote");
+    return plainBackupState("creatingRemote");
 }
 
 QString variantText(const BackupExportState::Downloading&)
 {
-    return plain("downloading");
+    return plainBackupState("downloading");
 }
 
 QString variantText(const BackupExportState::Downloaded& state)
@@ -48,27 +48,27 @@ QString variantText(const BackupExportState::Saving& state)
 
 QString variantText(const BackupExportState::Successful&)
 {
-    return plain("successful");
+    return plainBackupState("successful");
 }
 
 QString variantText(const BackupExportState::CreationFailed&)
 {
-    return plain("creationFailed");
+    return plainBackupState("creationFailed");
 }
 
 QString variantText(const BackupExportState::DownloadFailed&)
 {
-    return plain("downloadFailed");
+    return plainBackupState("downloadFailed");
 }
 
 QString variantText(const BackupExportState::SaveFailed&)
 {
-    return plain("saveFailed");
+    return plainBackupState("saveFailed");
 }
 
 QString variantText(const BackupExportState::SaveFileCanceled&)
 {
-    return plain("saveFileCanceled");
+    return plainBackupState("saveFileCanceled");
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 namespace app {
 namespace {
 
-QString plain(const char* variant)
+QString plainFirmwareState(const char* variant)
 {
     return QStringLiteral("FirmwareUpdateState.") + QLatin1String(variant) + QStringLiteral("()");
 }
@@ -17,17 +17,17 @@ foundation::TextForm form(const char* variant)
 
 QString variantText(const FirmwareUpdateState::Initial&)
 {
-    return plain("initial");
+    return plainFirmwareState("initial");
 }
 
 QString variantText(const FirmwareUpdateState::Checking&)
 {
-    return plain("checking");
+    return plainFirmwareState("checking");
 }
 
 QString variantText(const FirmwareUpdateState::NotAvailable&)
 {
-    return plain("notAvailable");
+    return plainFirmwareState("notAvailable");
 }
 
 QString variantText(const FirmwareUpdateState::Available& state)
@@ -54,12 +54,12 @@ QString variantText(const FirmwareUpdateState::Failure& state)
 
 QString variantText(const FirmwareUpdateState::FileServerFailure&)
 {
-    return plain("fileServerFailure");
+    return plainFirmwareState("fileServerFailure");
 }
 
 QString variantText(const FirmwareUpdateState::Started&)
 {
-    return plain("started");
+    return plainFirmwareState("started");
 }
 
 QString variantText(const FirmwareUpdateState::Processing& state)
@@ -69,22 +69,22 @@ QString variantText(const FirmwareUpdateState::Processing& state)
 
 QString variantText(const FirmwareUpdateState::Completed&)
 {
-    return plain("completed");
+    return plainFirmwareState("completed");
 }
 
 QString variantText(const FirmwareUpdateState::RebootForMemory&)
 {
-    return plain("rebootForMemory");
+    return plainFirmwareState("rebootForMemory");
 }
 
 QString variantText(const FirmwareUpdateState::RebootReady&)
 {
-    return plain("rebootReady");
+    return plainFirmwareState("rebootReady");
 }
 
 QString variantText(const FirmwareUpdateState::Declined&)
 {
-    return plain("declined");
+    return plainFirmwareState("declined");
 }
 
 } // namespace

@@ -27,7 +27,7 @@ namespace {
 using domain::AddressMode;
 using domain::WifiHotspotMode;
 
-constexpr int manualIndent = 30;
+constexpr int wifiManualIndent = 30;
 
 QWidget* column(QVBoxLayout*& layout)
 {
@@ -117,7 +117,7 @@ QWidget* WifiSettings::clientPart()
     layout->addWidget(m_addressMode);
     m_manual = new QWidget;
     auto* indented = new QHBoxLayout(m_manual);
-    indented->setContentsMargins(manualIndent, 0, manualIndent, 0);
+    indented->setContentsMargins(wifiManualIndent, 0, wifiManualIndent, 0);
     m_address = new AddressWidget(AddressWidgetType::client, 0, m_cubit);
     indented->addWidget(m_address);
     layout->addWidget(m_manual);

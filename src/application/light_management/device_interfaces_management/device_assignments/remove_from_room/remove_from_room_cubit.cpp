@@ -10,7 +10,7 @@ namespace {
 
 using Ids = foundation::OrderedSet<QString>;
 
-domain::PhysicalDeviceSet typed(
+domain::PhysicalDeviceSet ofType(
     const domain::PhysicalDeviceRepository::MappedDevices& mapped, domain::DeviceType type)
 {
     const domain::PhysicalDeviceSet* found = mapped.find(type);
@@ -55,8 +55,8 @@ QCoro::Task<> RemoveFromRoomCubit::loadDevices(domain::Room room)
     for (const domain::VirtualLight& light : virtualFound)
         joined.insert(domain::PhysicalDeviceValue(light));
     const auto mapped = domain::PhysicalDeviceRepository::getMappedDevices(joined);
-    domain::PhysicalDeviceSet lights = typed(mapped, domain::DeviceType::light);
-    domain::PhysicalDeviceSet switches = typed(mapped, domain::DeviceType::basicSwitch);
+    domain::PhysicalDeviceSet lights = ofType(mapped, domain::DeviceType::light);
+    domain::PhysicalDeviceSet switches = ofType(mapped, domain::DeviceType::basicSwitch);
     auto readingLights = logicalDevices->findByIds(domain::PhysicalDevice::logicalDeviceIdsOf(lights));
     foundation::OrderedSet<domain::LogicalDeviceValue> logicalLights = co_await std::move(readingLights);
     auto readingSwitches = logicalDevices->findByIds(domain::PhysicalDevice::logicalDeviceIdsOf(switches));
@@ -67,7 +67,7 @@ QCoro::Task<> RemoveFromRoomCubit::loadDevices(domain::Room room)
     RemoveFromRoomState next = self->state();
     next.room = std::move(room);
     next.lights = std::move(lights);
-    next.sensors = typed(mapped, domain::DeviceType::basicSensor);
+    next.sensors = ofType(mapped, domain::DeviceType::basicSensor);
     next.switches = std::move(switches);
     next.logicalLights = std::move(logicalLights);
     next.logicalSwitches = {};
