@@ -40,8 +40,12 @@ function(quorvane_resources target)
 endfunction()
 
 # A layer is one static library made of every source below its folders, its PCH one of cmake/precompiled/.
+# Sixteen files a unit compile a layer in two thirds of the time eight take; BATCH sets another number.
 function(quorvane_layer name)
-  cmake_parse_arguments(ARG "" "PCH" "DIRS;LINKS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH;BATCH" "DIRS;LINKS;EXCLUDE" ${ARGN})
+  if(NOT ARG_BATCH)
+    set(ARG_BATCH 16)
+  endif()
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -63,8 +67,7 @@ function(quorvane_layer name)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     quorvane_code_settings(${name})
     quorvane_precompile(${name} ${ARG_PCH})
-    # Sixteen files a unit compile the layers in two thirds of the time eight take.
-    quorvane_unity(${name} 16)
+    quorvane_unity(${name} ${ARG_BATCH})
     quorvane_resources(${name} ${resources})
   else()
     # A layer that has only headers so far.
