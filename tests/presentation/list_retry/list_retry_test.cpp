@@ -152,8 +152,7 @@ const std::vector<PageRow>& pages()
                     && t.sessionListFailed<app::GetScenesCubit>();
             },
             [](ListRetryTest& t) { return t.showsBrightScene(); } },
-        { "dashboard devices badge", lightReads,
-            [](ListRetryTest& t) { t.openDashboard(); },
+        { "dashboard devices badge", lightReads, [](ListRetryTest& t) { t.openDashboard(); },
             [](ListRetryTest& t) {
                 return t.devicesBadge().isEmpty() && t.sessionListFailed<app::GetPhysicalDevicesCubit>();
             },
