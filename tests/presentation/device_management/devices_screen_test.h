@@ -7,12 +7,11 @@
 #include "presentation/utils/om_widgets/om_snack_bar_messenger.h"
 #include "support/controller/demo_installation.h"
 #include "support/controller/transport_fixture.h"
+#include "support/ui/press_and_hold.h"
 #include "support/ui/screen/screen_fixture.h"
 
-#include <QGuiApplication>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QStyleHints>
 #include <QTest>
 
 #include <utility>
@@ -89,7 +88,7 @@ protected:
         const auto [target, point] = under(widget);
         const QPointer<QWidget> pressed(target);
         QTest::mousePress(target, Qt::LeftButton, {}, point);
-        QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100);
+        test::waitPastPressAndHold();
         // A tile that shows its new selection is a new tile: the old one is gone by the release.
         if (pressed)
             QTest::mouseRelease(pressed, Qt::LeftButton, {}, point);

@@ -10,11 +10,10 @@
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
 #include "presentation/utils/om_widgets/om_snack_bar_messenger.h"
 #include "support/controller/realistic_installation.h"
+#include "support/ui/press_and_hold.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <QStyleHints>
 #include <QTest>
 
 namespace test {
@@ -88,7 +87,7 @@ void ScenesScreenFixture::longPress(QWidget* widget)
     const QPoint centre = target->rect().center();
     const QPointer<QWidget> pressed(target);
     QTest::mousePress(target, Qt::LeftButton, {}, centre);
-    QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100);
+    test::waitPastPressAndHold();
     // What the long press started may have rebuilt the view under the finger.
     if (pressed)
         QTest::mouseRelease(pressed, Qt::LeftButton, {}, centre);

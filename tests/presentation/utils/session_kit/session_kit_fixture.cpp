@@ -13,9 +13,8 @@
 #include "presentation/utils/styles/theme_manager.h"
 #include "support/controller/realistic_installation.h"
 #include "support/run_task.h"
+#include "support/ui/press_and_hold.h"
 
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <QTest>
 
 namespace test::light_management {
@@ -145,7 +144,7 @@ void SessionKitFixture::tap(QWidget* widget)
 void SessionKitFixture::longPress(QWidget* widget)
 {
     QTest::mousePress(widget, Qt::LeftButton, {}, widget->rect().center());
-    QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100);
+    test::waitPastPressAndHold();
     QTest::mouseRelease(widget, Qt::LeftButton, {}, widget->rect().center());
     settleLayout();
 }

@@ -7,9 +7,8 @@
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/router_view.h"
 #include "presentation/utils/routes/tabs_router_view.h"
+#include "support/ui/press_and_hold.h"
 
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <QTest>
 
 namespace test {
@@ -94,7 +93,7 @@ void InputOverviewFixture::longPress(QWidget* widget) const
     ASSERT_TRUE(widget);
     const auto [target, position] = centreOf(widget);
     QTest::mousePress(target, Qt::LeftButton, {}, position);
-    QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100);
+    test::waitPastPressAndHold();
     QTest::mouseRelease(target, Qt::LeftButton, {}, position);
 }
 
