@@ -8,25 +8,13 @@ app=$1
 simulator=$2
 shots=$3
 
-if [ "${4:-}" != "--inside" ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "the journey needs root (network, mount and process namespaces): skipped"
-    exit 77
-  fi
-  rm -rf "$shots"
-  mkdir -p "$shots"
-  exec unshare --net --mount --pid --fork --mount-proc timeout 900 bash "$0" "$app" "$simulator" "$shots" --inside
-fi
-
-# A private /tmp, as in the login road: X servers outside keep their locks there.
-case "$app:$simulator:$shots" in
-  /tmp/* | *:/tmp/*) ;;
-  *) mount -t tmpfs tmpfs /tmp ;;
-esac
+source "$(dirname "$0")/private_desktop.sh"
+enter_namespaces "the journey" 900 "$0" "$@"
+rm -rf "$shots"
+mkdir -p "$shots"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 step() { echo "journey: $*"; }
-source "$(dirname "$0")/private_desktop.sh"
 start_private_desktop 1600x1000
 
 # Two controllers: an Apex (10.77.0.2), the kind that creates buildings and imports light plans, found in the

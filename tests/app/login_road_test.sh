@@ -9,22 +9,9 @@ app=$1
 simulator=$2
 shots=$3
 
-if [ "${4:-}" != "--inside" ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "the login road needs root (network, mount and process namespaces): skipped"
-    exit 77
-  fi
-  mkdir -p "$shots"
-  exec unshare --net --mount --pid --fork --mount-proc timeout 170 bash "$0" "$app" "$simulator" "$shots" --inside
-fi
-
-# A private /tmp where nothing of the run lives under it: X servers of runs outside keep their lock files
-# and sockets there, and a lock whose process this namespace cannot see counts as stale, so two servers
-# could claim one display.
-case "$app:$simulator:$shots" in
-  /tmp/* | *:/tmp/*) ;;
-  *) mount -t tmpfs tmpfs /tmp ;;
-esac
+source "$(dirname "$0")/private_desktop.sh"
+enter_namespaces "the login road" 170 "$0" "$@"
+mkdir -p "$shots"
 work=$(mktemp -d)
 # Everything started here dies with the namespace; its files go with the run.
 trap 'rm -rf "$work"' EXIT
@@ -33,7 +20,6 @@ shoot() {
 }
 # Where the run is, so a run stopped by its time limit still says how far it came.
 step() { echo "login road: $*"; }
-source "$(dirname "$0")/private_desktop.sh"
 
 start_private_desktop 1600x1000
 

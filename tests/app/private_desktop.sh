@@ -4,6 +4,28 @@
 # a session bus with a Secret Service and a home folder. Expects $work (the run's folder, created by the
 # caller) and `step`; gives `fail` and `wait_for`.
 
+# Runs the calling script again, at most $2 seconds, inside private network, mount and process namespaces
+# with a private /tmp; $1 names the test in the message of a skip. The script passes "$0" and its arguments
+# (the last one `--inside` once it runs in there) and goes on after this call only inside.
+enter_namespaces() {
+  local name=$1 seconds=$2 script=$3
+  shift 3
+  if [ "${!#}" != "--inside" ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "$name needs root (network, mount and process namespaces): skipped"
+      exit 77
+    fi
+    exec unshare --net --mount --pid --fork --mount-proc timeout "$seconds" bash "$script" "$@" --inside
+  fi
+  # A private /tmp where nothing of the run lives under it: X servers of runs outside keep their lock files
+  # and sockets there, and a lock whose process this namespace cannot see counts as stale, so two servers
+  # could claim one display.
+  case "$*" in
+    /tmp/* | *" /tmp/"*) ;;
+    *) mount -t tmpfs tmpfs /tmp ;;
+  esac
+}
+
 fail() {
   echo "FAIL: $*"
   echo "--- application log"; tail -60 "$work/app.log" 2>/dev/null || true
