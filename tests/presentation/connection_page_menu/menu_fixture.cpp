@@ -18,6 +18,7 @@
 #include "presentation/utils/provider/holder_provider.h"
 #include "support/cloud/test_certificate_authority.h"
 #include "support/run_task.h"
+#include "support/wait_until.h"
 
 #include <QTest>
 
@@ -92,7 +93,7 @@ void MenuFixture::logInToCloudAccount()
 
 void MenuFixture::settle()
 {
-    QTest::qWait(400);
+    waitOwnTime(std::chrono::milliseconds(400));
 }
 
 QStringList MenuFixture::texts(const QWidget* widget)

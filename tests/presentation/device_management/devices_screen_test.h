@@ -9,6 +9,7 @@
 #include "support/controller/transport_fixture.h"
 #include "support/ui/press_and_hold.h"
 #include "support/ui/screen/screen_fixture.h"
+#include "support/wait_until.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -80,7 +81,7 @@ protected:
         return title ? title->text() : QString();
     }
     // Lets overlay transitions end.
-    static void settle(int ms = 400) { QTest::qWait(ms); }
+    static void settle(int ms = 400) { waitOwnTime(std::chrono::milliseconds(ms)); }
     // A press held past the platform's press-and-hold time.
     static void longPress(QWidget* widget)
     {

@@ -18,6 +18,7 @@
 #include "support/controller/test_certificate.h"
 #include "support/controller/transport_fixture.h"
 #include "support/run_task.h"
+#include "support/wait_until.h"
 
 #include <QTest>
 
@@ -211,7 +212,7 @@ void FloorPlanGroupFixture::tap(QWidget* widget) const
 
 void FloorPlanGroupFixture::settle(int ms) const
 {
-    QTest::qWait(ms);
+    waitOwnTime(std::chrono::milliseconds(ms));
 }
 
 QStringList FloorPlanGroupFixture::shownCounts() const

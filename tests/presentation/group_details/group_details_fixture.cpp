@@ -14,6 +14,7 @@
 #include "presentation/utils/routes/args/group_details_route_args.h"
 #include "presentation/utils/routes/router_view.h"
 #include "presentation/utils/routes/tabs_router_view.h"
+#include "support/wait_until.h"
 
 #include <QTest>
 
@@ -140,7 +141,7 @@ QWidget* GroupDetailsFixture::lightTile(const QString& lightId) const
 
 void GroupDetailsFixture::settle(int ms) const
 {
-    QTest::qWait(ms);
+    waitOwnTime(std::chrono::milliseconds(ms));
 }
 
 QStringList GroupDetailsFixture::requestsWith(qsizetype mark, const QString& part) const

@@ -26,6 +26,7 @@
 #include "support/controller/transport_fixture.h"
 #include "support/run_task.h"
 #include "support/ui/screen/screen_fixture.h"
+#include "support/wait_until.h"
 
 #include <QTest>
 
@@ -159,7 +160,7 @@ protected:
         return renderer && renderer->cubit() && !renderer->cubit()->state().rooms.isEmpty();
     }
     // Lets posted work, layouts and paints run.
-    static void settle(int ms = 200) { QTest::qWait(ms); }
+    static void settle(int ms = 200) { waitOwnTime(std::chrono::milliseconds(ms)); }
 
     ControllerThread server;
 

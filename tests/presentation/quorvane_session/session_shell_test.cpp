@@ -14,6 +14,7 @@
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/routes/tabs_router_view.h"
 #include "support/ui/screen/screen_fixture.h"
+#include "support/wait_until.h"
 
 #include <QApplication>
 #include <QTest>
@@ -83,7 +84,7 @@ protected:
     {
         waitUntil(
             [this] { return find(QStringLiteral("DashboardPage")) != nullptr; }, std::chrono::seconds(20));
-        QTest::qWait(200);
+        test::waitOwnTime(std::chrono::milliseconds(200));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "presentation/utils/om_widgets/om_snack_bar_messenger.h"
 #include "support/controller/realistic_installation.h"
 #include "support/ui/press_and_hold.h"
+#include "support/wait_until.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -108,7 +109,7 @@ void ScenesScreenFixture::typeInto(QWidget* field, const QString& text)
 
 void ScenesScreenFixture::settle(int ms)
 {
-    QTest::qWait(ms);
+    waitOwnTime(std::chrono::milliseconds(ms));
 }
 
 QStringList ScenesScreenFixture::writesSince(qsizetype mark, const QString& prefix) const

@@ -7,6 +7,7 @@
 #include "support/controller/system_resources.h"
 #include "support/controller/transport_fixture.h"
 #include "support/run_task.h"
+#include "support/wait_until.h"
 
 #include <QTest>
 
@@ -62,19 +63,17 @@ void LoggedInFixture::installInstallation()
 
 bool LoggedInFixture::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition() && std::chrono::steady_clock::now() < end)
-        QTest::qWait(5);
-    return condition();
+    return waitUntilDeleting(condition, limit);
 }
 
 void LoggedInFixture::settle(std::chrono::milliseconds quiet)
 {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    OwnTimeClock clock;
+    clock.start();
     qsizetype seen = -1;
-    while (seen != log.lines().size() && std::chrono::steady_clock::now() < limit) {
+    while (seen != log.lines().size() && clock.elapsedMs() < 10000) {
         seen = log.lines().size();
-        QTest::qWait(static_cast<int>(quiet.count()));
+        waitOwnTime(quiet);
     }
 }
 

@@ -35,10 +35,10 @@ protected:
     virtual void installInstallation();
 
     template <typename T> std::shared_ptr<T> get() { return registry.get<T>(); }
-    // Runs the event loop until `condition` holds or `limit` (real time) has passed.
+    // Runs the event loop until `condition` holds or `limit` (the thread's own time) has passed.
     bool waitUntil(
         const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5));
-    // Runs the event loop until nothing has been logged for `quiet` (real time).
+    // Runs the event loop until nothing has been logged for `quiet` (the thread's own time).
     void settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(100));
     // The requests that changed something ("request: PUT ..."), in order, since the log was last taken.
     QStringList writes() const;

@@ -5,6 +5,7 @@
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
 #include "presentation/utils/om_widgets/om_side_sheet.h"
+#include "support/wait_until.h"
 
 #include <QScreen>
 #include <QScrollArea>
@@ -60,7 +61,7 @@ protected:
     }
 
     // Lets a slide or fade (300 ms) and the repaints after it finish.
-    static void settle() { QTest::qWait(450); }
+    static void settle() { test::waitOwnTime(std::chrono::milliseconds(450)); }
 };
 
 TEST_P(OverlayRepaint, ThePageShowsAgainWhereTheOverlayStood)

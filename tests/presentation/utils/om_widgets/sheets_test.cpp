@@ -15,6 +15,7 @@
 #include "presentation/utils/om_widgets/side_sheet_handler.h"
 #include "presentation/utils/styles/om_responsive.h"
 #include "support/run_task.h"
+#include "support/wait_until.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,7 +52,7 @@ protected:
     OmOverlayLayer* layer() const { return OmOverlayLayer::of(window.get()); }
 
     // Lets a sheet's slide (300 ms) finish, with room for a busy machine.
-    static void settle() { QTest::qWait(450); }
+    static void settle() { test::waitOwnTime(std::chrono::milliseconds(450)); }
 };
 
 TEST_F(Sheets, SideSheetSlidesInAtTheRightEdgeAndEndsWithItsValue)

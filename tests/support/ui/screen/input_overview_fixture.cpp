@@ -8,6 +8,7 @@
 #include "presentation/utils/routes/router_view.h"
 #include "presentation/utils/routes/tabs_router_view.h"
 #include "support/ui/press_and_hold.h"
+#include "support/wait_until.h"
 
 #include <QTest>
 
@@ -99,7 +100,7 @@ void InputOverviewFixture::longPress(QWidget* widget) const
 
 void InputOverviewFixture::settle(int ms) const
 {
-    QTest::qWait(ms);
+    waitOwnTime(std::chrono::milliseconds(ms));
 }
 
 qsizetype InputOverviewFixture::requestMark() const

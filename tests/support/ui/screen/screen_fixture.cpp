@@ -25,6 +25,7 @@
 #include "support/controller/transport_fixture.h"
 #include "support/run_task.h"
 #include "support/ui/screenshot_path.h"
+#include "support/wait_until.h"
 
 #include <QAbstractAnimation>
 #include <QDir>
@@ -99,14 +100,16 @@ void flush()
 // may open a dialog or start a transition); names what never settled.
 QStringList settle(const QWidget& window, bool spinnerAllowed = false)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    OwnTimeClock clock;
+    clock.start();
+    const auto inTime = [&clock] { return clock.elapsedMs() < 10000; };
     QStringList causes;
     do {
-        while (!unsettled(window, spinnerAllowed).isEmpty() && std::chrono::steady_clock::now() < end)
+        while (!unsettled(window, spinnerAllowed).isEmpty() && inTime())
             QTest::qWait(10);
         flush();
         causes = unsettled(window, spinnerAllowed);
-    } while (!causes.isEmpty() && std::chrono::steady_clock::now() < end);
+    } while (!causes.isEmpty() && inTime());
     return causes;
 }
 
@@ -228,18 +231,16 @@ void ScreenFixture::tap(QWidget* widget) const
 
 bool ScreenFixture::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition() && std::chrono::steady_clock::now() < end)
-        QTest::qWait(5);
-    return condition();
+    return waitUntilDeleting(condition, limit);
 }
 
 bool ScreenFixture::waitUntilQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds limit)
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
+    OwnTimeClock clock;
+    clock.start();
+    while (clock.elapsedMs() < static_cast<double>(limit.count())) {
         const qsizetype mark = requestMark();
-        QTest::qWait(int(quiet.count()));
+        waitOwnTime(quiet);
         if (requestMark() == mark)
             return true;
     }

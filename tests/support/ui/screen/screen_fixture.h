@@ -91,7 +91,7 @@ protected:
     static std::pair<QWidget*, QPoint> centreOf(QWidget* widget);
     // A click at the centre of `widget`, where a user's would land.
     void tap(QWidget* widget) const;
-    // Runs the event loop until `condition` holds or `limit` (real time) has passed.
+    // Runs the event loop until `condition` holds or `limit` (the thread's own time) has passed.
     bool waitUntil(
         const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5));
     // The names of the root stack's pages, bottom first.
@@ -114,8 +114,8 @@ protected:
     // A point in the controller's request log, and the requests received after it ("METHOD path body").
     qsizetype requestMark() const { return controller->requests().size(); }
     QStringList requestsSince(qsizetype mark) const;
-    // Waits until the controller has received no request for `quiet` (the reads and writes that follow a
-    // login run on for a while); false when that did not happen within `limit`.
+    // Waits until the controller has received no request for `quiet` of the thread's own time (the reads and
+    // writes that follow a login run on for a while); false when that did not happen within `limit`.
     bool waitUntilQuiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(500),
         std::chrono::milliseconds limit = std::chrono::seconds(15));
 
