@@ -151,8 +151,16 @@ function(quorvane_test name)
     target_link_options(${name} PRIVATE -Wl,--strip-debug)
   endif()
   add_test(NAME ${name} COMMAND ${name})
+  # Screens and state holders in a session take tens of seconds, most other programs a second or two: CTest
+  # starts the long ones first, so that none of them is left running alone at the end.
+  if(ARG_LABEL MATCHES "^(screens|state|ui)$")
+    set(cost 100)
+  else()
+    set(cost 1)
+  endif()
   set_tests_properties(${name} PROPERTIES
     LABELS "${ARG_LABEL}"
     TIMEOUT 600
+    COST ${cost}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

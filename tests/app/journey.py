@@ -23,6 +23,12 @@ class StepFailed(Exception):
     pass
 
 
+# Every deadline below is what a user would wait on an idle machine; the test also runs beside a build or
+# other tests, which slow the application several times over. A wait ends as soon as its condition holds, so
+# only a failing step pays for the longer deadline.
+PATIENCE = 4
+
+
 class Screen:
     """A screenshot (binary PPM, 8 bits per colour) read pixel by pixel in screen coordinates."""
 
@@ -99,13 +105,13 @@ class Application:
         return found
 
     def wait_until(self, what, condition, seconds=10):
-        deadline = time.time() + seconds
+        deadline = time.time() + seconds * PATIENCE
         while True:
             result = condition()
             if result:
                 return result
             if time.time() > deadline:
-                raise StepFailed(f"{what}: not within {seconds} s")
+                raise StepFailed(f"{what}: not within {seconds * PATIENCE} s")
             time.sleep(0.2)
 
     def wait_for(self, what, seconds=10, **parts):
