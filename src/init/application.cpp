@@ -11,6 +11,7 @@
 #include "l10n/qt_translations.h"
 #include "misc/logger.h"
 #include "presentation/setup/setup_view.h"
+#include "presentation/utils/styles/font_loader.h"
 #include "presentation/utils/window/desktop_window.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,7 @@ QCoro::Task<> Application::run()
     if (!self)
         co_return;
     l10n::installQtTranslations(*QCoreApplication::instance(), l10n::systemLanguage());
+    ui::loadInterFont();
     showRootView();
 }
 

@@ -6,11 +6,11 @@
 #include "presentation/acceptance_protocol/acceptance_protocol_document.h"
 #include "presentation/acceptance_protocol/hyphenation.h"
 #include "presentation/acceptance_protocol/pdf_page_flow.h"
+#include "presentation/utils/styles/font_loader.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -44,19 +44,10 @@ constexpr int footerGrey = 158;
 // How many numbered reports a folder can take before writing gives up.
 constexpr int maximumReportFiles = 10000;
 
-// The family of the Inter faces the report uses, added to the font database from the resources once per
-// process.
+// The family of the Inter faces the report uses, compiled into the resources.
 QString interFamily()
 {
-    static const QString family = [] {
-        const int regular
-            = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/Inter-Regular.otf"));
-        const int semiBold
-            = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/Inter-SemiBold.otf"));
-        if (regular < 0 || semiBold < 0)
-            return QString();
-        return QFontDatabase::applicationFontFamilies(regular).value(0);
-    }();
+    const QString family = addInterFaces();
     if (family.isEmpty())
         throw std::runtime_error("the fonts of the report cannot be loaded");
     return family;

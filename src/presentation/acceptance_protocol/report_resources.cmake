@@ -1,16 +1,10 @@
-# What the acceptance report is set with, taken from Debian's packages when the build is configured and
-# compiled into the presentation layer's resources, so a report can be made where none of them is installed:
-# - the faces Inter Regular and SemiBold (fonts-inter; SIL Open Font License, assets/licenses/Inter.txt);
-# - the hyphenation patterns of the languages whose patterns may be passed on under the LGPL or a freer
-#   licence (hyphen-*; assets/licenses/Hyphenation.txt), read with libhyphen.
+# What the acceptance report is set with besides the faces of Inter (utils/styles/inter_faces.cmake), taken
+# from Debian's packages when the build is configured and compiled into the presentation layer's resources, so a
+# report can be made where none of them is installed: the hyphenation patterns of the languages whose patterns
+# may be passed on under the LGPL or a freer licence (hyphen-*; assets/licenses/Hyphenation.txt), read with
+# libhyphen.
 set(report_resource_dir "${CMAKE_CURRENT_BINARY_DIR}/generated/report_resources")
 set(report_resources)
-foreach(face Inter-Regular Inter-SemiBold)
-  find_file(QUORVANE_FONT_${face} "${face}.otf" PATHS /usr/share/fonts PATH_SUFFIXES opentype/inter
-    NO_DEFAULT_PATH REQUIRED)
-  configure_file("${QUORVANE_FONT_${face}}" "${report_resource_dir}/assets/fonts/${face}.otf" COPYONLY)
-  list(APPEND report_resources "${report_resource_dir}/assets/fonts/${face}.otf")
-endforeach()
 foreach(patterns de:de_DE en:en_US es:es_ES fr:fr it:it_IT nl:nl_NL pl:pl_PL)
   string(REPLACE ":" ";" patterns "${patterns}")
   list(GET patterns 0 language)

@@ -106,7 +106,8 @@ OmLabel::Lines OmLabel::layoutLines(double width) const
         }
         QTextLayout layout(paragraph, font);
         QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // Lines break between words only: a word wider than the line is elided below, never split inside.
+        option.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -123,7 +124,9 @@ OmLabel::Lines OmLabel::layoutLines(double width) const
         result.texts << metrics.elidedText(rest, Qt::ElideRight, width);
         result.elided = true;
     }
-    if (!m_wrap && !m_scaleDown) {
+    // A line still wider than the label (a long word, or a text that does not wrap) is elided; a text that
+    // scales down is shrunk when painted instead.
+    if (m_wrap || !m_scaleDown) {
         for (QString& line : result.texts) {
             const QString elided = metrics.elidedText(line, Qt::ElideRight, width);
             result.elided = result.elided || elided != line;

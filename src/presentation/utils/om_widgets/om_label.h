@@ -11,7 +11,8 @@ namespace ui {
 class OmTheme;
 
 // A plain-text label in one of the kit's named text styles, repainted from the current theme. It can
-// wrap, stop after a number of lines with an ellipsis, or scale down to fit the space it gets.
+// wrap, stop after a number of lines with an ellipsis, or scale down to fit the space it gets. It wraps
+// between words only: a word wider than the label is elided, never split over two lines.
 class OmLabel : public QWidget
 {
     Q_OBJECT

@@ -3,20 +3,32 @@
 #include "misc/logger.h"
 #include "presentation/utils/styles/text_style.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
 namespace ui {
 
+QString addInterFaces()
+{
+    // The faces inter_faces.cmake compiles in; the interface and the acceptance report take them from here,
+    // so neither depends on the system's font package.
+    static const QString family = [] {
+        QString added;
+        for (const char* face : { "Inter-Regular", "Inter-Medium", "Inter-SemiBold" }) {
+            const int id = QFontDatabase::addApplicationFont(
+                QStringLiteral(":/assets/fonts/%1.otf").arg(QLatin1String(face)));
+            if (id < 0)
+                return QString();
+            added = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
+        return added;
+    }();
+    return family;
+}
+
 bool loadInterFont()
 {
-    const QString folder = QStringLiteral("/usr/share/fonts/opentype/inter/");
-    for (const char* file : { "Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf" }) {
-        const QString path = folder + QString::fromLatin1(file);
-        if (QFile::exists(path))
-            QFontDatabase::addApplicationFont(path);
-    }
+    addInterFaces();
     const QString family = QString::fromLatin1(interFamily);
     if (!QFontDatabase::families().contains(family)) {
         foundation::log(QStringLiteral("Font Inter not found"), foundation::LogLevel::warning,

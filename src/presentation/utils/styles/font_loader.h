@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QString>
+
 namespace ui {
 
-// Loads the weights 400, 500 and 600 of "Inter" from the system's font package and makes it the
-// application font. Returns false when the family is not available (the platform's font is used then).
+// Adds the faces of "Inter" compiled into the resources (weights 400, 500 and 600) to the font database, once
+// per process. Returns their family, or an empty text when a face cannot be loaded.
+QString addInterFaces();
+
+// Adds the faces of "Inter" and makes it the application font. Returns false when the family is not
+// available (the platform's font is used then).
 bool loadInterFont();
 
 } // namespace ui

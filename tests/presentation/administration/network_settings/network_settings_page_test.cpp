@@ -1,11 +1,13 @@
 #include "application/quorvane_system/network_settings/network_settings_cubit.h"
 #include "application/quorvane_system/quorvane_connection_cubit.h"
 #include "foundation/async/fire_and_forget.h"
+#include "l10n/app_localizations.h"
 #include "presentation/administration/dashboard_tab.h"
 #include "presentation/quorvane_session/dashboard_page/network_settings/network_interface_tabs.h"
 #include "presentation/quorvane_session/dashboard_page/network_settings/network_list_item.h"
 #include "presentation/quorvane_session/dashboard_page/network_settings/wifi_password_dialog.h"
 #include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
+#include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/inputs/om_text_input_field.h"
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_app_icon.h"
@@ -23,6 +25,7 @@
 #include "presentation/utils/routes/route_node.h"
 #include "presentation/utils/routes/router_view.h"
 #include "presentation/utils/routes/tabs_router_view.h"
+#include "presentation/utils/styles/insets.h"
 #include "support/log_capture.h"
 #include "support/ui/screen/screen_fixture.h"
 
@@ -135,6 +138,28 @@ protected:
     {
         waitUntil([this, count] { return unseenWrites().size() >= count; }, 1s);
         return writes();
+    }
+    // The shown label of the Ethernet section that reads `text`.
+    const ui::OmLabel* ethernetLabel(const QString& text) const
+    {
+        for (const ui::OmLabel* label :
+            find(QStringLiteral("EthernetSettings"))->findChildren<ui::OmLabel*>())
+            if (label->isVisible() && label->text() == text)
+                return label;
+        return nullptr;
+    }
+    // How far the Ethernet section's "Addresses" heading stands below what is above it: the section's
+    // heading, or the interface tabs.
+    int gapAboveAddresses(const ui::NetworkInterfaceTabs* tabs) const
+    {
+        const auto& texts = ui::ContextExtensions::l10n();
+        const QWidget* above = tabs ? static_cast<const QWidget*>(tabs->tabBar())
+                                    : ethernetLabel(texts.network_settings_ethernet_settings_title());
+        const ui::OmLabel* addresses = ethernetLabel(texts.simple_text_constant_address(2));
+        if (!above || !addresses)
+            return -1;
+        return addresses->mapTo(&root(), QPoint()).y()
+            - above->mapTo(&root(), QPoint(0, above->height())).y();
     }
     void forgetRequests() { m_seen = controller->requests().size(); }
     QStringList unseenWrites() const
@@ -314,6 +339,9 @@ TEST_F(NetworkSettingsPageTest, eachKindOfControllerShowsItsSections)
         EXPECT_EQ(shown(QStringLiteral("DhcpServerSwitch")) != nullptr, row.dhcpServer);
         const auto& loaded = holder()->state().quorvaneNetworkSettings();
         EXPECT_EQ(loaded->ethernetSettings().has_value(), row.ethernetTitle);
+        if (row.profile != Profile::wifi) {
+            EXPECT_GE(gapAboveAddresses(tabs), ui::Insets::xxl());
+        }
         shoot(QStringLiteral("network_settings_") + QLatin1String(row.name));
         if (tabs) {
             tabs->tabBar()->setCurrentIndex(1);

@@ -206,6 +206,46 @@ TEST_P(InfoTile, LaysOutTitleTextGapsAndAction)
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text();
 }
 
+struct NarrowCase
+{
+    const char* text;
+    int maxLines;
+    // The word the label is made narrower than, and how many lines it then shows.
+    const char* longWord;
+    int lines;
+};
+
+void PrintTo(const NarrowCase& row, std::ostream* out)
+{
+    *out << '"' << row.text << "\" narrower than \"" << row.longWord << '"';
+}
+
+class NarrowLabel : public KitFixture, public testing::WithParamInterface<NarrowCase>
+{
+};
+
+// Narrower than one of its words, a wrapping label breaks only between words and elides the long one: it
+// never shows a word split over two lines ("Luminaire" / "s" on the dashboard's device tiles).
+TEST_P(NarrowLabel, NeverSplitsAWordInside)
+{
+    const NarrowCase& c = GetParam();
+    OmLabel label(QString::fromUtf8(c.text), OmTextExtension::bodyText);
+    label.setWordWrap(true);
+    label.setMaxLines(c.maxLines);
+    const QFontMetricsF metrics(label.resolvedStyle().font());
+    const int width = static_cast<int>(metrics.horizontalAdvance(QString::fromUtf8(c.longWord))) - 4;
+    const int oneLine = label.heightForWidth(window->width());
+    EXPECT_EQ(label.heightForWidth(width), c.lines * oneLine);
+    label.resize(width, label.heightForWidth(width));
+    EXPECT_TRUE(label.isTruncated());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NarrowLabel,
+    testing::Values(NarrowCase { "Luminaires", 2, "Luminaires", 1 },
+        NarrowCase { "Pushbutton couplers", 0, "Pushbutton", 2 },
+        NarrowCase { "Tasterkoppler", 2, "Tasterkoppler", 1 },
+        NarrowCase { "Keine weiteren Strukturelemente", 0, "Strukturelemente", 2 }));
+
 INSTANTIATE_TEST_SUITE_P(Layouts, InfoTile,
     testing::Values(InfoTileCase { "plain", false, false, false, false, { 16, 16 } },
         InfoTileCase { "withAction", true, true, false, true, { 16, 16, 16 } },

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QSvgRenderer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -87,6 +88,24 @@ TEST(Fonts, InterIsLoadedInTheThreeWeights)
         const QFontInfo info(TextStyle { weight, 16, {}, 1.0 }.font());
         EXPECT_EQ(info.family(), QStringLiteral("Inter"));
         EXPECT_EQ(info.weight(), weight);
+    }
+}
+
+// The faces come from the resources, so the interface looks the same where the system has no Inter: each
+// weight the text styles use is drawn with the face compiled in (the same file, told by its header table).
+TEST(Fonts, EachWeightIsDrawnWithTheFaceCompiledIn)
+{
+    ASSERT_TRUE(loadInterFont());
+    const std::pair<int, const char*> faces[]
+        = { { 400, "Inter-Regular" }, { 500, "Inter-Medium" }, { 600, "Inter-SemiBold" } };
+    for (const auto& [weight, face] : faces) {
+        SCOPED_TRACE(face);
+        QFile file(QStringLiteral(":/assets/fonts/%1.otf").arg(QLatin1String(face)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QRawFont compiledIn(file.readAll(), 16);
+        const QRawFont drawn = QRawFont::fromFont(TextStyle { weight, 16, {}, 1.0 }.font());
+        ASSERT_TRUE(compiledIn.isValid());
+        EXPECT_EQ(drawn.fontTable("head"), compiledIn.fontTable("head"));
     }
 }
 

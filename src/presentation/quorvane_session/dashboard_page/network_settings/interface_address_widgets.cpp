@@ -36,6 +36,9 @@ InterfaceAddressWidgets::InterfaceAddressWidgets(
             m_cubit->setNetworkInterfaceSettings(
                 interfaces->at(m_index).copyWith({ .useDhcp = mode == AddressMode::dhcp }));
     });
+    // The addresses are a section of their own: the gap between sections sets them off from the heading or
+    // the tabs above, as the Wi-Fi part does.
+    column->addWidget(VSpace::xxl());
     column->addWidget(m_mode);
     m_manual = new QWidget;
     auto* indented = new QHBoxLayout(m_manual);
