@@ -9,6 +9,7 @@
 #include "presentation/utils/om_widgets/slider/om_light_parameter_slider.h"
 #include "presentation/utils/om_widgets/slider/om_slider_track.h"
 #include "presentation/utils/om_widgets/tiles/om_group_tile.h"
+#include "support/ui/paint_warnings.h"
 
 #include <algorithm>
 
@@ -305,6 +306,8 @@ TEST_F(DashboardContentTest, DaliLevelsInTheAppMenuChangeTheTilesAndSurviveARest
 
 TEST_F(DashboardContentTest, EachSliderWritesOncePerRelease)
 {
+    // A dragged slider is busy inside the sliders' fade: both are drawn, neither leaves a painter warning.
+    const test::PaintWarnings warnings;
     logInToLoadedGroups();
     tapCentre(groupTile(office));
     ASSERT_TRUE(waitUntilSheetSettled());
@@ -321,6 +324,7 @@ TEST_F(DashboardContentTest, EachSliderWritesOncePerRelease)
     EXPECT_EQ(writesSince(mark),
         groupWrites(QStringLiteral("g1"), { { "on", "true" }, { "level", "134" }, { "colour", "5750" } }));
     closeSheet();
+    EXPECT_EQ(warnings.lines(), QStringList());
 }
 
 TEST_F(DashboardContentTest, ATunableGroupWithoutStoredColourTemperatureGetsNoColourWrite)

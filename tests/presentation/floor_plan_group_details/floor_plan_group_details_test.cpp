@@ -82,6 +82,28 @@ TEST_F(FloorPlanGroupDetailsTest, theHandleAndADragOpenAndCloseTheSheet)
     EXPECT_EQ(surface()->height(), fullHeight());
 }
 
+// The sheet casts the kit's sheet shadow on the plan along its left and top edges, beside its surface and its
+// buttons, as the plan would otherwise run into the sheet's background unseparated.
+TEST_F(FloorPlanGroupDetailsTest, theSheetCastsItsShadowOnThePlan)
+{
+    ASSERT_NO_FATAL_FAILURE(openPage(QStringLiteral("g1")));
+    ui::FloorPlanDetailsSheet* sheet = page()->sheet();
+    const QImage picture = sheet->grab().toImage();
+    const QRect sheetSurface = surface()->geometry();
+    const QRect buttons = sheet->buttons()->geometry();
+    const struct
+    {
+        const char* edge;
+        QPoint outside;
+    } edges[] = { { "left of the surface", QPoint(sheetSurface.left() - 2, sheetSurface.center().y()) },
+        { "left of the buttons", QPoint(buttons.left() - 2, buttons.center().y()) },
+        { "above the surface", QPoint(sheetSurface.center().x(), sheetSurface.top() - 2) } };
+    for (const auto& [edge, outside] : edges) {
+        ASSERT_TRUE(picture.valid(outside)) << edge << ": the sheet has no room for its shadow";
+        EXPECT_GT(picture.pixelColor(outside).alpha(), 0) << edge;
+    }
+}
+
 // A rectangle drawn while the selection is off switches it on: a new luminaire and a sensor of no group
 // count as additions; Cancel ends the selection and clears the plan's marks.
 TEST_F(FloorPlanGroupDetailsTest, aRectangleCountsWhatItAddsAndCancelClearsThePlan)

@@ -33,6 +33,7 @@
 #include "presentation/quorvane_session/root_page/menubar.h"
 #include "presentation/quorvane_session/root_page/menubar_tile.h"
 #include "presentation/utils/om_widgets/dialogs/om_connection_error_dialogs.h"
+#include "presentation/utils/om_widgets/om_fade_effect.h"
 #include "presentation/utils/om_widgets/om_loading_overlay.h"
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
 #include "presentation/utils/om_widgets/om_snack_bar.h"
@@ -44,7 +45,6 @@
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QApplication>
-#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -203,7 +203,7 @@ void QuorvaneSessionRootPage::fadeIn(int index)
     QWidget* shown = m_tabs->widget(m_tabs->currentIndex());
     if (!shown || index < 0)
         return;
-    auto* effect = new QGraphicsOpacityEffect(shown);
+    auto* effect = new OmFadeEffect(shown);
     shown->setGraphicsEffect(effect);
     auto* fade = new QPropertyAnimation(effect, "opacity", effect);
     fade->setDuration(static_cast<int>(foundation::TimeSource::scaled(400ms).count()));

@@ -1,8 +1,8 @@
 #include "presentation/scenes/configuration/enabled_area.h"
 
+#include "presentation/utils/om_widgets/om_fade_effect.h"
 #include "presentation/utils/styles/om_opacity.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -10,13 +10,13 @@ namespace ui {
 EnabledArea::EnabledArea(QWidget* child, QWidget* parent)
     : QWidget(parent)
     , m_child(child)
-    , m_effect(new QGraphicsOpacityEffect(this))
+    , m_effect(new OmFadeEffect(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(child);
     setGraphicsEffect(m_effect);
-    m_effect->setEnabled(false);
+    m_effect->setOpacity(opacity());
 }
 
 void EnabledArea::setActive(bool active)
@@ -24,8 +24,6 @@ void EnabledArea::setActive(bool active)
     m_active = active;
     m_child->setEnabled(active);
     m_effect->setOpacity(opacity());
-    // A fully opaque part needs no offscreen pass.
-    m_effect->setEnabled(!active);
 }
 
 double EnabledArea::opacity() const

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-class QGraphicsOpacityEffect;
-
 namespace ui {
+
+class OmFadeEffect;
 
 // Wraps a part of a form that can be switched off: then drawn at the inactive opacity and taking no input
 // anywhere inside.
@@ -20,7 +20,7 @@ public:
 
 private:
     QWidget* m_child;
-    QGraphicsOpacityEffect* m_effect;
+    OmFadeEffect* m_effect;
     bool m_active = true;
 };
 

@@ -3,6 +3,7 @@
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/om_app_icon.h"
 #include "presentation/utils/om_widgets/om_divider.h"
+#include "presentation/utils/om_widgets/om_fade_effect.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_side_sheet.h"
 #include "presentation/utils/om_widgets/space.h"
@@ -10,7 +11,6 @@
 #include "presentation/utils/styles/om_opacity.h"
 #include "presentation/utils/styles/theme_manager.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -48,7 +48,7 @@ OmContextMenuEntry::OmContextMenuEntry(OmContextMenuEntryInformation information
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
     } else {
-        auto* dim = new QGraphicsOpacityEffect(this);
+        auto* dim = new OmFadeEffect(this);
         dim->setOpacity(opacityOf(OmOpacity::inactive));
         setGraphicsEffect(dim);
     }

@@ -1,8 +1,8 @@
 #include "presentation/utils/om_widgets/om_overlay_route.h"
 
 #include "foundation/async/post_call.h"
+#include "presentation/utils/om_widgets/om_fade_effect.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QVariantAnimation>
 #include <QWidget>
 #include <cmath>
@@ -73,9 +73,9 @@ void OmOverlayRoute::fade(double t)
         m_panel->setGraphicsEffect(nullptr);
         return;
     }
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_panel->graphicsEffect());
+    auto* effect = qobject_cast<OmFadeEffect*>(m_panel->graphicsEffect());
     if (!effect) {
-        effect = new QGraphicsOpacityEffect(m_panel);
+        effect = new OmFadeEffect(m_panel);
         m_panel->setGraphicsEffect(effect);
     }
     effect->setOpacity(t);

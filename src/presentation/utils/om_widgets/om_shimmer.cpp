@@ -1,9 +1,9 @@
 #include "presentation/utils/om_widgets/om_shimmer.h"
 
+#include "presentation/utils/om_widgets/om_fade_effect.h"
 #include "presentation/utils/styles/om_opacity.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -11,7 +11,7 @@ namespace ui {
 OmShimmer::OmShimmer(QWidget* child, bool isLoading, bool isDisabled, QWidget* parent)
     : QWidget(parent)
     , m_child(child)
-    , m_effect(new QGraphicsOpacityEffect(this))
+    , m_effect(new OmFadeEffect(this))
     , m_loading(isLoading)
     , m_disabled(isDisabled)
 {
@@ -61,8 +61,6 @@ bool OmShimmer::eventFilter(QObject* watched, QEvent* event)
 void OmShimmer::apply()
 {
     m_effect->setOpacity(opacity());
-    // A fully opaque child needs no offscreen pass.
-    m_effect->setEnabled(m_loading);
 }
 
 } // namespace ui

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-class QGraphicsOpacityEffect;
-
 namespace ui {
+
+class OmFadeEffect;
 
 // The busy look: while loading, the child is drawn at the inactive opacity and ignores taps and keys.
 class OmShimmer : public QWidget
@@ -28,7 +28,7 @@ private:
     void apply();
 
     QWidget* m_child;
-    QGraphicsOpacityEffect* m_effect;
+    OmFadeEffect* m_effect;
     bool m_loading;
     bool m_disabled;
 };

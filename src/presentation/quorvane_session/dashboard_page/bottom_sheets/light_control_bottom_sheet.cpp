@@ -5,6 +5,7 @@
 #include "application/light_management/utils/brightness_type/brightness_type_cubit.h"
 #include "l10n/app_localizations.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/om_widgets/om_fade_effect.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_toggle_switch.h"
 #include "presentation/utils/om_widgets/slider/om_light_parameter_slider.h"
@@ -13,7 +14,6 @@
 #include "presentation/utils/styles/om_theme.h"
 
 #include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -154,9 +154,9 @@ void LightControlBottomSheet::buildContent(QWidget* box, bool phone)
 // While the group is off the sliders are dimmed and take no input.
 void LightControlBottomSheet::showOnState()
 {
-    auto* fade = qobject_cast<QGraphicsOpacityEffect*>(m_sliders->graphicsEffect());
+    auto* fade = qobject_cast<OmFadeEffect*>(m_sliders->graphicsEffect());
     if (!fade) {
-        fade = new QGraphicsOpacityEffect(m_sliders);
+        fade = new OmFadeEffect(m_sliders);
         m_sliders->setGraphicsEffect(fade);
     }
     fade->setOpacity(opacityOf(m_onState.on ? OmOpacity::active : OmOpacity::inactive));

@@ -20,15 +20,18 @@
 #include "presentation/utils/om_widgets/tiles/physical_devices_row.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/provider/watching_subscription.h"
+#include "presentation/utils/styles/box_decoration.h"
 #include "presentation/utils/styles/insets.h"
 #include "presentation/utils/styles/om_responsive.h"
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace ui {
@@ -40,6 +43,13 @@ app::FloorPlanDetailsSheetState shownPart(app::FloorPlanDetailsSheetState state)
     state.multiSelectedIds = {};
     state.selectedIds = {};
     return state;
+}
+
+// How far the kit's sheet shadow reaches out of the sheet.
+int sheetShadowReach()
+{
+    const Shadow shadow = Shadows::bottomSheetShadow();
+    return static_cast<int>(std::ceil(shadow.blur + shadow.spread));
 }
 
 } // namespace
@@ -57,7 +67,8 @@ FloorPlanDetailsSheet::FloorPlanDetailsSheet(std::function<void()> leave, QWidge
 {
     setObjectName(QStringLiteral("FloorPlanDetailsSheet"));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    // The shadow falls on the plan to the left of and above the sheet.
+    column->setContentsMargins(sheetShadowReach(), sheetShadowReach(), 0, 0);
     column->setSpacing(0);
     column->addWidget(m_surface, 1);
     column->addWidget(m_buttons);
@@ -102,8 +113,16 @@ void FloorPlanDetailsSheet::place()
     m_surface->setAvailableHeight(std::max(0, area.height() - buttons));
     const int height = std::min(area.height(), m_surface->sheetHeight() + buttons);
     const int width = sheetWidth();
-    setGeometry(area.width() - width, area.height() - height, width, height);
+    const int reach = sheetShadowReach();
+    setGeometry(area.width() - width - reach, area.height() - height - reach, width + reach, height + reach);
     raise();
+}
+
+void FloorPlanDetailsSheet::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRectF sheet = QRectF(rect()).adjusted(sheetShadowReach(), sheetShadowReach(), 0, 0);
+    Shadows::paint(painter, sheet, 0, Shadows::bottomSheetShadow());
 }
 
 void FloorPlanDetailsSheet::render(const app::FloorPlanDetailsSheetState& state)

@@ -1,0 +1,88 @@
+#include "kit_fixture.h"
+
+#include "presentation/utils/om_widgets/om_fade_effect.h"
+#include "presentation/utils/om_widgets/om_shimmer.h"
+#include "presentation/utils/styles/om_opacity.h"
+#include "support/ui/paint_warnings.h"
+
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+using namespace ui;
+
+struct NestedFadeCase
+{
+    const char* name;
+    // The outer fade's opacity when the window is painted.
+    double outer;
+    // Whether it gets there by an animation from the inactive opacity.
+    bool animated;
+};
+
+// A busy shimmer (a black block) inside a faded part, as a dragged slider of the light control sheet stands
+// in its sliders' fade: both effects draw, and the inner one still finds the window free to paint on.
+class NestedFade : public KitFixture, public testing::WithParamInterface<NestedFadeCase>
+{
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
+        // Painted by the label, not filled as an opaque widget: Qt leaves the area of an opaque widget out of
+        // its parents' paint even under a fade, which would hide what this test looks at.
+        QPixmap black(40, 40);
+        black.fill(Qt::black);
+        block = new QLabel;
+        block->setPixmap(black);
+        block->setFixedSize(black.size());
+        outer = new QWidget;
+        auto* inside = new QVBoxLayout(outer);
+        inside->addWidget(new OmShimmer(block, true));
+        fade = new OmFadeEffect(outer);
+        outer->setGraphicsEffect(fade);
+    }
+
+    // The grey of the block's centre in the window's backing store.
+    int greyOnScreen() const
+    {
+        const QPoint centre = block->mapTo(window.get(), block->rect().center());
+        return qGray(window->screen()->grabWindow(window->winId()).toImage().pixel(centre));
+    }
+
+    QLabel* block = nullptr;
+    QWidget* outer = nullptr;
+    OmFadeEffect* fade = nullptr;
+};
+
+TEST_P(NestedFade, TheInnerWidgetIsDrawnWithoutPainterWarnings)
+{
+    const test::PaintWarnings warnings;
+    const double inactive = opacityOf(OmOpacity::inactive);
+    fade->setOpacity(GetParam().animated ? inactive : GetParam().outer);
+    add(outer);
+    if (GetParam().animated) {
+        auto* animation = new QPropertyAnimation(fade, "opacity", fade);
+        animation->setDuration(200);
+        animation->setEndValue(GetParam().outer);
+        animation->start();
+        QTest::qWait(300);
+    }
+    // The whole window painted anew, as after an expose.
+    window->update();
+    QTest::qWait(50);
+    EXPECT_EQ(warnings.lines(), QStringList());
+    const int expected = static_cast<int>(std::lround(255 * (1 - GetParam().outer * inactive)));
+    EXPECT_NEAR(greyOnScreen(), expected, 2) << "the busy block is not drawn through both fades";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fades, NestedFade,
+    testing::Values(NestedFadeCase { "whole", 1.0, false },
+        NestedFadeCase { "dimmed", opacityOf(OmOpacity::inactive), false },
+        NestedFadeCase { "undimmed", 1.0, true }),
+    [](const testing::TestParamInfo<NestedFadeCase>& info) { return std::string(info.param.name); });
+
+} // namespace
