@@ -105,6 +105,9 @@ protected:
             ->bar()
             ->setCurrentIndex(1);
         ASSERT_TRUE(waitUntil([this] { return scheduleTile(1) != nullptr; }));
+        // The tab makes its tiles anew when its lists arrive: a long press on a tile about to be replaced
+        // would be lost with it.
+        ASSERT_TRUE(waitUntilQuiet());
     }
     ui::ScheduleTile* scheduleTile(int index) const
     {
