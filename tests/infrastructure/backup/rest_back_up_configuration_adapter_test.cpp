@@ -9,12 +9,15 @@
 #include "support/log_capture.h"
 #include "support/run_task.h"
 #include "support/scripted_file_picker.h"
+#include "support/wait_until.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <optional>
 
 using domain::BackupError;
 using domain::BackupException;
@@ -143,11 +146,17 @@ TEST_F(BackupAdapterTest, CreationIsCheckedEveryTwoSecondsUntilFoundOrTheSixthCh
 
 TEST_F(BackupAdapterTest, RefusedCreationFailsWithoutChecking)
 {
-    const foundation::TimeSource::ScopedScale faster(0.02);
+    // Checks would take their pace from the time source once the answer is in: it turns fast when the
+    // controller has the request. The request goes out under the bounds of real time; shrunk with the checks'
+    // pace, a busy machine ran them out, and the creation failed without the controller ever seeing it.
+    std::optional<foundation::TimeSource::ScopedScale> faster;
+    const QObject context;
+    QObject::connect(controller.get(), &test::SimulatedController::requestReceived, &context,
+        [&faster] { faster.emplace(0.02); });
     controller->injectStatus(500);
     const auto outcome = test::runTask(adapter.createRemoteBackup(QStringLiteral("backup_1")));
     EXPECT_EQ(backupErrorOf(outcome.error), BackupError::createBackupFailed);
-    test::spinEventLoop(foundation::TimeSource::scaled(3 * 2s));
+    test::waitOwnTime(foundation::TimeSource::scaled(3 * 2s));
     EXPECT_EQ(controller->requests().size(), 1);
 }
 

@@ -189,24 +189,31 @@ TEST_F(DeviceInterfaceAdapterTest, FollowingEndsWhenNothingIsLeftToFollow)
 
 TEST_F(DeviceInterfaceAdapterTest, PollsNeverQueueUpBehindSlowAnswers)
 {
-    // Answers take most of a request's time limit here; a slow (instrumented) build needs the room.
-    const foundation::TimeSource::ScopedScale slower { 0.05 };
-    const auto answerDelay = std::chrono::milliseconds(scaled(3s) * 5 / 2);
+    // Only the poll timers run fast, each answer outlasting two of their ticks. Every request keeps the
+    // bounds of real time: a bound shrunk with the polls' pace runs out on a busy machine, and the caller's
+    // next try of the read shows as one poll too many.
+    const foundation::TimeSource::ScopedScale realTime { 1.0 };
+    const double pollPace = 0.05;
+    const auto answerDelay = std::chrono::milliseconds(375);
     controller->setAnswerDelay(answerDelay);
     const DeviceInterface line = line1();
     complete(adapter->startScan(line, InterfaceScanType::partial));
     Received<DeviceInterface> scan;
-    scan.listenTo(valueOf(adapter->startDeviceScan(line)));
+    {
+        const foundation::TimeSource::ScopedScale polling { pollPace };
+        scan.listenTo(valueOf(adapter->startDeviceScan(line)));
+    }
     ASSERT_TRUE(waitUntil([&scan] { return scan.ended; }));
-    spinEventLoop(answerDelay * 3);
+    waitOwnTime(answerDelay * 3);
     EXPECT_EQ(controller->mostOpenAtOnce("GET", scanList), 1);
     EXPECT_EQ(countOf("GET", scanList), 2);
 
     presentApex();
+    interfaceApi->paceStepAfterNextUpdateList(pollPace);
     followUpdate();
     ASSERT_TRUE(waitUntil([this] { return progress.ended; }));
     EXPECT_FALSE(progress.error);
-    spinEventLoop(answerDelay * 3);
+    waitOwnTime(answerDelay * 3);
     // How many polls fit into the update depends on the machine's speed; that none waits behind another
     // does not.
     EXPECT_EQ(controller->mostOpenAtOnce("GET", updateList), 1);

@@ -3,6 +3,7 @@
 #include "domain/light_management/device_interface/ethernet_device_interface_details.h"
 #include "domain/quorvane_system/quorvane_connection/quorvane_connection_adapter.h"
 #include "foundation/async/manual_clock.h"
+#include "foundation/async/post_call.h"
 #include "foundation/async/time_source.h"
 #include "infrastructure/light_management/building_structure/rest_building_repository.h"
 #include "infrastructure/light_management/device_interfaces/rest_device_interface_adapter.h"
@@ -20,6 +21,8 @@
 
 #include <QStringList>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -51,6 +54,33 @@ public:
 
     std::shared_ptr<const domain::Quorvane> record;
     foundation::StreamController<domain::SessionError> errors;
+};
+
+// The interface client, able to set the program's pace for the step that follows its next read of the gateway
+// update list: the update's polls take their period from the time source in that step, while the requests
+// around it, the polls' own included, keep the bounds of the pace the test runs at.
+class PacedInterfaceApi : public infra::DeviceInterfaceRestApi
+{
+public:
+    using DeviceInterfaceRestApi::DeviceInterfaceRestApi;
+
+    void paceStepAfterNextUpdateList(double factor) { m_pace = factor; }
+
+    QCoro::Task<dto::DaliEthernetInterfaceUpdateList> getDaliEthernetInterfaceUpdateList() override
+    {
+        const std::optional<double> pace = std::exchange(m_pace, std::nullopt);
+        auto reading = DeviceInterfaceRestApi::getDaliEthernetInterfaceUpdateList();
+        dto::DaliEthernetInterfaceUpdateList list = co_await std::move(reading);
+        if (pace) {
+            const double previous = foundation::TimeSource::scale();
+            foundation::TimeSource::setScale(*pace);
+            foundation::postCall([previous] { foundation::TimeSource::setScale(previous); });
+        }
+        co_return list;
+    }
+
+private:
+    std::optional<double> m_pace;
 };
 
 // The caching clients, telling `log` which of their caches were dropped, in order.
@@ -284,8 +314,7 @@ protected:
     std::shared_ptr<StandInConnection> connection = std::make_shared<StandInConnection>();
     std::shared_ptr<foundation::ManualClock> clock
         = std::make_shared<foundation::ManualClock>(QDateTime(QDate(2026, 12, 15), QTime(2, 0), Qt::UTC));
-    std::shared_ptr<infra::DeviceInterfaceRestApi> interfaceApi
-        = std::make_shared<infra::DeviceInterfaceRestApi>(caller, apiUtils);
+    std::shared_ptr<PacedInterfaceApi> interfaceApi = std::make_shared<PacedInterfaceApi>(caller, apiUtils);
     std::shared_ptr<infra::RestDeviceScanInformationAdapter> scanInformation
         = std::make_shared<infra::RestDeviceScanInformationAdapter>(interfaceApi);
     std::shared_ptr<RecordingDevices> recordingDevices
