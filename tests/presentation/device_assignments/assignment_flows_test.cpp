@@ -92,9 +92,13 @@ TEST_F(AssignmentFlowsTest, aFailedWriteKeepsTheDeviceListedAndSelectedAndTheNex
     tap(find(QStringLiteral("DeviceTile_") + al1));
     ASSERT_TRUE(waitUntil([this] { return selectedIds() == QStringList { al1 }; }));
     controller->failFirst("PUT", QStringLiteral("rest/devices/structures/.*"), 500);
+    snackBarsTakenIn();
 
     pressPlan({ QStringLiteral("lp") });
-    ASSERT_TRUE(waitUntil([this] { return !snackBarTitle().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([this] { return !snackBarsTakenIn().isEmpty(); }));
+    EXPECT_EQ(snackBarsTakenIn(),
+        QStringList {
+            QStringLiteral("A problem has occurred (U1): Please try again and check the configuration.") });
     EXPECT_EQ(storedDevices(QStringLiteral("lp")), QStringList {});
     EXPECT_NE(find(QStringLiteral("DeviceTile_") + al1), nullptr);
     EXPECT_EQ(selectedIds(), QStringList { al1 });

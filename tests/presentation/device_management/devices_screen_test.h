@@ -9,6 +9,7 @@
 #include "support/controller/transport_fixture.h"
 #include "support/ui/press_and_hold.h"
 #include "support/ui/screen/screen_fixture.h"
+#include "support/ui/screen/snack_bar_log.h"
 #include "support/wait_until.h"
 
 #include <QPointer>
@@ -80,6 +81,9 @@ protected:
         auto* title = bar ? bar->findChild<ui::OmLabel*>(QStringLiteral("OmSnackBarTitle")) : nullptr;
         return title ? title->text() : QString();
     }
+    // "title: message" of every snack bar the window took in since the first call, also of one that came
+    // and went before the test looked (a bar stays for a few scaled seconds of wall time).
+    QStringList snackBarsTakenIn() const { return SnackBarLog::of(root()).entries(); }
     // Lets overlay transitions end.
     static void settle(int ms = 400) { waitOwnTime(std::chrono::milliseconds(ms)); }
     // A press held past the platform's press-and-hold time.

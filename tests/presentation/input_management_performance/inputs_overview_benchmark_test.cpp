@@ -8,8 +8,8 @@
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/sensor_tile.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/provider/holder_provider.h"
+#include "support/own_time_clock.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 
 #include <algorithm>
@@ -63,27 +63,47 @@ double median(QList<double> values)
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
-// Notes when a widget paints while `ready` holds.
-class PaintWatch : public QObject
+// Notes when the presence mark of a sensor's tile paints showing `detected`. It watches every widget: a new
+// logical-device list builds all tiles anew (the tab reads one after each subscription, which on a busy
+// machine may come late), and the mark that paints is then one of the new tile.
+class PresencePaintWatch : public QObject
 {
 public:
-    PaintWatch(QWidget& widget, std::function<bool()> ready)
-        : m_ready(std::move(ready))
+    PresencePaintWatch(QString description, bool detected)
+        : m_description(std::move(description))
+        , m_detected(detected)
     {
-        widget.installEventFilter(this);
+        qApp->installEventFilter(this);
     }
     bool painted = false;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && m_ready())
+        if (event->type() == QEvent::Paint && watched->objectName() == markName(m_detected)
+            && showsSensor(watched->parent()))
             painted = true;
         return false;
     }
 
 private:
-    std::function<bool()> m_ready;
+    static QString markName(bool detected)
+    {
+        return detected ? QStringLiteral("SensorTileActivityMark")
+                        : QStringLiteral("SensorTileInactivityMark");
+    }
+    bool showsSensor(QObject* inside) const
+    {
+        while (inside && !qobject_cast<ui::SensorTile*>(inside))
+            inside = inside->parent();
+        const auto* tile = qobject_cast<ui::SensorTile*>(inside);
+        const auto* label
+            = tile ? tile->findChild<ui::OmLabel*>(QStringLiteral("SensorTileDescription")) : nullptr;
+        return label && label->text() == m_description && tile->presence() == m_detected;
+    }
+
+    QString m_description;
+    bool m_detected;
 };
 
 class InputsOverviewBenchmark : public test::InputOverviewFixture
@@ -126,42 +146,37 @@ protected:
         ASSERT_TRUE(waitUntil([this, lastDetails] { return requestsSince(0).contains(lastDetails); }, 20s));
         settle(300);
     }
-    // The first tile of a generated sensor, and that sensor's id.
-    std::pair<ui::SensorTile*, QString> benchTile() const
+    // The description of the first tile of a generated sensor, and that sensor's id.
+    std::pair<QString, QString> benchSensor() const
     {
         for (ui::SensorTile* tile : sensorsTab()->tiles()) {
-            for (const ui::OmLabel* label : tile->findChildren<ui::OmLabel*>()) {
-                if (label->text().startsWith(QStringLiteral("Bench ")))
-                    return { tile, QStringLiteral("bs") + label->text().section(u' ', 1) };
-            }
+            const auto* label = tile->findChild<ui::OmLabel*>(QStringLiteral("SensorTileDescription"));
+            if (label && label->text().startsWith(QStringLiteral("Bench ")))
+                return { label->text(), QStringLiteral("bs") + label->text().section(u' ', 1) };
         }
-        return { nullptr, {} };
+        return {};
     }
 
     std::shared_ptr<app::GetLogicalDevicesCubit> m_logical;
     foundation::StreamSubscription m_before;
-    QElapsedTimer m_clock;
+    test::OwnTimeClock m_clock;
 };
 
 TEST_F(InputsOverviewBenchmark, presenceOfOneOf200SensorsAndTheirLogicalDeviceList)
 {
     ASSERT_NO_FATAL_FAILURE(openSensors());
-    const auto [tile, sensorId] = benchTile();
-    ASSERT_TRUE(tile);
-    ASSERT_FALSE(tile->visibleRegion().isEmpty());
+    const auto [description, sensorId] = benchSensor();
+    ASSERT_FALSE(sensorId.isEmpty());
 
     QList<double> marks;
     for (int round = 0; round < rounds; ++round) {
         const bool detected = round % 2 == 0;
-        QWidget* mark = tile->findChild<QWidget*>(
-            detected ? QStringLiteral("SensorTileInactivityMark") : QStringLiteral("SensorTileActivityMark"));
-        ASSERT_TRUE(mark);
-        PaintWatch watch(*mark, [tile, detected] { return tile->presence() == detected; });
-        QElapsedTimer clock;
+        PresencePaintWatch watch(description, detected);
+        test::OwnTimeClock clock;
         clock.start();
         pushMotion(sensorId, detected);
         ASSERT_TRUE(waitUntil([&watch] { return watch.painted; }));
-        marks.append(double(clock.nsecsElapsed()) / 1e6);
+        marks.append(clock.elapsedMs());
         // Past the least time between two published events.
         settle(100);
     }
@@ -174,7 +189,7 @@ TEST_F(InputsOverviewBenchmark, presenceOfOneOf200SensorsAndTheirLogicalDeviceLi
         = m_logical->stream().listen([&](const app::GetLogicalDevicesState& state) {
               if (!std::holds_alternative<app::GetLogicalDevicesLoaded>(state))
                   return;
-              lists.append(double(m_clock.nsecsElapsed()) / 1e6);
+              lists.append(m_clock.elapsedMs());
               applied = true;
           });
     for (int round = 0; round < rounds; ++round) {

@@ -11,6 +11,7 @@
 #include "presentation/utils/om_widgets/om_snack_bar_messenger.h"
 #include "support/controller/realistic_installation.h"
 #include "support/ui/press_and_hold.h"
+#include "support/ui/screen/snack_bar_log.h"
 #include "support/wait_until.h"
 
 #include <QLineEdit>
@@ -18,31 +19,6 @@
 #include <QTest>
 
 namespace test {
-
-// Reads each snack bar as the overlay layer takes it in, before it is shown.
-class SnackBarLog : public QObject
-{
-public:
-    explicit SnackBarLog(QObject* layer)
-        : QObject(layer)
-    {
-        layer->installEventFilter(this);
-    }
-    QStringList entries;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::ChildAdded)
-            return false;
-        const QObject* bar = static_cast<QChildEvent*>(event)->child();
-        const auto* title = bar->findChild<ui::OmLabel*>(QStringLiteral("OmSnackBarTitle"));
-        const auto* message = bar->findChild<ui::OmLabel*>(QStringLiteral("OmSnackBarMessage"));
-        if (title && message)
-            entries.append(title->text() + QStringLiteral(": ") + message->text());
-        return false;
-    }
-};
 
 void ScenesScreenFixture::SetUp()
 {
@@ -149,9 +125,7 @@ QString ScenesScreenFixture::snackBarText(const QString& part) const
 
 QStringList ScenesScreenFixture::snackBarsTakenIn()
 {
-    if (!m_snackBars)
-        m_snackBars = new SnackBarLog(ui::OmOverlayLayer::of(&root()));
-    return m_snackBars->entries;
+    return SnackBarLog::of(root()).entries();
 }
 
 } // namespace test

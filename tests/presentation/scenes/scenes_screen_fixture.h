@@ -9,8 +9,6 @@
 
 namespace test {
 
-class SnackBarLog;
-
 // The scenes tab of a logged-in administrator over the realistic installation: Morning (sc1: Office,
 // Meeting room, Corridor), Evening (sc2, default: the same groups) and Cleaning (sc3: Corridor); the
 // schedules Workdays (ss1), Weekend (ss2) and the relative sequencer ss3.
@@ -57,9 +55,6 @@ protected:
     // "title: message" of every snack bar the window took in since the first call, also of one shown
     // for a moment only (time runs fast here).
     QStringList snackBarsTakenIn();
-
-private:
-    SnackBarLog* m_snackBars = nullptr;
 };
 
 } // namespace test
