@@ -7,7 +7,9 @@
 #include "support/controller/simulated_ota_update.h"
 #include "support/controller/transport_fixture.h"
 #include "support/firmware/firmware_package.h"
+#include "support/wait_until.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -50,6 +52,12 @@ protected:
         const auto* text = find<ui::OmLabel>(QStringLiteral("UpdateProgressText"));
         return text ? text->text() : QString();
     }
+    // As waitUntil, with the condition checked after each single pass of the event loop: what the dialog
+    // shows is checked in the very pass that rendered its state, with no later pass to tidy up after it.
+    static bool waitPassByPass(const std::function<bool()>& condition)
+    {
+        return test::waitUntilWith(condition, 10s, [] { QCoreApplication::processEvents(); });
+    }
     static bool accepts(const QHostAddress& address, quint16 port)
     {
         QTcpSocket probe;
@@ -91,14 +99,14 @@ TEST_F(FirmwareUpdateTest, TheUpdateRunsFromTheOfferThroughTheRestartToTheLogout
     ASSERT_TRUE(waitUntil([&ota] { return ota.isHeld(); }, 10s));
     EXPECT_TRUE(ota.allMatched());
     ota.report(QStringLiteral("UpdateOk"));
-    ASSERT_TRUE(waitUntil([this] { return titled(QStringLiteral("Restart required")); }, 10s));
+    ASSERT_TRUE(waitPassByPass([this] { return titled(QStringLiteral("Restart required")); }));
     EXPECT_FALSE(dialog->isProgressTimerRunning());
     EXPECT_EQ(find(QStringLiteral("UpdateProgressBar")), nullptr);
     EXPECT_NE(find(QStringLiteral("UpdateLeftButton")), nullptr);
     shoot(QStringLiteral("firmware_update_restart_required"));
 
     ota.report(QStringLiteral("Flashing"));
-    ASSERT_TRUE(waitUntil([this] { return titled(QStringLiteral("Transfer completed")); }, 10s));
+    ASSERT_TRUE(waitPassByPass([this] { return titled(QStringLiteral("Transfer completed")); }));
     const qsizetype mark = requestMark();
     tap(find(QStringLiteral("UpdateRightButton")));
     EXPECT_TRUE(

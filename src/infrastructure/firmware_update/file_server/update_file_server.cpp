@@ -1,6 +1,5 @@
 #include "infrastructure/firmware_update/file_server/update_file_server.h"
 
-#include "foundation/async/time_source.h"
 #include "infrastructure/firmware_update/file_server/file_server_worker.h"
 
 #include <QThread>
@@ -15,7 +14,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Starting and stopping a server on the computer's own address takes far less.
+// Starting and stopping a server on the computer's own address takes far less. A bound on this computer's
+// own thread, not a pace of the update, so it is not scaled: cut to a tenth of a second, a busy machine's
+// scheduling looked like a failure, and a stop returned while the worker still ran.
 constexpr auto workerBound = 10s;
 
 } // namespace
@@ -27,8 +28,7 @@ UpdateFileServer::UpdateFileServer(std::shared_ptr<DocumentsFirmwareFilesHelper>
 
 UpdateFileServer::~UpdateFileServer()
 {
-    if (m_worker)
-        QMetaObject::invokeMethod(m_worker.data(), &FileServerWorker::stop, Qt::QueuedConnection);
+    sendStop();
     releaseThread();
 }
 
@@ -54,8 +54,7 @@ QCoro::Task<> UpdateFileServer::startServerInIsolate(
 QCoro::Task<> UpdateFileServer::awaitStart(QPointer<UpdateFileServer> self)
 {
     if (!self->m_listening)
-        co_await qCoro(
-            self.data(), &UpdateFileServer::startDecided, foundation::TimeSource::scaled(workerBound));
+        co_await qCoro(self.data(), &UpdateFileServer::startDecided, workerBound);
     if (!self)
         throw std::runtime_error("the firmware file server is gone");
     if (!self->m_listening.value_or(false))
@@ -67,11 +66,10 @@ QCoro::Task<> UpdateFileServer::stopServerInIsolate()
     if (!m_thread)
         co_return;
     QThread* thread = m_thread;
-    if (m_worker)
-        QMetaObject::invokeMethod(m_worker.data(), &FileServerWorker::stop, Qt::QueuedConnection);
+    sendStop();
     QPointer<UpdateFileServer> self(this);
     if (!thread->isFinished())
-        co_await qCoro(thread).waitForFinished(foundation::TimeSource::scaled(workerBound));
+        co_await qCoro(thread).waitForFinished(workerBound);
     if (self)
         self->releaseThread();
 }
@@ -93,13 +91,20 @@ void UpdateFileServer::reportFailure()
         m_onError();
 }
 
+void UpdateFileServer::sendStop()
+{
+    if (FileServerWorker* worker = std::exchange(m_worker, nullptr))
+        QMetaObject::invokeMethod(worker, &FileServerWorker::stop, Qt::QueuedConnection);
+}
+
 void UpdateFileServer::releaseThread()
 {
     if (!m_thread)
         return;
     QThread* thread = std::exchange(m_thread, nullptr);
+    // Later, never at once: another stop may still wait for the end that the thread has queued for it.
     if (thread->isFinished()) {
-        delete thread;
+        thread->deleteLater();
         return;
     }
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);

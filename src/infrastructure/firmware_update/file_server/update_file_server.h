@@ -43,6 +43,9 @@ private:
     void decide(bool listening);
     void countServed(qint64 kilobytes);
     void reportFailure();
+    // The stop goes to the worker once: its thread deletes it when it ends, which only the stop makes it do,
+    // so it is alive when the stop is sent and never touched afterwards.
+    void sendStop();
     // Lets the thread end on its own and delete itself; never waits for it.
     void releaseThread();
 
@@ -50,7 +53,7 @@ private:
 
     std::shared_ptr<DocumentsFirmwareFilesHelper> m_files;
     QThread* m_thread = nullptr;
-    QPointer<FileServerWorker> m_worker;
+    FileServerWorker* m_worker = nullptr;
     std::optional<bool> m_listening;
     std::function<void()> m_onError;
     qint64 m_servedKilobytes = 0;

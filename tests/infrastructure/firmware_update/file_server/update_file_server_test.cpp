@@ -150,6 +150,17 @@ TEST_F(UpdateFileServerTest, AStopWhileStartingEndsTheWorker)
     EXPECT_FALSE(ask(controller, "GET", path(package.descriptionName())));
 }
 
+// The update's end and its give-up may both stop the server while the worker is still ending.
+TEST_F(UpdateFileServerTest, OverlappingStopsBothEndOnceTheWorkerHasEnded)
+{
+    start();
+    auto first = server.stopServerInIsolate();
+    auto second = server.stopServerInIsolate();
+    EXPECT_TRUE(test::runTask(std::move(first)).finished);
+    EXPECT_TRUE(test::runTask(std::move(second)).finished);
+    EXPECT_FALSE(ask(controller, "GET", path(package.descriptionName())));
+}
+
 TEST_F(UpdateFileServerTest, ATakenPortFailsTheStart)
 {
     QTcpServer squatter;

@@ -6,6 +6,7 @@
 #include "foundation/async/time_source.h"
 #include "l10n/app_localizations.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/layout/swap_widget.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_loading_indicator.h"
 #include "presentation/utils/om_widgets/om_outline_button.h"
@@ -159,10 +160,10 @@ void FirmwareUpdateDialog::rebuild()
         setHeader(texts.dashboard_fw_update_title(), texts.dashboard_fw_update_text());
         body = versions();
     }
-    if (m_content)
-        m_content->deleteLater();
-    m_content = body;
-    m_column->addWidget(body);
+    swapWidget(*m_column, m_content, body);
+    // Shown with the header it belongs to: a layout shows a new child one turn of the event loop later, and
+    // until then the new title stood over no buttons (or, before the old content was hidden, the old ones).
+    body->show();
 }
 
 QWidget* FirmwareUpdateDialog::versions()
