@@ -2,10 +2,11 @@
 
 #include "infrastructure/firmware_update/file_server/file_server_worker.h"
 
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <QCoro/QCoroSignal>
-#include <QCoro/QCoroThread>
+#include <QCoro/QCoroTimer>
 
 #include <stdexcept>
 
@@ -18,6 +19,7 @@ using namespace std::chrono_literals;
 // own thread, not a pace of the update, so it is not scaled: cut to a tenth of a second, a busy machine's
 // scheduling looked like a failure, and a stop returned while the worker still ran.
 constexpr auto workerBound = 10s;
+constexpr auto endPollInterval = 5ms;
 
 } // namespace
 
@@ -65,11 +67,14 @@ QCoro::Task<> UpdateFileServer::stopServerInIsolate()
 {
     if (!m_thread)
         co_return;
-    QThread* thread = m_thread;
+    const QPointer<QThread> thread(m_thread);
     sendStop();
     QPointer<UpdateFileServer> self(this);
-    if (!thread->isFinished())
-        co_await qCoro(thread).waitForFinished(workerBound);
+    // The thread is looked at, not waited on through its finished() signal: the worker's thread may emit it
+    // between a look at isFinished() and the connection a signal wait makes, and that end would be missed.
+    const QDeadlineTimer bound(workerBound);
+    while (thread && !thread->isFinished() && !bound.hasExpired())
+        co_await QCoro::sleepFor(endPollInterval);
     if (self)
         self->releaseThread();
 }
