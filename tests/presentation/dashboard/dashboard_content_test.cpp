@@ -259,6 +259,29 @@ TEST_F(DashboardContentTest, ASceneTapCallsTheScene)
         QStringList { QStringLiteral("POST rest/devices/scenes/scenecallers/appcaller?sceneId=s1 {}") });
 }
 
+TEST_F(DashboardContentTest, EachSceneTileIsDrawnWholeAtAnyWindowWidth)
+{
+    logInToDashboard();
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DashboardSceneTile_0")) != nullptr; }));
+    // The window's size at login first, then a narrow one.
+    for (const int width : { root().window()->width(), 560 }) {
+        resizeWindow({ width, root().window()->height() });
+        QTest::qWait(300);
+        auto* tile = find(QStringLiteral("DashboardSceneTile_0"));
+        ASSERT_NE(tile, nullptr) << width;
+        // What of the tile's drawn parts a parent cuts off at the sides is missing on screen (the page
+        // scrolls, so top and bottom do not count).
+        QList<QWidget*> parts = tile->findChildren<QWidget*>();
+        parts.prepend(tile);
+        for (const QWidget* part : parts) {
+            const QRect mapped(part->mapTo(part->parentWidget(), QPoint()), part->size());
+            EXPECT_TRUE(mapped.left() >= 0 && mapped.right() < part->parentWidget()->width())
+                << width << ' ' << part->metaObject()->className() << ' ' << mapped.width() << " in "
+                << part->parentWidget()->width();
+        }
+    }
+}
+
 TEST_F(DashboardContentTest, OnThePlanOnlyALightInAGroupOpensTheSheet)
 {
     logInToLoadedGroups();

@@ -3,6 +3,7 @@
 #include "presentation/utils/styles/insets.h"
 
 #include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -49,11 +50,28 @@ QSizeF OmGridView::tileSize() const
 {
     if (m_columns <= 0)
         return {};
-    const QMargins p = m_options.padding;
-    const double width = (m_available - p.left() - p.right() - (m_columns - 1) * spacing()) / m_columns;
+    const double width = tileWidth(m_columns);
     // The given height holds however wide the grid is: a height derived from the window's width would cut
     // a tile whose grid is narrower than the window.
     return { width, m_options.aspectRatio ? width / *m_options.aspectRatio : m_tileHeight };
+}
+
+double OmGridView::tileWidth(int columns) const
+{
+    const QMargins p = m_options.padding;
+    return (m_available - p.left() - p.right() - (columns - 1) * spacing()) / columns;
+}
+
+int OmGridView::fittingColumns(int columns) const
+{
+    // A tile keeps its content's minimum width even in a narrower cell and would run past the grid's edge,
+    // cut off there: fewer, wider columns instead.
+    int widest = 0;
+    for (const QWidget* item : m_items)
+        widest = std::max(widest, item->minimumSizeHint().width());
+    while (columns > 1 && tileWidth(columns) < widest)
+        --columns;
+    return columns;
 }
 
 void OmGridView::relayout(double width)
@@ -62,7 +80,7 @@ void OmGridView::relayout(double width)
     // the window's width they would squeeze the tiles of a grid narrower than the window below their width.
     const int own = isVisible() ? viewport()->width() : 0;
     m_available = own > 0 ? own : width;
-    m_columns = OmResponsive::columnsInARowForTileWidth(m_available, m_options.tileWidth);
+    m_columns = fittingColumns(OmResponsive::columnsInARowForTileWidth(m_available, m_options.tileWidth));
     const QSizeF tile = tileSize();
     const QMargins p = m_options.padding;
     int rows = 0;

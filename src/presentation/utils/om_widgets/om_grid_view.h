@@ -48,6 +48,8 @@ protected:
 
 private:
     OmGridView(QList<QWidget*> items, double tileHeight, Options options, QWidget* parent);
+    double tileWidth(int columns) const;
+    int fittingColumns(int columns) const;
 
     QList<QWidget*> m_items;
     double m_tileHeight;
