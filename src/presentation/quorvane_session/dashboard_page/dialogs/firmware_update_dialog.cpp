@@ -161,9 +161,6 @@ void FirmwareUpdateDialog::rebuild()
         body = versions();
     }
     swapWidget(*m_column, m_content, body);
-    // Shown with the header it belongs to: a layout shows a new child one turn of the event loop later, and
-    // until then the new title stood over no buttons (or, before the old content was hidden, the old ones).
-    body->show();
 }
 
 QWidget* FirmwareUpdateDialog::versions()
