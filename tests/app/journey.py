@@ -615,7 +615,7 @@ def create_report(app):
         app.click(field, dy=field["h"] - 20)
         app.type(text)
     app.press("Create PDF", name="^AcceptanceProtocolCreateButton$", enabled=True)
-    app.press("Share", name="^AcceptanceProtocolDialogOpenPdfButton$", seconds=60)
+    app.press("Share", name="^AcceptanceProtocolDialogOpenPdfButton$", enabled=True, seconds=60)
     report = os.path.join(app.options.work, "journey-report.pdf")
     save_in_file_dialog(app, report)
     text = " ".join(subprocess.run(["pdftotext", report, "-"], capture_output=True, text=True).stdout.split())
