@@ -61,9 +61,9 @@ void QuorvaneServiceDiscovery::render(const app::QuorvaneDiscoveryState& state)
             auto* divider = new QFrame(m_rows);
             divider->setObjectName(QStringLiteral("QuorvaneServiceDivider"));
             divider->setFrameShape(QFrame::HLine);
-            m_rowsLayout->addWidget(divider);
+            append(divider);
         }
-        m_rowsLayout->addWidget(row(found[i]));
+        append(row(found[i]));
     }
     m_hint->setVisible(state.is<app::QuorvaneDiscoveryState::UnsuccessfulSearch>());
     // The keyboard starts at the first found controller and stays on its row while the list grows; only
@@ -89,6 +89,14 @@ int QuorvaneServiceDiscovery::focusedRowIndex() const
             return i;
     }
     return -1;
+}
+
+void QuorvaneServiceDiscovery::append(QWidget* widget)
+{
+    m_rowsLayout->addWidget(widget);
+    // Shown in this step, as the old rows went in it: a layout would show it a turn of the event loop later,
+    // and until then the list stood empty and the first row could not take the keyboard.
+    widget->show();
 }
 
 QWidget* QuorvaneServiceDiscovery::row(const domain::QuorvaneAdvertisement& advertisement)

@@ -36,6 +36,7 @@ protected:
 private:
     int focusedRowIndex() const;
     void render(const app::QuorvaneDiscoveryState& state);
+    void append(QWidget* widget);
     QWidget* row(const domain::QuorvaneAdvertisement& advertisement);
 
     Pick m_pick;

@@ -7,6 +7,7 @@
 #include "support/controller/transport_fixture.h"
 #include "support/dxf/test_archive.h"
 #include "support/log_capture.h"
+#include "support/own_temporary_folder.h"
 #include "support/run_task.h"
 #include "support/scripted_file_picker.h"
 #include "support/wait_until.h"
@@ -221,8 +222,8 @@ TEST_F(BackupAdapterTest, DownloadLandsWholeInAPrivateFolderOfItsOwn)
 
 TEST_F(BackupAdapterTest, FailedDownloadsSayWhereTheyFailedAndLeaveNoFile)
 {
-    const qsizetype foldersBefore
-        = QDir(QDir::tempPath()).entryList({ QStringLiteral("quorvane-backup-*") }, QDir::Dirs).size();
+    // Counted in a folder of its own: tests running beside it make and remove folders in the shared one.
+    const test::OwnTemporaryFolder temporary;
     controller->setBackupArchive(QStringLiteral("b1.tar.gz"), bytes);
 
     EXPECT_EQ(backupErrorOf(test::runTask(adapter.downloadBackup(QStringLiteral("none"))).error),
@@ -230,8 +231,7 @@ TEST_F(BackupAdapterTest, FailedDownloadsSayWhereTheyFailedAndLeaveNoFile)
     controller->injectFault(test::Fault::dropBody);
     EXPECT_EQ(backupErrorOf(test::runTask(adapter.downloadBackup(QStringLiteral("b1"))).error),
         BackupError::downloadFailed);
-    EXPECT_EQ(QDir(QDir::tempPath()).entryList({ QStringLiteral("quorvane-backup-*") }, QDir::Dirs).size(),
-        foldersBefore);
+    EXPECT_EQ(temporary.entries(), QStringList());
 }
 
 TEST_F(BackupAdapterTest, SavingCopiesTheDownloadWhereTheDialogSays)

@@ -3,6 +3,7 @@
 #include "application/quorvane_system/quorvane_discovery_cubit.h"
 #include "domain/platform/permission_rationale_adapter.h"
 #include "foundation/async/fire_and_forget.h"
+#include "foundation/streams/stream_subscription.h"
 #include "infrastructure/platform_adapters/connectivity/connectivity_kind.h"
 #include "infrastructure/quorvane_connection/certificate_pin_store.h"
 #include "infrastructure/stored_credentials/connection_preferences.h"
@@ -34,6 +35,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -163,6 +165,19 @@ TEST_F(ConnectionPageTest, followsTheNetworkConnectivity)
 TEST_F(ConnectionPageTest, foundControllersAreRowsTheKeyboardStartsAt)
 {
     openPage();
+    // What the list shows in the step its rows arrive (this listener hears the state after the page): a key
+    // pressed from then on must reach a row on screen.
+    std::optional<bool> arrivedShown;
+    std::optional<bool> arrivedFocused;
+    const auto found = ui::HolderProvider::read<app::QuorvaneDiscoveryCubit>(root());
+    const foundation::StreamSubscription arrival
+        = found->stream().listen([&](const app::QuorvaneDiscoveryState&) {
+              const auto rows = root().findChildren<QWidget*>(QStringLiteral("QuorvaneServiceListItem"));
+              if (rows.size() == 2 && !arrivedShown) {
+                  arrivedShown = rows.at(0)->isVisible() && rows.at(1)->isVisible();
+                  arrivedFocused = rows.at(0)->hasFocus();
+              }
+          });
     discovery->announce(domain::QuorvaneAdvertisement({ .configStep = domain::ConfigStep::configFinished,
         .hostname = QStringLiteral("Hall-3"),
         .id = QStringLiteral("00:11:22:33:44:55"),
@@ -174,9 +189,10 @@ TEST_F(ConnectionPageTest, foundControllersAreRowsTheKeyboardStartsAt)
         .ip = QStringLiteral("127.0.0.9"),
         .product = QStringLiteral("Quorvane"),
         .serialNumber = QStringLiteral("SN-2") }));
-    ASSERT_TRUE(waitUntil([this] {
-        return root().findChildren<QWidget*>(QStringLiteral("QuorvaneServiceListItem")).size() == 2;
-    }));
+    ASSERT_TRUE(waitUntil([&] { return arrivedShown.has_value(); }));
+    EXPECT_TRUE(*arrivedShown)
+        << "the rows came a turn of the event loop after the list had lost the old ones";
+    EXPECT_TRUE(*arrivedFocused);
     const auto rows = root().findChildren<QWidget*>(QStringLiteral("QuorvaneServiceListItem"));
     EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("QuorvaneServiceDiscoveryStatus"))->text(),
         QStringLiteral("2 systems found..."));

@@ -260,6 +260,7 @@ TEST_F(DetailsPageTest, deletingACouplerAsksThenDeletesItAndAFailureShowsTheErro
     EXPECT_EQ(find(QStringLiteral("DeviceFailureSideSheet")), nullptr);
 
     // A failed deletion, here of the sensor, reaches the page.
+    snackBarsTakenIn();
     controller->failFirst("DELETE", QStringLiteral("rest/devices/controls/sensors\\?deviceId=.+"), 500);
     tapWhenShown(QStringLiteral("DeviceTile_rest/mods/dali/interfaces/line1/devices/3"));
     settle();
@@ -269,7 +270,9 @@ TEST_F(DetailsPageTest, deletingACouplerAsksThenDeletesItAndAFailureShowsTheErro
     const ui::FailureContent expected = ui::FailureContent::of(
         std::make_exception_ptr(domain::DomainErrorException(domain::DomainError::technicalError)),
         ui::ContextExtensions::l10n());
-    EXPECT_TRUE(waitUntil([&] { return snackBarTitle() == expected.title; })) << snackBarTitle();
+    EXPECT_TRUE(waitUntil([&] {
+        return snackBarsTakenIn().contains(expected.title + QStringLiteral(": ") + expected.message);
+    })) << snackBarsTakenIn().join(u'\n');
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "presentation/utils/om_widgets/om_snapping_sheet.h"
 #include "presentation/utils/styles/om_group_colors.h"
 #include "support/controller/automation_state.h"
+#include "support/ui/animation_clock.h"
 
 #include <QTest>
 
@@ -54,14 +55,19 @@ TEST_F(FloorPlanGroupDetailsTest, theHandleAndADragOpenAndCloseTheSheet)
     EXPECT_NEAR(collapsed, std::lround(190.0 / root().window()->height() * fullHeight()), 2);
     shoot(QStringLiteral("floor_plan_group_collapsed"));
 
-    clickHandle();
-    EXPECT_TRUE(sheetState().isExpanded);
-    EXPECT_TRUE(surface()->isAnimating());
-    settle(500);
-    EXPECT_GT(surface()->height(), collapsed);
-    EXPECT_LT(surface()->height(), fullHeight()) << "halfway through the second";
-    settle(700);
-    EXPECT_EQ(surface()->height(), fullHeight());
+    {
+        // Halfway is half a second of the animation's own time, however late the test gets to look.
+        AnimationClock clock;
+        clickHandle();
+        EXPECT_TRUE(sheetState().isExpanded);
+        EXPECT_TRUE(surface()->isAnimating());
+        clock.moveOn(std::chrono::milliseconds(500));
+        EXPECT_GT(surface()->height(), collapsed);
+        EXPECT_LT(surface()->height(), fullHeight()) << "halfway through the second";
+        clock.moveOn(std::chrono::milliseconds(500));
+        EXPECT_FALSE(surface()->isAnimating());
+        EXPECT_EQ(surface()->height(), fullHeight());
+    }
     EXPECT_TRUE(find(QStringLiteral("OmContextMenu")));
     shoot(QStringLiteral("floor_plan_group_expanded"));
 

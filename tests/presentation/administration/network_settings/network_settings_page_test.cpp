@@ -17,7 +17,6 @@
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
 #include "presentation/utils/om_widgets/om_radio_button.h"
 #include "presentation/utils/om_widgets/om_shimmer.h"
-#include "presentation/utils/om_widgets/om_snack_bar_messenger.h"
 #include "presentation/utils/om_widgets/om_tab.h"
 #include "presentation/utils/om_widgets/om_toggle_switch.h"
 #include "presentation/utils/provider/holder_provider.h"
@@ -28,6 +27,7 @@
 #include "presentation/utils/styles/insets.h"
 #include "support/log_capture.h"
 #include "support/ui/screen/screen_fixture.h"
+#include "support/ui/screen/snack_bar_log.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -272,12 +272,9 @@ protected:
         ASSERT_TRUE(bar);
         tap(bar->findChild<QWidget*>(QStringLiteral("AppBarBackButton")));
     }
-    QString snackBarTitle() const
-    {
-        QWidget* bar = ui::OmOverlayLayer::of(&root())->messenger()->current();
-        auto* label = bar ? bar->findChild<ui::OmLabel*>(QStringLiteral("OmSnackBarTitle")) : nullptr;
-        return label ? label->text() : QString();
-    }
+    // "title: message" of every snack bar the window took in since the first call, also of one that came and
+    // went before the test looked.
+    QStringList snackBarsTakenIn() const { return test::SnackBarLog::of(root()).entries(); }
     // The octet fields of the visible address row `row` (0 address, 1 netmask, ...).
     QList<ui::OmTextInputField*> octets(int row) const
     {
@@ -429,8 +426,9 @@ TEST_F(NetworkSettingsPageTest, aFailedInterfaceWriteKeepsTheEditsAndSaysWhyWith
     chooseAddressMode(domain::AddressMode::manually);
     QTest::keyClicks(octets(0).at(0)->lineEdit(), QStringLiteral("10"));
     controller->failFirst("PUT", QStringLiteral("rest/system/network/ethernet"), 500);
+    snackBarsTakenIn();
     save();
-    ASSERT_TRUE(waitUntil([this] { return !snackBarTitle().isEmpty(); }, 10s));
+    ASSERT_TRUE(waitUntil([this] { return !snackBarsTakenIn().isEmpty(); }, 10s));
     EXPECT_TRUE(waitUntil([this] { return !dialogShown(QStringLiteral("NetworkSettingsSavingDialog")); }));
     EXPECT_FALSE(dialogShown(QStringLiteral("NetworkSettingsRestartDialog")));
     EXPECT_EQ(topPage(), ui::routes::networkSettings);

@@ -7,14 +7,13 @@
 #include "presentation/utils/om_widgets/om_context_menu.h"
 #include "presentation/utils/om_widgets/om_info_bubble.h"
 #include "presentation/utils/om_widgets/om_label.h"
-#include "presentation/utils/om_widgets/om_overlay_layer.h"
-#include "presentation/utils/om_widgets/om_snack_bar_messenger.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/route_node.h"
 #include "presentation/utils/routes/router_view.h"
 #include "presentation/utils/routes/tabs_router_view.h"
 #include "support/log_capture.h"
 #include "support/ui/screen/screen_fixture.h"
+#include "support/ui/screen/snack_bar_log.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -154,12 +153,9 @@ protected:
         return lines;
     }
     void forgetRequests() { m_seen = controller->requests().size(); }
-    QString snackBarTitle() const
-    {
-        QWidget* bar = ui::OmOverlayLayer::of(&root())->messenger()->current();
-        auto* label = bar ? bar->findChild<ui::OmLabel*>(QStringLiteral("OmSnackBarTitle")) : nullptr;
-        return label ? label->text() : QString();
-    }
+    // "title: message" of every snack bar the window took in since the first call, also of one that came and
+    // went before the test looked.
+    QStringList snackBarsTakenIn() const { return test::SnackBarLog::of(root()).entries(); }
 
 private:
     qsizetype m_seen = 0;
@@ -491,11 +487,12 @@ TEST_F(UserManagementTest, deletingAUserReturnsToTheListWithoutItAndAFailedDelet
     openOverview();
     openDetails(QStringLiteral("zoe"));
     controller->failFirst("DELETE", usersPath + QStringLiteral("/zoe"), 500);
+    snackBarsTakenIn();
     menuEntry(QStringLiteral("UserDetailsDeletePasswordButton"))->tap();
     ASSERT_TRUE(waitUntil([this] { return dialogOpen(); }));
     shoot(QStringLiteral("user_management_delete_dialog"));
     press(QStringLiteral("OmDialogConfirm"));
-    ASSERT_TRUE(waitUntil([this] { return !snackBarTitle().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([this] { return !snackBarsTakenIn().isEmpty(); }));
     EXPECT_EQ(dashboardStack().last(), ui::routes::userManagementDetails);
     EXPECT_FALSE(find(QStringLiteral("OmErrorDialog"))) << "the refusal is the page's to show";
 
