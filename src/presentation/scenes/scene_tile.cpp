@@ -52,11 +52,12 @@ std::optional<QStringList> SceneTile::groupNames(
 {
     if (groups.status != app::GetGroupsStatus::groupStatesAvailable)
         return std::nullopt;
-    const auto ids = scene.groupIds();
+    // Straight from the rows: a copy of every group for each of a hundred tiles held up the grid's first
+    // show.
     QList<domain::Group> controlled;
-    for (const domain::Group& group : groups.availableGroups()) {
-        if (ids.contains(group.id()))
-            controlled.append(group);
+    for (const app::GroupState& row : groups.groupStates) {
+        if (row.group && scene.scenarios().contains(row.group->id()))
+            controlled.append(*row.group);
     }
     std::ranges::sort(controlled, domain::EntityOrder());
     QStringList names;

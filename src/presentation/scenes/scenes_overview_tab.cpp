@@ -166,12 +166,16 @@ void ScenesOverviewTab::showEvent(QShowEvent* event)
 
 void ScenesOverviewTab::watch()
 {
-    HolderProvider::watch<app::GetScenesCubit>(*this, [this](const app::GetScenesState& state) {
+    // The three holders' current states make one grid: a grid each would build every tile three times.
+    const auto scenes = HolderProvider::read<app::GetScenesCubit>(*this);
+    takeSceneList(scenes->state());
+    render();
+    new detail::WatchingSubscription(*this, scenes->stream().listen([this](const app::GetScenesState& state) {
         takeSceneList(state);
         render();
-    });
-    HolderProvider::watch<app::StructureFilterCubit>(*this, [this](const auto&) { render(); });
-    HolderProvider::watch<app::SelectedScenesCubit>(*this, [this](const auto&) { render(); });
+    }));
+    new detail::WatchingSubscription(*this, filter()->stream().listen([this](const auto&) { render(); }));
+    new detail::WatchingSubscription(*this, selection()->stream().listen([this](const auto&) { render(); }));
 }
 
 void ScenesOverviewTab::takeSceneList(const app::GetScenesState& state)
@@ -279,7 +283,9 @@ void ScenesOverviewTab::closeSheet()
 
 void ScenesOverviewTab::endSelectionMode()
 {
-    selection()->clearSelection();
+    // Clearing an empty selection still publishes, and the grid would build its tiles anew for nothing.
+    if (selection()->hasSelection())
+        selection()->clearSelection();
     closeSheet();
 }
 

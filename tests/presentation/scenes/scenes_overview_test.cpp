@@ -1,5 +1,6 @@
 #include "scenes_screen_fixture.h"
 
+#include "application/light_management/group_management/get_groups_cubit.h"
 #include "application/light_management/scene_management/get_scenes_cubit.h"
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "foundation/async/fire_and_forget.h"
@@ -30,6 +31,25 @@ using Json = test::ResourceStore::Json;
 const QString sheetDelete = QStringLiteral("BottomSheetKeys.delete");
 const QString sheetDefault = QStringLiteral("BottomSheetKeys.setDefault");
 const QString sheetApply = QStringLiteral("BottomSheetKeys.apply");
+
+// Counts the scene tiles put into a grid anywhere in the application.
+class SceneTileCount : public QObject
+{
+public:
+    SceneTileCount() { qApp->installEventFilter(this); }
+    ~SceneTileCount() override { qApp->removeEventFilter(this); }
+
+    int built = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded
+            && qobject_cast<ui::SceneTile*>(static_cast<QChildEvent*>(event)->child()))
+            ++built;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 class ScenesOverviewTest : public test::ScenesScreenFixture
 {
@@ -107,6 +127,24 @@ TEST_F(ScenesOverviewTest, theGridShowsAPlaceholderWhileLoadingThenTheScenesByNa
             << row.index;
     }
     shoot(QStringLiteral("scenes_grid"));
+}
+
+// The scenes, the filter and the selection are taken together at the first show: one tile per scene.
+TEST_F(ScenesOverviewTest, theFirstShowOfLoadedListsBuildsEachTileOnce)
+{
+    logInToSessionRoot();
+    ASSERT_TRUE(waitUntil([this] {
+        return find(QStringLiteral("DashboardPage")) && !session<app::GetScenesCubit>()->isLoading()
+            && session<app::GetGroupsCubit>()->state().status == app::GetGroupsStatus::groupStatesAvailable;
+    }));
+    settle();
+    const SceneTileCount tiles;
+
+    tap(find(QStringLiteral("ScenePageIcon")));
+    ASSERT_TRUE(waitUntil([this] { return tile(2) != nullptr; }));
+    settle();
+
+    EXPECT_EQ(tiles.built, 3);
 }
 
 TEST_F(ScenesOverviewTest, aLongPressSelectsTapsToggleAndTheLastDeselectionClosesTheSheet)

@@ -1,12 +1,16 @@
 #include "infrastructure/light_management/light_scene/light_scene_reader.h"
 
+#include "foundation/async/time_slice.h"
 #include "infrastructure/rest_api/dto/task_modules/switch_mode.h"
+
+#include <QSet>
 
 namespace infra {
 namespace {
 
 using domain::LightFunction;
 using domain::LightScene;
+using LightSceneFunctions = QHash<QString, LightScene::Functions>;
 
 const QString defaultIcon = QStringLiteral("defaultIcon");
 
@@ -58,19 +62,56 @@ std::optional<dto::Group> entryOf(const dto::GroupList& list, const QString& gro
     return std::nullopt;
 }
 
-// The module's memory for the scene when the module takes part in it with a memory of kind Memory.
-template <typename Memory>
-std::optional<Memory> activeMemory(const QList<dto::TaskModuleScene>& scenes, const QString& sceneId)
+// The active memory of kind Memory of each scene the module takes part in; a scene's first entry decides.
+template <typename Memory> QHash<QString, Memory> activeMemories(const QList<dto::TaskModuleScene>& scenes)
 {
+    QHash<QString, Memory> active;
+    QSet<QString> seen;
     for (const dto::TaskModuleScene& scene : scenes) {
-        if (scene.id != sceneId)
+        if (seen.contains(scene.id))
             continue;
-        const Memory* memory = std::get_if<Memory>(&scene.sceneMemory);
-        if (memory && memory->active)
-            return *memory;
-        return std::nullopt;
+        seen.insert(scene.id);
+        if (const Memory* memory = std::get_if<Memory>(&scene.sceneMemory); memory && memory->active)
+            active.insert(scene.id, *memory);
     }
-    return std::nullopt;
+    return active;
+}
+
+// The function each active memory of kind Memory stands for, by scene id.
+template <typename Memory, typename Function>
+LightSceneFunctions functionsFrom(const QList<dto::TaskModuleScene>& scenes, Function function)
+{
+    LightSceneFunctions functions;
+    const QHash<QString, Memory> memories = activeMemories<Memory>(scenes);
+    for (auto it = memories.cbegin(); it != memories.cend(); ++it)
+        functions.insert(it.key(), { LightFunction(function(it.value())) });
+    return functions;
+}
+
+// What a group's own memory of a scene sets; the placeholder when it sets nothing.
+LightScene::Functions memoryFunctions(
+    const dto::GroupInformationSceneMemory& memory, const domain::EmptyGroupLightFunction& placeholder)
+{
+    LightScene::Functions functions;
+    if (const auto& color = memory.colorControlSceneMemory)
+        functions.append(domain::FixedColorTemperature { .colorTemperature = int(color->colorTemperature),
+            .hue = int(color->hue),
+            .saturation = int(color->saturation) });
+    if (memory.levelControlSceneMemory && memory.levelControlSceneMemory->level)
+        functions.append(domain::FixedBrightness {
+            domain::Brightness::fromDali(int(*memory.levelControlSceneMemory->level)) });
+    if (const auto& onOff = memory.onOffSceneMemory)
+        functions.append(domain::OnOffFunction { onOff->on });
+    if (functions.isEmpty())
+        functions.append(placeholder);
+    return functions;
+}
+
+// The functions of `more` after those of `functions`, scene by scene.
+void append(LightSceneFunctions& functions, const LightSceneFunctions& more)
+{
+    for (auto it = more.cbegin(); it != more.cend(); ++it)
+        functions[it.key()].append(it.value());
 }
 
 int integerOf(const dto::Value& value)
@@ -94,24 +135,56 @@ QCoro::Task<foundation::OrderedSet<LightScene>> LightSceneReader::read(
     dto::SceneList list, std::optional<foundation::OrderedSet<QString>> ids)
 {
     auto self = shared_from_this();
-    foundation::OrderedSet<LightScene> scenes;
+    QList<dto::Scene> wanted;
     for (const dto::Scene& entry : list.scenes) {
-        if (ids && !ids->contains(entry.id))
-            continue;
-        auto assembling = assemble(entry, list.defaultScenes);
-        scenes.insert(co_await std::move(assembling));
+        if (!ids || ids->contains(entry.id))
+            wanted.append(entry);
+    }
+    foundation::OrderedSet<LightScene> scenes;
+    if (wanted.isEmpty())
+        co_return scenes;
+    auto reading = groupScenes();
+    const QList<GroupScenes> groups = co_await std::move(reading);
+    foundation::TimeSlice slice;
+    for (const dto::Scene& entry : wanted) {
+        auto icon = iconTagOf(entry.id);
+        const QString iconTag = co_await std::move(icon);
+        scenes.insert(LightScene(iconTag, entry.id, domain::Name::withoutValidation(entry.name.trimmed()),
+            scenariosOf(groups, entry.id), list.defaultScenes.contains(entry.id)));
+        co_await slice.pause();
     }
     co_return scenes;
 }
 
-QCoro::Task<LightScene> LightSceneReader::assemble(dto::Scene entry, QList<QString> defaultScenes)
+QCoro::Task<QList<LightSceneReader::GroupScenes>> LightSceneReader::groupScenes()
 {
-    auto icon = iconTagOf(entry.id);
-    const QString iconTag = co_await std::move(icon);
-    auto scenarios = scenariosOf(entry.id);
-    LightScene::Scenarios assembled = co_await std::move(scenarios);
-    co_return LightScene(iconTag, entry.id, domain::Name::withoutValidation(entry.name.trimmed()),
-        std::move(assembled), defaultScenes.contains(entry.id));
+    auto self = shared_from_this();
+    auto readList = m_groupApi->getGroupList();
+    const dto::GroupList list = co_await std::move(readList);
+    auto findAll = m_mapping->findAll();
+    const AggregatedGroupMapping::AggregatedGroups groups = co_await std::move(findAll);
+    QList<GroupScenes> all;
+    foundation::TimeSlice slice;
+    for (const std::shared_ptr<AggregatedGroup>& group : groups) {
+        auto collecting = functionsOf(group);
+        FunctionsByScene functions = co_await std::move(collecting);
+        all.append(GroupScenes { group->groupId(), entryOf(list, group->groupId()), std::move(functions) });
+        co_await slice.pause();
+    }
+    co_return all;
+}
+
+LightScene::Scenarios LightSceneReader::scenariosOf(const QList<GroupScenes>& groups, const QString& sceneId)
+{
+    LightScene::Scenarios scenarios;
+    for (const GroupScenes& group : groups) {
+        const auto found = group.functions.constFind(sceneId);
+        if (found == group.functions.cend())
+            continue;
+        scenarios.insert(
+            group.groupId, group.entry ? filterFor(*group.entry, *found) : LightScene::Functions());
+    }
+    return scenarios;
 }
 
 QCoro::Task<QString> LightSceneReader::iconTagOf(QString sceneId)
@@ -122,111 +195,74 @@ QCoro::Task<QString> LightSceneReader::iconTagOf(QString sceneId)
     co_return icon ? icon->value : defaultIcon;
 }
 
-QCoro::Task<LightScene::Scenarios> LightSceneReader::scenariosOf(QString sceneId)
+QCoro::Task<LightSceneReader::FunctionsByScene> LightSceneReader::functionsOf(
+    std::shared_ptr<AggregatedGroup> group)
 {
-    auto readList = m_groupApi->getGroupList();
-    const dto::GroupList list = co_await std::move(readList);
-    auto findAll = m_mapping->findAll();
-    const AggregatedGroupMapping::AggregatedGroups groups = co_await std::move(findAll);
-    LightScene::Scenarios scenarios;
-    for (const std::shared_ptr<AggregatedGroup>& group : groups) {
-        auto collecting = functionsOf(group, sceneId);
-        const LightScene::Functions collected = co_await std::move(collecting);
-        if (collected.isEmpty())
-            continue;
-        const std::optional<dto::Group> entry = entryOf(list, group->groupId());
-        scenarios.insert(group->groupId(), entry ? filterFor(*entry, collected) : LightScene::Functions());
-    }
-    co_return scenarios;
-}
-
-QCoro::Task<LightScene::Functions> LightSceneReader::functionsOf(
-    std::shared_ptr<AggregatedGroup> group, QString sceneId)
-{
-    auto own = groupMemoryFunctions(group->groupId(), sceneId);
-    LightScene::Functions functions = co_await std::move(own);
-    QList<std::optional<LightFunction>> automation;
-    auto presence = presenceDetection(group, sceneId);
-    automation.append(co_await std::move(presence));
-    auto brightness = automaticBrightness(group, sceneId);
-    automation.append(co_await std::move(brightness));
-    auto colorTemperature = automaticColorTemperature(group, sceneId);
-    automation.append(co_await std::move(colorTemperature));
-    for (const std::optional<LightFunction>& function : automation) {
-        if (function)
-            functions.append(*function);
-    }
+    auto own = groupMemoryFunctions(group->groupId());
+    FunctionsByScene functions = co_await std::move(own);
+    auto presence = presenceDetection(group);
+    append(functions, co_await std::move(presence));
+    auto brightness = automaticBrightness(group);
+    append(functions, co_await std::move(brightness));
+    auto colorTemperature = automaticColorTemperature(group);
+    append(functions, co_await std::move(colorTemperature));
     co_return functions;
 }
 
-QCoro::Task<LightScene::Functions> LightSceneReader::groupMemoryFunctions(QString groupId, QString sceneId)
+QCoro::Task<LightSceneReader::FunctionsByScene> LightSceneReader::groupMemoryFunctions(QString groupId)
 {
     auto read = m_groupApi->getGroupInformation(groupId);
     const dto::GroupInformation information = co_await std::move(read);
-    LightScene::Functions functions;
+    FunctionsByScene functions;
     for (const dto::GroupInformationScene& scene :
         information.scenes.value_or(QList<dto::GroupInformationScene>())) {
-        if (scene.id != sceneId)
-            continue;
-        const dto::GroupInformationSceneMemory& memory = scene.sceneMemory;
-        if (const auto& color = memory.colorControlSceneMemory)
-            functions.append(domain::FixedColorTemperature { .colorTemperature = int(color->colorTemperature),
-                .hue = int(color->hue),
-                .saturation = int(color->saturation) });
-        if (memory.levelControlSceneMemory && memory.levelControlSceneMemory->level)
-            functions.append(domain::FixedBrightness {
-                domain::Brightness::fromDali(int(*memory.levelControlSceneMemory->level)) });
-        if (const auto& onOff = memory.onOffSceneMemory)
-            functions.append(domain::OnOffFunction { onOff->on });
-        if (functions.isEmpty())
-            functions.append(m_placeholder);
-        break;
+        if (!functions.contains(scene.id))
+            functions.insert(scene.id, memoryFunctions(scene.sceneMemory, m_placeholder));
     }
     co_return functions;
 }
 
-QCoro::Task<std::optional<LightFunction>> LightSceneReader::presenceDetection(
-    std::shared_ptr<AggregatedGroup> group, QString sceneId)
+QCoro::Task<LightSceneReader::FunctionsByScene> LightSceneReader::presenceDetection(
+    std::shared_ptr<AggregatedGroup> group)
 {
     auto read = group->motionSensorControlDto();
     const std::optional<dto::MotionSensorControl> control = co_await std::move(read);
     if (!control)
-        co_return std::nullopt;
-    const auto memory = activeMemory<dto::MotionSensorControlSceneMemory>(control->scenes, sceneId);
-    if (!memory)
-        co_return std::nullopt;
-    co_return LightFunction(domain::PresenceDetection { .active = true,
-        .shutOffDelay = int(memory->generalParameters.shutOffDelay),
-        .motionControlAutomaticMode = dto::automaticModeOf(memory->generalParameters.switchMode),
-        .baseLight = memory->baseLight ? memory->baseLight->toBaseLight() : domain::BaseLight {} });
+        co_return FunctionsByScene();
+    co_return functionsFrom<dto::MotionSensorControlSceneMemory>(
+        control->scenes, [](const dto::MotionSensorControlSceneMemory& memory) {
+            return domain::PresenceDetection { .active = true,
+                .shutOffDelay = int(memory.generalParameters.shutOffDelay),
+                .motionControlAutomaticMode = dto::automaticModeOf(memory.generalParameters.switchMode),
+                .baseLight = memory.baseLight ? memory.baseLight->toBaseLight() : domain::BaseLight {} };
+        });
 }
 
-QCoro::Task<std::optional<LightFunction>> LightSceneReader::automaticBrightness(
-    std::shared_ptr<AggregatedGroup> group, QString sceneId)
+QCoro::Task<LightSceneReader::FunctionsByScene> LightSceneReader::automaticBrightness(
+    std::shared_ptr<AggregatedGroup> group)
 {
     auto read = group->automaticLightControlDto();
     const std::optional<dto::AutomaticLightControl> control = co_await std::move(read);
     if (!control)
-        co_return std::nullopt;
-    const auto memory = activeMemory<dto::AutomaticLightControlSceneMemory>(control->scenes, sceneId);
-    if (!memory)
-        co_return std::nullopt;
-    co_return LightFunction(domain::AutomaticBrightness { .nominalValue = integerOf(memory->nominalValue),
-        .brightness = domain::Brightness::fromDali(integerOf(memory->onLevel)),
-        .shutOffDelay = int(memory->shutOffDelay) });
+        co_return FunctionsByScene();
+    co_return functionsFrom<dto::AutomaticLightControlSceneMemory>(
+        control->scenes, [](const dto::AutomaticLightControlSceneMemory& memory) {
+            return domain::AutomaticBrightness { .nominalValue = integerOf(memory.nominalValue),
+                .brightness = domain::Brightness::fromDali(integerOf(memory.onLevel)),
+                .shutOffDelay = int(memory.shutOffDelay) };
+        });
 }
 
-QCoro::Task<std::optional<LightFunction>> LightSceneReader::automaticColorTemperature(
-    std::shared_ptr<AggregatedGroup> group, QString sceneId)
+QCoro::Task<LightSceneReader::FunctionsByScene> LightSceneReader::automaticColorTemperature(
+    std::shared_ptr<AggregatedGroup> group)
 {
     if (group->hclSequencerIds().isEmpty())
-        co_return std::nullopt;
+        co_return FunctionsByScene();
     auto read = m_taskModuleApi->getTaskModule(*group->hclSequencerIds().begin());
     const dto::TaskModule module = co_await std::move(read);
     const auto& sequencer = std::get<dto::ColorSequencer>(module);
-    if (!activeMemory<dto::ColorSequencerSceneMemory>(sequencer.scenes, sceneId))
-        co_return std::nullopt;
-    co_return LightFunction(domain::AutomaticColorTemperature {});
+    co_return functionsFrom<dto::ColorSequencerSceneMemory>(sequencer.scenes,
+        [](const dto::ColorSequencerSceneMemory&) { return domain::AutomaticColorTemperature {}; });
 }
 
 } // namespace infra

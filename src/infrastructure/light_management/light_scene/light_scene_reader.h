@@ -8,13 +8,16 @@
 #include "infrastructure/rest_api/rest_api/i_task_module_rest_api.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 
 #include <memory>
 
 namespace infra {
 
 // Assembles light scenes from the scene list, the scenes' tags, the groups' own scene memories and the
-// scene memories of the groups' automation. Keeps nothing; the caching clients serve repeated reads.
+// scene memories of the groups' automation. Every scene looks at every group, so one read takes each
+// group's memories once for all its scenes. Keeps nothing between reads; the caching clients serve
+// repeated ones.
 class LightSceneReader : public std::enable_shared_from_this<LightSceneReader>
 {
 public:
@@ -26,18 +29,25 @@ public:
         dto::SceneList list, std::optional<foundation::OrderedSet<QString>> ids);
 
 private:
-    QCoro::Task<domain::LightScene> assemble(dto::Scene entry, QList<QString> defaultScenes);
+    using FunctionsByScene = QHash<QString, domain::LightScene::Functions>;
+    // One group as every scene sees it: its list entry and what its own memories and its automation's set,
+    // by scene id.
+    struct GroupScenes
+    {
+        QString groupId;
+        std::optional<dto::Group> entry;
+        FunctionsByScene functions;
+    };
+
+    QCoro::Task<QList<GroupScenes>> groupScenes();
+    static domain::LightScene::Scenarios scenariosOf(
+        const QList<GroupScenes>& groups, const QString& sceneId);
     QCoro::Task<QString> iconTagOf(QString sceneId);
-    QCoro::Task<domain::LightScene::Scenarios> scenariosOf(QString sceneId);
-    QCoro::Task<domain::LightScene::Functions> functionsOf(
-        std::shared_ptr<AggregatedGroup> group, QString sceneId);
-    QCoro::Task<domain::LightScene::Functions> groupMemoryFunctions(QString groupId, QString sceneId);
-    QCoro::Task<std::optional<domain::LightFunction>> presenceDetection(
-        std::shared_ptr<AggregatedGroup> group, QString sceneId);
-    QCoro::Task<std::optional<domain::LightFunction>> automaticBrightness(
-        std::shared_ptr<AggregatedGroup> group, QString sceneId);
-    QCoro::Task<std::optional<domain::LightFunction>> automaticColorTemperature(
-        std::shared_ptr<AggregatedGroup> group, QString sceneId);
+    QCoro::Task<FunctionsByScene> functionsOf(std::shared_ptr<AggregatedGroup> group);
+    QCoro::Task<FunctionsByScene> groupMemoryFunctions(QString groupId);
+    QCoro::Task<FunctionsByScene> presenceDetection(std::shared_ptr<AggregatedGroup> group);
+    QCoro::Task<FunctionsByScene> automaticBrightness(std::shared_ptr<AggregatedGroup> group);
+    QCoro::Task<FunctionsByScene> automaticColorTemperature(std::shared_ptr<AggregatedGroup> group);
 
     std::shared_ptr<ISceneRestApi> m_sceneApi;
     std::shared_ptr<IGroupRestApi> m_groupApi;

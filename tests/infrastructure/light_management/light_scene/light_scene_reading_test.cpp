@@ -24,6 +24,21 @@ const Json activePresence = Json::parse(R"({"active": true, "generalParameters":
     "switchMode": "SwitchBoth"}, "type": "motionSensorControlSceneMemory"})");
 const Json activeHcl = Json::parse(R"({"active": true, "type": "colorSequencerSceneMemory"})");
 
+// Counts the reads of the group list: the caches answer them, so the controller's log does not show them.
+class CountingGroupApi : public infra::CachedGroupRestApi
+{
+public:
+    using CachedGroupRestApi::CachedGroupRestApi;
+
+    QCoro::Task<dto::GroupList> getGroupList() override
+    {
+        ++listReads;
+        return CachedGroupRestApi::getGroupList();
+    }
+
+    int listReads = 0;
+};
+
 class LightSceneReadingTest : public test::SceneFixture
 {
 protected:
@@ -170,6 +185,26 @@ TEST_F(LightSceneReadingTest, LookupsByIdGroupAndLastTrigger)
     controller->resources().set(QStringLiteral("rest/devices/scenes"), list);
     forgetCaches();
     EXPECT_FALSE(run(repository->findLastTriggeredScene()).has_value());
+}
+
+// Every scene looks at every group: the groups are taken once for a read, however many scenes it assembles
+// (128 scenes over 256 groups took seconds when each scene took them anew).
+TEST_F(LightSceneReadingTest, OneReadTakesTheGroupsOnceForAllItsScenes)
+{
+    addScene(QStringLiteral("s3"), QStringLiteral("Night"), Json::array());
+    const auto counting = std::make_shared<CountingGroupApi>(groupApi, caller, apiUtils);
+    const auto countingMapping = std::make_shared<infra::AggregatedGroupMapping>(
+        taskModules, sensorGroups, taskModuleMapping, counting, std::make_shared<infra::HclDefaultCurve>());
+    const auto reader
+        = std::make_shared<infra::RestLightSceneRepository>(scenes, counting, taskModules, countingMapping);
+    foundation::OrderedSet<QString> one;
+    one.insert(QStringLiteral("s1"));
+
+    EXPECT_EQ(run(reader->findByIds(one)).size(), 1u);
+    const int forOne = counting->listReads;
+    EXPECT_EQ(run(reader->findAll()).size(), 3u);
+
+    EXPECT_EQ(counting->listReads - forOne, forOne);
 }
 
 } // namespace
