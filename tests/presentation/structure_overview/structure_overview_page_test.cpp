@@ -287,6 +287,22 @@ TEST_F(ApexStructureTest, TheTreeShowsBuildingsByNameWithFloorsRoomsAndTheGroups
     shoot(QStringLiteral("structure_overview_apex"));
 }
 
+// A large building holds thousands of rooms, nearly all of them collapsed: their group rows are built when a
+// room first opens, and once.
+TEST_F(ApexStructureTest, ARoomBuildsItsGroupRowsWhenItFirstOpens)
+{
+    ui::RoomEntry* office = room(QStringLiteral("office"));
+    const auto groupRows
+        = [office] { return office->findChildren<QWidget*>(QStringLiteral("StructuresGroupEntries")); };
+    EXPECT_TRUE(groupRows().isEmpty());
+    for (const bool open : { true, false, true }) {
+        QTest::mouseClick(office->header(), Qt::LeftButton);
+        ASSERT_TRUE(
+            waitUntil([&] { return (find(QStringLiteral("StructuresGroupEntries")) != nullptr) == open; }));
+    }
+    EXPECT_EQ(groupRows().size(), 1);
+}
+
 TEST_F(ApexStructureTest, MenusOfferWhatEachLevelAllowsAndTheAssignmentStartsFromTheFilter)
 {
     const struct

@@ -3,6 +3,7 @@
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <cmath>
 
@@ -55,12 +56,26 @@ QSize OmAppIcon::sizeHint() const
     return { side, side };
 }
 
+// Every icon widget renders at each paint: a grid of tiles would parse the same SVG for each of them.
 QPixmap OmAppIcon::render(AppIcons icon, double size, const QColor& color, double devicePixelRatio)
+{
+    const int side = std::max(1, static_cast<int>(std::ceil(size * devicePixelRatio)));
+    const QString key = AppIconsPath::path(icon) + QLatin1Char('@') + QString::number(side) + QLatin1Char('/')
+        + QString::number(color.rgba(), 16) + QLatin1Char('/') + QString::number(devicePixelRatio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = tinted(icon, side, color);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap OmAppIcon::tinted(AppIcons icon, int side, const QColor& color)
 {
     static const bool registered = (initKitResources(), true);
     Q_UNUSED(registered);
     QSvgRenderer svg(OmImages::resource(AppIconsPath::path(icon)));
-    const int side = std::max(1, static_cast<int>(std::ceil(size * devicePixelRatio)));
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -70,7 +85,6 @@ QPixmap OmAppIcon::render(AppIcons icon, double size, const QColor& color, doubl
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(pixmap.rect(), color);
     painter.end();
-    pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
 

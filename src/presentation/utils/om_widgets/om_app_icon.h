@@ -38,6 +38,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // `side` device pixels square.
+    static QPixmap tinted(AppIcons icon, int side, const QColor& color);
+
     AppIcons m_icon;
     double m_size;
     std::optional<QColor> m_color;

@@ -178,6 +178,30 @@ TEST(Icons, TheTintedLogoKeepsItsMarkCutOut)
     }
 }
 
+// Grids of tiles paint the same icons over and over: an icon drawn again as before is the pixmap drawn
+// before, and one that differs in size, tint or pixel ratio is drawn for itself.
+TEST(Icons, AnIconDrawnAgainAsBeforeIsNotDrawnAnew)
+{
+    const QPixmap first = OmAppIcon::render(AppIcons::groups, 24, argb(0xFFCF0000), 1.0);
+    EXPECT_EQ(OmAppIcon::render(AppIcons::groups, 24, argb(0xFFCF0000), 1.0).cacheKey(), first.cacheKey());
+    struct Other
+    {
+        const char* what;
+        QPixmap pixmap;
+        QSize pixels;
+    };
+    for (const Other& other :
+        { Other { "tint", OmAppIcon::render(AppIcons::groups, 24, argb(0xFF0000CF), 1.0), { 24, 24 } },
+            Other { "size", OmAppIcon::render(AppIcons::groups, 32, argb(0xFFCF0000), 1.0), { 32, 32 } },
+            Other { "ratio", OmAppIcon::render(AppIcons::groups, 24, argb(0xFFCF0000), 2.0), { 48, 48 } },
+            Other {
+                "icon", OmAppIcon::render(AppIcons::deleteBin, 24, argb(0xFFCF0000), 1.0), { 24, 24 } } }) {
+        EXPECT_NE(other.pixmap.cacheKey(), first.cacheKey()) << other.what;
+        EXPECT_EQ(other.pixmap.size(), other.pixels) << other.what;
+        EXPECT_NE(other.pixmap.toImage(), first.toImage()) << other.what;
+    }
+}
+
 TEST(Icons, AssetPathsFollowTheNames)
 {
     EXPECT_EQ(

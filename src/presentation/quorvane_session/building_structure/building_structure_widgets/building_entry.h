@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace app {
 struct BuildingStructureOverviewState;
 }
@@ -21,7 +23,8 @@ class BuildingEntry : public QWidget
 {
     Q_OBJECT
 public:
-    BuildingEntry(const domain::Building& building, const app::BuildingStructureOverviewState& state,
+    BuildingEntry(const domain::Building& building,
+        const std::shared_ptr<const app::BuildingStructureOverviewState>& state,
         StructureTreeExpansion& expansion, const StructureTreeActions& actions, QWidget* parent = nullptr);
 
     StructureEntryHeader* header() const { return m_header; }

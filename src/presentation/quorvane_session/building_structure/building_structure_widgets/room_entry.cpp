@@ -21,17 +21,12 @@ RoomEntry::RoomEntry(const domain::Room& room, const foundation::OrderedSet<doma
     StructureTreeExpansion& expansion, std::function<void()> onMenu, QWidget* parent)
     : QWidget(parent)
     , m_roomId(room.id())
+    , m_groups(groups)
 {
     setObjectName(QStringLiteral("RoomEntry_") + room.id());
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* groupRows = new QWidget;
-    auto* groupColumn = new QVBoxLayout(groupRows);
-    groupColumn->setContentsMargins(0, 0, 0, 0);
-    groupColumn->setSpacing(0);
-    for (const domain::Group& group : groups)
-        groupColumn->addWidget(groupRow(group));
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
     const bool expanded = expansion.room(room.id());
     const QString id = room.id();
     m_header = new StructureEntryHeader({ .name = room.name().text(),
@@ -40,14 +35,30 @@ RoomEntry::RoomEntry(const domain::Room& room, const foundation::OrderedSet<doma
         .expanded = expanded,
         .inPrimaryColour = true,
         .onToggle =
-            [&expansion, id, groupRows](bool now) {
+            [this, &expansion, id](bool now) {
                 expansion.setRoom(id, now);
-                groupRows->setVisible(now);
+                showGroups(now);
             },
         .onMenu = std::move(onMenu) });
-    column->addWidget(m_header);
-    column->addWidget(groupRows);
-    groupRows->setVisible(expanded && !groups.isEmpty());
+    m_column->addWidget(m_header);
+    showGroups(expanded && !groups.isEmpty());
+}
+
+// A room starts collapsed: its group rows are built the first time it opens, not for every room of a large
+// building.
+void RoomEntry::showGroups(bool shown)
+{
+    if (shown && !m_groupRows) {
+        m_groupRows = new QWidget;
+        auto* groupColumn = new QVBoxLayout(m_groupRows);
+        groupColumn->setContentsMargins(0, 0, 0, 0);
+        groupColumn->setSpacing(0);
+        for (const domain::Group& group : m_groups)
+            groupColumn->addWidget(groupRow(group));
+        m_column->addWidget(m_groupRows);
+    }
+    if (m_groupRows)
+        m_groupRows->setVisible(shown);
 }
 
 QWidget* RoomEntry::groupRow(const domain::Group& group)

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QVBoxLayout;
+
 namespace ui {
 
 class StructureEntryHeader;
@@ -25,10 +27,14 @@ public:
     const QString& roomId() const { return m_roomId; }
 
 private:
+    void showGroups(bool shown);
     QWidget* groupRow(const domain::Group& group);
 
     QString m_roomId;
+    foundation::OrderedSet<domain::Group> m_groups;
+    QVBoxLayout* m_column;
     StructureEntryHeader* m_header;
+    QWidget* m_groupRows = nullptr;
 };
 
 } // namespace ui
