@@ -1,6 +1,7 @@
 #include "init/building_structure_module.h"
 
 #include "application/light_management/structure_filter/structure_notifier.h"
+#include "domain/light_management/device_interface/device_interface_repository.h"
 #include "domain/light_management/group/group_repository.h"
 #include "domain/light_management/physical_device/physical_device_repository.h"
 #include "domain/light_management/quorvane_initial_repo_loader.h"
@@ -79,7 +80,8 @@ void registerLoggedInBuildingsAndSchedules(foundation::ServiceLocator& registry)
         return std::make_shared<infra::ShowChildrenConfigurationLoader>(
             locator->get<infra::ITaskModuleRestApi>(), locator->get<infra::ISensorGroupRestApi>(),
             locator->get<infra::IRestShowChildrenApi>(), locator->get<infra::IDeviceRestApi>(),
-            locator->get<infra::IGroupRestApi>(), locator->get<infra::ISceneRestApi>());
+            locator->get<infra::IGroupRestApi>(), locator->get<infra::ISceneRestApi>(),
+            locator->get<domain::DeviceInterfaceRepository>());
     });
 }
 

@@ -39,6 +39,7 @@ void registerLoggedInDeviceInterfaces(foundation::ServiceLocator& registry)
                 .sceneApi = locator->get<infra::ISceneRestApi>(),
                 .scanStreamer = locator->get<infra::RestDeviceScanStreamer>(),
                 .buildingRepository = locator->get<domain::BuildingRepository>(),
+                .deviceInterfaceRepository = locator->get<domain::DeviceInterfaceRepository>(),
                 .clock = locator->get<foundation::Clock>(),
             });
     });

@@ -192,6 +192,9 @@ TEST_F(DetailsPageTest, deviceAssignmentOpensTheAssignmentOfTheShownLine)
     ASSERT_TRUE(assignment->isUsable());
     tap(assignment->button()->findChild<QAbstractButton*>());
     EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("DeviceAssignmentsPage")) != nullptr; }));
+    // The page reads its line from what the login held, so the event subscriptions of the line's inputs may
+    // still be on their way: the test ends once they are answered.
+    EXPECT_TRUE(waitUntilQuiet());
 }
 
 struct DeleteRowCase

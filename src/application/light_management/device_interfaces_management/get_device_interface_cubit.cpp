@@ -175,6 +175,7 @@ QCoro::Task<> GetDeviceInterfaceCubit::loadDeviceInterfaces()
 
 QCoro::Task<> GetDeviceInterfaceCubit::reloadAllDeviceInterfaces()
 {
+    m_repository->invalidate();
     emit(GetDeviceInterfaceReloading {});
     foundation::fireAndForget(loadDeviceInterfaces(), QStringLiteral("Loading the DALI lines"));
     co_return;

@@ -39,7 +39,7 @@ public:
 
     // Ends with the list or a failure; the following of running scans it starts goes on afterwards.
     QCoro::Task<> loadDeviceInterfaces();
-    // Shows reloading and starts a load without waiting for it.
+    // Shows reloading and starts a load from the controller without waiting for it.
     QCoro::Task<> reloadAllDeviceInterfaces();
     // Follows the running scans of the lines one after another; ends when all of them ended.
     QCoro::Task<> checkScanProgresses(Interfaces interfaces);

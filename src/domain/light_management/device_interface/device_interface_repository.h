@@ -10,6 +10,9 @@ namespace domain {
 // then those available; on any other its serial lines.
 class DeviceInterfaceRepository : public FindAllMixin<DeviceInterface>, public FindByIdsMixin<DeviceInterface>
 {
+public:
+    // Every later read asks the controller: the lines changed, or the user asked for them afresh.
+    virtual void invalidate() = 0;
 };
 
 } // namespace domain

@@ -18,13 +18,15 @@ void appendIfCaching(QList<std::shared_ptr<ICachableApi>>& clients, const std::s
 ShowChildrenConfigurationLoader::ShowChildrenConfigurationLoader(
     std::shared_ptr<ITaskModuleRestApi> taskModules, std::shared_ptr<ISensorGroupRestApi> sensorGroups,
     std::shared_ptr<IRestShowChildrenApi> showChildren, std::shared_ptr<IDeviceRestApi> devices,
-    std::shared_ptr<IGroupRestApi> groups, std::shared_ptr<ISceneRestApi> scenes)
+    std::shared_ptr<IGroupRestApi> groups, std::shared_ptr<ISceneRestApi> scenes,
+    std::shared_ptr<domain::DeviceInterfaceRepository> deviceInterfaces)
     : m_taskModules(std::move(taskModules))
     , m_sensorGroups(std::move(sensorGroups))
     , m_showChildren(std::move(showChildren))
     , m_devices(std::move(devices))
     , m_groups(std::move(groups))
     , m_scenes(std::move(scenes))
+    , m_deviceInterfaces(std::move(deviceInterfaces))
 {
 }
 
@@ -36,6 +38,7 @@ QList<std::shared_ptr<ICachableApi>> ShowChildrenConfigurationLoader::cachingCli
     appendIfCaching(clients, m_groups);
     appendIfCaching(clients, m_devices);
     appendIfCaching(clients, m_scenes);
+    appendIfCaching(clients, m_deviceInterfaces);
     return clients;
 }
 

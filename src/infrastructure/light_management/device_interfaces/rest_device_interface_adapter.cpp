@@ -110,9 +110,16 @@ void reloadBuildingsLater(const std::shared_ptr<Shared>& shared)
         QStringLiteral("building reload after a change of the DALI lines"));
 }
 
+// Every change of the lines makes the repository ask the controller from then on.
+void dropHeldLines(Shared& shared)
+{
+    shared.dependencies.deviceInterfaceRepository->invalidate();
+}
+
 QCoro::Task<> startBusScan(
     std::shared_ptr<Shared> shared, DeviceInterface line, domain::InterfaceScanType type)
 {
+    dropHeldLines(*shared);
     setState(*shared, DeviceInterfaceAdapterState::runningDeviceScan);
     const bool fullScan = type == domain::InterfaceScanType::full;
     const RestDeviceInterfaceAdapter::Dependencies& clients = shared->dependencies;
@@ -151,6 +158,7 @@ void dropDeviceLists(Shared& shared)
 
 QCoro::Task<> addGateway(std::shared_ptr<Shared> shared, ManageEthernetDeviceInterfaceRequestData gateway)
 {
+    dropHeldLines(*shared);
     auto posting = cached_write::thenDrop<Shared>(shared,
         shared->dependencies.interfaceApi->postEthernetDeviceInterfaces({ std::move(gateway) }),
         dropDeviceLists);
@@ -169,6 +177,7 @@ QCoro::Task<> takeIntoUse(std::shared_ptr<Shared> shared, RestDeviceInterfaceAda
             throw std::invalid_argument("only gateway lanes can be taken into use");
         gateways.append(requestOf(*details));
     }
+    dropHeldLines(*shared);
     auto posting = cached_write::thenDrop<Shared>(shared,
         shared->dependencies.interfaceApi->postEthernetDeviceInterfaces(std::move(gateways)),
         dropDeviceLists);
@@ -187,6 +196,7 @@ QCoro::Task<> deleteOneByOne(std::shared_ptr<IDeviceInterfaceRestApi> interfaceA
 QCoro::Task<> takeOutOfUse(
     std::shared_ptr<Shared> shared, QList<ManageEthernetDeviceInterfaceRequestData> gateways)
 {
+    dropHeldLines(*shared);
     auto deleting
         = foundation::attempt(deleteOneByOne(shared->dependencies.interfaceApi, std::move(gateways)));
     const foundation::Attempt<std::monostate> deleted = co_await std::move(deleting);
@@ -227,6 +237,7 @@ QCoro::Task<bool> readUpdateAvailable(std::shared_ptr<IDeviceInterfaceRestApi> i
 
 QCoro::Task<> startGatewayUpdate(std::shared_ptr<Shared> shared)
 {
+    dropHeldLines(*shared);
     setState(*shared, DeviceInterfaceAdapterState::runningGatewayUpdate);
     const RestDeviceInterfaceAdapter::Dependencies& clients = shared->dependencies;
     auto ordering = foundation::attempt(clients.interfaceApi->postDaliEthernetInterfaceUpdate());

@@ -2,6 +2,7 @@
 
 #include "domain/light_management/building_structure/building_repository/building_repository.h"
 #include "domain/light_management/device_interface/device_interface_adapter.h"
+#include "domain/light_management/device_interface/device_interface_repository.h"
 #include "foundation/async/clock.h"
 #include "infrastructure/light_management/device_interfaces/rest_device_scan_streamer.h"
 #include "infrastructure/rest_api/rest_api/i_device_interface_rest_api.h"
@@ -37,6 +38,8 @@ public:
         std::shared_ptr<ISceneRestApi> sceneApi;
         std::shared_ptr<RestDeviceScanStreamer> scanStreamer;
         std::shared_ptr<domain::BuildingRepository> buildingRepository;
+        // Told of every change of the lines.
+        std::shared_ptr<domain::DeviceInterfaceRepository> deviceInterfaceRepository;
         // Measures the gateway update against its deadline.
         std::shared_ptr<foundation::Clock> clock;
     };

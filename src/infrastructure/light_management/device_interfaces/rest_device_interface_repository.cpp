@@ -5,9 +5,12 @@
 #include "foundation/async/attempt.h"
 #include "infrastructure/light_management/device/device_interface_records.h"
 #include "infrastructure/rest_api/aggregated_group/all_results.h"
+#include "infrastructure/rest_api/cached_rest_api/configuration_map.h"
 #include "misc/logger.h"
 
 #include <QHash>
+
+#include <functional>
 
 namespace infra {
 namespace {
@@ -17,6 +20,7 @@ using domain::DeviceInterface;
 using Interfaces = foundation::OrderedSet<DeviceInterface>;
 using Ids = std::optional<foundation::OrderedSet<QString>>;
 using Details = std::shared_ptr<const domain::DeviceInterfaceDetails>;
+using Held = RestDeviceInterfaceRepository::Held;
 
 // What a read uses; the reading coroutines hold it by value, so they may outlive the repository.
 struct Sources
@@ -25,7 +29,33 @@ struct Sources
     std::shared_ptr<domain::QuorvaneConnectionAdapter> connectionAdapter;
     std::shared_ptr<IDeviceRestApi> deviceApi;
     std::shared_ptr<RestDeviceScanInformationAdapter> scanInformationAdapter;
+    // What the login's configuration held, or nothing.
+    std::shared_ptr<const Held> held;
 };
+
+// The held record, or the answer of `read`, which is called only without one.
+template <typename Record>
+QCoro::Task<Record> heldOrRead(std::optional<Record> held, std::function<QCoro::Task<Record>()> read)
+{
+    if (held)
+        co_return std::move(*held);
+    auto reading = read();
+    co_return co_await std::move(reading);
+}
+
+template <typename Record>
+std::optional<Record> heldRecord(std::optional<Record> Held::*record, const Sources& sources)
+{
+    return sources.held ? sources.held.get()->*record : std::nullopt;
+}
+
+std::optional<domain::InterfaceScanInformation> heldScan(const Sources& sources, const QString& id)
+{
+    if (!sources.held)
+        return std::nullopt;
+    const auto found = sources.held->scans.constFind(id);
+    return found == sources.held->scans.cend() ? std::nullopt : std::make_optional(*found);
+}
 
 bool isKept(const QString& baseTechUrl, const Ids& ids)
 {
@@ -87,7 +117,9 @@ QCoro::Task<domain::LightParameter> readLineLightParameter(
 QCoro::Task<DeviceInterface> readInUseLine(Sources sources, dto::DaliInstance line, Details details)
 {
     const QString id = lineIdOf(line.baseTechUrl);
-    auto scanning = sources.scanInformationAdapter->getScanInformationByDeviceInterfaceId(id);
+    const auto scanAdapter = sources.scanInformationAdapter;
+    auto scanning = heldOrRead<domain::InterfaceScanInformation>(heldScan(sources, id),
+        [scanAdapter, id] { return scanAdapter->getScanInformationByDeviceInterfaceId(id); });
     const domain::InterfaceScanInformation scan = co_await std::move(scanning);
     const bool fullScanRuns = scan.active && scan.type == domain::InterfaceScanType::full;
     auto lighting = readLineLightParameter(sources.deviceApi, id, fullScanRuns);
@@ -153,7 +185,9 @@ Details inUseDetailsOf(const dto::DaliInstance& line, const QList<dto::DaliEther
 
 QCoro::Task<Interfaces> readGatewayLines(Sources sources, QList<dto::DaliInstance> lines, Ids ids)
 {
-    auto listing = sources.interfaceApi->getDaliEthernetInterfaceDetailsList();
+    const auto api = sources.interfaceApi;
+    auto listing = heldOrRead<dto::DaliEthernetInterfaceDetailsList>(
+        heldRecord(&Held::gateways, sources), [api] { return api->getDaliEthernetInterfaceDetailsList(); });
     dto::DaliEthernetInterfaceDetailsList gateways = co_await std::move(listing);
     gateways.availableInstances = kept(gateways.availableInstances, ids);
     gateways.interfacesInUse = kept(gateways.interfacesInUse, ids);
@@ -168,7 +202,8 @@ QCoro::Task<Interfaces> readGatewayLines(Sources sources, QList<dto::DaliInstanc
     }
     auto reading = allResults(std::move(lineReads));
     const Interfaces inUse(co_await std::move(reading));
-    auto updating = sources.interfaceApi->getDaliEthernetInterfaceUpdateList();
+    auto updating = heldOrRead<dto::DaliEthernetInterfaceUpdateList>(
+        heldRecord(&Held::updates, sources), [api] { return api->getDaliEthernetInterfaceUpdateList(); });
     const dto::DaliEthernetInterfaceUpdateList updates = co_await std::move(updating);
     Interfaces interfaces;
     for (const DeviceInterface& line : inUse) {
@@ -183,7 +218,9 @@ QCoro::Task<Interfaces> readGatewayLines(Sources sources, QList<dto::DaliInstanc
 
 QCoro::Task<Interfaces> readInterfaces(Sources sources, Ids ids)
 {
-    auto listing = sources.interfaceApi->getDaliInterfaces();
+    const auto api = sources.interfaceApi;
+    auto listing = heldOrRead<dto::DaliInterfaces>(
+        heldRecord(&Held::lines, sources), [api] { return api->getDaliInterfaces(); });
     const dto::DaliInterfaces lines = co_await std::move(listing);
     QList<dto::DaliInstance> keptLines = kept(lines.daliInstances, ids);
     if (connectedEdition(*sources.connectionAdapter) == domain::FirmwareEdition::apex) {
@@ -192,6 +229,36 @@ QCoro::Task<Interfaces> readInterfaces(Sources sources, Ids ids)
     }
     auto reading = readUartLines(sources, std::move(keptLines));
     co_return co_await std::move(reading);
+}
+
+template <typename Record>
+std::optional<Record> optionalRecord(const ConfigurationEntries& configuration, const QString& path)
+{
+    const dto::Json* object = configuration_map::optionalObject(configuration, path);
+    return object ? std::make_optional(dto::fromJson<Record>(*object)) : std::nullopt;
+}
+
+// The lines' records and the last scan of each; nothing when a line's scan is missing or still running,
+// as a held running scan would never end.
+std::shared_ptr<const Held> heldOf(const ConfigurationEntries& configuration)
+{
+    auto held = std::make_shared<Held>();
+    held->lines
+        = optionalRecord<dto::DaliInterfaces>(configuration, QStringLiteral("rest/mods/dali/interfaces"));
+    if (!held->lines)
+        return nullptr;
+    for (const dto::DaliInstance& line : held->lines->daliInstances) {
+        const auto scan = optionalRecord<dto::InterfaceDeviceScan>(
+            configuration, line.baseTechUrl + QStringLiteral("/busscan"));
+        if (!scan || scan->active)
+            return nullptr;
+        held->scans.insert(lineIdOf(line.baseTechUrl), scanInformationOf(*scan));
+    }
+    held->gateways = optionalRecord<dto::DaliEthernetInterfaceDetailsList>(
+        configuration, QStringLiteral("rest/mods/dali/ethernet"));
+    held->updates = optionalRecord<dto::DaliEthernetInterfaceUpdateList>(
+        configuration, QStringLiteral("rest/mods/dali/ethernet/update"));
+    return held;
 }
 
 } // namespace
@@ -211,14 +278,27 @@ RestDeviceInterfaceRepository::RestDeviceInterfaceRepository(
 QCoro::Task<Interfaces> RestDeviceInterfaceRepository::findAll()
 {
     return readInterfaces(
-        Sources { m_interfaceApi, m_connectionAdapter, m_deviceApi, m_scanInformationAdapter }, std::nullopt);
+        Sources { m_interfaceApi, m_connectionAdapter, m_deviceApi, m_scanInformationAdapter, *m_held },
+        std::nullopt);
 }
 
 QCoro::Task<Interfaces> RestDeviceInterfaceRepository::findByIds(foundation::OrderedSet<QString> ids)
 {
     return readInterfaces(
-        Sources { m_interfaceApi, m_connectionAdapter, m_deviceApi, m_scanInformationAdapter },
+        Sources { m_interfaceApi, m_connectionAdapter, m_deviceApi, m_scanInformationAdapter, *m_held },
         std::move(ids));
+}
+
+void RestDeviceInterfaceRepository::invalidate()
+{
+    m_held->reset();
+}
+
+CacheFill RestDeviceInterfaceRepository::readShowChildren(const ConfigurationEntries& configuration) const
+{
+    return CacheFill::read([slot = m_held, &configuration](CacheFill& fill) {
+        fill.then([slot, held = heldOf(configuration)] { *slot = held; });
+    });
 }
 
 } // namespace infra

@@ -64,6 +64,7 @@ public:
     {
         co_return {};
     }
+    void invalidate() override { }
 
     bool fails = false;
 };

@@ -12,7 +12,7 @@ protected:
     void load()
     {
         infra::ShowChildrenConfigurationLoader loader(taskModules, sensorGroups,
-            std::make_shared<infra::RestShowChildrenApi>(caller, apiUtils), devices, groups, scenes);
+            std::make_shared<infra::RestShowChildrenApi>(caller, apiUtils), devices, groups, scenes, nullptr);
         ASSERT_FALSE(test::runTask(loader.loadConfiguration()).threw());
     }
 

@@ -353,6 +353,7 @@ protected:
                     std::make_shared<infra::ScenesRestApi>(caller, apiUtils), drops),
                 .scanStreamer = streamer,
                 .buildingRepository = buildings,
+                .deviceInterfaceRepository = repository,
                 .clock = clock,
             });
     Received<State> states;

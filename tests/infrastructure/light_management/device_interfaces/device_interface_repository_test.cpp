@@ -2,6 +2,8 @@
 
 #include "domain/light_management/device_interface/uart_device_interface_details.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
+#include "infrastructure/light_management/configuration/show_children_configuration_loader.h"
+#include "infrastructure/rest_api/rest_api/rest_show_children_api.h"
 #include "support/log_capture.h"
 
 #include <functional>
@@ -249,6 +251,71 @@ TEST_F(DeviceInterfaceRepositoryTest, Failures)
         EXPECT_EQ(requestsSince(before).value(0), QStringLiteral("GET rest/mods/dali/interfaces"));
     }
 }
+
+// After the login's whole configuration: what the repository answers without asking the controller, and what
+// makes it ask again.
+class DeviceInterfaceRepositoryHeld;
+
+struct HeldRow
+{
+    const char* label;
+    std::function<void(DeviceInterfaceRepositoryHeld&)> beforeLogin;
+    std::function<void(DeviceInterfaceRepositoryHeld&)> afterLogin;
+    bool asks;
+};
+
+void PrintTo(const HeldRow& row, std::ostream* out)
+{
+    *out << row.label;
+}
+
+class DeviceInterfaceRepositoryHeld : public DeviceInterfaceFixture,
+                                      public ::testing::WithParamInterface<HeldRow>
+{
+public:
+    using DeviceInterfaceFixture::adapter;
+    using DeviceInterfaceFixture::controller;
+    using DeviceInterfaceFixture::lineNamed;
+    using DeviceInterfaceFixture::repository;
+};
+
+TEST_P(DeviceInterfaceRepositoryHeld, WholeConfigurationAnswersUntilTheLinesChange)
+{
+    presentApex();
+    GetParam().beforeLogin(*this);
+    infra::ShowChildrenConfigurationLoader loader(nullptr, nullptr,
+        std::make_shared<infra::RestShowChildrenApi>(caller, apiUtils), nullptr, nullptr, nullptr,
+        repository);
+    ASSERT_FALSE(runTask(loader.loadConfiguration()).threw());
+    GetParam().afterLogin(*this);
+    const qsizetype before = requestCount();
+    EXPECT_EQ(summaries(valueOf(repository->findAll())),
+        (QStringList { hallLine(), officeLine(), hallSecondPort() }));
+    EXPECT_EQ(summaries(valueOf(repository->findByIds({ QStringLiteral("eth_office_9001") }))),
+        QStringList { officeLine() });
+    const QStringList asked = requestsTo(before, QStringLiteral("GET rest/mods/dali"));
+    EXPECT_EQ(!asked.isEmpty(), GetParam().asks) << asked.join(u'\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DeviceInterfaceRepositoryHeld,
+    ::testing::Values(HeldRow { "held", [](DeviceInterfaceRepositoryHeld&) {},
+                          [](DeviceInterfaceRepositoryHeld&) {}, false },
+        HeldRow { "a_scan_running_at_the_login_is_asked_for",
+            [](DeviceInterfaceRepositoryHeld& test) {
+                test.controller->resources().merge(
+                    QStringLiteral("rest/mods/dali/interfaces/eth_office_9001/busscan"),
+                    { { "active", true } });
+            },
+            [](DeviceInterfaceRepositoryHeld&) {}, true },
+        HeldRow { "invalidated", [](DeviceInterfaceRepositoryHeld&) {},
+            [](DeviceInterfaceRepositoryHeld& test) { test.repository->invalidate(); }, true },
+        HeldRow { "a_scan_started_since", [](DeviceInterfaceRepositoryHeld&) {},
+            [](DeviceInterfaceRepositoryHeld& test) {
+                const domain::DeviceInterface line = test.lineNamed(QStringLiteral("eth_hall_9001"));
+                runTask(test.adapter->startScan(line, domain::InterfaceScanType::partial)).rethrow();
+            },
+            true }),
+    [](const ::testing::TestParamInfo<HeldRow>& info) { return std::string(info.param.label); });
 
 } // namespace
 } // namespace test

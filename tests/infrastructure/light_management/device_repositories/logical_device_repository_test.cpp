@@ -117,7 +117,7 @@ TEST_F(LogicalDeviceRepositoryTest, FindByIdsAndTypesMergeIntoTheSet)
 TEST_F(LogicalDeviceRepositoryTest, AfterTheWholeConfigurationTheFirstReadsSendNoRequest)
 {
     infra::ShowChildrenConfigurationLoader loader(taskModules, sensorGroups,
-        std::make_shared<infra::RestShowChildrenApi>(caller, apiUtils), devices, groups, scenes);
+        std::make_shared<infra::RestShowChildrenApi>(caller, apiUtils), devices, groups, scenes, nullptr);
     valueOf(loader.loadConfiguration());
     const qsizetype afterWholeConfiguration = requestCount();
 

@@ -302,7 +302,7 @@ TEST_F(PhysicalDeviceRepositoryTest, VirtualLightsCarryTheirTwoChannels)
 TEST_F(PhysicalDeviceRepositoryTest, AfterTheWholeConfigurationTheHardwareIsThatOfAReload)
 {
     infra::ShowChildrenConfigurationLoader loader(taskModules, sensorGroups,
-        std::make_shared<infra::RestShowChildrenApi>(caller, apiUtils), devices, groups, scenes);
+        std::make_shared<infra::RestShowChildrenApi>(caller, apiUtils), devices, groups, scenes, nullptr);
     valueOf(loader.loadConfiguration());
     const qsizetype afterWholeConfiguration = requestCount();
 
