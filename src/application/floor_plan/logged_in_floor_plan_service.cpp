@@ -3,6 +3,8 @@
 #include "misc/state_listeners.h"
 #include "misc/value_listeners.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace app {
@@ -68,15 +70,23 @@ FloorPlanDevice LoggedInFloorPlanService::getDevice(const domain::LogicalDeviceV
 
 void LoggedInFloorPlanService::onUpdate(const domain::RoomGroups& relations)
 {
+    if (value().rooms.isEmpty())
+        return;
+    // The relations list every room of the installation, the plan a floor's: one pass over them.
+    QHash<QString, const domain::Room*> roomsWithGeometry;
+    for (const auto& [room, groups] : relations) {
+        if (!room.geometry().corners().isEmpty() && !roomsWithGeometry.contains(room.id()))
+            roomsWithGeometry.insert(room.id(), &room);
+    }
     FloorPlanRooms next;
     next.focusedId = value().focusedId;
     for (const FloorPlanRoom& shown : value().rooms) {
-        const auto fresh = std::ranges::find_if(relations, [&](const auto& entry) {
-            return entry.first.id() == shown.id && !entry.first.geometry().corners().isEmpty();
-        });
-        if (fresh != relations.end())
-            next.rooms.insert(getFloorPlanRoom(fresh->first));
+        if (const domain::Room* fresh = roomsWithGeometry.value(shown.id))
+            next.rooms.insert(getFloorPlanRoom(*fresh));
     }
+    // A publication that changed nothing on this floor (a building renamed, say) leaves the plan as it is.
+    if (next == value())
+        return;
     setValue(std::move(next));
 }
 

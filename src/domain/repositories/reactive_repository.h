@@ -6,8 +6,10 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
+#include <QMultiHash>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -16,7 +18,9 @@ namespace domain {
 
 // An observable set of entities, in insertion order, that state holders watch. It starts empty. A new set
 // is published unless it equals the current one while that is not empty: an empty set replacing an empty
-// set is published again, so watchers learn that a load has ended even when it found nothing.
+// set is published again, so watchers learn that a load has ended even when it found nothing. Look-ups by id
+// go through an index of the current set, made on the first look-up after a change: pages look up
+// thousands of devices at a time, and a walk through the set for each took seconds.
 template <typename T>
 class ReactiveRepository : public foundation::DisposableStateNotifier<foundation::OrderedSet<T>>
 {
@@ -34,6 +38,7 @@ public:
     {
         if (entities == state() && !state().isEmpty())
             return;
+        m_placesOfIds.reset();
         this->setValue(std::move(entities));
     }
 
@@ -70,20 +75,29 @@ public:
     }
 
     // Virtual: a repository may find its entities also by the id of a part of them.
-    virtual std::optional<T> getById(const QString& id) const { return findById(state(), id); }
+    virtual std::optional<T> getById(const QString& id) const
+    {
+        const QList<qsizetype> places = placesOfIds().values(id);
+        if (places.isEmpty())
+            return std::nullopt;
+        return state().values()[std::size_t(*std::ranges::min_element(places))];
+    }
 
     // The entities whose id is in `ids`, in the current order.
     EntitySet getByIds(const foundation::OrderedSet<QString>& ids) const
     {
+        QList<qsizetype> places;
+        for (const QString& id : ids)
+            places.append(placesOfIds().values(id));
+        std::ranges::sort(places);
         EntitySet found;
-        for (const T& entity : state()) {
-            if (ids.contains(entity_detail::idOf(entity)))
-                found.insert(entity);
-        }
+        found.reserve(std::size_t(places.size()));
+        for (const qsizetype place : places)
+            found.insert(state().values()[std::size_t(place)]);
         return found;
     }
 
-    bool has(const QString& id) const { return containsId(state(), id); }
+    bool has(const QString& id) const { return placesOfIds().contains(id); }
 
     // Writes what changed against the stored entity of the same id; nothing when the two are equal.
     // Throws std::out_of_range when no entity of that id is held. Virtual: a repository may serialise its
@@ -117,6 +131,19 @@ protected:
     }
 
 private:
+    // Where each id sits in the current set (an id held twice has two places).
+    const QMultiHash<QString, qsizetype>& placesOfIds() const
+    {
+        if (!m_placesOfIds) {
+            QMultiHash<QString, qsizetype> places;
+            places.reserve(qsizetype(state().size()));
+            for (std::size_t i = 0; i < state().size(); ++i)
+                places.insert(entity_detail::idOf(state().values()[i]), qsizetype(i));
+            m_placesOfIds = std::move(places);
+        }
+        return *m_placesOfIds;
+    }
+
     // An id given twice counts where it was given last: that entity replaces the earlier one.
     static QHash<QString, qsizetype> lastIndexOfEachId(const QList<T>& entities)
     {
@@ -133,6 +160,8 @@ private:
         kept.removeIf([&id](const T& entity) { return entity_detail::idOf(entity) == id; });
         return kept;
     }
+
+    mutable std::optional<QMultiHash<QString, qsizetype>> m_placesOfIds;
 };
 
 } // namespace domain

@@ -152,6 +152,26 @@ TEST_F(LoggedInFloorPlanServiceTest, GroupChangesRebuildTheShownRooms)
     service->dispose();
 }
 
+// A relation change on another floor leaves the plan as it is: its watcher, the plan's renderer, would
+// rebuild every room and position for nothing.
+TEST_F(LoggedInFloorPlanServiceTest, ChangesOnAnotherFloorPublishNothing)
+{
+    notifier->setValue(StructureState { QStringLiteral("f1"), QStringLiteral("a"), true });
+    auto service = make();
+    int published = 0;
+    const foundation::DisposeHandler stop
+        = service->addListener([&published](const FloorPlanRooms&) { ++published; }, false);
+
+    buildings->add(buildings->getById(QStringLiteral("c"))
+                       ->renameRoom(QStringLiteral("c"), Name::withoutValidation(QStringLiteral("k"))));
+    EXPECT_EQ(published, 0);
+
+    groups->add(group("g1", ids({ "x" })));
+    EXPECT_EQ(published, 1) << "g1 left room a";
+    stop();
+    service->dispose();
+}
+
 TEST_F(LoggedInFloorPlanServiceTest, ARoomTheRelationsDoNotListYetGetsItsGroupsFromItsDevices)
 {
     auto service = make();

@@ -171,6 +171,36 @@ TEST(ReactiveRepositoryTest, LooksUpById)
     EXPECT_TRUE(repository.getByIds({}).isEmpty());
 }
 
+// The look-ups answer from the set as it is after each change, never from one looked at before it.
+TEST(ReactiveRepositoryTest, LooksUpInTheCurrentSetAfterEachChange)
+{
+    FakeRepository repository;
+    repository.setState({ item("a"), item("b") });
+    ASSERT_TRUE(repository.has(QStringLiteral("a")));
+
+    repository.add(item("c"));
+    EXPECT_EQ(repository.getById(QStringLiteral("c")), item("c"));
+    repository.add(item("a", "w"));
+    EXPECT_EQ(repository.getById(QStringLiteral("a")), item("a", "w"));
+    EXPECT_EQ(textsOf(repository.getByIds({ QStringLiteral("a"), QStringLiteral("b") })),
+        (QStringList { "b=v", "a=w" }));
+    repository.remove(QStringLiteral("b"));
+    EXPECT_FALSE(repository.has(QStringLiteral("b")));
+    EXPECT_EQ(repository.getById(QStringLiteral("b")), std::nullopt);
+    repository.setState({});
+    EXPECT_FALSE(repository.has(QStringLiteral("a")));
+}
+
+// A set given whole may hold two entities of one id: the first answers by id, both by ids.
+TEST(ReactiveRepositoryTest, AnIdHeldTwiceAnswersItsFirstEntity)
+{
+    FakeRepository repository;
+    repository.setState({ item("a", "1"), item("b"), item("a", "2") });
+
+    EXPECT_EQ(repository.getById(QStringLiteral("a")), item("a", "1"));
+    EXPECT_EQ(textsOf(repository.getByIds({ QStringLiteral("a") })), (QStringList { "a=1", "a=2" }));
+}
+
 TEST(ReactiveRepositoryTest, UpdateWritesOnlyWhatChanged)
 {
     FakeRepository repository;

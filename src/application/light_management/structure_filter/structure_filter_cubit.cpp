@@ -239,7 +239,9 @@ QCoro::Task<> StructureFilterCubit::onUpdate()
         resetFilter(hasGeometry);
         co_return;
     }
-    auto updating = updateStructure(m_selectedId, std::move(rooms), hasGeometry);
+    // A publication that left the selection's rooms and groups as they were (a building renamed, a device
+    // placed elsewhere) reads the scenes of hundreds of groups again for nothing.
+    auto updating = updateStructure(m_selectedId, std::move(rooms), hasGeometry, false);
     co_await std::move(updating);
 }
 
@@ -259,7 +261,8 @@ QCoro::Task<> StructureFilterCubit::showInitialFloorPlan(bool hasGeometry)
     co_await std::move(selecting);
 }
 
-QCoro::Task<> StructureFilterCubit::updateStructure(QString id, Rooms rooms, std::optional<bool> hasGeometry)
+QCoro::Task<> StructureFilterCubit::updateStructure(
+    QString id, Rooms rooms, std::optional<bool> hasGeometry, bool rereadUnchanged)
 {
     QPointer self(this);
     const quint64 generation = ++m_generation;
@@ -279,22 +282,28 @@ QCoro::Task<> StructureFilterCubit::updateStructure(QString id, Rooms rooms, std
     for (const domain::Group& group : groups)
         groupIds.insert(group.id());
 
-    const auto scenes = m_scenes;
-    const auto physicalDevices = m_physicalDevices;
-    auto readingScenes = scenes->findByGroupIds(groupIds);
-    foundation::OrderedSet<domain::LightScene> filteredScenes = co_await std::move(readingScenes);
-    auto readingDevices = physicalDevices->findByIds(deviceIds);
-    const domain::PhysicalDeviceSet devices = co_await std::move(readingDevices);
-    if (!self || generation != self->m_generation)
-        co_return;
-
+    foundation::OrderedSet<domain::LightScene> filteredScenes;
     Ids lightIds;
-    for (const domain::PhysicalDeviceValue& device : devices) {
-        if (device->deviceType() != domain::DeviceType::light)
-            continue;
-        for (const QString& logicalId : device->logicalDeviceIds())
-            lightIds.insert(logicalId);
+    if (!rereadUnchanged && showsSettled(id, rooms, groups, deviceIds)) {
+        filteredScenes = state().filteredScenes;
+        lightIds = state().filteredLogicalLightIds;
+    } else {
+        const auto scenes = m_scenes;
+        const auto physicalDevices = m_physicalDevices;
+        auto readingScenes = scenes->findByGroupIds(groupIds);
+        filteredScenes = co_await std::move(readingScenes);
+        auto readingDevices = physicalDevices->findByIds(deviceIds);
+        const domain::PhysicalDeviceSet devices = co_await std::move(readingDevices);
+        if (!self || generation != self->m_generation)
+            co_return;
+        for (const domain::PhysicalDeviceValue& device : devices) {
+            if (device->deviceType() != domain::DeviceType::light)
+                continue;
+            for (const QString& logicalId : device->logicalDeviceIds())
+                lightIds.insert(logicalId);
+        }
     }
+    m_settledGeneration = generation;
     StructureFilterState next = state();
     next.filterActive = true;
     next.selectedStructureId = id;
@@ -308,6 +317,14 @@ QCoro::Task<> StructureFilterCubit::updateStructure(QString id, Rooms rooms, std
     next.structureHasGeometry = hasGeometry.value_or(next.structureHasGeometry);
     next.isShowingInitialFloorPlanAfterConnect = false;
     emit(std::move(next));
+}
+
+bool StructureFilterCubit::showsSettled(const QString& id, const Rooms& rooms,
+    const foundation::OrderedSet<domain::Group>& groups, const Ids& deviceIds) const
+{
+    const StructureFilterState& shown = state();
+    return m_settledGeneration + 1 == m_generation && shown.filterActive && shown.selectedStructureId == id
+        && shown.rooms == rooms && shown.filteredGroups == groups && shown.filteredDeviceIds == deviceIds;
 }
 
 std::optional<domain::Floor> StructureFilterCubit::firstFloorWithGeometry() const

@@ -68,7 +68,13 @@ private:
     QCoro::Task<> onUpdate();
     bool shouldAutomaticallyEnterFloorPlanMode(bool hasGeometry) const;
     QCoro::Task<> showInitialFloorPlan(bool hasGeometry);
-    QCoro::Task<> updateStructure(QString id, Rooms rooms, std::optional<bool> hasGeometry);
+    // With `rereadUnchanged` false, a selection whose rooms and groups the settled state already shows
+    // takes its scenes and lights from that state instead of reading them again.
+    QCoro::Task<> updateStructure(
+        QString id, Rooms rooms, std::optional<bool> hasGeometry, bool rereadUnchanged = true);
+    bool showsSettled(const QString& id, const Rooms& rooms,
+        const foundation::OrderedSet<domain::Group>& groups,
+        const foundation::OrderedSet<QString>& deviceIds) const;
     std::optional<domain::Floor> firstFloorWithGeometry() const;
     bool isFloorOrRoom(const QString& id) const;
     foundation::OrderedSet<QString> filteredGroupIds() const;
@@ -84,6 +90,8 @@ private:
     QString m_selectedId;
     // Counts runs and resets; a run publishes only while it is the latest.
     quint64 m_generation = 0;
+    // The run whose reads the state shows.
+    quint64 m_settledGeneration = 0;
 };
 
 } // namespace app

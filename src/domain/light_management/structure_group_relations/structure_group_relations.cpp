@@ -58,11 +58,21 @@ StructureGroupRelations::StructureGroupRelations(
 
 foundation::OrderedSet<Group> StructureGroupRelations::getGroups(const QString& roomId) const
 {
-    for (const auto& [room, groups] : state()) {
-        if (room.id() == roomId)
-            return groups;
+    const foundation::OrderedSet<Group>* groups = groupsByRoomId().value(roomId);
+    return groups ? *groups : foundation::OrderedSet<Group>();
+}
+
+const QHash<QString, const foundation::OrderedSet<Group>*>& StructureGroupRelations::groupsByRoomId() const
+{
+    if (!m_groupsByRoomId) {
+        QHash<QString, const foundation::OrderedSet<Group>*> byId;
+        for (const auto& [room, groups] : state()) {
+            if (!byId.contains(room.id()))
+                byId.insert(room.id(), &groups);
+        }
+        m_groupsByRoomId = std::move(byId);
     }
-    return {};
+    return *m_groupsByRoomId;
 }
 
 foundation::OrderedSet<Group> StructureGroupRelations::getGroupsWithoutRooms() const
@@ -91,6 +101,9 @@ void StructureGroupRelations::recompute()
         for (const Room& room : building.rooms())
             relations.insert(room, groupsOf(room, groups, placesByDevice));
     }
+    if (relations == value())
+        return;
+    m_groupsByRoomId.reset();
     setValue(std::move(relations));
 }
 

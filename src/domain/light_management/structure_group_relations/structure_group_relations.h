@@ -7,7 +7,10 @@
 #include "foundation/containers/ordered_set.h"
 #include "misc/disposable_state_notifier.h"
 
+#include <QHash>
+
 #include <memory>
+#include <optional>
 
 namespace domain {
 
@@ -15,7 +18,8 @@ using RoomGroups = foundation::OrderedMap<Room, foundation::OrderedSet<Group>>;
 
 // Which groups lie in which rooms: a group belongs to a room when one of its devices sits on one of the
 // room's device positions. Every room of every building has an entry (rooms in tree order, groups in the
-// group repository's order); it is computed again whenever the buildings or the groups change.
+// group repository's order); it is computed again whenever the buildings or the groups change, and published
+// when that changed a relation (renaming a building changes none).
 class StructureGroupRelations : public foundation::DisposableStateNotifier<RoomGroups>
 {
 public:
@@ -31,9 +35,13 @@ public:
 
 private:
     void recompute();
+    // The groups of each room id's first entry, pointing into the current state; made on the first look-up
+    // after a change: the floor plan and the structure filter ask for hundreds of rooms at a time.
+    const QHash<QString, const foundation::OrderedSet<Group>*>& groupsByRoomId() const;
 
     std::shared_ptr<BuildingRepository> m_buildingRepository;
     std::shared_ptr<GroupRepository> m_groupRepository;
+    mutable std::optional<QHash<QString, const foundation::OrderedSet<Group>*>> m_groupsByRoomId;
 };
 
 } // namespace domain

@@ -272,9 +272,11 @@ void CachedDeviceRestApi::Caches::readLights(
     auto list = dto::fromJson<dto::LightList>(
         configuration_map::requiredObject(configuration, QStringLiteral("rest/devices/lights")));
     fill.then([caches, list] { caches->lightList.set(list); });
+    // Thousands of lights: each record is moved in, not copied, into a table sized once.
     QHash<QString, dto::Light> lights;
+    lights.reserve(list.devices.size());
     for (const dto::Light& light : list.devices) {
-        lights.insert(light.id,
+        lights.emplace(light.id,
             dto::fromJson<dto::Light>(
                 configuration_map::requiredObject(configuration, light.url.value_or(QString()))));
     }

@@ -268,6 +268,29 @@ TEST_F(StructureFilterTest, PublicationsRunTheFilterAgain)
     EXPECT_EQ(stateLines().mid(1), QStringList({ "notifier: -/- lists", "filter: none | lists" }));
 }
 
+// Renaming the building leaves the selected rooms and their groups as they are: the filter reads neither
+// the scenes nor the devices again (on a large installation, the scenes of hundreds of groups).
+TEST_F(StructureFilterTest, ABuildingRenameReadsNothingAgain)
+{
+    const auto filter = watchedFilter();
+    settle();
+    select(filter, "r3");
+    get<infra::IDeviceRestApi>()->invalidateAll();
+    log.take();
+
+    const auto renaming = runTask(
+        get<domain::BuildingRepository>()->handleUpdate(u"b1"_qs, [](const domain::Building& building) {
+            return building.copyWith({ .name = domain::Name::withoutValidation(u"Renamed"_qs) });
+        }));
+    ASSERT_TRUE(renaming.finished && !renaming.threw());
+    settle();
+
+    EXPECT_EQ(log.linesStartingWith(QStringLiteral("request: GET rest/mods")), QStringList());
+    EXPECT_EQ(filterLines(), QStringList());
+    EXPECT_EQ(test::light_management::filterLine(filter->state()),
+        QStringLiteral("r3 | groups g2 | scenes sc1 sc2 | devices l4 | lights l4 | lists"));
+}
+
 } // namespace
 
 namespace {

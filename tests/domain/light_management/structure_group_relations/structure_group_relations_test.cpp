@@ -7,6 +7,9 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 using namespace domain;
 using test::light_management::ids;
 using test::light_management::MemoryBuildingRepository;
@@ -111,6 +114,58 @@ TEST_F(StructureGroupRelationsTest, FollowsBothRepositories)
     groups->setState({});
     EXPECT_EQ(published, 2) << "no recomputation after dispose";
     stop();
+}
+
+// A change that moves no group into or out of a room is not published: every watcher of the relations
+// (the floor plan, the structure filter with its scene reads) would work through the whole installation.
+TEST_F(StructureGroupRelationsTest, PublishesOnlyChangedRelations)
+{
+    struct Row
+    {
+        const char* change;
+        std::function<void(MemoryBuildingRepository&, MemoryGroupRepository&)> apply;
+        int published;
+        QStringList groupsOfA;
+    };
+    const std::vector<Row> rows {
+        { "building renamed",
+            [](MemoryBuildingRepository& b, MemoryGroupRepository&) {
+                b.add(b.getById(QStringLiteral("b1"))
+                          ->copyWith({ .name = Name::withoutValidation(QStringLiteral("n")) }));
+            },
+            0, { "g1", "g3" } },
+        { "group without a room gains a device elsewhere",
+            [](MemoryBuildingRepository&, MemoryGroupRepository& g) {
+                g.add(group("g2", ids({ "x", "y" })));
+            },
+            0, { "g1", "g3" } },
+        { "room renamed",
+            [](MemoryBuildingRepository& b, MemoryGroupRepository&) {
+                b.add(b.getById(QStringLiteral("c"))
+                          ->renameRoom(QStringLiteral("c"), Name::withoutValidation(QStringLiteral("k"))));
+            },
+            1, { "g1", "g3" } },
+        { "group joins a room",
+            [](MemoryBuildingRepository&, MemoryGroupRepository& g) { g.add(group("g2", ids({ "l1" }))); }, 1,
+            { "g1", "g3", "g2" } },
+    };
+    for (const Row& row : rows) {
+        const auto rowBuildings = std::make_shared<MemoryBuildingRepository>();
+        rowBuildings->setState(buildings->state());
+        const auto rowGroups = std::make_shared<MemoryGroupRepository>();
+        rowGroups->setState(groups->state());
+        StructureGroupRelations relations(rowBuildings, rowGroups);
+        int published = 0;
+        const foundation::DisposeHandler stop
+            = relations.addListener([&published](const RoomGroups&) { ++published; }, false);
+
+        row.apply(*rowBuildings, *rowGroups);
+
+        EXPECT_EQ(published, row.published) << row.change;
+        EXPECT_EQ(groupIds(relations.getGroups(QStringLiteral("a"))), row.groupsOfA) << row.change;
+        relations.dispose();
+        stop();
+    }
 }
 
 TEST_F(StructureGroupRelationsTest, WithoutBuildingsEveryGroupLiesInNoRoom)
