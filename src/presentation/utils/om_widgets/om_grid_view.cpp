@@ -3,6 +3,7 @@
 #include "presentation/utils/styles/insets.h"
 
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -18,10 +19,13 @@ double spacing()
 OmGridView* OmGridView::builder(
     QWidget* context, ItemBuilder itemBuilder, int itemCount, double tileHeight, Options options)
 {
+    const bool whenSeen = options.buildWhenSeen;
     QList<QWidget*> items;
     for (int i = 0; i < itemCount; ++i)
-        items << itemBuilder(i);
+        items << (whenSeen ? nullptr : itemBuilder(i));
     auto* grid = new OmGridView(items, tileHeight, std::move(options), nullptr);
+    if (whenSeen)
+        grid->m_builder = std::move(itemBuilder);
     grid->relayout(OmResponsive::getCurrentWidth(context));
     return grid;
 }
@@ -39,8 +43,10 @@ OmGridView::OmGridView(QList<QWidget*> items, double tileHeight, Options options
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(m_options.scrollable ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, m_options.scrollable ? QSizePolicy::Expanding : QSizePolicy::Fixed);
-    for (QWidget* item : m_items)
-        item->setParent(m_content);
+    for (QWidget* item : m_items) {
+        if (item)
+            item->setParent(m_content);
+    }
     setWidget(m_content);
     viewport()->setAutoFillBackground(false);
     m_content->setAutoFillBackground(false);
@@ -67,11 +73,24 @@ int OmGridView::fittingColumns(int columns) const
     // A tile keeps its content's minimum width even in a narrower cell and would run past the grid's edge,
     // cut off there: fewer, wider columns instead.
     int widest = 0;
-    for (const QWidget* item : m_items)
-        widest = std::max(widest, item->minimumSizeHint().width());
+    for (const QWidget* item : m_items) {
+        if (item)
+            widest = std::max(widest, item->minimumSizeHint().width());
+    }
     while (columns > 1 && tileWidth(columns) < widest)
         --columns;
     return columns;
+}
+
+QRect OmGridView::cell(int index) const
+{
+    const QSizeF tile = tileSize();
+    const QMargins p = m_options.padding;
+    const int row = index / m_columns;
+    const int column = index % m_columns;
+    return QRectF(p.left() + column * (tile.width() + spacing()), p.top() + row * (tile.height() + spacing()),
+        tile.width(), tile.height())
+        .toRect();
 }
 
 void OmGridView::relayout(double width)
@@ -83,28 +102,90 @@ void OmGridView::relayout(double width)
     m_columns = fittingColumns(OmResponsive::columnsInARowForTileWidth(m_available, m_options.tileWidth));
     const QSizeF tile = tileSize();
     const QMargins p = m_options.padding;
-    int rows = 0;
+    const int rows = m_columns > 0 ? (static_cast<int>(m_items.size()) + m_columns - 1) / m_columns : 0;
     for (int i = 0; i < m_items.size(); ++i) {
         QWidget* item = m_items[i];
+        if (!item)
+            continue;
         item->setVisible(m_columns > 0);
         if (m_columns <= 0)
             continue;
-        const int row = i / m_columns;
-        const int column = i % m_columns;
-        rows = row + 1;
-        const QRect cell = QRectF(p.left() + column * (tile.width() + spacing()),
-            p.top() + row * (tile.height() + spacing()), tile.width(), tile.height())
-                               .toRect();
         // The cell decides the tile's size, whatever size limits the tile sets itself: otherwise a tile
         // wider than its cell would run over its neighbour or past the grid's edge.
-        item->setFixedSize(cell.size());
-        item->setGeometry(cell);
+        const QRect place = cell(i);
+        item->setFixedSize(place.size());
+        item->setGeometry(place);
     }
     const double height = p.top() + p.bottom() + rows * tile.height() + std::max(0, rows - 1) * spacing();
     m_content->resize(static_cast<int>(m_available), static_cast<int>(std::ceil(height)));
     if (!m_options.scrollable)
         setFixedHeight(m_content->height());
     updateGeometry();
+    buildSeen();
+}
+
+void OmGridView::buildSeen()
+{
+    if (!m_builder || m_columns <= 0)
+        return;
+    const QRect view = seen();
+    for (int i = 0; i < m_items.size(); ++i) {
+        const QRect place = cell(i);
+        if (m_items[i] || !place.intersects(view))
+            continue;
+        QWidget* item = m_builder(i);
+        m_items[i] = item;
+        item->setParent(m_content);
+        item->setFixedSize(place.size());
+        item->setGeometry(place);
+        item->show();
+    }
+}
+
+// The part of the grid's content that the window shows: the view of the scroll area around the grid (its
+// own when it scrolls), or the window.
+QRect OmGridView::seen()
+{
+    QAbstractScrollArea* outer = m_options.scrollable ? this : nullptr;
+    for (QWidget* up = parentWidget(); !outer && up; up = up->parentWidget())
+        outer = qobject_cast<QAbstractScrollArea*>(up);
+    if (outer != m_outer) {
+        if (m_outer) {
+            m_outer->viewport()->removeEventFilter(this);
+            disconnect(m_outer->verticalScrollBar(), nullptr, this, nullptr);
+        }
+        m_outer = outer;
+        if (outer) {
+            outer->viewport()->installEventFilter(this);
+            connect(outer->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildSeen(); });
+        }
+    }
+    QWidget* view = outer ? outer->viewport() : window();
+    // A grid that stands nowhere yet is as high as all its rows: it would see every tile.
+    if (view == this)
+        return {};
+    return QRect(view->mapTo(view->window(), QPoint()), view->size())
+        .translated(-m_content->mapTo(view->window(), QPoint()));
+}
+
+bool OmGridView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_outer && watched == m_outer->viewport() && event->type() == QEvent::Resize)
+        buildSeen();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void OmGridView::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    buildSeen();
+}
+
+// Rows above the grid that go bring more of it into sight.
+void OmGridView::moveEvent(QMoveEvent* event)
+{
+    QScrollArea::moveEvent(event);
+    buildSeen();
 }
 
 QSize OmGridView::sizeHint() const

@@ -3,6 +3,7 @@
 #include "presentation/utils/styles/om_responsive.h"
 
 #include <QMargins>
+#include <QPointer>
 #include <QScrollArea>
 #include <functional>
 #include <optional>
@@ -27,6 +28,9 @@ public:
         QMargins padding;
         bool scrollable = false;
         OmGridViewTileWidth tileWidth = OmGridViewTileWidth::single;
+        // Tiles are built once their cell comes into the window's sight (scrolled to, or the window grown),
+        // not all at once: for grids of hundreds of tiles. item() is null for a tile not built yet.
+        bool buildWhenSeen = false;
     };
 
     static OmGridView* builder(
@@ -35,6 +39,7 @@ public:
     int columns() const { return m_columns; }
     QSizeF tileSize() const;
     int itemCount() const { return m_items.size(); }
+    // Null for a tile that is not built yet (Options::buildWhenSeen).
     QWidget* item(int index) const { return m_items.value(index); }
 
     // Lays the tiles out again over the grid's own width; `width` (the window's) stands in for it until the
@@ -45,13 +50,22 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     OmGridView(QList<QWidget*> items, double tileHeight, Options options, QWidget* parent);
     double tileWidth(int columns) const;
     int fittingColumns(int columns) const;
+    QRect cell(int index) const;
+    void buildSeen();
+    QRect seen();
 
     QList<QWidget*> m_items;
+    ItemBuilder m_builder;
+    // The scroll area around the grid whose view decides which tiles are seen.
+    QPointer<QAbstractScrollArea> m_outer;
     double m_tileHeight;
     Options m_options;
     int m_columns = 0;

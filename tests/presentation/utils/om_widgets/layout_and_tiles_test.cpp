@@ -14,6 +14,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <optional>
 #include <ostream>
@@ -75,6 +77,48 @@ TEST_P(Grid, ColumnsFollowTheWindowWidthAndTileClass)
 INSTANTIATE_TEST_SUITE_P(TileWidths, Grid,
     testing::Values(GridCase { OmGridViewTileWidth::single, 4 }, GridCase { OmGridViewTileWidth::double_, 2 },
         GridCase { OmGridViewTileWidth::triple, 1 }));
+
+class GridInAScrollingPage : public KitFixture
+{
+};
+
+// A page of hundreds of tiles builds those in the window's sight, and the others once scrolled to, each once.
+TEST_F(GridInAScrollingPage, BuildsTheTilesInSightAndTheOthersOnceScrolledTo)
+{
+    openWindow({ 640, 480 });
+    QList<int> built;
+    OmGridView::Options options;
+    options.buildWhenSeen = true;
+    const auto tile = [&built](int index) {
+        built.append(index);
+        return new QLabel(QString::number(index));
+    };
+    auto* grid = OmGridView::builder(window.get(), tile, 200, 120, options);
+    auto* page = new QWidget;
+    (new QVBoxLayout(page))->addWidget(grid);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    add(scroll);
+    // The columns settle once the scroll bar has taken its width from the page.
+    QTest::qWait(50);
+
+    const int columns = grid->columns();
+    ASSERT_GT(columns, 1);
+    EXPECT_TRUE(built.contains(0));
+    EXPECT_EQ(grid->item(199), nullptr);
+    EXPECT_LT(built.size(), 40) << "tiles out of sight were built";
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QTest::qWait(50);
+    ASSERT_NE(grid->item(199), nullptr);
+    EXPECT_TRUE(grid->item(199)->isVisible());
+    // In its cell: the column of its index, as many row pitches down as its row.
+    const QWidget* top = grid->item(199 % columns);
+    EXPECT_EQ(grid->item(199)->x(), top->x());
+    EXPECT_NEAR(grid->item(199)->y() - top->y(),
+        199 / columns * (grid->item(columns)->y() - grid->item(0)->y()), 199 / columns);
+    EXPECT_EQ(QSet<int>(built.cbegin(), built.cend()).size(), built.size()) << "a tile was built twice";
+}
 
 struct TileSizeCase
 {

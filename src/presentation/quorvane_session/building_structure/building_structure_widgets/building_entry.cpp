@@ -13,8 +13,8 @@
 namespace ui {
 
 BuildingEntry::BuildingEntry(const domain::Building& building,
-    const std::shared_ptr<const app::BuildingStructureOverviewState>& state,
-    StructureTreeExpansion& expansion, const StructureTreeActions& actions, QWidget* parent)
+    const app::BuildingStructureOverviewState& state, StructureTreeExpansion& expansion,
+    const StructureTreeActions& actions, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("BuildingEntry_") + building.id());

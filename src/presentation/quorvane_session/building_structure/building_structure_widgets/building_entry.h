@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <memory>
-
 namespace app {
 struct BuildingStructureOverviewState;
 }
@@ -23,8 +21,7 @@ class BuildingEntry : public QWidget
 {
     Q_OBJECT
 public:
-    BuildingEntry(const domain::Building& building,
-        const std::shared_ptr<const app::BuildingStructureOverviewState>& state,
+    BuildingEntry(const domain::Building& building, const app::BuildingStructureOverviewState& state,
         StructureTreeExpansion& expansion, const StructureTreeActions& actions, QWidget* parent = nullptr);
 
     StructureEntryHeader* header() const { return m_header; }

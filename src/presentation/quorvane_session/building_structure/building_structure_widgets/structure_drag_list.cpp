@@ -46,9 +46,6 @@ StructureDragList::StructureDragList(
         watch(list->header(), { floor, std::nullopt });
         for (qsizetype room = 0; room < list->rooms().size(); ++room)
             watch(list->rooms().at(room)->header(), { floor, room });
-        connect(list, &FloorList::roomAdded, this, [this, list, floor](qsizetype room) {
-            watch(list->rooms().at(room)->header(), { floor, room });
-        });
     }
 }
 

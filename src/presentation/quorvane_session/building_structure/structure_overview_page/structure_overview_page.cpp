@@ -151,9 +151,8 @@ void StructureOverviewPage::render(const app::BuildingStructureOverviewState& st
                     snackBarOnFailure(self, cubit->moveRoom(id, oldRoom, oldFloor, newRoom, newFloor)));
             },
     };
-    const auto shared = std::make_shared<const app::BuildingStructureOverviewState>(state);
     for (const domain::Building& building : state.buildings)
-        m_entries->addWidget(new BuildingEntry(building, shared, m_expansion, actions));
+        m_entries->addWidget(new BuildingEntry(building, state, m_expansion, actions));
 }
 
 QWidget* StructureOverviewPage::emptyTiles()

@@ -73,6 +73,7 @@ void GroupList::rebuild()
     OmGridView::Options options;
     options.key = QStringLiteral("DashboardGroupGrid");
     options.tileWidth = OmGridViewTileWidth::double_;
+    options.buildWhenSeen = true;
     m_grid = OmGridView::builder(
         this, [this](int index) { return tile(index); }, static_cast<int>(m_states.size()),
         OmResponsive::groupTileHeight(), options);

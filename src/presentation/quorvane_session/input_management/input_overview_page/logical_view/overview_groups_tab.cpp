@@ -139,8 +139,10 @@ void OverviewGroupsTab::pageFocusLost()
 QList<GroupPageTile*> OverviewGroupsTab::tiles() const
 {
     QList<GroupPageTile*> tiles;
-    for (int index = 0; m_grid && index < m_grid->itemCount(); ++index)
-        tiles.append(qobject_cast<GroupPageTile*>(m_grid->item(index)));
+    for (int index = 0; m_grid && index < m_grid->itemCount(); ++index) {
+        if (auto* tile = qobject_cast<GroupPageTile*>(m_grid->item(index)))
+            tiles.append(tile);
+    }
     return tiles;
 }
 
@@ -167,6 +169,7 @@ QWidget* OverviewGroupsTab::groupGrid(const QList<app::GroupState>& states)
     OmGridView::Options options;
     options.key = QStringLiteral("GroupOverviewGridView");
     options.tileWidth = OmGridViewTileWidth::double_;
+    options.buildWhenSeen = true;
     const auto builder = [this, filtered](int index) { return tileFor(filtered[index], index); };
     m_grid = OmGridView::builder(this, builder, static_cast<int>(filtered.size()),
         OmResponsive::groupPageTileHeight(), std::move(options));

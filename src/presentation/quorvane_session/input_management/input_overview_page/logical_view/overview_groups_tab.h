@@ -43,7 +43,7 @@ public:
     void pageFocusGained() override;
     void pageFocusLost() override;
 
-    // The tiles shown, in grid order.
+    // The tiles built so far (those the window has shown), in grid order.
     QList<GroupPageTile*> tiles() const;
     GroupOverviewBottomSheet* sheet() const { return m_sheet; }
 
