@@ -6,11 +6,14 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
+#include <QMultiHash>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace domain {
 
@@ -34,6 +37,7 @@ public:
     {
         if (entities == state() && !state().isEmpty())
             return;
+        m_positionsOfIds.reset();
         this->setValue(std::move(entities));
     }
 
@@ -72,14 +76,21 @@ public:
     // Virtual: a repository may find its entities also by the id of a part of them.
     virtual std::optional<T> getById(const QString& id) const { return findById(state(), id); }
 
-    // The entities whose id is in `ids`, in the current order.
+    // The entities whose id is in `ids`, in the current order. Looked up by id: a floor plan asks for the
+    // few devices of each of its thousands of positions in one go.
     EntitySet getByIds(const foundation::OrderedSet<QString>& ids) const
     {
-        EntitySet found;
-        for (const T& entity : state()) {
-            if (ids.contains(entity_detail::idOf(entity)))
-                found.insert(entity);
+        const QMultiHash<QString, qsizetype>& positionsOfIds = positionsOfIdsInState();
+        std::vector<qsizetype> positions;
+        for (const QString& id : ids) {
+            const QList<qsizetype> held = positionsOfIds.values(id);
+            positions.insert(positions.end(), held.cbegin(), held.cend());
         }
+        std::ranges::sort(positions);
+        EntitySet found;
+        found.reserve(positions.size());
+        for (const qsizetype position : positions)
+            found.insert(*(state().begin() + position));
         return found;
     }
 
@@ -117,6 +128,20 @@ protected:
     }
 
 private:
+    // Where each id stands in the current set, made at the first look-up after a change.
+    const QMultiHash<QString, qsizetype>& positionsOfIdsInState() const
+    {
+        if (!m_positionsOfIds) {
+            QMultiHash<QString, qsizetype> positions;
+            positions.reserve(qsizetype(state().size()));
+            qsizetype position = 0;
+            for (const T& entity : state())
+                positions.insert(entity_detail::idOf(entity), position++);
+            m_positionsOfIds = std::move(positions);
+        }
+        return *m_positionsOfIds;
+    }
+
     // An id given twice counts where it was given last: that entity replaces the earlier one.
     static QHash<QString, qsizetype> lastIndexOfEachId(const QList<T>& entities)
     {
@@ -133,6 +158,8 @@ private:
         kept.removeIf([&id](const T& entity) { return entity_detail::idOf(entity) == id; });
         return kept;
     }
+
+    mutable std::optional<QMultiHash<QString, qsizetype>> m_positionsOfIds;
 };
 
 } // namespace domain

@@ -171,6 +171,21 @@ TEST(ReactiveRepositoryTest, LooksUpById)
     EXPECT_TRUE(repository.getByIds({}).isEmpty());
 }
 
+// Looked up by id, the entities follow each change of the set.
+TEST(ReactiveRepositoryTest, LooksUpByIdsInTheCurrentSet)
+{
+    FakeRepository repository;
+    repository.setState({ item("a"), item("b"), item("c") });
+    const foundation::OrderedSet<QString> ids { QStringLiteral("c"), QStringLiteral("a") };
+    EXPECT_EQ(textsOf(repository.getByIds(ids)), (QStringList { "a=v", "c=v" }));
+    repository.add(item("a", "w"));
+    EXPECT_EQ(textsOf(repository.getByIds(ids)), (QStringList { "c=v", "a=w" }));
+    repository.remove(QStringLiteral("c"));
+    EXPECT_EQ(textsOf(repository.getByIds(ids)), QStringList { "a=w" });
+    repository.setState({ item("c", "x"), item("b") });
+    EXPECT_EQ(textsOf(repository.getByIds(ids)), QStringList { "c=x" });
+}
+
 TEST(ReactiveRepositoryTest, UpdateWritesOnlyWhatChanged)
 {
     FakeRepository repository;
