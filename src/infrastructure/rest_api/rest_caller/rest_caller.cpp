@@ -19,7 +19,6 @@ using namespace std::chrono_literals;
 using foundation::LogLevel;
 using foundation::TimeSource;
 
-constexpr auto firstTryBound = 8s;
 // A controller that took the request and never answers must not keep the lock.
 constexpr auto answerHeadersBound = 30s;
 // Bounds reading a whole answer (the whole configuration is the largest).
@@ -305,6 +304,7 @@ QCoro::Task<std::optional<RestCaller::Answer>> RestCaller::runTries(Exchange exc
     const auto startClient = m_client;
     const auto provider = m_clientProvider;
     const auto monitor = m_monitor;
+    const auto firstTryBound = m_firstTryBound;
     const foundation::LifetimeToken::Guard alive = m_lifetime.guard();
     auto client = startClient;
     // The three tries are written out: g++ 12 mishandles a coroutine frame that awaits inside a loop body

@@ -12,6 +12,7 @@
 
 #include <QUrl>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,8 @@ namespace infra {
 class RestCaller : public IRestCaller
 {
 public:
+    static constexpr std::chrono::milliseconds defaultFirstTryBound = std::chrono::seconds(8);
+
     RestCaller(
         std::shared_ptr<HttpClientProvider> clientProvider, std::shared_ptr<CommunicationMonitor> monitor);
     ~RestCaller() override;
@@ -39,6 +42,8 @@ public:
     void resetClient() override;
     QCoro::Task<std::shared_ptr<BackupDownload>> downloadBackup(QString path) override;
     QCoro::Task<bool> uploadBackup(QByteArray archive) override;
+    // Bounds the opening of a first try that names no bound of its own (defaultFirstTryBound until set).
+    void setFirstTryBound(std::chrono::milliseconds bound) { m_firstTryBound = bound; }
 
 private:
     struct Connection
@@ -94,6 +99,7 @@ private:
     std::shared_ptr<HttpClientProvider> m_clientProvider;
     std::shared_ptr<HttpClient> m_client;
     std::shared_ptr<CommunicationMonitor> m_monitor;
+    std::chrono::milliseconds m_firstTryBound = defaultFirstTryBound;
     foundation::AsyncMutex m_lock;
     // Coroutines that outlive the caller see it expired and touch nothing of it.
     foundation::LifetimeToken m_lifetime;

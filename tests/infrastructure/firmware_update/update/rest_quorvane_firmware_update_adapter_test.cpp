@@ -47,7 +47,12 @@ protected:
         test::Persona persona;
         persona.freeKb = 500000;
         present(persona);
-        EXPECT_TRUE(test::runTask(connectAs(persona)).value.has_value());
+        {
+            // The login is none of what these tests time: at a hundredth of real time its request had 80 ms
+            // to open a connection, which a busy machine sometimes missed.
+            const foundation::TimeSource::ScopedScale realTime(1.0);
+            EXPECT_TRUE(test::runTask(connectAs(persona)).value.has_value());
+        }
         takeRequests();
     }
     ~FirmwareUpdateTest() override

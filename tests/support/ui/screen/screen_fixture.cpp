@@ -11,6 +11,7 @@
 #include "infrastructure/platform_adapters/host_file_picker.h"
 #include "infrastructure/platform_adapters/permission_invoker.h"
 #include "infrastructure/quorvane_connection/certificate_pin_store.h"
+#include "infrastructure/rest_api/rest_caller/rest_caller.h"
 #include "init/environment_config.h"
 #include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
 #include "presentation/setup/setup_view.h"
@@ -33,10 +34,19 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 namespace test {
 
 namespace {
+
+// The span that the program's scaled time stretches to `span` of real time.
+std::chrono::milliseconds realTime(std::chrono::milliseconds span)
+{
+    const double scale = foundation::TimeSource::scale();
+    return scale > 0 ? std::chrono::milliseconds(std::llround(static_cast<double>(span.count()) / scale))
+                     : span;
+}
 
 QCoro::Task<infra::ConnectivityKinds> reportedKinds(
     std::shared_ptr<std::optional<infra::ConnectivityKinds>> kinds)
@@ -171,6 +181,12 @@ void ScreenFixture::SetUp()
         return std::make_shared<infra::WifiConnectionRepository>(connectivity,
             std::make_shared<infra::HostNetworkInfo>(), locator->get<infra::LocationPermissionInvoker>());
     });
+    // A first try keeps its real 8 s to open, however fast the test's time runs: at a twentieth (400 ms) a
+    // busy machine sometimes missed it and the session showed its "no answer" dialog. No screen test is about
+    // it.
+    const auto caller = std::dynamic_pointer_cast<infra::RestCaller>(registry.get<infra::IRestCaller>());
+    ASSERT_TRUE(caller);
+    caller->setFirstTryBound(realTime(infra::RestCaller::defaultFirstTryBound));
     registry.unregister<domain::FilePicker>();
     registry.registerFactory<domain::FilePicker>([locator, dialogs = fileDialogs] {
         return std::make_shared<infra::HostFilePicker>(
