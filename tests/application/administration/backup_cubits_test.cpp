@@ -8,6 +8,7 @@
 #include "support/controller/transport_fixture.h"
 #include "support/dxf/test_archive.h"
 #include "support/log_capture.h"
+#include "support/own_temporary_folder.h"
 #include "support/scripted_file_picker.h"
 
 #include <QDir>
@@ -47,13 +48,6 @@ class BackupCubitsTest : public test::TransportFixture
 {
 protected:
     BackupCubitsTest() { logIn(); }
-    ~BackupCubitsTest() override
-    {
-        for (const QString& folder : temporaryFolders()) {
-            if (!foldersBefore.contains(folder))
-                QDir(QDir::temp().filePath(folder)).removeRecursively();
-        }
-    }
 
     // "METHOD path" of each request since the last call.
     QStringList takeRequests()
@@ -72,15 +66,11 @@ protected:
         EXPECT_NE(state, nullptr) << exporter.state().toString().toStdString();
         return state ? state->file : TemporaryDownloadFile {};
     }
-    QString newFolderEntries() const
-    {
-        QStringList added = temporaryFolders();
-        added.removeIf([this](const QString& folder) { return foldersBefore.contains(folder); });
-        return added.join(u',');
-    }
+    static QString newFolderEntries() { return temporaryFolders().join(u','); }
 
+    // Backups left in a shared folder by tests beside this one would count as this one's.
+    const test::OwnTemporaryFolder temporary;
     const foundation::TimeSource::ScopedScale scale { 0.02 };
-    const QStringList foldersBefore = temporaryFolders();
     std::unique_ptr<l10n::AppLocalizations> english = l10n::lookupAppLocalizations(QStringLiteral("en"));
     std::shared_ptr<test::ScriptedFilePicker> picker = std::make_shared<test::ScriptedFilePicker>();
     std::shared_ptr<infra::RestBackUpConfigurationAdapter> adapter
