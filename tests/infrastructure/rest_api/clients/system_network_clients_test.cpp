@@ -290,7 +290,8 @@ TEST_F(SystemClientsTest, PasswordChangeTakesEffectForTheNextLogin)
 // line of an answer that could not be read.
 TEST_F(SystemClientsTest, NoLogLineCarriesAPasswordOrWifiKey)
 {
-    const foundation::TimeSource::ScopedScale fast(0.02);
+    // The silent try ends at the caller's 30 s bound in 3 s; the openings keep half a second or more.
+    const foundation::TimeSource::ScopedScale fast(0.1);
     const QStringList sections
         = { QStringLiteral("rest_communication"), QStringLiteral("restCaller"), QStringLiteral("restApi") };
     for (const QString& section : sections)

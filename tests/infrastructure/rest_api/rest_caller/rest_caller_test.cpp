@@ -182,9 +182,11 @@ class SilentControllerTest : public test::TransportFixture,
 // A read is asked again when its answer never comes; a write that went out is never sent twice.
 TEST_P(SilentControllerTest, AnswerThatNeverComesIsBounded)
 {
-    const foundation::TimeSource::ScopedScale fast(0.02);
     const SilentControllerCase& row = GetParam();
     logIn();
+    // The silent try waits out the caller's 30 s bound on the answer in 3 s; a try's opening keeps half a
+    // second or more, which a busy machine needs for a new connection and its TLS handshake.
+    const foundation::TimeSource::ScopedScale fast(0.1);
     controller->resources().set(QStringLiteral("rest/x"), { { "n", 1 } });
     controller->injectFault(test::Fault::neverAnswer);
     infra::RequestOptions options;
