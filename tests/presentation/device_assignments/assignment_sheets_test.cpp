@@ -87,6 +87,7 @@ TEST_F(PositionSheetTest, deleteAsksFirstAndCancelClosesTheSheetWithoutAWrite)
 TEST_F(PositionSheetTest, aPositionDeletedByAnotherClientClosesTheSheetQuietly)
 {
     openSheet(QStringLiteral("sp"));
+    snackBarsTakenIn();
     // Another client removes the position; this one reads the buildings again.
     const QString path = QStringLiteral("rest/devices/structures/");
     Json stored = *controller->resources().get(path);
@@ -103,7 +104,7 @@ TEST_F(PositionSheetTest, aPositionDeletedByAnotherClientClosesTheSheetQuietly)
     ASSERT_TRUE(reloading.finished && !reloading.threw());
     EXPECT_TRUE(sheetClosed());
     settle();
-    EXPECT_EQ(snackBarTitle(), QString());
+    EXPECT_EQ(snackBarsTakenIn(), QStringList());
     EXPECT_EQ(topPanel(), nullptr);
 }
 

@@ -281,6 +281,7 @@ TEST_F(AddManuallyTest, aValidLaneOnLineTwoIsPostedAndAFailedPostKeepsTheDialogW
     Q_EMIT lane->activated(1);
     controller->failFirst("POST", ethernet, 500);
     const qsizetype mark = requestMark();
+    snackBarsTakenIn();
     tapButton(QStringLiteral("ConfirmDialog"));
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("AddManuallyFailure")) != nullptr; }));
     const ui::FailureContent expected = ui::FailureContent::of(
@@ -290,7 +291,8 @@ TEST_F(AddManuallyTest, aValidLaneOnLineTwoIsPostedAndAFailedPostKeepsTheDialogW
         expected.title + QStringLiteral("\n") + expected.message);
     EXPECT_EQ(field(QStringLiteral("MacTextField"))->text(), QStringLiteral("00:11:22:33:44:55"));
     EXPECT_FALSE(find<ui::AddDeviceInterfaceManuallyDialog>(QStringLiteral("OmDialog"))->isBusy());
-    EXPECT_EQ(snackBarTitle(), QString());
+    // The failure belongs to the dialog: no snack bar, not even one that came and went.
+    EXPECT_EQ(snackBarsTakenIn(), QStringList());
 
     tapButton(QStringLiteral("ConfirmDialog"));
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("MacTextField")) == nullptr; }))

@@ -75,12 +75,6 @@ protected:
     }
     ui::OmOverlayLayer* layer() const { return ui::OmOverlayLayer::of(&root()); }
     QWidget* topPanel() const { return layer()->topRoute() ? layer()->topRoute()->panel() : nullptr; }
-    QString snackBarTitle() const
-    {
-        QWidget* bar = layer()->messenger()->current();
-        auto* title = bar ? bar->findChild<ui::OmLabel*>(QStringLiteral("OmSnackBarTitle")) : nullptr;
-        return title ? title->text() : QString();
-    }
     // "title: message" of every snack bar the window took in since the first call, also of one that came
     // and went before the test looked (a bar stays for a few scaled seconds of wall time).
     QStringList snackBarsTakenIn() const { return SnackBarLog::of(root()).entries(); }
