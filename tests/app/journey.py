@@ -139,10 +139,20 @@ class Application:
         subprocess.run(["xdotool", *map(str, arguments)], check=True, timeout=20)
         time.sleep(0.15)
 
+    def move_to(self, x, y):
+        """xdotool's arguments that bring the pointer to (x, y): its --sync waits for the pointer to move,
+        so towards the place where the pointer already is it would wait out its own time limit (15 s)."""
+        where = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True,
+                               check=True, timeout=20).stdout
+        at = dict(line.split("=", 1) for line in where.split())
+        if (int(at["X"]), int(at["Y"])) == (x, y):
+            return []
+        return ["mousemove", "--sync", x, y]
+
     def click(self, widget, dx=None, dy=None):
         x = widget["x"] + (widget["w"] // 2 if dx is None else dx)
         y = widget["y"] + (widget["h"] // 2 if dy is None else dy)
-        self.xdotool("mousemove", "--sync", x, y, "click", "1")
+        self.xdotool(*self.move_to(x, y), "click", "1")
 
     def press(self, what, seconds=10, **parts):
         """Clicks the widget once no loading overlay swallows clicks, as a user waits for the spinner."""
@@ -150,16 +160,18 @@ class Application:
         self.click(self.wait_for(what, seconds, **parts))
 
     def drag(self, start, end):
-        self.xdotool("mousemove", "--sync", *start, "mousedown", "1")
+        self.xdotool(*self.move_to(*start), "mousedown", "1")
         for step in range(1, 6):
             x = start[0] + (end[0] - start[0]) * step // 5
             y = start[1] + (end[1] - start[1]) * step // 5
-            self.xdotool("mousemove", "--sync", x, y)
+            if move := self.move_to(x, y):
+                self.xdotool(*move)
         self.xdotool("mouseup", "1")
 
     def wheel(self, widget, notches):
         """Turns the wheel over the widget's centre: positive away from the user (up), negative down."""
-        self.xdotool("mousemove", "--sync", widget["x"] + widget["w"] // 2, widget["y"] + widget["h"] // 2)
+        if move := self.move_to(widget["x"] + widget["w"] // 2, widget["y"] + widget["h"] // 2):
+            self.xdotool(*move)
         button = 4 if notches > 0 else 5
         for _ in range(abs(notches)):
             self.xdotool("click", button)
