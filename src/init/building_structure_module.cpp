@@ -39,7 +39,7 @@ std::shared_ptr<domain::QuorvaneInitialRepoLoader> initialRepoLoader(foundation:
     return std::make_shared<domain::QuorvaneInitialRepoLoader>(domain::QuorvaneInitialRepoLoader::Steps {
         .reloadLocation = [location] { return location->reload(); },
         .reloadDeviceTypeInfos = [deviceTypeInfos] { return deviceTypeInfos->reload(); },
-        .reloadBuildings = [buildings] { return buildings->reload(); },
+        .reloadBuildings = [buildings] { return buildings->reloadReadingAhead(); },
         .findAllLogicalDevices = [logicalDevices] { return withoutResult(logicalDevices->findAll()); },
         .reloadGroups = [groups] { return withoutResult(groups->findAll()); },
         .reloadSchedules = [schedules] { return schedules->reload(); },

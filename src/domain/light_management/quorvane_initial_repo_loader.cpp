@@ -40,12 +40,24 @@ QuorvaneInitialRepoLoader::QuorvaneInitialRepoLoader(Steps steps)
 {
 }
 
-QCoro::Task<> QuorvaneInitialRepoLoader::load()
+QuorvaneInitialRepoLoader::ReadAhead QuorvaneInitialRepoLoader::inTurn(Step step)
 {
+    return [step = std::move(step)] { return step; };
+}
+
+QuorvaneInitialRepoLoader::ReadsAhead QuorvaneInitialRepoLoader::readAhead() const
+{
+    return { m_steps.reloadBuildings() };
+}
+
+QCoro::Task<> QuorvaneInitialRepoLoader::load(std::optional<ReadsAhead> ahead)
+{
+    // Without a read started ahead, the buildings are read when their turn comes, not when the load starts.
+    Step buildings = ahead ? ahead->reloadBuildings : [read = m_steps.reloadBuildings] { return read()(); };
     return runInOrder({
         { QStringLiteral("the location"), m_steps.reloadLocation },
         { QStringLiteral("the device type infos"), m_steps.reloadDeviceTypeInfos },
-        { QStringLiteral("the buildings"), m_steps.reloadBuildings },
+        { QStringLiteral("the buildings"), std::move(buildings) },
         { QStringLiteral("the logical devices"), m_steps.findAllLogicalDevices },
         { QStringLiteral("the groups"), m_steps.reloadGroups },
         { QStringLiteral("the schedules"), m_steps.reloadSchedules },

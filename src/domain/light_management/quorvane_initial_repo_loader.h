@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <optional>
 
 namespace domain {
 
@@ -12,13 +13,15 @@ class QuorvaneInitialRepoLoader
 {
 public:
     using Step = std::function<QCoro::Task<>()>;
+    // Starts a step's read at once and returns the step, which takes that read in its turn.
+    using ReadAhead = std::function<Step()>;
 
     // The loads, each bound to its repository or service by the registration of the logged-in scope.
     struct Steps
     {
         Step reloadLocation;
         Step reloadDeviceTypeInfos;
-        Step reloadBuildings;
+        ReadAhead reloadBuildings;
         Step findAllLogicalDevices;
         Step reloadGroups;
         Step reloadSchedules;
@@ -26,9 +29,22 @@ public:
         Step findAllPhysicalDevices;
     };
 
+    // The steps whose reads were started ahead of their turn, for one load.
+    struct ReadsAhead
+    {
+        Step reloadBuildings;
+    };
+
     explicit QuorvaneInitialRepoLoader(Steps steps);
 
-    QCoro::Task<> load();
+    // A step that starts its read only in its turn.
+    static ReadAhead inTurn(Step step);
+
+    // Starts the reads that do not need the steps before them (the buildings'), so that their requests and
+    // answers run while the caller does other work; load() takes them.
+    ReadsAhead readAhead() const;
+    // Without reads started ahead, each step reads in its turn.
+    QCoro::Task<> load(std::optional<ReadsAhead> ahead = std::nullopt);
 
 private:
     Steps m_steps;

@@ -287,7 +287,8 @@ TEST_P(DataPreloadingTest, alwaysOpensTheGate)
     auto repositories
         = std::make_shared<domain::QuorvaneInitialRepoLoader>(domain::QuorvaneInitialRepoLoader::Steps {
             step(ran, QStringLiteral("location")), step(ran, QStringLiteral("device types")),
-            step(ran, QStringLiteral("buildings"), GetParam().buildingsFail),
+            domain::QuorvaneInitialRepoLoader::inTurn(
+                step(ran, QStringLiteral("buildings"), GetParam().buildingsFail)),
             step(ran, QStringLiteral("logical devices")), step(ran, QStringLiteral("groups")),
             step(ran, QStringLiteral("schedules")), step(ran, QStringLiteral("physical devices")) });
     app::DataPreloadingCubit holder(

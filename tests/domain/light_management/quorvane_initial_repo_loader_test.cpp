@@ -34,8 +34,8 @@ QuorvaneInitialRepoLoader::Steps stepsOf(const std::shared_ptr<Journal>& journal
     const auto make = [journal](const char* name) {
         return [journal, name = QString::fromLatin1(name)] { return step(journal, name); };
     };
-    return { make("location"), make("device types"), make("buildings"), make("logical devices"),
-        make("groups"), make("schedules"), make("physical devices") };
+    return { make("location"), make("device types"), QuorvaneInitialRepoLoader::inTurn(make("buildings")),
+        make("logical devices"), make("groups"), make("schedules"), make("physical devices") };
 }
 
 class QuorvaneInitialRepoLoaderTest : public testing::Test

@@ -40,8 +40,7 @@ public:
     {
         const QString level = QStringLiteral("[^/?]+");
         QString pattern = QRegularExpression::escape(structuresPath);
-        m_controller.route(
-            "GET", pattern, [this](const SimulatedRequest&) { return answer(200, projects()); });
+        m_controller.route("GET", pattern, [this](const SimulatedRequest&) { return listed(); });
         m_controller.route(
             "POST", pattern, [this](const SimulatedRequest& request) { return create(request); });
         for (int depth = 1; depth <= 3; ++depth) {
@@ -58,6 +57,14 @@ private:
     ResourceStore& store() { return m_controller.resources(); }
 
     Json projects() { return store().get(structuresPath).value_or(Json { { "projects", Json::array() } }); }
+    // Answered from the stored list itself: a copy of the large installation's tree takes long.
+    SimulatedReply listed()
+    {
+        const auto found = store().objects().constFind(structuresPath);
+        if (found == store().objects().cend())
+            return answer(200, Json { { "projects", Json::array() } });
+        return answer(200, *found);
+    }
 
     // The level at the path's ids below the structures, with the list that holds it; none when missing.
     std::pair<Json*, Json*> find(Json& root, const QStringList& ids)

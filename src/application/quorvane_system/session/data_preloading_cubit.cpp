@@ -25,14 +25,17 @@ QCoro::Task<> DataPreloadingCubit::init()
     const auto repositories = m_repositories;
     // Each step on its own: the repositories are reloaded even when the whole configuration could not be
     // read, and the session opens with whatever arrived; the screens read the rest on demand.
+    auto loadingConfiguration = configuration->loadConfiguration();
+    // Queued behind the whole configuration's request: the buildings' answer arrives and is decoded while the
+    // whole configuration is decoded, instead of after it.
+    domain::QuorvaneInitialRepoLoader::ReadsAhead ahead = repositories->readAhead();
     try {
-        auto loadingConfiguration = configuration->loadConfiguration();
         co_await std::move(loadingConfiguration);
     } catch (...) {
         foundation::log(QStringLiteral("preload: ") + foundation::currentExceptionText());
     }
     try {
-        auto loadingRepositories = repositories->load();
+        auto loadingRepositories = repositories->load(std::move(ahead));
         co_await std::move(loadingRepositories);
     } catch (...) {
         foundation::log(QStringLiteral("preload: ") + foundation::currentExceptionText());

@@ -106,8 +106,36 @@ QCoro::Task<> RestBuildingRepository::reload()
         throwUnknown();
 }
 
+std::function<QCoro::Task<>()> RestBuildingRepository::reloadReadingAhead()
+{
+    if (m_operations.isLocked())
+        return BuildingRepository::reloadReadingAhead();
+    auto read = std::make_shared<ProjectsRead>(foundation::attempt(m_restApi->getAllProjects()));
+    return [self = shared_from_this(), read, writes = m_writes] { return reloadFrom(self, read, writes); };
+}
+
+QCoro::Task<> RestBuildingRepository::reloadFrom(
+    std::shared_ptr<RestBuildingRepository> self, std::shared_ptr<ProjectsRead> read, quint64 writes)
+{
+    auto locking = self->m_operations.lock();
+    const foundation::AsyncLockGuard guard = co_await std::move(locking);
+    if (self->m_writes != writes) {
+        auto reading = foundation::attempt(self->readAll());
+        if ((co_await std::move(reading)).failed())
+            throwUnknown();
+        co_return;
+    }
+    foundation::Attempt<QList<dto::Project>> projects = co_await std::move(*read);
+    if (projects.failed())
+        throwUnknown();
+    auto publishing = foundation::attempt(self->publish(std::move(*projects.value)));
+    if ((co_await std::move(publishing)).failed())
+        throwUnknown();
+}
+
 QCoro::Task<domain::Building> RestBuildingRepository::create(domain::Building building)
 {
+    ++m_writes;
     auto self = shared_from_this();
     auto locking = self->m_operations.lock();
     const foundation::AsyncLockGuard guard = co_await std::move(locking);
@@ -116,6 +144,7 @@ QCoro::Task<domain::Building> RestBuildingRepository::create(domain::Building bu
 
 QCoro::Task<> RestBuildingRepository::deleteById(QString id)
 {
+    ++m_writes;
     auto self = shared_from_this();
     auto locking = self->m_operations.lock();
     const foundation::AsyncLockGuard guard = co_await std::move(locking);
@@ -129,6 +158,7 @@ QCoro::Task<> RestBuildingRepository::deleteById(QString id)
 
 QCoro::Task<domain::Building> RestBuildingRepository::update(domain::Building building)
 {
+    ++m_writes;
     auto self = shared_from_this();
     auto locking = self->m_operations.lock();
     const foundation::AsyncLockGuard guard = co_await std::move(locking);
@@ -138,6 +168,7 @@ QCoro::Task<domain::Building> RestBuildingRepository::update(domain::Building bu
 QCoro::Task<> RestBuildingRepository::handleUpdate(
     QString id, std::function<domain::Building(const domain::Building&)> change)
 {
+    ++m_writes;
     auto self = shared_from_this();
     auto locking = self->m_operations.lock();
     const foundation::AsyncLockGuard guard = co_await std::move(locking);
@@ -151,6 +182,7 @@ QCoro::Task<> RestBuildingRepository::handleUpdate(
 QCoro::Task<domain::Building> RestBuildingRepository::applyChangedAttributes(
     domain::Building stored, domain::Building updated)
 {
+    ++m_writes;
     auto self = shared_from_this();
     auto locking = self->m_operations.lock();
     const foundation::AsyncLockGuard guard = co_await std::move(locking);
@@ -161,7 +193,13 @@ QCoro::Task<> RestBuildingRepository::readAll()
 {
     auto self = shared_from_this();
     auto reading = self->m_restApi->getAllProjects();
-    const QList<dto::Project> projects = co_await std::move(reading);
+    QList<dto::Project> projects = co_await std::move(reading);
+    co_await self->publish(std::move(projects));
+}
+
+QCoro::Task<> RestBuildingRepository::publish(QList<dto::Project> projects)
+{
+    auto self = shared_from_this();
     self->m_readPaths.insert(BuildingProjectConverter::devicePathsOf(projects));
     auto converting = buildingsOf(self->m_converter, projects);
     auto buildings = co_await std::move(converting);

@@ -3,6 +3,7 @@
 #include "domain/light_management/building_structure/building_repository/building_repository.h"
 #include "domain/light_management/device_types/device_type_info_repository.h"
 #include "foundation/async/async_mutex.h"
+#include "foundation/async/attempt.h"
 #include "infrastructure/light_management/building_structure/building_project_converter.h"
 #include "infrastructure/rest_api/rest_api/i_structure_rest_api.h"
 
@@ -24,6 +25,9 @@ public:
         std::shared_ptr<BuildingProjectConverter> converter);
 
     QCoro::Task<> reload() override;
+    // The read runs ahead unless an operation is under way or waiting; a write called before the reload's
+    // turn makes the reload read again.
+    std::function<QCoro::Task<>()> reloadReadingAhead() override;
     QCoro::Task<domain::Building> create(domain::Building building) override;
     QCoro::Task<> deleteById(QString id) override;
     QCoro::Task<domain::Building> update(domain::Building building) override;
@@ -33,7 +37,12 @@ public:
         domain::Building stored, domain::Building updated) override;
 
 private:
+    using ProjectsRead = QCoro::Task<foundation::Attempt<QList<dto::Project>>>;
+
+    static QCoro::Task<> reloadFrom(
+        std::shared_ptr<RestBuildingRepository> self, std::shared_ptr<ProjectsRead> read, quint64 writes);
     QCoro::Task<> readAll();
+    QCoro::Task<> publish(QList<dto::Project> projects);
     QCoro::Task<domain::Building> readBack(QString projectId);
     QCoro::Task<domain::Building> createUnlocked(domain::Building building);
     QCoro::Task<domain::Building> updateUnlocked(domain::Building building);
@@ -48,6 +57,8 @@ private:
     std::shared_ptr<BuildingProjectConverter> m_converter;
     BuildingProjectConverter::DevicePaths m_readPaths;
     foundation::AsyncMutex m_operations;
+    // Writes called so far: a read started ahead is taken only if none came after it.
+    quint64 m_writes = 0;
 };
 
 } // namespace infra

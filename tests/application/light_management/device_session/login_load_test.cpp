@@ -1,4 +1,6 @@
+#include "application/quorvane_system/session/data_preloading_cubit.h"
 #include "device_session_fixture.h"
+#include "domain/light_management/building_structure/building_repository/building_repository.h"
 #include "domain/light_management/physical_device/physical_device_repository.h"
 #include "domain/light_management/quorvane_initial_configuration_loader.h"
 #include "domain/light_management/quorvane_initial_repo_loader.h"
@@ -61,6 +63,32 @@ TEST_F(LoginLoadTest, TheHardwareOfTheLoginIsThatOfAReloadWithoutAReadPerDevice)
 
     ASSERT_FALSE(runTask(get<domain::PhysicalDeviceRepository>()->reload()).threw());
     EXPECT_EQ(hardware(), atLogin);
+}
+
+// The dashboard's preload asks for the buildings right behind the whole configuration, so their answer is
+// decoded while the whole configuration is; they are still published in their turn, after the device types.
+TEST_F(LoginLoadTest, ThePreloadAsksForTheBuildingsRightBehindTheWholeConfiguration)
+{
+    const qsizetype from = controller->requests().size();
+    const auto preload = get<app::DataPreloadingCubit>();
+
+    const auto loaded = runTask(preload->init(), std::chrono::seconds(20));
+
+    ASSERT_TRUE(loaded.finished && !loaded.threw());
+    EXPECT_TRUE(preload->state());
+    QStringList reads;
+    for (qsizetype i = from; i < controller->requests().size(); ++i) {
+        const test::SimulatedRequest& request = controller->requests().at(i);
+        if (QRegularExpression(
+                QStringLiteral("^rest(\\?showChildren|/system/location|/devices/(types|structures)/)"))
+                .match(request.path)
+                .hasMatch())
+            reads.append(QString::fromLatin1(request.method) + u' ' + request.path);
+    }
+    EXPECT_EQ(reads,
+        QStringList({ "GET rest?showChildren", "GET rest/devices/structures/", "GET rest/system/location",
+            "GET rest/devices/types/" }));
+    EXPECT_FALSE(get<domain::BuildingRepository>()->state().isEmpty());
 }
 
 } // namespace

@@ -204,4 +204,43 @@ TEST_F(BuildingRepositoryTest, AFailedReloadIsUnknownAndKeepsTheSet)
     EXPECT_EQ(repository->state(), before);
 }
 
+// A reload whose read ran ahead publishes that read in its turn without asking again; a write called in
+// between makes it read again, so it never publishes what the write replaced; a failed read ahead fails it
+// and keeps the set.
+TEST_F(BuildingRepositoryTest, AReloadReadingAheadTakesItsReadUnlessAWriteCameBetween)
+{
+    struct Case
+    {
+        const char* label;
+        bool readFails;
+        bool renameBetween;
+        QStringList requests;
+        bool fails;
+    };
+    const Case cases[] = {
+        { "read ahead", false, false, { QStringLiteral("GET ") }, false },
+        { "a rename in between", false, true,
+            { QStringLiteral("GET "), QStringLiteral("PUT b1"), QStringLiteral("GET b1"),
+                QStringLiteral("GET ") },
+            false },
+        { "the read ahead fails", true, false, { QStringLiteral("GET ") }, true },
+    };
+    for (const Case& c : cases) {
+        valueOf(repository->reload());
+        const auto before = repository->state();
+        if (c.readFails)
+            controller->failFirst("GET", structuresPath, 500);
+        const qsizetype from = requestCount();
+
+        const std::function<QCoro::Task<>()> reload = repository->reloadReadingAhead();
+        if (c.renameBetween)
+            valueOf(repository->update(stored().copyWith({ .name = name(c.label) })));
+        const auto outcome = test::runTask(reload());
+
+        EXPECT_EQ(outcome.threw(), c.fails) << c.label;
+        EXPECT_EQ(structureRequestsSince(from), c.requests) << c.label;
+        EXPECT_EQ(repository->state(), c.fails ? before : controllerBuildings()) << c.label;
+    }
+}
+
 } // namespace

@@ -9,6 +9,11 @@ BuildingRepository::BuildingRepository()
         [this](const EntitySet& buildings) { m_index = std::make_unique<const BuildingIndex>(buildings); }));
 }
 
+std::function<QCoro::Task<>()> BuildingRepository::reloadReadingAhead()
+{
+    return [this] { return reload(); };
+}
+
 std::optional<Building> BuildingRepository::getByName(const Name& name) const
 {
     for (const Building& building : state()) {

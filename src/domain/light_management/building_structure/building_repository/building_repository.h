@@ -8,6 +8,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -32,6 +33,9 @@ public:
     // Replaces the set by the buildings read from the controller; fails with DomainErrorException(unknown)
     // and keeps the set.
     virtual QCoro::Task<> reload() = 0;
+    // Starts reading the buildings now and returns the reload (to run once) that publishes that read in its
+    // turn. This one reads only when the reload runs; the returned reload must not outlive the repository.
+    virtual std::function<QCoro::Task<>()> reloadReadingAhead();
 
     // The nearest node of kind T (Building, Floor, Room, DevicePosition, or StructureNode for any) that is
     // or encloses the node with that id.
