@@ -26,7 +26,10 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -431,6 +434,46 @@ TEST_F(ApexStructureTest, EditsWriteTheProjectAndTheTreeRedraws)
             << edit.what << ": " << writes.join(u", ");
     }
     EXPECT_EQ(storedRooms("demo"), QList<QStringList>({ { QStringLiteral("Office") } }));
+}
+
+// A large building has thousands of rows: a rename changes the renamed row and keeps every other one, and
+// the kept row's menu then offers the new name.
+TEST_F(ApexStructureTest, ARenameKeepsTheRowsAndTheRenamedRowsMenuKnowsTheNewName)
+{
+    const struct
+    {
+        const char* row;
+        QString name;
+    } renames[] = {
+        { "BuildingEntry_b9", QStringLiteral("Annex north") },
+        { "FloorList_f9", QStringLiteral("Mezzanine") },
+        { "RoomEntry_r9", QStringLiteral("Clean room") },
+    };
+    QList<QPointer<QWidget>> shown;
+    for (QWidget* row : root().findChildren<QWidget*>()) {
+        const QString name = row->objectName();
+        if (name.startsWith(QStringLiteral("BuildingEntry_")) || name.startsWith(QStringLiteral("FloorList_"))
+            || name.startsWith(QStringLiteral("RoomEntry_")))
+            shown.append(row);
+    }
+    ASSERT_EQ(shown.size(), 2 + 4 + 5);
+    for (const auto& rename : renames) {
+        const QString row = QString::fromLatin1(rename.row);
+        openMenu(find(row)->findChild<ui::StructureEntryHeader*>());
+        tapEntry(QStringLiteral("RenameMenuEntry"));
+        typeName(rename.name);
+        confirm();
+        ASSERT_TRUE(waitUntil([&] { return shownName(row) == rename.name; })) << rename.row;
+        EXPECT_TRUE(std::ranges::all_of(shown, [](const QPointer<QWidget>& kept) { return !kept.isNull(); }))
+            << rename.row;
+
+        openMenu(find(row)->findChild<ui::StructureEntryHeader*>());
+        tapEntry(QStringLiteral("RenameMenuEntry"));
+        ASSERT_TRUE(waitUntil([this] { return nameField() != nullptr; }));
+        EXPECT_EQ(nameField()->text(), rename.name) << rename.row;
+        QTest::keyClick(nameField(), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    }
 }
 
 TEST_F(ApexStructureTest, AFailedRenameShowsTheErrorSnackBarAndTheStoredNameAndCollapsedFloorsStayCollapsed)

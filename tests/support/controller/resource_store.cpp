@@ -36,6 +36,12 @@ std::optional<ResourceStore::Json> ResourceStore::get(const QString& path) const
     return *found;
 }
 
+ResourceStore::Json* ResourceStore::find(const QString& path)
+{
+    const auto found = m_objects.find(path);
+    return found == m_objects.end() ? nullptr : &*found;
+}
+
 void ResourceStore::addListed(
     const QString& path, const char* key, const char* countKey, const Json& entry, const Json& details)
 {

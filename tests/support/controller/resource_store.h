@@ -21,6 +21,8 @@ public:
 
     void set(const QString& path, Json object);
     std::optional<Json> get(const QString& path) const;
+    // The object stored at `path`, to read or change in place without a copy; null when none is stored.
+    Json* find(const QString& path);
     bool remove(const QString& path);
     // Removes the object at `path` and every object below it; false when none is stored at `path`.
     bool removeWithParts(const QString& path);

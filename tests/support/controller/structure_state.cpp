@@ -112,11 +112,15 @@ private:
         return answer(200, Json { { "resourceId", body["id"] } });
     }
 
+    // Reads and changes the stored projects in place: copying a large installation's tens of thousands of
+    // positions for each request took seconds.
     SimulatedReply serve(const SimulatedRequest& request)
     {
+        Json* root = store().find(structuresPath);
+        if (!root)
+            return answer(404);
         const QStringList ids = idsOf(request.path);
-        Json root = projects();
-        const auto [node, list] = find(root, ids);
+        const auto [node, list] = find(*root, ids);
         if (!node)
             return answer(404);
         const int depth = static_cast<int>(ids.size());
@@ -124,25 +128,23 @@ private:
             return answer(200, *node);
         if (request.method == "DELETE") {
             list->erase(list->begin() + (node - &(*list)[0]));
-        } else {
-            Json body = Json::parse(request.body.toStdString(), nullptr, false);
-            if (!body.is_object())
-                return answer(400);
-            if (request.method == "POST")
-                return createChild(root, *node, depth, std::move(body));
-            change(*node, depth, std::move(body));
+            return answer(200);
         }
-        store().set(structuresPath, root);
+        Json body = Json::parse(request.body.toStdString(), nullptr, false);
+        if (!body.is_object())
+            return answer(400);
+        if (request.method == "POST")
+            return createChild(*node, depth, std::move(body));
+        change(*node, depth, std::move(body));
         return answer(200);
     }
 
-    SimulatedReply createChild(Json& root, Json& parent, int depth, Json child)
+    SimulatedReply createChild(Json& parent, int depth, Json child)
     {
         if (depth >= 3)
             return answer(405);
         identify(child, depth);
         parent[childKeys[depth - 1]].push_back(child);
-        store().set(structuresPath, root);
         return answer(200, Json { { "resourceId", child["id"] } });
     }
 

@@ -51,8 +51,13 @@ StructureGroupRelations::StructureGroupRelations(
     , m_buildingRepository(std::move(buildingRepository))
     , m_groupRepository(std::move(groupRepository))
 {
-    // Either change reads both repositories afresh; each registration computes at once.
-    foundation::listenToState(listeners(), *m_buildingRepository, [this](const auto&) { recompute(); });
+    // Either change reads both repositories afresh; each registration computes at once. A building change
+    // that left every room as it was (a building or floor renamed) changes no relation: a large installation
+    // takes long to relate again.
+    foundation::listenToState(listeners(), *m_buildingRepository, [this](const auto&) {
+        if (!holdsTheRelatedRooms())
+            recompute();
+    });
     foundation::listenToState(listeners(), *m_groupRepository, [this](const auto&) { recompute(); });
 }
 
@@ -88,6 +93,21 @@ foundation::OrderedSet<Group> StructureGroupRelations::getGroupsWithoutRooms() c
             without.insert(group);
     }
     return without;
+}
+
+bool StructureGroupRelations::holdsTheRelatedRooms() const
+{
+    auto related = value().begin();
+    for (const Building& building : m_buildingRepository->state()) {
+        for (const Floor& floor : building.floors()) {
+            for (const Room& room : floor.rooms()) {
+                if (related == value().end() || !(related->first == room))
+                    return false;
+                ++related;
+            }
+        }
+    }
+    return related == value().end();
 }
 
 void StructureGroupRelations::recompute()

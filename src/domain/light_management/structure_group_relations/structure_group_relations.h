@@ -35,6 +35,8 @@ public:
 
 private:
     void recompute();
+    // Whether the buildings hold the rooms of the current relations, in the same order.
+    bool holdsTheRelatedRooms() const;
     // The groups of each room id's first entry, pointing into the current state; made on the first look-up
     // after a change: the floor plan and the structure filter ask for hundreds of rooms at a time.
     const QHash<QString, const foundation::OrderedSet<Group>*>& groupsByRoomId() const;

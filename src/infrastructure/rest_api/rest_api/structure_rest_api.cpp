@@ -5,6 +5,9 @@
 #include "infrastructure/rest_api/rest_api/client_requests.h"
 #include "infrastructure/rest_api/rest_api/rest_uri.h"
 
+#include <memory>
+#include <utility>
+
 namespace infra {
 namespace {
 
@@ -17,15 +20,33 @@ QCoro::Task<QString> writtenId(QCoro::Task<> write, QString id)
     co_return id;
 }
 
-QString projectText(const dto::Project& project)
+dto::Json floorJson(const dto::Floor& floor)
 {
-    return client_requests::jsonText(dto::toJson(project));
+    return dto::toJson(floor);
 }
 
-// A project can hold tens of thousands of positions: its text is written in a worker.
+// The project's text with the floors' records, in their order, moved into it.
+QString projectText(const dto::Project& withoutFloors, const std::shared_ptr<QList<dto::Json>>& floors)
+{
+    dto::Json project = dto::toJson(withoutFloors);
+    dto::Json& list = project["floors"];
+    for (dto::Json& floor : *floors)
+        list.push_back(std::move(floor));
+    return client_requests::jsonText(project);
+}
+
+// A project can hold tens of thousands of positions: its floors are encoded side by side in workers, and its
+// text is written in a worker.
 QCoro::Task<> putProject(std::shared_ptr<IRestCaller> caller, QString path, dto::Project project)
 {
-    auto writing = awaitWorker(runInWorker(&projectText, std::move(project)));
+    const QList<dto::Floor> floors = std::exchange(project.floors, {});
+    QList<QFuture<foundation::Attempt<dto::Json>>> encodings;
+    for (const dto::Floor& floor : floors)
+        encodings.append(runInWorker(&floorJson, floor));
+    const auto records = std::make_shared<QList<dto::Json>>();
+    for (QFuture<foundation::Attempt<dto::Json>>& encoding : encodings)
+        records->append(co_await awaitWorker(std::move(encoding)));
+    auto writing = awaitWorker(runInWorker(&projectText, std::move(project), records));
     RequestOptions options;
     options.body = co_await std::move(writing);
     auto sending

@@ -43,6 +43,19 @@ dto::Room room()
     return office;
 }
 
+// Two floors, the upper one with a room: a project's floors are encoded apart and must keep their order.
+dto::Project projectWithFloors()
+{
+    dto::Project hall = project();
+    dto::Floor upper = floor();
+    upper.id = QStringLiteral("f3");
+    upper.name = QStringLiteral("Upper");
+    upper.sortIndex = 1;
+    upper.rooms = { room() };
+    hall.floors = { floor(), upper };
+    return hall;
+}
+
 template <typename Record> QByteArray jsonOf(const Record& record)
 {
     return QByteArray::fromStdString(dto::toJson(record).dump());
@@ -77,6 +90,11 @@ INSTANTIATE_TEST_SUITE_P(Structure, ClientExchangeTest,
                 return test::textOf(c.structure.updateProject(QStringLiteral("p1"), project()));
             },
             reply(200, R"({"resourceId":"other"})"), "PUT", projectPath, jsonOf(project()), "\"p1\"", {} },
+        ExchangeCase { "project_with_floors_updated",
+            [](Clients& c) {
+                return test::textOf(c.structure.updateProject(QStringLiteral("p1"), projectWithFloors()));
+            },
+            reply(200), "PUT", projectPath, jsonOf(projectWithFloors()), "\"p1\"", {} },
         ExchangeCase { "project_update_refused",
             [](Clients& c) {
                 return test::textOf(c.structure.updateProject(QStringLiteral("p1"), project()));

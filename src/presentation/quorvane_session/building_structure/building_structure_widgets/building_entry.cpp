@@ -10,27 +10,26 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ui {
 
 BuildingEntry::BuildingEntry(const domain::Building& building,
     const app::BuildingStructureOverviewState& state, StructureTreeExpansion& expansion,
     const StructureTreeActions& actions, QWidget* parent)
     : QWidget(parent)
+    , m_building(building)
 {
     setObjectName(QStringLiteral("BuildingEntry_") + building.id());
     QWidget* children = nullptr;
     if (building.floors().isEmpty()) {
         children = new StructureTreeNote(1);
     } else {
-        QList<FloorList*> floors;
-        for (const domain::Floor& floor : building.floors()) {
-            floors.append(new FloorList(
-                floor, state, expansion, [menu = actions.floorMenu, floor] { menu(floor); },
-                actions.roomMenu));
-        }
+        for (const domain::Floor& floor : building.floors())
+            m_floorLists.append(new FloorList(floor, state, expansion, actions.floorMenu, actions.roomMenu));
         const QString id = building.id();
         m_floors = new StructureDragList(
-            std::move(floors),
+            m_floorLists,
             [move = actions.moveFloor, id](qsizetype from, qsizetype to) { move(id, from, to); },
             [move = actions.moveRoom, id](qsizetype oldRoom, qsizetype oldFloor, qsizetype newRoom,
                 qsizetype newFloor) { move(id, oldRoom, oldFloor, newRoom, newFloor); });
@@ -47,13 +46,27 @@ BuildingEntry::BuildingEntry(const domain::Building& building,
                 expansion.setBuilding(id, now);
                 children->setVisible(now);
             },
-        .onMenu = [menu = actions.buildingMenu, building] { menu(building); } });
+        .onMenu = [this, menu = actions.buildingMenu] { menu(m_building); } });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_header);
     column->addWidget(children);
     children->setVisible(expanded || building.floors().isEmpty());
+}
+
+bool BuildingEntry::fits(const domain::Building& building) const
+{
+    return std::ranges::equal(building.floors(), m_floorLists,
+        [](const domain::Floor& floor, const FloorList* list) { return list->fits(floor); });
+}
+
+void BuildingEntry::show(const domain::Building& building, const app::BuildingStructureOverviewState& state)
+{
+    m_building = building;
+    m_header->setName(building.name().text());
+    for (qsizetype i = 0; i < m_floorLists.size(); ++i)
+        m_floorLists.at(i)->show(building.floors().at(i), state);
 }
 
 } // namespace ui

@@ -27,6 +27,14 @@ void ExpandArrow::setExpanded(bool expanded)
     update();
 }
 
+void ExpandArrow::setHasChildren(bool hasChildren)
+{
+    if (hasChildren == m_hasChildren)
+        return;
+    m_hasChildren = hasChildren;
+    update();
+}
+
 int ExpandArrow::indentationStep(const QWidget* context)
 {
     return OmResponsive::isPhone(context) ? 15 : 30;

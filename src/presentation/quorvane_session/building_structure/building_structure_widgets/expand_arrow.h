@@ -23,6 +23,7 @@ public:
     bool isExpanded() const { return m_expanded; }
     bool showsArrow() const { return m_hasChildren; }
     void setExpanded(bool expanded);
+    void setHasChildren(bool hasChildren);
     // 15 units on phones, 30 elsewhere.
     static int indentationStep(const QWidget* context);
 

@@ -8,12 +8,14 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ui {
 
 FloorList::FloorList(const domain::Floor& floor, const app::BuildingStructureOverviewState& state,
-    StructureTreeExpansion& expansion, std::function<void()> onMenu, const RoomMenu& roomMenu,
-    QWidget* parent)
+    StructureTreeExpansion& expansion, Menu onMenu, const RoomMenu& roomMenu, QWidget* parent)
     : QWidget(parent)
+    , m_floor(floor)
     , m_body(new QWidget)
     , m_roomColumn(new QVBoxLayout(m_body))
 {
@@ -21,8 +23,7 @@ FloorList::FloorList(const domain::Floor& floor, const app::BuildingStructureOve
     m_roomColumn->setContentsMargins(0, 0, 0, 0);
     m_roomColumn->setSpacing(0);
     for (const domain::Room& room : floor.rooms()) {
-        auto* entry = new RoomEntry(
-            room, state.getGroups(room.id()), expansion, [roomMenu, room] { roomMenu(room); });
+        auto* entry = new RoomEntry(room, state.getGroups(room.id()), expansion, roomMenu);
         m_rooms.append(entry);
         m_roomColumn->addWidget(entry);
     }
@@ -41,13 +42,30 @@ FloorList::FloorList(const domain::Floor& floor, const app::BuildingStructureOve
                 expansion.setFloor(id, now);
                 body->setVisible(now);
             },
-        .onMenu = std::move(onMenu) });
+        .onMenu = [this, menu = std::move(onMenu)] { menu(m_floor); } });
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
     m_column->addWidget(m_header);
     m_column->addWidget(m_body);
     m_body->setVisible(expanded || m_rooms.isEmpty());
+}
+
+bool FloorList::fits(const domain::Floor& floor) const
+{
+    return floor.id() == m_floor.id()
+        && std::ranges::equal(floor.rooms(), m_rooms,
+            [](const domain::Room& room, const RoomEntry* entry) { return room.id() == entry->roomId(); });
+}
+
+void FloorList::show(const domain::Floor& floor, const app::BuildingStructureOverviewState& state)
+{
+    m_floor = floor;
+    m_header->setName(floor.name().text());
+    for (qsizetype i = 0; i < m_rooms.size(); ++i) {
+        const domain::Room& room = floor.rooms().at(i);
+        m_rooms.at(i)->show(room, state.getGroups(room.id()));
+    }
 }
 
 bool FloorList::isExpanded() const

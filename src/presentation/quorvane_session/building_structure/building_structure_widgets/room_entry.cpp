@@ -18,9 +18,9 @@ constexpr int groupGap = 12;
 } // namespace
 
 RoomEntry::RoomEntry(const domain::Room& room, const foundation::OrderedSet<domain::Group>& groups,
-    StructureTreeExpansion& expansion, std::function<void()> onMenu, QWidget* parent)
+    StructureTreeExpansion& expansion, Menu onMenu, QWidget* parent)
     : QWidget(parent)
-    , m_roomId(room.id())
+    , m_room(room)
     , m_groups(groups)
 {
     setObjectName(QStringLiteral("RoomEntry_") + room.id());
@@ -39,9 +39,22 @@ RoomEntry::RoomEntry(const domain::Room& room, const foundation::OrderedSet<doma
                 expansion.setRoom(id, now);
                 showGroups(now);
             },
-        .onMenu = std::move(onMenu) });
+        .onMenu = [this, menu = std::move(onMenu)] { menu(m_room); } });
     m_column->addWidget(m_header);
     showGroups(expanded && !groups.isEmpty());
+}
+
+void RoomEntry::show(const domain::Room& room, const foundation::OrderedSet<domain::Group>& groups)
+{
+    m_room = room;
+    m_header->setName(room.name().text());
+    if (groups == m_groups)
+        return;
+    m_groups = groups;
+    m_header->setHasChildren(!groups.isEmpty());
+    delete m_groupRows;
+    m_groupRows = nullptr;
+    showGroups(m_header->arrow()->isExpanded() && !groups.isEmpty());
 }
 
 // A room starts collapsed: its group rows are built the first time it opens, not for every room of a large

@@ -20,17 +20,21 @@ class RoomEntry : public QWidget
 {
     Q_OBJECT
 public:
+    using Menu = std::function<void(const domain::Room&)>;
+
     RoomEntry(const domain::Room& room, const foundation::OrderedSet<domain::Group>& groups,
-        StructureTreeExpansion& expansion, std::function<void()> onMenu, QWidget* parent = nullptr);
+        StructureTreeExpansion& expansion, Menu onMenu, QWidget* parent = nullptr);
 
     StructureEntryHeader* header() const { return m_header; }
-    const QString& roomId() const { return m_roomId; }
+    QString roomId() const { return m_room.id(); }
+    // The same room as it is now, in this row.
+    void show(const domain::Room& room, const foundation::OrderedSet<domain::Group>& groups);
 
 private:
     void showGroups(bool shown);
     QWidget* groupRow(const domain::Group& group);
 
-    QString m_roomId;
+    domain::Room m_room;
     foundation::OrderedSet<domain::Group> m_groups;
     QVBoxLayout* m_column;
     StructureEntryHeader* m_header;

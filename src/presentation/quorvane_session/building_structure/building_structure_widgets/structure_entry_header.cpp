@@ -22,7 +22,8 @@ StructureEntryHeader::StructureEntryHeader(Options options, QWidget* parent)
     , m_arrow(new ExpandArrow(options.depth, options.hasChildren, options.expanded,
           options.inPrimaryColour ? std::optional(SchemeColor::primary) : std::nullopt))
     , m_name(new OmLabel(options.name, OmTextExtension::listEntryTitleText))
-    , m_onToggle(options.hasChildren ? std::move(options.onToggle) : std::function<void(bool)> {})
+    , m_menu(new OmIconButton(AppIcons::threeDotsMenu, std::move(options.onMenu), 20))
+    , m_onToggle(std::move(options.onToggle))
 {
     setObjectName(QStringLiteral("StructureEntryHeader"));
     setMinimumHeight(rowHeight);
@@ -32,18 +33,33 @@ StructureEntryHeader::StructureEntryHeader(Options options, QWidget* parent)
     m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     if (options.inPrimaryColour)
         m_name->setColorPick([](const OmTheme& theme) { return theme.scheme(SchemeColor::primary); });
-    auto* menu = new OmIconButton(AppIcons::threeDotsMenu, std::move(options.onMenu), 20);
-    menu->setObjectName(QStringLiteral("OptionButton"));
-    PlainText::setToolTip(*menu, options.name);
+    m_menu->setObjectName(QStringLiteral("OptionButton"));
+    PlainText::setToolTip(*m_menu, options.name);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(m_arrow);
     row->addWidget(HSpace::sm());
     row->addWidget(m_name, 1);
-    row->addWidget(menu);
-    if (m_onToggle)
+    row->addWidget(m_menu);
+    setHasChildren(options.hasChildren);
+}
+
+void StructureEntryHeader::setName(const QString& name)
+{
+    if (name == m_name->text())
+        return;
+    m_name->setText(name);
+    PlainText::setToolTip(*m_menu, name);
+}
+
+void StructureEntryHeader::setHasChildren(bool hasChildren)
+{
+    m_arrow->setHasChildren(hasChildren);
+    if (hasChildren)
         setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
 }
 
 void StructureEntryHeader::mousePressEvent(QMouseEvent* event)
@@ -57,7 +73,7 @@ void StructureEntryHeader::mouseReleaseEvent(QMouseEvent* event)
     const bool click
         = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (!click || !m_onToggle)
+    if (!click || !m_arrow->showsArrow() || !m_onToggle)
         return;
     m_arrow->setExpanded(!m_arrow->isExpanded());
     m_onToggle(m_arrow->isExpanded());

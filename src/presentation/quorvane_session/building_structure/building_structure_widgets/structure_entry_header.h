@@ -9,6 +9,7 @@
 namespace ui {
 
 class ExpandArrow;
+class OmIconButton;
 class OmLabel;
 
 // The row of a building, floor or room in the building tree: the expand arrow at the row's depth, the name
@@ -34,6 +35,9 @@ public:
 
     OmLabel* nameLabel() const { return m_name; }
     ExpandArrow* arrow() const { return m_arrow; }
+    // For a row that stays while what it shows changes.
+    void setName(const QString& name);
+    void setHasChildren(bool hasChildren);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -42,6 +46,7 @@ protected:
 private:
     ExpandArrow* m_arrow;
     OmLabel* m_name;
+    OmIconButton* m_menu;
     std::function<void(bool)> m_onToggle;
     bool m_pressed = false;
 };

@@ -8,7 +8,6 @@
 #include "foundation/registry/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/building_structure/building_structure_widgets/building_entry.h"
-#include "presentation/quorvane_session/building_structure/building_structure_widgets/structure_tree_actions.h"
 #include "presentation/quorvane_session/building_structure/import_structure_notification.h"
 #include "presentation/quorvane_session/building_structure/import_structure_process.h"
 #include "presentation/quorvane_session/building_structure/structure_overview_page/failure_snack_bar.h"
@@ -28,6 +27,9 @@
 #include "presentation/utils/routes/router_view.h"
 
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -75,6 +77,7 @@ void pushImportSummary(QWidget* context, const domain::ImportResult& result, con
 StructureOverviewPage::StructureOverviewPage(foundation::ServiceLocator& registry, QWidget* parent)
     : QWidget(parent)
     , m_cubit(registry.get<app::BuildingStructureOverviewCubit>())
+    , m_actions(treeActions())
 {
     setObjectName(QStringLiteral("StructureOverviewRoot"));
     HolderProvider::provide(*this, m_cubit);
@@ -127,16 +130,56 @@ OmAppBar* StructureOverviewPage::appBar()
 
 void StructureOverviewPage::render(const app::BuildingStructureOverviewState& state)
 {
+    if (!state.buildings.isEmpty()) {
+        renderBuildings(state);
+        return;
+    }
+    if (m_emptyTiles)
+        return;
+    clearEntries();
+    m_emptyTiles = emptyTiles();
+    m_entries->addWidget(m_emptyTiles);
+}
+
+// The entries already shown are kept and updated where the building still fits them: a large building has
+// thousands of rows, and each state would otherwise build them all again.
+void StructureOverviewPage::renderBuildings(const app::BuildingStructureOverviewState& state)
+{
+    delete m_emptyTiles;
+    m_emptyTiles = nullptr;
+    QList<BuildingEntry*> held = std::exchange(m_buildings, {});
+    while (QLayoutItem* item = m_entries->takeAt(0))
+        delete item;
+    for (const domain::Building& building : state.buildings) {
+        const auto found = std::ranges::find(held, building.id(), &BuildingEntry::id);
+        BuildingEntry* entry = found == held.end() ? nullptr : *found;
+        if (entry)
+            held.erase(found);
+        if (entry && entry->fits(building)) {
+            entry->show(building, state);
+        } else {
+            delete entry;
+            entry = new BuildingEntry(building, state, m_expansion, m_actions);
+        }
+        m_entries->addWidget(entry);
+        m_buildings.append(entry);
+    }
+    qDeleteAll(held);
+}
+
+void StructureOverviewPage::clearEntries()
+{
     while (QLayoutItem* item = m_entries->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    if (state.buildings.isEmpty()) {
-        m_entries->addWidget(emptyTiles());
-        return;
-    }
+    m_buildings.clear();
+}
+
+StructureTreeActions StructureOverviewPage::treeActions()
+{
     const QPointer<QWidget> self(this);
-    StructureTreeActions actions {
+    return {
         .buildingMenu = [this](const domain::Building& building) { openBuildingMenu(building); },
         .floorMenu = [this](const domain::Floor& floor) { openFloorMenu(floor); },
         .roomMenu = [this](const domain::Room& room) { openRoomMenu(room); },
@@ -151,8 +194,6 @@ void StructureOverviewPage::render(const app::BuildingStructureOverviewState& st
                     snackBarOnFailure(self, cubit->moveRoom(id, oldRoom, oldFloor, newRoom, newFloor)));
             },
     };
-    for (const domain::Building& building : state.buildings)
-        m_entries->addWidget(new BuildingEntry(building, state, m_expansion, actions));
 }
 
 QWidget* StructureOverviewPage::emptyTiles()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "presentation/quorvane_session/building_structure/building_structure_widgets/structure_tree_actions.h"
 #include "presentation/quorvane_session/building_structure/building_structure_widgets/structure_tree_expansion.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <memory>
@@ -25,6 +27,7 @@ class QVBoxLayout;
 
 namespace ui {
 
+class BuildingEntry;
 class OmAppBar;
 struct OmContextMenuEntryInformation;
 
@@ -41,6 +44,9 @@ private:
     QWidget* frame();
     OmAppBar* appBar();
     void render(const app::BuildingStructureOverviewState& state);
+    void renderBuildings(const app::BuildingStructureOverviewState& state);
+    void clearEntries();
+    StructureTreeActions treeActions();
     QWidget* emptyTiles();
 
     void openSettingsMenu();
@@ -54,6 +60,10 @@ private:
     std::shared_ptr<app::BuildingStructureOverviewCubit> m_cubit;
     QWidget* m_content = nullptr;
     QVBoxLayout* m_entries = nullptr;
+    // What the layout shows: the buildings' entries, or the tiles of an empty tree.
+    QList<BuildingEntry*> m_buildings;
+    QWidget* m_emptyTiles = nullptr;
+    StructureTreeActions m_actions;
     StructureTreeExpansion m_expansion;
 };
 
