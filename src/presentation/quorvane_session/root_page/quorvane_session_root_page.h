@@ -3,6 +3,7 @@
 #include "foundation/streams/stream_subscription.h"
 #include "presentation/utils/routes/page_focus.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -20,6 +21,7 @@ namespace ui {
 class AppRouter;
 class Menubar;
 class OmConnectionErrorDialogs;
+class TabFadeCover;
 class TabsRouterView;
 struct RouteNode;
 
@@ -61,6 +63,7 @@ private:
     bool dialogOpen();
 
     TabsRouterView* m_tabs;
+    QPointer<TabFadeCover> m_fadeCover;
     Menubar* m_menubar = nullptr;
     std::shared_ptr<OmConnectionErrorDialogs> m_errorDialogs;
     foundation::StreamSubscription m_login;
