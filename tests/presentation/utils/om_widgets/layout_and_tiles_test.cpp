@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -335,6 +337,58 @@ INSTANTIATE_TEST_SUITE_P(Texts, NarrowLabel,
         NarrowCase { "Pushbutton couplers", 0, "Pushbutton", 2 },
         NarrowCase { "Tasterkoppler", 2, "Tasterkoppler", 1 },
         NarrowCase { "Keine weiteren Strukturelemente", 0, "Strukturelemente", 2 }));
+
+struct RemeasureCase
+{
+    const char* name;
+    std::function<void(OmLabel&)> change;
+};
+
+void PrintTo(const RemeasureCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class RemeasuredLabel : public KitFixture, public testing::WithParamInterface<RemeasureCase>
+{
+protected:
+    static OmLabel* wrapping(const QString& text)
+    {
+        auto* label = new OmLabel(text, OmTextExtension::bodyText);
+        label->setWordWrap(true);
+        return label;
+    }
+    // What layouts ask of a label, at a narrow and a wide width.
+    static QList<int> measures(OmLabel& label)
+    {
+        return { label.sizeHint().width(), label.sizeHint().height(), label.minimumSizeHint().width(),
+            label.heightForWidth(90), label.heightForWidth(400) };
+    }
+};
+
+// A label measured before a change measures as one made with the change from the start.
+TEST_P(RemeasuredLabel, MeasuresAsOneMadeThatWay)
+{
+    const QString text = QStringLiteral("Luminaires of the second floor");
+    std::unique_ptr<OmLabel> changed(wrapping(text));
+    measures(*changed);
+    GetParam().change(*changed);
+    std::unique_ptr<OmLabel> fresh(wrapping(text));
+    GetParam().change(*fresh);
+    EXPECT_EQ(measures(*changed), measures(*fresh));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RemeasuredLabel,
+    testing::Values(RemeasureCase { "text",
+                        [](OmLabel& label) {
+                            label.setText(QStringLiteral("Pushbutton couplers of the whole building"));
+                        } },
+        RemeasureCase { "maxLines", [](OmLabel& label) { label.setMaxLines(1); } },
+        RemeasureCase { "noWrap", [](OmLabel& label) { label.setWordWrap(false); } },
+        RemeasureCase {
+            "style", [](OmLabel& label) { label.setTextStyle(OmTextExtension::appBarTitleText); } },
+        RemeasureCase { "size", [](OmLabel& label) { label.setSizeOverride(30); } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Layouts, InfoTile,
     testing::Values(InfoTileCase { "plain", false, false, false, false, { 16, 16 } },
