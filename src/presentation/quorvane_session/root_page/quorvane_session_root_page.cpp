@@ -28,11 +28,12 @@
 #include "application/quorvane_system/session/session_health_cubit.h"
 #include "foundation/async/fire_and_forget.h"
 #include "foundation/async/post_call.h"
+#include "foundation/async/time_source.h"
 #include "foundation/registry/service_locator.h"
 #include "presentation/quorvane_session/root_page/menubar.h"
 #include "presentation/quorvane_session/root_page/menubar_tile.h"
-#include "presentation/quorvane_session/root_page/tab_fade_cover.h"
 #include "presentation/utils/om_widgets/dialogs/om_connection_error_dialogs.h"
+#include "presentation/utils/om_widgets/om_fade_effect.h"
 #include "presentation/utils/om_widgets/om_loading_overlay.h"
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
 #include "presentation/utils/om_widgets/om_snack_bar.h"
@@ -47,12 +48,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QShortcut>
-
-#include <utility>
 
 namespace ui {
 namespace {
+
+using namespace std::chrono_literals;
 
 template <typename Holder> void provideFromRegistry(QWidget& view, foundation::ServiceLocator& registry)
 {
@@ -201,8 +203,16 @@ void QuorvaneSessionRootPage::fadeIn(int index)
     QWidget* shown = m_tabs->widget(m_tabs->currentIndex());
     if (!shown || index < 0)
         return;
-    delete std::exchange(m_fadeCover, nullptr);
-    m_fadeCover = new TabFadeCover(*m_tabs);
+    auto* effect = new OmFadeEffect(shown);
+    shown->setGraphicsEffect(effect);
+    auto* fade = new QPropertyAnimation(effect, "opacity", effect);
+    fade->setDuration(static_cast<int>(foundation::TimeSource::scaled(400ms).count()));
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    fade->setEasingCurve(QEasingCurve::InOutQuad);
+    // The effect goes once the tab is fully there: it would keep every later paint off-screen.
+    connect(fade, &QPropertyAnimation::finished, shown, [shown] { shown->setGraphicsEffect(nullptr); });
+    fade->start();
 }
 
 void QuorvaneSessionRootPage::resizeEvent(QResizeEvent* event)

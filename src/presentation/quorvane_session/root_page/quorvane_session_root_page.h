@@ -3,7 +3,6 @@
 #include "foundation/streams/stream_subscription.h"
 #include "presentation/utils/routes/page_focus.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -21,7 +20,6 @@ namespace ui {
 class AppRouter;
 class Menubar;
 class OmConnectionErrorDialogs;
-class TabFadeCover;
 class TabsRouterView;
 struct RouteNode;
 
@@ -63,7 +61,6 @@ private:
     bool dialogOpen();
 
     TabsRouterView* m_tabs;
-    QPointer<TabFadeCover> m_fadeCover;
     Menubar* m_menubar = nullptr;
     std::shared_ptr<OmConnectionErrorDialogs> m_errorDialogs;
     foundation::StreamSubscription m_login;
