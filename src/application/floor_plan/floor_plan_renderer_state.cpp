@@ -127,6 +127,13 @@ QPointF FloorPlanRendererState::turned(QPointF vector, int quarterTurns)
 QList<FloorPlanRoom> FloorPlanRendererState::toDisplayRooms(
     const foundation::OrderedSet<FloorPlanRoom>& rooms)
 {
+    return displayRooms(rooms, [](FloorPlanDevicePosition&) {});
+}
+
+// Each position is copied once: a floor holds thousands, and each carries its devices and their groups.
+QList<FloorPlanRoom> FloorPlanRendererState::displayRooms(const foundation::OrderedSet<FloorPlanRoom>& rooms,
+    const std::function<void(FloorPlanDevicePosition&)>& finish)
+{
     QList<QPointF> all;
     for (const FloorPlanRoom& room : rooms)
         all.append(room.absoluteCorners());
@@ -139,14 +146,17 @@ QList<FloorPlanRoom> FloorPlanRendererState::toDisplayRooms(
     out.reserve(static_cast<qsizetype>(rooms.size()));
     for (const FloorPlanRoom& room : rooms) {
         const double h = boxSizeOf(room.corners).height();
-        FloorPlanRoom next = room;
+        FloorPlanRoom next;
+        next.id = room.id;
+        next.name = room.name;
+        next.groups = room.groups;
         next.offset = QPointF(room.offset.x() - x0, planHeight - (room.offset.y() - y0) - h);
-        next.corners.clear();
         for (const QPointF& corner : room.corners)
             next.corners.append(QPointF(corner.x(), h - corner.y()));
-        next.devicePositions.clear();
+        next.devicePositions.reserve(room.devicePositions.size());
         for (FloorPlanDevicePosition position : room.devicePositions) {
             position.position = QPointF(position.position.x(), h - position.position.y());
+            finish(position);
             next.devicePositions.insert(std::move(position));
         }
         out.append(std::move(next));
@@ -233,20 +243,11 @@ std::optional<FloorPlanDevicePosition> FloorPlanRendererState::closestDevicePosi
     return best;
 }
 
-FloorPlanRendererState FloorPlanRendererState::withGlyphFlags() const
+void FloorPlanRendererState::flagGlyph(FloorPlanDevicePosition& position) const
 {
-    FloorPlanRendererState next = *this;
-    for (FloorPlanRoom& room : next.rooms) {
-        foundation::OrderedSet<FloorPlanDevicePosition> flagged;
-        for (FloorPlanDevicePosition position : room.devicePositions) {
-            position.isSelectable = isSelectable(position, currentGroupId);
-            position.opacity = opacityOf(position, position.isSelectable, renderMode);
-            position.isFilled = isFilledOf(position, renderMode);
-            flagged.insert(std::move(position));
-        }
-        room.devicePositions = std::move(flagged);
-    }
-    return next;
+    position.isSelectable = isSelectable(position, currentGroupId);
+    position.opacity = opacityOf(position, position.isSelectable, renderMode);
+    position.isFilled = isFilledOf(position, renderMode);
 }
 
 FloorPlanRendererState FloorPlanRendererState::updateRooms(const FloorPlanRooms& next) const
@@ -256,8 +257,8 @@ FloorPlanRendererState FloorPlanRendererState::updateRooms(const FloorPlanRooms&
     for (const FloorPlanRoom& room : next.rooms)
         all.append(room.absoluteCorners());
     out.size = foundation::toBoundingRect(all).size();
-    out.rooms = toDisplayRooms(next.rooms);
-    out = out.withGlyphFlags();
+    out.rooms
+        = displayRooms(next.rooms, [&out](FloorPlanDevicePosition& position) { out.flagGlyph(position); });
 
     const bool focusChanged = next.focusedId != focusedId;
     const FloorPlanScale plan = calcScale(out.size, focusChanged ? 0 : scale, parentSize);

@@ -139,7 +139,10 @@ struct FloorPlanRendererState
     friend bool operator==(const FloorPlanRendererState& a, const FloorPlanRendererState& b);
 
 private:
-    FloorPlanRendererState withGlyphFlags() const;
+    static QList<FloorPlanRoom> displayRooms(const foundation::OrderedSet<FloorPlanRoom>& rooms,
+        const std::function<void(FloorPlanDevicePosition&)>& finish);
+    // Sets the three glyph flags of a position for this state's group and mode.
+    void flagGlyph(FloorPlanDevicePosition& position) const;
     FloorPlanRendererState recordSelection(FloorPlanIds next) const;
     FloorPlanRendererState extendSelection(QPointF point) const;
     QPointF scaleAnchorPointFor(QPointF point) const;

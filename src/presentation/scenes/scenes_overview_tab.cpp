@@ -227,6 +227,8 @@ QWidget* ScenesOverviewTab::sceneGrid(const QList<app::SceneState>& states)
     OmGridView::Options options;
     options.key = QStringLiteral("SceneOverviewScenesGrid");
     options.tileWidth = OmGridViewTileWidth::triple;
+    // A large installation has a hundred scenes and more, most of them out of sight.
+    options.buildWhenSeen = true;
     if (selected->hasSelection())
         options.padding.setBottom(
             static_cast<int>(OmResponsive::bottomSheetHeightForMenue(OmResponsive::screenSize(this))));

@@ -129,6 +129,7 @@ void OmGridView::buildSeen()
     if (!m_builder || m_columns <= 0)
         return;
     const QRect view = seen();
+    bool built = false;
     for (int i = 0; i < m_items.size(); ++i) {
         const QRect place = cell(i);
         if (m_items[i] || !place.intersects(view))
@@ -139,7 +140,12 @@ void OmGridView::buildSeen()
         item->setFixedSize(place.size());
         item->setGeometry(place);
         item->show();
+        built = true;
     }
+    // The columns were counted before these tiles were there: one whose content needs a wider cell takes
+    // columns away, as it would have with every tile built at once.
+    if (built && fittingColumns(m_columns) < m_columns)
+        relayout(m_available);
 }
 
 // The part of the grid's content that the window shows: the view of the scroll area around the grid (its

@@ -10,6 +10,11 @@
 
 namespace ui {
 
+namespace {
+// A label resized by hand asks for a new width at each step: only the last few stay known.
+constexpr std::size_t knownWidths = 8;
+} // namespace
+
 OmLabel::OmLabel(const QString& text, OmTextExtension style, QWidget* parent)
     : QWidget(parent)
     , m_text(text)
@@ -21,6 +26,7 @@ OmLabel::OmLabel(const QString& text, OmTextExtension style, QWidget* parent)
 void OmLabel::setText(const QString& text)
 {
     m_text = text;
+    remeasure();
     updateGeometry();
     update();
 }
@@ -33,6 +39,7 @@ void OmLabel::setTextStyle(OmTextExtension style)
 void OmLabel::setStylePick(StylePick pick)
 {
     m_stylePick = std::move(pick);
+    remeasure();
     updateGeometry();
     update();
 }
@@ -49,18 +56,21 @@ void OmLabel::setWordWrap(bool wrap)
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(wrap);
     setSizePolicy(policy);
+    remeasure();
     updateGeometry();
 }
 
 void OmLabel::setMaxLines(int lines)
 {
     m_maxLines = lines;
+    remeasure();
     updateGeometry();
 }
 
 void OmLabel::setScaleDown(bool scaleDown)
 {
     m_scaleDown = scaleDown;
+    remeasure();
     updateGeometry();
 }
 
@@ -73,6 +83,7 @@ void OmLabel::setAlignment(Qt::Alignment alignment)
 void OmLabel::setSizeOverride(std::optional<double> size)
 {
     m_sizeOverride = size;
+    remeasure();
     updateGeometry();
 }
 
@@ -94,7 +105,30 @@ double OmLabel::lineHeight() const
     return std::ceil(std::max(QFontMetricsF(style.font()).lineSpacing(), style.size * style.lineHeight));
 }
 
+OmLabel::Measures& OmLabel::measures() const
+{
+    const QFont font = resolvedStyle().font();
+    if (!m_measures || m_measures->font != font)
+        m_measures = Measures { font, std::nullopt, std::nullopt, {} };
+    return *m_measures;
+}
+
+void OmLabel::remeasure()
+{
+    m_measures.reset();
+}
+
 OmLabel::Lines OmLabel::layoutLines(double width) const
+{
+    std::map<double, Lines>& known = measures().lines;
+    if (const auto found = known.find(width); found != known.end())
+        return found->second;
+    if (known.size() >= knownWidths)
+        known.clear();
+    return known.emplace(width, breakLines(width)).first->second;
+}
+
+OmLabel::Lines OmLabel::breakLines(double width) const
 {
     const QFont font = resolvedStyle().font();
     const QFontMetricsF metrics(font);
@@ -138,14 +172,18 @@ OmLabel::Lines OmLabel::layoutLines(double width) const
 
 QSizeF OmLabel::naturalSize() const
 {
-    const QFontMetricsF metrics(resolvedStyle().font());
-    double width = 0;
+    Measures& known = measures();
     const QStringList paragraphs = m_text.split(QLatin1Char('\n'));
-    for (const QString& line : paragraphs)
-        width = std::max(width, metrics.horizontalAdvance(line));
+    if (!known.widestParagraph) {
+        const QFontMetricsF metrics(known.font);
+        double width = 0;
+        for (const QString& line : paragraphs)
+            width = std::max(width, metrics.horizontalAdvance(line));
+        known.widestParagraph = width;
+    }
     const qsizetype lines
         = m_maxLines > 0 ? std::min<qsizetype>(m_maxLines, paragraphs.size()) : paragraphs.size();
-    return { std::ceil(width) + 1, lines * lineHeight() };
+    return { std::ceil(*known.widestParagraph) + 1, lines * lineHeight() };
 }
 
 QSize OmLabel::sizeHint() const
@@ -168,12 +206,16 @@ QSize OmLabel::minimumSizeHint() const
 
 int OmLabel::widestWord() const
 {
-    const QFontMetricsF metrics(resolvedStyle().font());
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    double widest = 0;
-    for (const QString& word : m_text.split(spaces, Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    return static_cast<int>(std::ceil(widest)) + 1;
+    Measures& known = measures();
+    if (!known.widestWord) {
+        const QFontMetricsF metrics(known.font);
+        static const QRegularExpression spaces(QStringLiteral("\\s+"));
+        double widest = 0;
+        for (const QString& word : m_text.split(spaces, Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        known.widestWord = static_cast<int>(std::ceil(widest)) + 1;
+    }
+    return *known.widestWord;
 }
 
 int OmLabel::heightForWidth(int width) const

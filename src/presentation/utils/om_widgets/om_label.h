@@ -3,8 +3,11 @@
 #include "presentation/utils/styles/om_color.h"
 #include "presentation/utils/styles/text_style.h"
 
+#include <QFont>
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace ui {
 
@@ -51,10 +54,22 @@ private:
         QStringList texts;
         bool elided = false;
     };
+    // What the text measures in one font: layouts run again and again for the same widths, and breaking
+    // the text into lines is the dear part of them.
+    struct Measures
+    {
+        QFont font;
+        std::optional<double> widestParagraph;
+        std::optional<int> widestWord;
+        std::map<double, Lines> lines;
+    };
     Lines layoutLines(double width) const;
+    Lines breakLines(double width) const;
     double lineHeight() const;
     int widestWord() const;
     QSizeF naturalSize() const;
+    Measures& measures() const;
+    void remeasure();
 
     QString m_text;
     StylePick m_stylePick;
@@ -64,6 +79,7 @@ private:
     bool m_scaleDown = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     std::optional<double> m_sizeOverride;
+    mutable std::optional<Measures> m_measures;
 };
 
 } // namespace ui

@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -78,14 +80,52 @@ INSTANTIATE_TEST_SUITE_P(TileWidths, Grid,
     testing::Values(GridCase { OmGridViewTileWidth::single, 4 }, GridCase { OmGridViewTileWidth::double_, 2 },
         GridCase { OmGridViewTileWidth::triple, 1 }));
 
+// A tile whose content needs a cell wider than a fourth of a 640 pixel window.
+QWidget* wideTile(int)
+{
+    auto* tile = new QWidget;
+    auto* row = new QHBoxLayout(tile);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget;
+    content->setMinimumWidth(250);
+    row->addWidget(content);
+    return tile;
+}
+
 class GridInAScrollingPage : public KitFixture
 {
+protected:
+    // The grid in a page that scrolls, in a window of its own, below a part `above` pixels high.
+    OmGridView* inAScrollingPage(QSize window, const OmGridView::ItemBuilder& tile, int count,
+        OmGridView::Options options, int above = 0)
+    {
+        openWindow(window);
+        auto* grid = OmGridView::builder(this->window.get(), tile, count, 120, std::move(options));
+        auto* page = new QWidget;
+        auto* rows = new QVBoxLayout(page);
+        if (above > 0)
+            rows->addWidget(new VSpace(above));
+        rows->addWidget(grid);
+        scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page);
+        add(scroll);
+        // The columns settle once the scroll bar has taken its width from the page.
+        QTest::qWait(50);
+        return grid;
+    }
+    void scrollToTheEnd()
+    {
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QTest::qWait(50);
+    }
+
+    QScrollArea* scroll = nullptr;
 };
 
 // A page of hundreds of tiles builds those in the window's sight, and the others once scrolled to, each once.
 TEST_F(GridInAScrollingPage, BuildsTheTilesInSightAndTheOthersOnceScrolledTo)
 {
-    openWindow({ 640, 480 });
     QList<int> built;
     OmGridView::Options options;
     options.buildWhenSeen = true;
@@ -93,15 +133,7 @@ TEST_F(GridInAScrollingPage, BuildsTheTilesInSightAndTheOthersOnceScrolledTo)
         built.append(index);
         return new QLabel(QString::number(index));
     };
-    auto* grid = OmGridView::builder(window.get(), tile, 200, 120, options);
-    auto* page = new QWidget;
-    (new QVBoxLayout(page))->addWidget(grid);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(page);
-    add(scroll);
-    // The columns settle once the scroll bar has taken its width from the page.
-    QTest::qWait(50);
+    auto* grid = inAScrollingPage({ 640, 480 }, tile, 200, options);
 
     const int columns = grid->columns();
     ASSERT_GT(columns, 1);
@@ -118,6 +150,22 @@ TEST_F(GridInAScrollingPage, BuildsTheTilesInSightAndTheOthersOnceScrolledTo)
     EXPECT_NEAR(grid->item(199)->y() - top->y(),
         199 / columns * (grid->item(columns)->y() - grid->item(0)->y()), 199 / columns);
     EXPECT_EQ(QSet<int>(built.cbegin(), built.cend()).size(), built.size()) << "a tile was built twice";
+}
+
+// Tiles built once seen count for the columns as they would with every tile built at once: fewer, wider
+// columns where their content does not fit a narrower cell, also when they come into sight after the grid
+// was laid out.
+TEST_F(GridInAScrollingPage, TakesAsManyColumnsAsWithEveryTileBuiltAtOnce)
+{
+    const int allBuilt = inAScrollingPage({ 640, 480 }, wideTile, 40, {}, 2000)->columns();
+    ASSERT_LT(allBuilt, 4) << "the tiles fit four columns: the case shows nothing";
+    OmGridView::Options whenSeen;
+    whenSeen.buildWhenSeen = true;
+    OmGridView* grid = inAScrollingPage({ 640, 480 }, wideTile, 40, whenSeen, 2000);
+    ASSERT_EQ(grid->item(0), nullptr) << "the grid was in sight at once";
+    scrollToTheEnd();
+    ASSERT_NE(grid->item(39), nullptr);
+    EXPECT_EQ(grid->columns(), allBuilt);
 }
 
 struct TileSizeCase
@@ -289,6 +337,58 @@ INSTANTIATE_TEST_SUITE_P(Texts, NarrowLabel,
         NarrowCase { "Pushbutton couplers", 0, "Pushbutton", 2 },
         NarrowCase { "Tasterkoppler", 2, "Tasterkoppler", 1 },
         NarrowCase { "Keine weiteren Strukturelemente", 0, "Strukturelemente", 2 }));
+
+struct RemeasureCase
+{
+    const char* name;
+    std::function<void(OmLabel&)> change;
+};
+
+void PrintTo(const RemeasureCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class RemeasuredLabel : public KitFixture, public testing::WithParamInterface<RemeasureCase>
+{
+protected:
+    static OmLabel* wrapping(const QString& text)
+    {
+        auto* label = new OmLabel(text, OmTextExtension::bodyText);
+        label->setWordWrap(true);
+        return label;
+    }
+    // What layouts ask of a label, at a narrow and a wide width.
+    static QList<int> measures(OmLabel& label)
+    {
+        return { label.sizeHint().width(), label.sizeHint().height(), label.minimumSizeHint().width(),
+            label.heightForWidth(90), label.heightForWidth(400) };
+    }
+};
+
+// A label measured before a change measures as one made with the change from the start.
+TEST_P(RemeasuredLabel, MeasuresAsOneMadeThatWay)
+{
+    const QString text = QStringLiteral("Luminaires of the second floor");
+    std::unique_ptr<OmLabel> changed(wrapping(text));
+    measures(*changed);
+    GetParam().change(*changed);
+    std::unique_ptr<OmLabel> fresh(wrapping(text));
+    GetParam().change(*fresh);
+    EXPECT_EQ(measures(*changed), measures(*fresh));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RemeasuredLabel,
+    testing::Values(RemeasureCase { "text",
+                        [](OmLabel& label) {
+                            label.setText(QStringLiteral("Pushbutton couplers of the whole building"));
+                        } },
+        RemeasureCase { "maxLines", [](OmLabel& label) { label.setMaxLines(1); } },
+        RemeasureCase { "noWrap", [](OmLabel& label) { label.setWordWrap(false); } },
+        RemeasureCase {
+            "style", [](OmLabel& label) { label.setTextStyle(OmTextExtension::appBarTitleText); } },
+        RemeasureCase { "size", [](OmLabel& label) { label.setSizeOverride(30); } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Layouts, InfoTile,
     testing::Values(InfoTileCase { "plain", false, false, false, false, { 16, 16 } },

@@ -61,7 +61,8 @@ InputOverviewLogical::InputOverviewLogical(QWidget* parent)
     foundation::fireAndForget(
         HolderProvider::read<app::GetUnassignedLightsCubit>(*parent)->loadUnassignedLights(),
         QStringLiteral("unassigned lights"));
-    loadDevices();
+    // The devices are read when the view gains the focus, which it does before anyone sees it: a read here
+    // as well read the whole installation's devices twice on the UI thread.
     showTab(0);
     new detail::WatchingSubscription(*this, m_filter->stream().listen([this](const auto&) {
         const QString name = m_filter->selectedStructureName();
