@@ -233,11 +233,11 @@ std::optional<FloorPlanDevicePosition> FloorPlanRendererState::closestDevicePosi
     return best;
 }
 
-FloorPlanRendererState FloorPlanRendererState::withGlyphFlags() const
+void FloorPlanRendererState::setGlyphFlags()
 {
-    FloorPlanRendererState next = *this;
-    for (FloorPlanRoom& room : next.rooms) {
+    for (FloorPlanRoom& room : rooms) {
         foundation::OrderedSet<FloorPlanDevicePosition> flagged;
+        flagged.reserve(room.devicePositions.size());
         for (FloorPlanDevicePosition position : room.devicePositions) {
             position.isSelectable = isSelectable(position, currentGroupId);
             position.opacity = opacityOf(position, position.isSelectable, renderMode);
@@ -246,7 +246,6 @@ FloorPlanRendererState FloorPlanRendererState::withGlyphFlags() const
         }
         room.devicePositions = std::move(flagged);
     }
-    return next;
 }
 
 FloorPlanRendererState FloorPlanRendererState::updateRooms(const FloorPlanRooms& next) const
@@ -257,7 +256,7 @@ FloorPlanRendererState FloorPlanRendererState::updateRooms(const FloorPlanRooms&
         all.append(room.absoluteCorners());
     out.size = foundation::toBoundingRect(all).size();
     out.rooms = toDisplayRooms(next.rooms);
-    out = out.withGlyphFlags();
+    out.setGlyphFlags();
 
     const bool focusChanged = next.focusedId != focusedId;
     const FloorPlanScale plan = calcScale(out.size, focusChanged ? 0 : scale, parentSize);

@@ -139,7 +139,8 @@ struct FloorPlanRendererState
     friend bool operator==(const FloorPlanRendererState& a, const FloorPlanRendererState& b);
 
 private:
-    FloorPlanRendererState withGlyphFlags() const;
+    // Sets each glyph's flags in place; on rooms this state alone holds, nothing is copied.
+    void setGlyphFlags();
     FloorPlanRendererState recordSelection(FloorPlanIds next) const;
     FloorPlanRendererState extendSelection(QPointF point) const;
     QPointF scaleAnchorPointFor(QPointF point) const;
