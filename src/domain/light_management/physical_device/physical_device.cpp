@@ -1,6 +1,7 @@
 #include "domain/light_management/physical_device/physical_device.h"
 
 #include "domain/light_management/logical_device/light.h"
+#include "domain/light_management/logical_device/logical_device_index.h"
 #include "domain/light_management/physical_device/virtual_light.h"
 #include "foundation/text/text_form.h"
 
@@ -24,14 +25,12 @@ Name userNameOf(const QString& deviceName)
 
 enum class LightKind { tunableWhite, dimmable, emergency, onOff, unknown, count };
 
-LightKind kindOf(
-    const PhysicalDevice& device, const foundation::OrderedSet<LogicalDeviceValue>& logicalDevices)
+LightKind kindOf(const PhysicalDevice& device, const LogicalDeviceIndex& logicalDevices)
 {
     if (dynamic_cast<const VirtualLight*>(&device))
         return LightKind::tunableWhite;
-    const auto logical = std::ranges::find_if(logicalDevices,
-        [&device](const LogicalDeviceValue& each) { return device.logicalDeviceIds().contains(each->id()); });
-    const Light* light = logical == logicalDevices.end() ? nullptr : logical->as<Light>();
+    const std::optional<LogicalDeviceValue> logical = logicalDevices.firstOf(device.logicalDeviceIds());
+    const Light* light = logical ? logical->as<Light>() : nullptr;
     if (!light)
         return LightKind::unknown;
     switch (light->lightType()) {
@@ -75,6 +74,12 @@ bool PhysicalDevice::isInternalSwitch() const
 
 PhysicalDevice::Set PhysicalDevice::sortLightsByType(
     const Set& lights, const foundation::OrderedSet<LogicalDeviceValue>& logicalDevices)
+{
+    return sortLightsByType(lights, LogicalDeviceIndex(logicalDevices));
+}
+
+PhysicalDevice::Set PhysicalDevice::sortLightsByType(
+    const Set& lights, const LogicalDeviceIndex& logicalDevices)
 {
     std::array<std::vector<PhysicalDeviceValue>, std::size_t(LightKind::count)> lists;
     for (const PhysicalDeviceValue& light : lights)

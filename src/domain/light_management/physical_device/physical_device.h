@@ -15,6 +15,8 @@
 
 namespace domain {
 
+class LogicalDeviceIndex;
+
 // One piece of hardware on a device interface (a luminaire, sensor or push-button coupler) with the logical
 // devices it carries. Equal when id and user-given name are equal; ordered by the user-given name.
 class PhysicalDevice : public Entity
@@ -78,6 +80,7 @@ public:
     // each kind by id. A light whose logical light is missing or no light counts as unknown.
     static Set sortLightsByType(
         const Set& lights, const foundation::OrderedSet<LogicalDeviceValue>& logicalDevices);
+    static Set sortLightsByType(const Set& lights, const LogicalDeviceIndex& logicalDevices);
 
     virtual QString toString() const;
 

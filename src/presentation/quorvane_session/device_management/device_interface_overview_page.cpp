@@ -58,21 +58,24 @@ struct DeviceCounts
     bool failing = false;
 };
 
-DeviceCounts countsOf(const app::GetPhysicalDevicesState& state, const QString& interfaceId)
+// Every line's devices, counted in one pass over the session's devices.
+QHash<QString, DeviceCounts> countsByLine(const app::GetPhysicalDevicesState& state)
 {
+    QHash<QString, DeviceCounts> counts;
     const auto* loaded = std::get_if<app::GetPhysicalDevicesLoaded>(&state);
     if (!loaded)
-        return {};
-    const domain::PhysicalDeviceSet lights = loaded->filterLightsByDeviceInterfaceId(interfaceId);
-    const domain::PhysicalDeviceSet sensors = loaded->filterSensorsByDeviceInterfaceId(interfaceId);
-    const domain::PhysicalDeviceSet switches = loaded->filterSwitchesByDeviceInterfaceId(interfaceId);
-    const auto failing = [](const domain::PhysicalDeviceSet& devices) {
-        return std::any_of(devices.begin(), devices.end(), [](const domain::PhysicalDeviceValue& device) {
-            return device->status() != domain::DeviceStatus::ok;
-        });
+        return counts;
+    const auto add = [&counts](const domain::PhysicalDeviceSet& devices, int DeviceCounts::*kind) {
+        for (const domain::PhysicalDeviceValue& device : devices) {
+            DeviceCounts& line = counts[device->deviceInterfaceId()];
+            ++(line.*kind);
+            line.failing = line.failing || device->status() != domain::DeviceStatus::ok;
+        }
     };
-    return { int(lights.size()), int(sensors.size()), int(switches.size()),
-        failing(lights) || failing(sensors) || failing(switches) };
+    add(loaded->lights, &DeviceCounts::lights);
+    add(loaded->sensors, &DeviceCounts::sensors);
+    add(loaded->switches, &DeviceCounts::switches);
+    return counts;
 }
 
 // What a tile shows; a tile is made again only when this changes.
@@ -322,9 +325,10 @@ QList<QWidget*> DeviceInterfaceOverviewPage::inUseTiles()
     QHash<QString, QWidget*> kept;
     QList<QWidget*> tiles;
     const bool nothingSelected = !m_selection->hasSelection();
+    const QHash<QString, DeviceCounts> countsOfLines = countsByLine(m_physical->state());
     for (const app::DeviceInterfaceState& state : std::as_const(m_inUse)) {
         const domain::DeviceInterface& line = state.deviceInterface;
-        const DeviceCounts counts = countsOf(m_physical->state(), line.id());
+        const DeviceCounts counts = countsOfLines.value(line.id());
         const bool selected = m_selection->isSelected(line.id());
         const bool canScan = !line.scanInformation().active
             && line.connectionState() == domain::DeviceInterfaceConnectionState::connected && nothingSelected;

@@ -116,7 +116,8 @@ TEST_F(DeviceTiles, DeviceMarkerFollowsTheKindOfDevice)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         auto* tile = add(new ui::OmDeviceTile({ .device = row.device,
-            .logicalLights = row.withLogicalLights ? std::optional(lights) : std::nullopt,
+            .logicalLights
+            = row.withLogicalLights ? std::optional(domain::LogicalDeviceIndex(lights)) : std::nullopt,
             .onTapped = [this] { ++taps; } }));
         EXPECT_EQ(tile->type(), row.type);
         EXPECT_EQ(tile->icon()->shownText(), row.marker);

@@ -227,12 +227,17 @@ void DeviceAssignmentsCubit::onBuildingsPublished()
 
 void DeviceAssignmentsCubit::updateAssignedDevices()
 {
+    // Without a line's devices nothing can be placed: the walk over every position of the installation
+    // (tens of thousands in a large one) is left out, as when the holder is made.
+    const domain::PhysicalDeviceSet devices = state().devices();
+    if (devices.isEmpty())
+        return;
     const Ids placed = placedIdsOf(*m_buildings);
     DeviceAssignmentsState next = state();
     next.lights = unplacedOf(state().lights, placed);
     next.sensors = unplacedOf(state().sensors, placed);
     next.switches = unplacedOf(state().switches, placed);
-    for (const domain::PhysicalDeviceValue& device : state().devices()) {
+    for (const domain::PhysicalDeviceValue& device : devices) {
         if (isPlaced(device, placed))
             next.assignedDevices.insert(device);
     }

@@ -142,19 +142,20 @@ void DeviceAssignmentSheet::render(const app::DeviceAssignmentSheetState& state)
         column->addWidget(roundedBox(hint, QStringLiteral("DeviceAssignmentSheetHintCard")));
         return;
     }
+    const domain::LogicalDeviceIndex logicalDevices(state.devices);
     for (const domain::PhysicalDeviceValue& device : state.physicalDevices())
-        column->addWidget(entryFor(state, device));
+        column->addWidget(entryFor(state, device, logicalDevices));
     static_cast<QVBoxLayout*>(column)->addStretch(1);
 }
 
-QWidget* DeviceAssignmentSheet::entryFor(
-    const app::DeviceAssignmentSheetState& state, const domain::PhysicalDeviceValue& device)
+QWidget* DeviceAssignmentSheet::entryFor(const app::DeviceAssignmentSheetState& state,
+    const domain::PhysicalDeviceValue& device, const domain::LogicalDeviceIndex& logicalDevices)
 {
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(HSpace::xl());
-    row->addWidget(new OmDeviceTile({ .device = device, .logicalLights = state.devices }));
+    row->addWidget(new OmDeviceTile({ .device = device, .logicalLights = logicalDevices }));
     row->addWidget(HSpace::med());
     auto* name = new OmLabel(entryText(state, device), OmTextExtension::tileTitleText);
     name->setObjectName(QStringLiteral("DeviceAssignmentSheetDeviceName"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/light_management/device_assignment_sheet/device_assignment_sheet_state.h"
+#include "domain/light_management/logical_device/logical_device_index.h"
 #include "misc/listeners.h"
 #include "presentation/utils/styles/app_icons.h"
 
@@ -37,8 +38,8 @@ public:
 private:
     QWidget* actionRow(const QString& text, AppIcons icon, const QString& key, std::function<void()> onTap);
     void render(const app::DeviceAssignmentSheetState& state);
-    QWidget* entryFor(
-        const app::DeviceAssignmentSheetState& state, const domain::PhysicalDeviceValue& device);
+    QWidget* entryFor(const app::DeviceAssignmentSheetState& state, const domain::PhysicalDeviceValue& device,
+        const domain::LogicalDeviceIndex& logicalDevices);
     void closeWhenGone();
     void closeSheet();
 

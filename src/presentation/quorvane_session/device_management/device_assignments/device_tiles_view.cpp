@@ -64,7 +64,7 @@ void DeviceTilesView::render(Devices devices)
     const l10n::AppLocalizations& texts = ContextExtensions::l10n(this);
     QHash<QString, OmDeviceTile*> kept;
     renderSection(m_lights, texts.simple_text_constant_lights(int(m_devices.lights.size())), m_devices.lights,
-        m_devices.logicalLights, kept);
+        domain::LogicalDeviceIndex(m_devices.logicalLights), kept);
     renderSection(m_sensors, texts.simple_text_constant_sensors(int(m_devices.sensors.size())),
         m_devices.sensors, {}, kept);
     renderSection(m_switches, texts.simple_text_constant_couplers(int(m_devices.switches.size())),
@@ -77,8 +77,7 @@ void DeviceTilesView::render(Devices devices)
 }
 
 void DeviceTilesView::renderSection(const Section& section, const QString& kind,
-    const domain::PhysicalDeviceSet& devices,
-    const foundation::OrderedSet<domain::LogicalDeviceValue>& logicalLights,
+    const domain::PhysicalDeviceSet& devices, const domain::LogicalDeviceIndex& logicalLights,
     QHash<QString, OmDeviceTile*>& kept)
 {
     section.title->parentWidget()->setVisible(!devices.isEmpty());

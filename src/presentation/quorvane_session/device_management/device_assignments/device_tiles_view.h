@@ -3,6 +3,7 @@
 #include "application/light_management/event_management/event_management_state.h"
 #include "domain/light_management/logical_device/basic_switch.h"
 #include "domain/light_management/logical_device/logical_device.h"
+#include "domain/light_management/logical_device/logical_device_index.h"
 #include "domain/light_management/physical_device/physical_device.h"
 #include "foundation/streams/stream_subscription.h"
 
@@ -57,8 +58,7 @@ private:
 
     Section addSection(const QString& key);
     void renderSection(const Section& section, const QString& kind, const domain::PhysicalDeviceSet& devices,
-        const foundation::OrderedSet<domain::LogicalDeviceValue>& logicalLights,
-        QHash<QString, OmDeviceTile*>& kept);
+        const domain::LogicalDeviceIndex& logicalLights, QHash<QString, OmDeviceTile*>& kept);
     void followSwitches();
     static QCoro::Task<> resubscribe(QPointer<DeviceTilesView> self,
         std::shared_ptr<app::EventManagementCubit> events, QList<domain::LogicalDeviceValue> inputs);

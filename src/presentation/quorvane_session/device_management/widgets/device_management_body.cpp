@@ -90,7 +90,7 @@ void DeviceManagementBody::render(const std::optional<domain::DeviceInterface>& 
         showSearch(found, found);
         return;
     }
-    m_logical = logicalDevices->devices;
+    m_logical = domain::LogicalDeviceIndex(logicalDevices->devices);
     const bool anyDevice
         = !devices->lights.isEmpty() || !devices->sensors.isEmpty() || !devices->switches.isEmpty();
     if (anyDevice) {

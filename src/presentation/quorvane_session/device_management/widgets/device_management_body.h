@@ -3,6 +3,7 @@
 #include "application/light_management/device_management/get_logical_devices_state.h"
 #include "application/light_management/device_management/get_physical_devices_state.h"
 #include "domain/light_management/device_interface/device_interface.h"
+#include "domain/light_management/logical_device/logical_device_index.h"
 
 #include <QHash>
 #include <QWidget>
@@ -59,7 +60,7 @@ private:
     domain::PhysicalDeviceSet m_lights;
     domain::PhysicalDeviceSet m_sensors;
     domain::PhysicalDeviceSet m_switches;
-    foundation::OrderedSet<domain::LogicalDeviceValue> m_logical;
+    domain::LogicalDeviceIndex m_logical;
     QHash<QString, OmDeviceTile*> m_tiles;
 };
 

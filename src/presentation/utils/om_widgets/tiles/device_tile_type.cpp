@@ -27,7 +27,7 @@ DeviceTileType ofLightType(domain::LightType type)
 } // namespace
 
 DeviceTileType deviceTileTypeOf(const std::optional<foundation::SharedValue<domain::PhysicalDevice>>& device,
-    const std::optional<foundation::OrderedSet<domain::LogicalDeviceValue>>& logicalLights)
+    const std::optional<domain::LogicalDeviceIndex>& logicalLights)
 {
     if (!device)
         return DeviceTileType::unknown;
@@ -41,15 +41,10 @@ DeviceTileType deviceTileTypeOf(const std::optional<foundation::SharedValue<doma
     case domain::DeviceType::light:
         break;
     }
-    if (!logicalLights)
-        return DeviceTileType::unknown;
-    for (const domain::LogicalDeviceValue& logical : *logicalLights) {
-        if (!(*device)->logicalDeviceIds().contains(logical->id()))
-            continue;
-        const auto* light = logical.as<domain::Light>();
-        return light ? ofLightType(light->lightType()) : DeviceTileType::unknown;
-    }
-    return DeviceTileType::unknown;
+    const std::optional<domain::LogicalDeviceValue> logical
+        = logicalLights ? logicalLights->firstOf((*device)->logicalDeviceIds()) : std::nullopt;
+    const auto* light = logical ? logical->as<domain::Light>() : nullptr;
+    return light ? ofLightType(light->lightType()) : DeviceTileType::unknown;
 }
 
 } // namespace ui

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "domain/light_management/logical_device/logical_device.h"
+#include "domain/light_management/logical_device/logical_device_index.h"
 #include "domain/light_management/physical_device/physical_device.h"
-#include "foundation/containers/ordered_set.h"
 
 #include <optional>
 
@@ -14,6 +13,6 @@ enum class DeviceTileType { sensor, sw, onofflight, dimmablelight, activelight, 
 // The marker of a device: its kind, for a luminaire the kind of its first logical light among
 // `logicalLights`; unknown when that cannot be told.
 DeviceTileType deviceTileTypeOf(const std::optional<foundation::SharedValue<domain::PhysicalDevice>>& device,
-    const std::optional<foundation::OrderedSet<domain::LogicalDeviceValue>>& logicalLights);
+    const std::optional<domain::LogicalDeviceIndex>& logicalLights);
 
 } // namespace ui

@@ -15,7 +15,7 @@ public:
         std::optional<foundation::SharedValue<domain::PhysicalDevice>> device = std::nullopt;
         bool isSelected = false;
         bool loading = false;
-        std::optional<foundation::OrderedSet<domain::LogicalDeviceValue>> logicalLights = std::nullopt;
+        std::optional<domain::LogicalDeviceIndex> logicalLights = std::nullopt;
         Callback onTapped = {};
         bool showErrorBadge = false;
     };
