@@ -3,6 +3,7 @@
 #include "support/own_time_clock.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
@@ -11,6 +12,7 @@ namespace test {
 
 // The longest pause between two ticks of a timer on this (the UI) thread since the last reset: once in
 // wall time and once in the thread's own time (without waits for a processor that other programs held).
+// Work the measuring test does itself on this thread (looking for a page's content) can be left out.
 class Heartbeat
 {
 public:
@@ -30,6 +32,8 @@ public:
     {
         m_longestWallMs = 0;
         m_longestOwnMs = 0;
+        m_excludedWallMs = 0;
+        m_excludedOwnMs = 0;
         m_sinceWall.start();
         m_sinceOwn.start();
     }
@@ -38,15 +42,32 @@ public:
         tick();
         m_timer.stop();
     }
+    // Runs `look` and leaves its time out of the pause it falls in: a benchmark's own searches through a
+    // window of thousands of widgets are not the application's pauses.
+    template <typename Look> auto excluding(Look look)
+    {
+        QElapsedTimer wall;
+        wall.start();
+        OwnTimeClock own;
+        own.start();
+        const auto restore = qScopeGuard([&] {
+            m_excludedWallMs += static_cast<double>(wall.nsecsElapsed()) / 1e6;
+            m_excludedOwnMs += own.elapsedMs();
+        });
+        return look();
+    }
     double longestWallMs() const { return m_longestWallMs; }
     double longestOwnMs() const { return m_longestOwnMs; }
 
 private:
     void tick()
     {
-        m_longestWallMs = std::max(m_longestWallMs, static_cast<double>(m_sinceWall.nsecsElapsed()) / 1e6);
-        m_longestOwnMs = std::max(m_longestOwnMs, m_sinceOwn.restartMs());
+        const double wallMs = static_cast<double>(m_sinceWall.nsecsElapsed()) / 1e6 - m_excludedWallMs;
+        m_longestWallMs = std::max(m_longestWallMs, wallMs);
+        m_longestOwnMs = std::max(m_longestOwnMs, m_sinceOwn.restartMs() - m_excludedOwnMs);
         m_sinceWall.start();
+        m_excludedWallMs = 0;
+        m_excludedOwnMs = 0;
     }
 
     QTimer m_timer;
@@ -54,6 +75,8 @@ private:
     OwnTimeClock m_sinceOwn;
     double m_longestWallMs = 0;
     double m_longestOwnMs = 0;
+    double m_excludedWallMs = 0;
+    double m_excludedOwnMs = 0;
 };
 
 } // namespace test

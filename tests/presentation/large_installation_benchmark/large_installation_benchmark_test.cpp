@@ -82,15 +82,16 @@ protected:
     }
     // Runs the event loop until `done` holds (checked every checkMs) and the controller has heard nothing
     // more: the row's time from the start to `done` (-1: not within `limit`), the requests since the start
-    // and the longest pause of the UI thread.
+    // and the longest pause of the UI thread (without the time of the checks themselves).
     void finish(Row& row, const Started& started, const std::function<bool()>& done,
         std::chrono::milliseconds limit = 60s)
     {
-        double at = done() ? msSince(started.clock) : -1;
+        const auto shown = [&] { return heartbeat.excluding(done); };
+        double at = shown() ? msSince(started.clock) : -1;
         QTimer check;
         check.setTimerType(Qt::PreciseTimer);
         QObject::connect(&check, &QTimer::timeout, [&] {
-            if (at < 0 && done())
+            if (at < 0 && shown())
                 at = msSince(started.clock);
         });
         check.start(checkMs);
@@ -138,7 +139,7 @@ protected:
         QTimer check;
         check.setTimerType(Qt::PreciseTimer);
         QObject::connect(&check, &QTimer::timeout, [&] {
-            if (loadedAt < 0 && preloaded()) {
+            if (loadedAt < 0 && heartbeat.excluding([this] { return preloaded(); })) {
                 loadedAt = msSince(answered->clock);
                 loadedMark = controllerMark();
                 row.longestGapMs = heartbeat.longestWallMs();
