@@ -4,6 +4,8 @@
 #include "foundation/async/async_mutex.h"
 #include "foundation/streams/stream_controller.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace infra {
@@ -204,16 +206,17 @@ QCoro::Task<domain::AcceptanceProtocolDevicesData> devicesData(StatePtr s)
             const int byName = a.compareTo(b);
             return byName != 0 ? byName < 0 : a.id() < b.id();
         });
-    // All devices are read once: reading them again for every line cost seconds per line.
+    // All devices are read once: reading them again for every line cost seconds per line. They are parted
+    // by line in one walk: a walk over all of them for every line held the event loop on a large
+    // installation.
     const domain::PhysicalDeviceSet all = co_await s->deps.physicalDevices->findAll();
+    QHash<QString, domain::PhysicalDeviceSet> byInterface;
+    for (const domain::PhysicalDeviceValue& device : all)
+        byInterface[device->deviceInterfaceId()].insert(device);
     domain::AcceptanceProtocolDevicesData devices;
     for (const domain::DeviceInterface& interface : interfaces) {
-        domain::PhysicalDeviceSet onInterface;
-        for (const domain::PhysicalDeviceValue& device : all) {
-            if (device->deviceInterfaceId() == interface.id())
-                onInterface.insert(device);
-        }
-        const auto mapped = domain::PhysicalDeviceRepository::getMappedDevices(onInterface);
+        const auto mapped
+            = domain::PhysicalDeviceRepository::getMappedDevices(byInterface.value(interface.id()));
         foundation::OrderedMap<domain::DeviceType, int> counts;
         for (const auto& [type, members] : mapped)
             counts.insert(type, static_cast<int>(members.size()));

@@ -4,6 +4,7 @@
 #include "presentation/scenes/configuration/enabled_area.h"
 #include "presentation/scenes/configuration/hcl_curve_picture.h"
 #include "presentation/scenes/configuration/scene_configuration_page.h"
+#include "presentation/scenes/configuration/tab_brightness.h"
 #include "presentation/scenes/configuration/tab_color_temperature.h"
 #include "presentation/scenes/configuration/tab_presence_detection.h"
 #include "presentation/scenes/scene_details_page.h"
@@ -23,6 +24,7 @@
 #include <QPixmap>
 #include <QTest>
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -172,6 +174,22 @@ TEST_F(SceneConfigurationTest, backLeavesAtOnceWithoutChangesAndAsksAfterOneDisc
     ASSERT_TRUE(waitUntil([this] { return page() == nullptr; }));
     settle();
     EXPECT_EQ(sceneWrites(mark), QStringList());
+}
+
+TEST_F(SceneConfigurationTest, aTabsControlsAreMadeOnceWhenTheTabIsFirstShown)
+{
+    openScenesTab();
+    configure(office);
+    const auto made = [this] {
+        return std::array { page()->findChildren<ui::TabPresenceDetection*>().size(),
+            page()->findChildren<ui::TabBrightness*>().size(),
+            page()->findChildren<ui::TabColorTemperature*>().size() };
+    };
+    EXPECT_EQ(made(), (std::array<qsizetype, 3> { 1, 0, 0 }));
+    showTab(2);
+    showTab(0);
+    showTab(2);
+    EXPECT_EQ(made(), (std::array<qsizetype, 3> { 1, 0, 1 }));
 }
 
 TEST_F(SceneConfigurationTest, saveInTheReminderLeavesAndStoresTheChangeAfterThePageIsGone)

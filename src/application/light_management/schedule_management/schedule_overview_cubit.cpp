@@ -102,12 +102,25 @@ QCoro::Task<> ScheduleOverviewCubit::lookUpScenes(QList<Schedule> schedules, qui
 {
     QPointer self(this);
     const auto scenes = m_scenes;
+    // One read for the scenes of all schedules: each read goes through the configuration of every group.
+    foundation::OrderedSet<QString> wanted;
+    for (const Schedule& schedule : schedules) {
+        for (const QString& id : sceneIdsOf(schedule))
+            wanted.insert(id);
+    }
+    auto finding = scenes->findByIds(std::move(wanted));
+    const foundation::OrderedSet<domain::LightScene> all = co_await std::move(finding);
+    if (!self || self->m_lookups != lookup)
+        co_return;
     ScheduleOverviewState::ScenesBySchedule found;
     for (const Schedule& schedule : schedules) {
-        auto finding = scenes->findByIds(sceneIdsOf(schedule));
-        found.insert(schedule.id(), co_await std::move(finding));
-        if (!self || self->m_lookups != lookup)
-            co_return;
+        const foundation::OrderedSet<QString> ids = sceneIdsOf(schedule);
+        foundation::OrderedSet<domain::LightScene> called;
+        for (const domain::LightScene& scene : all) {
+            if (ids.contains(scene.id()))
+                called.insert(scene);
+        }
+        found.insert(schedule.id(), std::move(called));
     }
     ScheduleOverviewState next = self->state();
     next.scheduleIdScenesMap = std::move(found);

@@ -1,8 +1,10 @@
 #include "presentation/scenes/configuration/enabled_area.h"
 
-#include "presentation/utils/om_widgets/om_fade_effect.h"
+#include "presentation/scenes/configuration/inactive_veil.h"
 #include "presentation/utils/styles/om_opacity.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -10,25 +12,40 @@ namespace ui {
 EnabledArea::EnabledArea(QWidget* child, QWidget* parent)
     : QWidget(parent)
     , m_child(child)
-    , m_effect(new OmFadeEffect(this))
+    , m_veil(new InactiveVeil(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(child);
-    setGraphicsEffect(m_effect);
-    m_effect->setOpacity(opacity());
+    m_veil->raise();
+    m_veil->setOpacity(opacity());
 }
 
 void EnabledArea::setActive(bool active)
 {
     m_active = active;
     m_child->setEnabled(active);
-    m_effect->setOpacity(opacity());
+    m_veil->setOpacity(opacity());
 }
 
 double EnabledArea::opacity() const
 {
     return opacityOf(m_active ? OmOpacity::active : OmOpacity::inactive);
+}
+
+void EnabledArea::paintEvent(QPaintEvent* event)
+{
+    // Drawn before the part: what lies under it now is what the veil lays back over it.
+    if (!m_veil->isHidden()) {
+        QPainter painter(this);
+        m_veil->takeBackdrop(painter, event->rect());
+    }
+}
+
+void EnabledArea::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_veil->setGeometry(rect());
 }
 
 } // namespace ui

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-class OmFadeEffect;
+class InactiveVeil;
 
 // Wraps a part of a form that can be switched off: then drawn at the inactive opacity and taking no input
 // anywhere inside.
@@ -18,9 +18,13 @@ public:
     bool isActive() const { return m_active; }
     double opacity() const;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QWidget* m_child;
-    OmFadeEffect* m_effect;
+    InactiveVeil* m_veil;
     bool m_active = true;
 };
 

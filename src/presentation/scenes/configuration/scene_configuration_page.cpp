@@ -54,6 +54,19 @@ QCoro::Task<> runNow(std::function<void()> call)
     co_return;
 }
 
+// The page of the tab at `index`, in the order of the tab bar.
+SceneConfigurationTab* makeTabPage(int index, const SceneConfigurationTab::Services& services)
+{
+    switch (index) {
+    case 0:
+        return new TabPresenceDetection(services);
+    case 1:
+        return new TabBrightness(services);
+    default:
+        return new TabColorTemperature(services);
+    }
+}
+
 } // namespace
 
 SceneConfigurationPage::SceneConfigurationPage(Groups currentGroups, domain::LightScene scene,
@@ -130,7 +143,8 @@ QWidget* SceneConfigurationPage::body()
     m_tabs = new CenteredTabBar(m_tabLabels);
     m_stack = new QStackedWidget;
     connect(m_tabs->bar(), &OmTabBar::currentChanged, this, [this](int index) {
-        m_stack->setCurrentIndex(index);
+        if (m_services)
+            showTabPage(index);
         rebuild();
     });
     auto* box = new QWidget;
@@ -155,13 +169,23 @@ void SceneConfigurationPage::showEvent(QShowEvent* event)
 void SceneConfigurationPage::addTabs()
 {
     // The session's holders are found once the page stands in its window.
-    SceneConfigurationTab::Services services { m_cubit, HolderProvider::read<app::GroupParametersBloc>(*this),
-        RegistryProvider::of(*this).get<app::ScenePreferences>(), m_groupBusy };
-    const QList<SceneConfigurationTab*> pages { new TabPresenceDetection(services),
-        new TabBrightness(services), new TabColorTemperature(services) };
-    for (SceneConfigurationTab* page : pages)
+    m_services
+        = SceneConfigurationTab::Services { m_cubit, HolderProvider::read<app::GroupParametersBloc>(*this),
+              RegistryProvider::of(*this).get<app::ScenePreferences>(), m_groupBusy };
+    showTabPage(m_tabs->bar()->currentIndex());
+}
+
+// A tab's page is made when the tab is first shown: most visits look at one tab only.
+void SceneConfigurationPage::showTabPage(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_pages.size()))
+        return;
+    SceneConfigurationTab*& page = m_pages[index];
+    if (!page) {
+        page = makeTabPage(index, *m_services);
         m_stack->addWidget(page);
-    m_stack->setCurrentIndex(m_tabs->bar()->currentIndex());
+    }
+    m_stack->setCurrentWidget(page);
 }
 
 void SceneConfigurationPage::watch()
@@ -170,11 +194,14 @@ void SceneConfigurationPage::watch()
     HolderProvider::watch<app::GetGroupsCubit>(*this, [this](const app::GetGroupsState& state) {
         if (state.status != app::GetGroupsStatus::groupStatesAvailable)
             return;
+        // The rows are walked as they stand: a set of every group of the installation would be copied
+        // only to keep the few shown here.
         Groups fresh;
-        for (const domain::Group& group : state.availableGroups()) {
-            if (std::ranges::any_of(m_currentGroups,
-                    [&group](const domain::Group& current) { return current.id() == group.id(); }))
-                fresh.insert(group);
+        for (const app::GroupState& row : state.groupStates) {
+            if (row.group && std::ranges::any_of(m_currentGroups, [&row](const domain::Group& current) {
+                    return current.id() == row.group->id();
+                }))
+                fresh.insert(*row.group);
         }
         if (!fresh.isEmpty())
             m_currentGroups = fresh;

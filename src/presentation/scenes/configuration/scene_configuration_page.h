@@ -4,11 +4,14 @@
 #include "domain/light_management/light_scene/light_scene.h"
 #include "foundation/containers/ordered_set.h"
 #include "foundation/state/value_notifier.h"
+#include "presentation/scenes/configuration/scene_configuration_tab.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 class QStackedWidget;
 
@@ -24,7 +27,6 @@ class EnabledArea;
 class OmAppBarTitle;
 class OmTab;
 class OmTonalButton;
-class SceneConfigurationTab;
 
 // What a scene does to one or more of its groups: presence detection, brightness and colour
 // temperature, each in a tab. Every change is previewed on the luminaires at once and written into the
@@ -54,6 +56,7 @@ protected:
 private:
     QWidget* body();
     void addTabs();
+    void showTabPage(int index);
     void watch();
     void rebuild();
     void refreshBadges();
@@ -72,6 +75,9 @@ private:
     CenteredTabBar* m_tabs = nullptr;
     QList<OmTab*> m_tabLabels;
     QStackedWidget* m_stack = nullptr;
+    std::optional<SceneConfigurationTab::Services> m_services;
+    // The page of each tab, once made.
+    std::array<SceneConfigurationTab*, 3> m_pages {};
 };
 
 } // namespace ui
