@@ -179,7 +179,9 @@ void DeviceInterfaceOverviewPage::build()
     m_interfaces = HolderProvider::read<app::GetDeviceInterfaceCubit>(*this);
     m_gatewayUpdate = HolderProvider::read<app::GatewayUpdateCubit>(*this);
     m_management = HolderProvider::read<app::DeviceInterfaceManagementBloc>(*this);
-    foundation::fireAndForget(m_physical->getDevices(), QStringLiteral("Loading the devices"));
+    // The session's holder keeps the devices it read current: read only if nothing has read them yet.
+    if (!std::holds_alternative<app::GetPhysicalDevicesLoaded>(m_physical->state()))
+        foundation::fireAndForget(m_physical->getDevices(), QStringLiteral("Loading the devices"));
     if (std::holds_alternative<app::GatewayUpdateInit>(m_gatewayUpdate->state()))
         foundation::fireAndForget(m_gatewayUpdate->load(), QStringLiteral("Checking for gateway updates"));
 
