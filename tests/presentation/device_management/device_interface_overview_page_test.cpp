@@ -6,6 +6,7 @@
 #include "foundation/text/text_of.h"
 #include "presentation/quorvane_session/device_management/device_interface_overview_page.h"
 #include "presentation/quorvane_session/device_management/dialogs/add_device_interface_manually_dialog.h"
+#include "presentation/quorvane_session/device_management/widgets/device_management_body.h"
 #include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/errors/failure_content.h"
@@ -134,6 +135,26 @@ TEST_F(OverviewPageTest, aConnectedLaneInUseOpensItsDetailsAndCoveringClearsTheS
     tap(find(northInUse));
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DeviceInterfaceDetailsPage")) != nullptr; }));
     EXPECT_TRUE(waitUntil([this] { return find(QStringLiteral("AppBarBackButton")) != nullptr; }));
+}
+
+// A line's details opened again show their sections at once from the devices the session holds, instead of
+// reading them again first and showing the search view with a loading tile per device meanwhile.
+TEST_F(OverviewPageTest, detailsOpenedAgainShowTheirSectionsAtOnce)
+{
+    const auto sectionsShown = [this] {
+        const auto* body = find<ui::DeviceManagementBody>(QStringLiteral("DeviceManagementBody"));
+        return body && !body->showsSearchView();
+    };
+    openOverview();
+    tap(find(northInUse));
+    ASSERT_TRUE(waitUntil(sectionsShown));
+    tap(find(QStringLiteral("AppBarBackButton")));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DeviceInterfaceDetailsPage")) == nullptr; }));
+    settle();
+
+    tap(find(northInUse));
+    QTest::qWait(1);
+    EXPECT_TRUE(sectionsShown());
 }
 
 TEST_F(OverviewPageTest, deletingTheShownLineFromItsDetailsLeadsBackToTheOverview)

@@ -1,12 +1,17 @@
 #include "presentation/quorvane_session/dashboard_page/devices/device_count_row.h"
 #include "presentation/quorvane_session/dashboard_page/devices/device_tile.h"
 #include "presentation/quorvane_session/dashboard_page/devices/expandable_device_tile.h"
+#include "presentation/quorvane_session/device_management/widgets/wrapped_tiles.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_shimmer.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +80,48 @@ TEST(ExpandableDeviceTile, aTapOnTheHeaderUnfoldsTheCallersListAndFoldsItAgain)
     EXPECT_TRUE(entry->isVisible());
     QTest::keyClick(tile.header(), Qt::Key_Space);
     EXPECT_FALSE(tile.isExpanded());
+}
+
+// A row of hundreds of tiles in a page that scrolls builds the tiles in the window's sight, the others once
+// scrolled to, each once and in its cell; tiles given before and not again are hidden.
+TEST(WrappedTiles, buildsTheTilesInSightAndTheOthersOnceScrolledTo)
+{
+    QScrollArea scroll;
+    scroll.setWidgetResizable(true);
+    auto* page = new QWidget;
+    auto* rows = new QVBoxLayout(page);
+    auto* wrap = new ui::WrappedTiles(10);
+    wrap->setTileSize(150, 200, 100);
+    rows->addWidget(wrap);
+    scroll.setWidget(page);
+    scroll.resize(640, 480);
+    auto* earlier = new QLabel(QStringLiteral("earlier"));
+    wrap->setTiles({ earlier });
+    scroll.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scroll));
+
+    QList<qsizetype> built;
+    wrap->setTilesBuiltWhenSeen(200, [&built](qsizetype index) {
+        built.append(index);
+        return new QLabel(QString::number(index));
+    });
+    QTest::qWait(50);
+    EXPECT_FALSE(earlier->isVisible());
+    EXPECT_EQ(wrap->tileCount(), 200);
+    EXPECT_TRUE(built.contains(0));
+    EXPECT_LT(built.size(), 40) << "tiles out of sight were built";
+    EXPECT_EQ(wrap->tiles().size(), built.size());
+
+    scroll.verticalScrollBar()->setValue(scroll.verticalScrollBar()->maximum());
+    QTest::qWait(50);
+    ASSERT_TRUE(built.contains(199));
+    const auto* last = qobject_cast<const QLabel*>(wrap->tiles().constLast());
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->text(), QStringLiteral("199"));
+    EXPECT_TRUE(last->isVisible());
+    const int columns = (wrap->width() + 10) / 160;
+    EXPECT_EQ(last->y(), 199 / columns * 110);
+    EXPECT_EQ(QSet<qsizetype>(built.cbegin(), built.cend()).size(), built.size()) << "a tile was built twice";
 }
 
 } // namespace

@@ -156,9 +156,11 @@ TEST_F(DevicePagesBenchmark, overviewOf32LanesAppliesAPollStateAndLaysOutWhileRe
     ASSERT_TRUE(waitUntil(
         [this] {
             auto* grid = find<ui::WrappedTiles>(QStringLiteral("InUseGrid"));
-            return grid && grid->tiles().size() == 2 * gateways;
+            return grid && grid->tileCount() == 2 * gateways;
         },
         std::chrono::seconds(20)));
+    const auto* grid = find<ui::WrappedTiles>(QStringLiteral("InUseGrid"));
+    EXPECT_LT(grid->tiles().size(), grid->tileCount()) << "lane tiles out of the window's sight were built";
     const double ms = applyTime([this] { republish(); });
     std::cout << "[ benchmark ] overview of 32 lanes, one state: " << ms << " ms" << std::endl;
     EXPECT_LT(ms, 250.0);

@@ -151,12 +151,15 @@ void DeviceInterfaceDetailsPage::build()
     options.scaffoldKey = QStringLiteral("DeviceInterfaceDetails");
     layout()->addWidget(new OmPageContainer(std::move(options)));
 
+    // The session's holders keep the devices they read current: read only what nothing has read yet.
     if (!m_isApex) {
-        foundation::fireAndForget(m_physical->getDevices(), QStringLiteral("Loading the devices"));
+        if (!std::holds_alternative<app::GetPhysicalDevicesLoaded>(m_physical->state()))
+            foundation::fireAndForget(m_physical->getDevices(), QStringLiteral("Loading the devices"));
         foundation::fireAndForget(
             m_interfaces->loadDeviceInterfaces(), QStringLiteral("Loading the DALI lines"));
     }
-    foundation::fireAndForget(m_logical->getDevices(), QStringLiteral("Loading the logical devices"));
+    if (!std::holds_alternative<app::GetLogicalDevicesLoaded>(m_logical->state()))
+        foundation::fireAndForget(m_logical->getDevices(), QStringLiteral("Loading the logical devices"));
     HolderProvider::watch<app::GetDeviceInterfaceCubit>(
         *this, [this](const app::GetDeviceInterfaceState& state) { renderInterfaces(state); });
     HolderProvider::watch<app::GetPhysicalDevicesCubit>(

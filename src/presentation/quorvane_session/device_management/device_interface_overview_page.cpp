@@ -39,6 +39,7 @@
 #include "presentation/utils/styles/om_responsive.h"
 
 #include <QHBoxLayout>
+#include <QSet>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -86,6 +87,38 @@ QString tileKey(
         + QString::number(state.isUpdating) + QString::number(selected) + QString::number(canScan)
         + QString::number(counts.failing) + u'|' + QString::number(counts.lights) + u','
         + QString::number(counts.sensors) + u',' + QString::number(counts.switches);
+}
+
+struct KeptTile
+{
+    QString key;
+    std::function<QWidget*()> make;
+};
+
+// A section's tiles, each made once its cell comes into sight and kept in `cache` while what it shows (its
+// key) stays; the tiles of keys gone are deleted now.
+WrappedTiles::Builder keptTiles(QList<KeptTile> tiles, QHash<QString, QWidget*>& cache)
+{
+    QSet<QString> keys;
+    for (const KeptTile& tile : std::as_const(tiles))
+        keys.insert(tile.key);
+    for (auto kept = cache.begin(); kept != cache.end();) {
+        if (keys.contains(kept.key())) {
+            ++kept;
+            continue;
+        }
+        kept.value()->deleteLater();
+        kept = cache.erase(kept);
+    }
+    return [tiles = std::move(tiles), &cache](qsizetype index) {
+        const KeptTile& tile = tiles[index];
+        QWidget* made = cache.value(tile.key);
+        if (!made) {
+            made = tile.make();
+            cache.insert(tile.key, made);
+        }
+        return made;
+    };
 }
 
 } // namespace
@@ -146,7 +179,9 @@ void DeviceInterfaceOverviewPage::build()
     m_interfaces = HolderProvider::read<app::GetDeviceInterfaceCubit>(*this);
     m_gatewayUpdate = HolderProvider::read<app::GatewayUpdateCubit>(*this);
     m_management = HolderProvider::read<app::DeviceInterfaceManagementBloc>(*this);
-    foundation::fireAndForget(m_physical->getDevices(), QStringLiteral("Loading the devices"));
+    // The session's holder keeps the devices it read current: read only if nothing has read them yet.
+    if (!std::holds_alternative<app::GetPhysicalDevicesLoaded>(m_physical->state()))
+        foundation::fireAndForget(m_physical->getDevices(), QStringLiteral("Loading the devices"));
     if (std::holds_alternative<app::GatewayUpdateInit>(m_gatewayUpdate->state()))
         foundation::fireAndForget(m_gatewayUpdate->load(), QStringLiteral("Checking for gateway updates"));
 
@@ -309,21 +344,20 @@ void DeviceInterfaceOverviewPage::renderSections()
     const l10n::AppLocalizations& texts = ContextExtensions::l10n(this);
     m_inUseSection->header()->findChild<OmLabel*>()->setText(
         counted(texts.simple_text_constant_in_use(), m_inUse.size()));
-    m_inUseGrid->setTiles(inUseTiles());
+    m_inUseGrid->setTilesBuiltWhenSeen(m_inUse.size(), inUseTiles());
     m_inUseGrid->setVisible(!m_inUse.isEmpty());
     m_addInterfacesTile->setVisible(m_inUse.isEmpty());
     m_availableTitle->setText(counted(texts.simple_text_constant_available(), m_available.size()));
-    m_availableGrid->setTiles(availableTiles());
+    m_availableGrid->setTilesBuiltWhenSeen(m_available.size(), availableTiles());
     const bool anyFree = std::any_of(m_available.begin(), m_available.end(),
         [](const app::DeviceInterfaceState& state) { return !state.isUpdating; });
     m_addAll->setLoading(m_loading);
     m_addAll->setOnPressed(anyFree ? OmButton::Callback([this] { addAll(); }) : OmButton::Callback {});
 }
 
-QList<QWidget*> DeviceInterfaceOverviewPage::inUseTiles()
+WrappedTiles::Builder DeviceInterfaceOverviewPage::inUseTiles()
 {
-    QHash<QString, QWidget*> kept;
-    QList<QWidget*> tiles;
+    QList<KeptTile> tiles;
     const bool nothingSelected = !m_selection->hasSelection();
     const QHash<QString, DeviceCounts> countsOfLines = countsByLine(m_physical->state());
     for (const app::DeviceInterfaceState& state : std::as_const(m_inUse)) {
@@ -332,54 +366,42 @@ QList<QWidget*> DeviceInterfaceOverviewPage::inUseTiles()
         const bool selected = m_selection->isSelected(line.id());
         const bool canScan = !line.scanInformation().active
             && line.connectionState() == domain::DeviceInterfaceConnectionState::connected && nothingSelected;
-        const QString key = tileKey(state, selected, counts, canScan);
-        QWidget* tile = m_inUseCache.take(key);
-        if (!tile) {
-            tile = new OmDeviceInterfaceTile(line,
-                { .isLoading = state.isUpdating,
-                    .isSelected = selected,
-                    .lightCount = counts.lights,
-                    .sensorCount = counts.sensors,
-                    .switchCount = counts.switches,
-                    .onTapped = [this, line] { pressInUse(line); },
-                    .onLongPressed = [this, line] { m_selection->toggleSelection(line); },
-                    .onScanButtonPressed = canScan
-                        ? OmDeviceInterfaceTile::Callback([this, line] { scan(line); })
-                        : OmDeviceInterfaceTile::Callback {},
-                    .showErrorBadge = counts.failing });
-            tile->setObjectName(QStringLiteral("InUseTile_") + line.id());
-        }
-        kept.insert(key, tile);
-        tiles.append(tile);
+        tiles.append({ tileKey(state, selected, counts, canScan), [this, state, selected, counts, canScan] {
+                          const domain::DeviceInterface& line = state.deviceInterface;
+                          auto* tile = new OmDeviceInterfaceTile(line,
+                              { .isLoading = state.isUpdating,
+                                  .isSelected = selected,
+                                  .lightCount = counts.lights,
+                                  .sensorCount = counts.sensors,
+                                  .switchCount = counts.switches,
+                                  .onTapped = [this, line] { pressInUse(line); },
+                                  .onLongPressed = [this, line] { m_selection->toggleSelection(line); },
+                                  .onScanButtonPressed = canScan
+                                      ? OmDeviceInterfaceTile::Callback([this, line] { scan(line); })
+                                      : OmDeviceInterfaceTile::Callback {},
+                                  .showErrorBadge = counts.failing });
+                          tile->setObjectName(QStringLiteral("InUseTile_") + line.id());
+                          return tile;
+                      } });
     }
-    for (QWidget* gone : std::as_const(m_inUseCache))
-        gone->deleteLater();
-    m_inUseCache = std::move(kept);
-    return tiles;
+    return keptTiles(std::move(tiles), m_inUseCache);
 }
 
-QList<QWidget*> DeviceInterfaceOverviewPage::availableTiles()
+WrappedTiles::Builder DeviceInterfaceOverviewPage::availableTiles()
 {
-    QHash<QString, QWidget*> kept;
-    QList<QWidget*> tiles;
+    QList<KeptTile> tiles;
     for (const app::DeviceInterfaceState& state : std::as_const(m_available)) {
-        const domain::DeviceInterface& line = state.deviceInterface;
-        const QString key = tileKey(state, false, {}, false);
-        QWidget* tile = m_availableCache.take(key);
-        if (!tile) {
-            tile
-                = new OmDeviceInterfaceTile(line, { .isLoading = state.isUpdating, .onTapped = [this, line] {
-                                                       m_management->add(app::MarkAsInUse { { line }, true });
-                                                   } });
-            tile->setObjectName(QStringLiteral("AvailableTile_") + line.id());
-        }
-        kept.insert(key, tile);
-        tiles.append(tile);
+        tiles.append({ tileKey(state, false, {}, false), [this, state] {
+                          const domain::DeviceInterface& line = state.deviceInterface;
+                          auto* tile = new OmDeviceInterfaceTile(
+                              line, { .isLoading = state.isUpdating, .onTapped = [this, line] {
+                                         m_management->add(app::MarkAsInUse { { line }, true });
+                                     } });
+                          tile->setObjectName(QStringLiteral("AvailableTile_") + line.id());
+                          return tile;
+                      } });
     }
-    for (QWidget* gone : std::as_const(m_availableCache))
-        gone->deleteLater();
-    m_availableCache = std::move(kept);
-    return tiles;
+    return keptTiles(std::move(tiles), m_availableCache);
 }
 
 void DeviceInterfaceOverviewPage::selectionChanged()

@@ -3,6 +3,7 @@
 #include "application/light_management/device_interfaces_management/device_interface_state.h"
 #include "foundation/containers/ordered_set.h"
 #include "foundation/streams/stream_subscription.h"
+#include "presentation/quorvane_session/device_management/widgets/wrapped_tiles.h"
 #include "presentation/utils/routes/page_focus.h"
 
 #include <QCoro/QCoroTask>
@@ -32,7 +33,6 @@ class OmButton;
 class OmLabel;
 class OmOverlayRoute;
 class SwitchableAppBarAction;
-class WrappedTiles;
 
 // The DALI gateway lanes of an apex controller: those in use and those available in the network, both
 // filtered by MAC address. From here lanes are taken into use (one, all shown, or by hand), lanes in use are
@@ -62,8 +62,8 @@ private:
     void renderBanner();
     void renderSections();
     void takeFilteredStates();
-    QList<QWidget*> inUseTiles();
-    QList<QWidget*> availableTiles();
+    WrappedTiles::Builder inUseTiles();
+    WrappedTiles::Builder availableTiles();
     void selectionChanged();
 
     void reloadEverything();

@@ -33,10 +33,10 @@
 #include "presentation/quorvane_session/root_page/menubar.h"
 #include "presentation/quorvane_session/root_page/menubar_tile.h"
 #include "presentation/utils/om_widgets/dialogs/om_connection_error_dialogs.h"
-#include "presentation/utils/om_widgets/om_fade_effect.h"
 #include "presentation/utils/om_widgets/om_loading_overlay.h"
 #include "presentation/utils/om_widgets/om_overlay_layer.h"
 #include "presentation/utils/om_widgets/om_snack_bar.h"
+#include "presentation/utils/om_widgets/om_snapshot_fade.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/routes/router_view.h"
 #include "presentation/utils/routes/tabs_router_view.h"
@@ -48,7 +48,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QPropertyAnimation>
 #include <QShortcut>
 
 namespace ui {
@@ -203,16 +202,7 @@ void QuorvaneSessionRootPage::fadeIn(int index)
     QWidget* shown = m_tabs->widget(m_tabs->currentIndex());
     if (!shown || index < 0)
         return;
-    auto* effect = new OmFadeEffect(shown);
-    shown->setGraphicsEffect(effect);
-    auto* fade = new QPropertyAnimation(effect, "opacity", effect);
-    fade->setDuration(static_cast<int>(foundation::TimeSource::scaled(400ms).count()));
-    fade->setStartValue(0.0);
-    fade->setEndValue(1.0);
-    fade->setEasingCurve(QEasingCurve::InOutQuad);
-    // The effect goes once the tab is fully there: it would keep every later paint off-screen.
-    connect(fade, &QPropertyAnimation::finished, shown, [shown] { shown->setGraphicsEffect(nullptr); });
-    fade->start();
+    OmSnapshotFade::fadeIn(shown, foundation::TimeSource::scaled(400ms), SchemeColor::scaffoldBackground);
 }
 
 void QuorvaneSessionRootPage::resizeEvent(QResizeEvent* event)

@@ -1,9 +1,9 @@
 #include "presentation/utils/om_widgets/om_grid_view.h"
 
+#include "presentation/utils/om_widgets/sight_watch.h"
 #include "presentation/utils/styles/insets.h"
 
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +37,8 @@ OmGridView::OmGridView(QList<QWidget*> items, double tileHeight, Options options
     , m_options(std::move(options))
     , m_content(new QWidget)
 {
+    m_sight = new SightWatch(
+        this, [this] { buildSeen(); }, m_options.scrollable ? this : nullptr);
     setObjectName(m_options.key.isEmpty() ? QStringLiteral("OmGridView") : m_options.key);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
@@ -128,7 +130,7 @@ void OmGridView::buildSeen()
 {
     if (!m_builder || m_columns <= 0)
         return;
-    const QRect view = seen();
+    const QRect view = m_sight->seen(m_content);
     bool built = false;
     for (int i = 0; i < m_items.size(); ++i) {
         const QRect place = cell(i);
@@ -146,52 +148,6 @@ void OmGridView::buildSeen()
     // columns away, as it would have with every tile built at once.
     if (built && fittingColumns(m_columns) < m_columns)
         relayout(m_available);
-}
-
-// The part of the grid's content that the window shows: the view of the scroll area around the grid (its
-// own when it scrolls), or the window.
-QRect OmGridView::seen()
-{
-    QAbstractScrollArea* outer = m_options.scrollable ? this : nullptr;
-    for (QWidget* up = parentWidget(); !outer && up; up = up->parentWidget())
-        outer = qobject_cast<QAbstractScrollArea*>(up);
-    if (outer != m_outer) {
-        if (m_outer) {
-            m_outer->viewport()->removeEventFilter(this);
-            disconnect(m_outer->verticalScrollBar(), nullptr, this, nullptr);
-        }
-        m_outer = outer;
-        if (outer) {
-            outer->viewport()->installEventFilter(this);
-            connect(outer->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildSeen(); });
-        }
-    }
-    QWidget* view = outer ? outer->viewport() : window();
-    // A grid that stands nowhere yet is as high as all its rows: it would see every tile.
-    if (view == this)
-        return {};
-    return QRect(view->mapTo(view->window(), QPoint()), view->size())
-        .translated(-m_content->mapTo(view->window(), QPoint()));
-}
-
-bool OmGridView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (m_outer && watched == m_outer->viewport() && event->type() == QEvent::Resize)
-        buildSeen();
-    return QScrollArea::eventFilter(watched, event);
-}
-
-void OmGridView::showEvent(QShowEvent* event)
-{
-    QScrollArea::showEvent(event);
-    buildSeen();
-}
-
-// Rows above the grid that go bring more of it into sight.
-void OmGridView::moveEvent(QMoveEvent* event)
-{
-    QScrollArea::moveEvent(event);
-    buildSeen();
 }
 
 QSize OmGridView::sizeHint() const

@@ -3,7 +3,6 @@
 #include "presentation/utils/styles/om_responsive.h"
 
 #include <QMargins>
-#include <QPointer>
 #include <QScrollArea>
 #include <functional>
 #include <optional>
@@ -11,6 +10,8 @@
 class QGridLayout;
 
 namespace ui {
+
+class SightWatch;
 
 // The tile grid: a fixed number of columns from the grid's width and the tile width class, 15 x scale
 // between tiles; the tiles share the grid's width and are as high as given, or as the aspect ratio gives
@@ -50,9 +51,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     OmGridView(QList<QWidget*> items, double tileHeight, Options options, QWidget* parent);
@@ -60,12 +58,10 @@ private:
     int fittingColumns(int columns) const;
     QRect cell(int index) const;
     void buildSeen();
-    QRect seen();
 
     QList<QWidget*> m_items;
     ItemBuilder m_builder;
-    // The scroll area around the grid whose view decides which tiles are seen.
-    QPointer<QAbstractScrollArea> m_outer;
+    SightWatch* m_sight = nullptr;
     double m_tileHeight;
     Options m_options;
     int m_columns = 0;

@@ -2,10 +2,13 @@
 
 #include "presentation/utils/om_widgets/om_fade_effect.h"
 #include "presentation/utils/om_widgets/om_shimmer.h"
+#include "presentation/utils/om_widgets/om_snapshot_fade.h"
 #include "presentation/utils/styles/om_opacity.h"
 #include "support/ui/paint_warnings.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
 
@@ -84,5 +87,50 @@ INSTANTIATE_TEST_SUITE_P(Fades, NestedFade,
         NestedFadeCase { "dimmed", opacityOf(OmOpacity::inactive), false },
         NestedFadeCase { "undimmed", 1.0, true }),
     [](const testing::TestParamInfo<NestedFadeCase>& info) { return std::string(info.param.name); });
+
+// Paints a black square and counts its paints.
+class CountedBlock : public QWidget
+{
+public:
+    CountedBlock() { setFixedSize(40, 40); }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter(this).fillRect(rect(), Qt::black);
+    }
+};
+
+// A page faded in is painted once into a picture that the fade blends, not again on every frame as under an
+// opacity effect; midway it shows between its background and itself, and once the fade ends it stands there
+// unobscured and takes taps all along.
+TEST_F(KitFixture, aSnapshotFadePaintsThePageOnceAndEndsOnThePageItself)
+{
+    auto* page = new QWidget;
+    auto* block = new CountedBlock;
+    (new QVBoxLayout(page))->addWidget(block);
+    add(page);
+    QTest::qWait(50);
+    const auto grey = [&] {
+        const QPoint centre = block->mapTo(window.get(), block->rect().center());
+        return qGray(window->screen()->grabWindow(window->winId()).toImage().pixel(centre));
+    };
+    const int background = qGray(ui::currentTheme().scheme(ui::SchemeColor::scaffoldBackground).rgb());
+    ASSERT_GT(background, 100) << "the light theme's background is dark: the case shows nothing";
+    block->paints = 0;
+
+    OmSnapshotFade::fadeIn(page, std::chrono::milliseconds(600), ui::SchemeColor::scaffoldBackground);
+    EXPECT_EQ(QApplication::widgetAt(block->mapToGlobal(block->rect().center())), block);
+    QTest::qWait(300);
+    const int midway = grey();
+    EXPECT_GT(midway, 10);
+    EXPECT_LT(midway, background - 10);
+    QTest::qWait(600);
+    EXPECT_EQ(window->findChild<OmSnapshotFade*>(), nullptr);
+    EXPECT_EQ(grey(), 0);
+    EXPECT_LE(block->paints, 3) << "the page was painted again for frames of the fade";
+}
 
 } // namespace

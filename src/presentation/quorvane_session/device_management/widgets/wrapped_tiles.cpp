@@ -1,5 +1,7 @@
 #include "presentation/quorvane_session/device_management/widgets/wrapped_tiles.h"
 
+#include "presentation/utils/om_widgets/sight_watch.h"
+
 #include <algorithm>
 
 namespace ui {
@@ -7,6 +9,7 @@ namespace ui {
 WrappedTiles::WrappedTiles(double gap, QWidget* parent)
     : QWidget(parent)
     , m_gap(gap)
+    , m_sight(new SightWatch(this, [this] { buildSeen(); }))
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     QSizePolicy policy = sizePolicy();
@@ -17,17 +20,45 @@ WrappedTiles::WrappedTiles(double gap, QWidget* parent)
 void WrappedTiles::setTiles(const QList<QWidget*>& tiles)
 {
     for (QWidget* old : std::as_const(m_tiles)) {
-        if (!tiles.contains(old))
+        if (old && !tiles.contains(old))
             old->hide();
     }
+    m_builder = {};
     m_tiles = tiles;
-    for (QWidget* tile : tiles) {
-        if (tile->parentWidget() != this)
-            tile->setParent(this);
-        tile->show();
-    }
+    for (QWidget* tile : tiles)
+        adopt(tile);
     place();
     updateGeometry();
+}
+
+void WrappedTiles::setTilesBuiltWhenSeen(qsizetype count, Builder builder)
+{
+    const QList<QWidget*> before = m_tiles;
+    m_builder = std::move(builder);
+    m_tiles = QList<QWidget*>(count, nullptr);
+    place();
+    updateGeometry();
+    for (QWidget* old : before) {
+        if (old && !m_tiles.contains(old))
+            old->hide();
+    }
+}
+
+QList<QWidget*> WrappedTiles::tiles() const
+{
+    QList<QWidget*> built;
+    for (QWidget* tile : m_tiles) {
+        if (tile)
+            built.append(tile);
+    }
+    return built;
+}
+
+void WrappedTiles::adopt(QWidget* tile)
+{
+    if (tile->parentWidget() != this)
+        tile->setParent(this);
+    tile->show();
 }
 
 void WrappedTiles::setTileSize(double minWidth, double maxWidth, double height)
@@ -48,8 +79,10 @@ QSize WrappedTiles::tileSize() const
     }
     // The largest tile sets the cell, so that a tile with a badge keeps its own size.
     QSize largest;
-    for (const QWidget* tile : m_tiles)
-        largest = largest.expandedTo(tile->sizeHint());
+    for (const QWidget* tile : m_tiles) {
+        if (tile)
+            largest = largest.expandedTo(tile->sizeHint());
+    }
     return largest;
 }
 
@@ -100,13 +133,42 @@ void WrappedTiles::place()
     const QSize tile = tileSize();
     const int columns = columnsFor(width());
     for (qsizetype index = 0; index < m_tiles.size(); ++index) {
-        const auto column = static_cast<int>(index % columns);
-        const auto row = static_cast<int>(index / columns);
-        // A smaller tile sits at the bottom left of its cell, level with a tile whose badge takes room above.
-        const QSize own = m_tiles[index]->maximumSize().boundedTo(tile);
-        m_tiles[index]->setGeometry(static_cast<int>(column * (tile.width() + m_gap)),
-            static_cast<int>(row * (tile.height() + m_gap)) + tile.height() - own.height(), own.width(),
-            own.height());
+        if (m_tiles[index])
+            putInCell(index, tile, columns);
+    }
+    buildSeen();
+}
+
+QRect WrappedTiles::cell(qsizetype index, QSize tile, int columns) const
+{
+    const auto column = static_cast<int>(index % columns);
+    const auto row = static_cast<int>(index / columns);
+    return { QPoint(static_cast<int>(column * (tile.width() + m_gap)),
+                 static_cast<int>(row * (tile.height() + m_gap))),
+        tile };
+}
+
+void WrappedTiles::putInCell(qsizetype index, QSize tile, int columns)
+{
+    // A smaller tile sits at the bottom left of its cell, level with a tile whose badge takes room above.
+    const QSize own = m_tiles[index]->maximumSize().boundedTo(tile);
+    const QRect place = cell(index, tile, columns);
+    m_tiles[index]->setGeometry(place.x(), place.bottom() + 1 - own.height(), own.width(), own.height());
+}
+
+void WrappedTiles::buildSeen()
+{
+    if (!m_builder || !isVisible())
+        return;
+    const QRect view = m_sight->seen(this);
+    const QSize tile = tileSize();
+    const int columns = columnsFor(width());
+    for (qsizetype index = 0; index < m_tiles.size(); ++index) {
+        if (m_tiles[index] || !cell(index, tile, columns).intersects(view))
+            continue;
+        m_tiles[index] = m_builder(index);
+        adopt(m_tiles[index]);
+        putInCell(index, tile, columns);
     }
 }
 

@@ -3,7 +3,11 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 namespace ui {
+
+class SightWatch;
 
 // Tiles in cells of one size (the largest tile's) in rows, as many to a row as the width takes, the rows as
 // many as needed.
@@ -11,6 +15,8 @@ class WrappedTiles : public QWidget
 {
     Q_OBJECT
 public:
+    using Builder = std::function<QWidget*(qsizetype index)>;
+
     explicit WrappedTiles(double gap, QWidget* parent = nullptr);
     // Tiles as wide as the columns that fit at `minWidth` each make them (at most `maxWidth`), and this
     // high, instead of the first tile's own size.
@@ -19,7 +25,13 @@ public:
     // Shows these tiles in this order; tiles shown before and not named again are left to their owner,
     // hidden.
     void setTiles(const QList<QWidget*>& tiles);
-    const QList<QWidget*>& tiles() const { return m_tiles; }
+    // Shows `count` tiles, each asked of `builder` only once its cell comes into the window's sight (scrolled
+    // to, or the window grown): for rows of many tiles. Needs the tile size set. Tiles shown before and not
+    // given again are left to their owner, hidden.
+    void setTilesBuiltWhenSeen(qsizetype count, Builder builder);
+    // The tiles built, in order.
+    QList<QWidget*> tiles() const;
+    qsizetype tileCount() const { return m_tiles.size(); }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -34,12 +46,19 @@ private:
     int narrowest() const;
     int columnsFor(int width) const;
     void place();
+    void buildSeen();
+    void adopt(QWidget* tile);
+    QRect cell(qsizetype index, QSize tile, int columns) const;
+    void putInCell(qsizetype index, QSize tile, int columns);
 
     double m_gap;
     double m_minWidth = 0;
     double m_maxWidth = 0;
     double m_height = 0;
+    // Null where a tile is not built yet.
     QList<QWidget*> m_tiles;
+    Builder m_builder;
+    SightWatch* m_sight;
 };
 
 } // namespace ui

@@ -1,0 +1,77 @@
+#include "presentation/utils/om_widgets/om_snapshot_fade.h"
+
+#include "presentation/utils/styles/theme_manager.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace ui {
+
+void OmSnapshotFade::fadeIn(QWidget* widget, std::chrono::milliseconds duration, SchemeColor behind)
+{
+    if (!widget->parentWidget())
+        return;
+    auto* fade = new OmSnapshotFade(widget, behind);
+    auto* animation = new QVariantAnimation(fade);
+    animation->setDuration(static_cast<int>(duration.count()));
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(animation, &QVariantAnimation::valueChanged, fade,
+        [fade](const QVariant& opacity) { fade->step(opacity.toDouble()); });
+    connect(animation, &QVariantAnimation::finished, fade, &QObject::deleteLater);
+    animation->start();
+}
+
+OmSnapshotFade::OmSnapshotFade(QWidget* widget, SchemeColor behind)
+    : QWidget(widget->parentWidget())
+    , m_widget(widget)
+    , m_behind(behind)
+{
+    setObjectName(QStringLiteral("OmSnapshotFade"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Paints every pixel: the widget under it is not painted during the fade.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    widget->installEventFilter(this);
+    follow();
+    show();
+    raise();
+}
+
+// Over the widget wherever it goes; its picture is taken again at its new size.
+void OmSnapshotFade::follow()
+{
+    setGeometry(m_widget->geometry());
+    m_picture = QPixmap();
+}
+
+void OmSnapshotFade::step(double opacity)
+{
+    m_opacity = opacity;
+    // Not at the start: the widget is laid out and painted in its place by the first frame.
+    if (m_picture.isNull() && opacity > 0)
+        m_picture = m_widget->grab();
+    update();
+}
+
+void OmSnapshotFade::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), currentTheme().scheme(m_behind));
+    painter.setOpacity(m_opacity);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+bool OmSnapshotFade::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_widget) {
+        if (event->type() == QEvent::Hide)
+            deleteLater();
+        else if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            follow();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace ui

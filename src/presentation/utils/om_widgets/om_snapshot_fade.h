@@ -1,0 +1,39 @@
+#pragma once
+
+#include "presentation/utils/styles/om_color.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <chrono>
+
+namespace ui {
+
+// Fades a widget in over the colour it stands on: a picture of the widget, taken once, is drawn over it at a
+// rising opacity, so that each frame costs one blend where an opacity effect would paint the whole widget
+// again (tens of milliseconds for a page of many tiles). The picture is taken on the first frame, after the
+// widget's first layout; what the widget shows later appears when the fade ends or the widget is hidden.
+// Taps and clicks go through to the widget.
+class OmSnapshotFade : public QWidget
+{
+    Q_OBJECT
+public:
+    // `behind`: the role of the colour the widget's parent paints under it.
+    static void fadeIn(QWidget* widget, std::chrono::milliseconds duration, SchemeColor behind);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    OmSnapshotFade(QWidget* widget, SchemeColor behind);
+    void follow();
+    void step(double opacity);
+
+    QWidget* m_widget;
+    SchemeColor m_behind;
+    QPixmap m_picture;
+    double m_opacity = 0;
+};
+
+} // namespace ui
