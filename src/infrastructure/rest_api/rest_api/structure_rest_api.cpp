@@ -27,6 +27,23 @@ std::string floorText(const dto::Floor& floor)
     return dto::toJson(floor).dump();
 }
 
+// `text` with the floors' texts as a list in place of its `length` characters from `at`, made in one piece:
+// the texts of a large building's floors take megabytes.
+std::string withFloors(
+    const std::string& text, std::size_t at, std::size_t length, const QList<std::string>& floors)
+{
+    std::size_t size = text.size();
+    for (const std::string& floor : floors)
+        size += floor.size() + 1;
+    std::string whole;
+    whole.reserve(size + 16);
+    whole.append(text, 0, at).append("\"floors\":[");
+    for (qsizetype i = 0; i < floors.size(); ++i)
+        whole.append(i > 0 ? "," : "").append(floors.at(i));
+    whole.append("]").append(text, at + length);
+    return whole;
+}
+
 // The project's text with the floors' texts, in their order, put where its dump writes the floors. The
 // floors hold a placeholder meanwhile: no text of a field can hold it, as a dump writes each quote inside a
 // text with a backslash before it.
@@ -40,11 +57,7 @@ QString projectText(const dto::Project& withoutFloors, const std::shared_ptr<QLi
     const std::size_t at = text.find(marked);
     if (at == std::string::npos)
         throw std::logic_error("the project's text has no place for its floors");
-    std::string list = "\"floors\":[";
-    for (qsizetype i = 0; i < floors->size(); ++i)
-        list += (i > 0 ? "," : "") + floors->at(i);
-    text.replace(at, marked.size(), list + ']');
-    return QString::fromStdString(text);
+    return QString::fromStdString(withFloors(text, at, marked.size(), *floors));
 }
 
 // A project can hold tens of thousands of positions: its floors are written side by side in workers, and
