@@ -3,6 +3,10 @@
 #include <QStringList>
 #include <QUrlQuery>
 
+#include <cctype>
+#include <optional>
+#include <string_view>
+
 namespace test {
 namespace {
 
@@ -16,6 +20,86 @@ const char* const childKeys[] = { "floors", "rooms", "devicePositions" };
 SimulatedReply answer(int code, const Json& body = nullptr)
 {
     return { code, body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump()) };
+}
+
+constexpr std::size_t textEnd = std::string_view::npos;
+
+std::size_t afterSpace(std::string_view json, std::size_t at)
+{
+    while (at < json.size() && std::isspace(static_cast<unsigned char>(json[at])))
+        ++at;
+    return at;
+}
+
+// Just past the string that starts at `at`; textEnd when the text ends first.
+std::size_t afterString(std::string_view json, std::size_t at)
+{
+    for (std::size_t i = at + 1; i < json.size(); ++i) {
+        if (json[i] == '\\')
+            ++i;
+        else if (json[i] == '"')
+            return i + 1;
+    }
+    return textEnd;
+}
+
+// Just past the value that starts at `at`, found by its brackets and strings alone; textEnd when the text
+// ends first.
+std::size_t afterValue(std::string_view json, std::size_t at)
+{
+    int depth = 0;
+    std::size_t i = at;
+    while (i < json.size()) {
+        const char c = json[i];
+        if (c == '"') {
+            i = afterString(json, i);
+            if (i == textEnd || depth == 0)
+                return i;
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0)
+                return i;
+            if (--depth == 0)
+                return i + 1;
+        } else if (depth == 0 && (c == ',' || std::isspace(static_cast<unsigned char>(c)))) {
+            return i;
+        }
+        ++i;
+    }
+    return depth == 0 ? i : textEnd;
+}
+
+// Where the value of the object's own `key` lies in `json`; none when the object has no such key or the
+// text is not an object.
+std::optional<std::pair<std::size_t, std::size_t>> ownValueSpan(std::string_view json, std::string_view key)
+{
+    std::size_t i = afterSpace(json, 0);
+    if (i >= json.size() || json[i] != '{')
+        return std::nullopt;
+    i = afterSpace(json, i + 1);
+    while (i < json.size() && json[i] == '"') {
+        const std::size_t nameEnd = afterString(json, i);
+        if (nameEnd == textEnd)
+            return std::nullopt;
+        const std::string_view name = json.substr(i + 1, nameEnd - i - 2);
+        i = afterSpace(json, nameEnd);
+        if (i >= json.size() || json[i] != ':')
+            return std::nullopt;
+        const std::size_t start = afterSpace(json, i + 1);
+        const std::size_t end = afterValue(json, start);
+        if (end == textEnd)
+            return std::nullopt;
+        if (name == key)
+            return std::pair { start, end };
+        i = afterSpace(json, end);
+        if (i >= json.size() || json[i] != ',')
+            return std::nullopt;
+        i = afterSpace(json, i + 1);
+    }
+    return std::nullopt;
 }
 
 // The list entries of `list` whose "id" is `id`.
@@ -130,13 +214,27 @@ private:
             list->erase(list->begin() + (node - &(*list)[0]));
             return answer(200);
         }
-        Json body = Json::parse(request.body.toStdString(), nullptr, false);
+        const bool creating = request.method == "POST";
+        Json body = creating ? Json::parse(request.body.toStdString(), nullptr, false)
+                             : changedFields(request.body, depth);
         if (!body.is_object())
             return answer(400);
-        if (request.method == "POST")
+        if (creating)
             return createChild(*node, depth, std::move(body));
         change(*node, depth, std::move(body));
         return answer(200);
+    }
+
+    // The body of a change at `depth`, its children left unread where a change leaves them alone (all but
+    // a room's positions): a project's body holds the whole building, and reading it took a second.
+    static Json changedFields(const QByteArray& text, int depth)
+    {
+        std::string json = text.toStdString();
+        if (depth < 3) {
+            if (const auto children = ownValueSpan(json, childKeys[depth - 1]))
+                json.replace(children->first, children->second - children->first, "null");
+        }
+        return Json::parse(json, nullptr, false);
     }
 
     SimulatedReply createChild(Json& parent, int depth, Json child)

@@ -28,6 +28,22 @@ Group::Ids united(Group::Ids ids, const Group::Ids& more)
     return ids;
 }
 
+// The hash of the union of the three sets, as qHashUnordered of their union gives it, without making the
+// union: groups are hashed and compared by the thousand when a large installation's rooms are related.
+size_t unitedIdsHash(const Group::Ids& lights, const Group::Ids& switches, const Group::Ids& sensors)
+{
+    size_t hash = qHashUnordered(lights);
+    for (const QString& id : switches) {
+        if (!lights.contains(id))
+            hash += qHash(id);
+    }
+    for (const QString& id : sensors) {
+        if (!lights.contains(id) && !switches.contains(id))
+            hash += qHash(id);
+    }
+    return hash;
+}
+
 Group::Ids without(Group::Ids ids, const Group::Ids& removed)
 {
     ids.removeIf([&removed](const QString& id) { return removed.contains(id); });
@@ -217,8 +233,14 @@ QString Group::toString() const
 
 bool operator==(const Group& a, const Group& b)
 {
+    // Sets equal kind by kind have equal unions; only others need the unions made.
+    const auto sameDeviceIds = [&a, &b] {
+        return (a.m_lightIds == b.m_lightIds && a.m_switchIds == b.m_switchIds
+                   && a.m_sensorIds == b.m_sensorIds)
+            || a.deviceIds() == b.deviceIds();
+    };
     return a.id() == b.id() && a.name() == b.name() && a.m_lightParameter == b.m_lightParameter
-        && a.deviceIds() == b.deviceIds() && a.m_supportedFeatures == b.m_supportedFeatures
+        && sameDeviceIds() && a.m_supportedFeatures == b.m_supportedFeatures
         && a.m_lightFunctionStates == b.m_lightFunctionStates && a.m_color == b.m_color;
 }
 
@@ -228,7 +250,8 @@ size_t qHash(const Group& group, size_t seed)
     for (const auto& [type, state] : group.m_lightFunctionStates)
         states += qHashMulti(0, static_cast<int>(type), static_cast<int>(state));
     return qHashMulti(seed, group.id(), group.name(), group.m_lightParameter,
-        qHashUnordered(group.deviceIds()), group.m_supportedFeatures, states, group.m_color);
+        unitedIdsHash(group.m_lightIds, group.m_switchIds, group.m_sensorIds), group.m_supportedFeatures,
+        states, group.m_color);
 }
 
 } // namespace domain

@@ -61,10 +61,11 @@ StructureGroupRelations::StructureGroupRelations(
     foundation::listenToState(listeners(), *m_groupRepository, [this](const auto&) { recompute(); });
 }
 
-foundation::OrderedSet<Group> StructureGroupRelations::getGroups(const QString& roomId) const
+const foundation::OrderedSet<Group>& StructureGroupRelations::getGroups(const QString& roomId) const
 {
+    static const foundation::OrderedSet<Group> none;
     const foundation::OrderedSet<Group>* groups = groupsByRoomId().value(roomId);
-    return groups ? *groups : foundation::OrderedSet<Group>();
+    return groups ? *groups : none;
 }
 
 const QHash<QString, const foundation::OrderedSet<Group>*>& StructureGroupRelations::groupsByRoomId() const

@@ -28,8 +28,9 @@ public:
 
     const RoomGroups& state() const { return value(); }
 
-    // The groups of the first entry whose room has that id; none for a room that has no entry.
-    foundation::OrderedSet<Group> getGroups(const QString& roomId) const;
+    // The groups of the first entry whose room has that id; none for a room that has no entry. Held until
+    // the relations change: the filter reads those of hundreds of rooms at once.
+    const foundation::OrderedSet<Group>& getGroups(const QString& roomId) const;
     // The groups, in the repository's order, that lie in no room.
     foundation::OrderedSet<Group> getGroupsWithoutRooms() const;
 

@@ -6,6 +6,8 @@
 #include "infrastructure/rest_api/rest_api/rest_uri.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace infra {
@@ -20,31 +22,54 @@ QCoro::Task<QString> writtenId(QCoro::Task<> write, QString id)
     co_return id;
 }
 
-dto::Json floorJson(const dto::Floor& floor)
+std::string floorText(const dto::Floor& floor)
 {
-    return dto::toJson(floor);
+    return dto::toJson(floor).dump();
 }
 
-// The project's text with the floors' records, in their order, moved into it.
-QString projectText(const dto::Project& withoutFloors, const std::shared_ptr<QList<dto::Json>>& floors)
+// `text` with the floors' texts as a list in place of its `length` characters from `at`, made in one piece:
+// the texts of a large building's floors take megabytes.
+std::string withFloors(
+    const std::string& text, std::size_t at, std::size_t length, const QList<std::string>& floors)
 {
+    std::size_t size = text.size();
+    for (const std::string& floor : floors)
+        size += floor.size() + 1;
+    std::string whole;
+    whole.reserve(size + 16);
+    whole.append(text, 0, at).append("\"floors\":[");
+    for (qsizetype i = 0; i < floors.size(); ++i)
+        whole.append(i > 0 ? "," : "").append(floors.at(i));
+    whole.append("]").append(text, at + length);
+    return whole;
+}
+
+// The project's text with the floors' texts, in their order, put where its dump writes the floors. The
+// floors hold a placeholder meanwhile: no text of a field can hold it, as a dump writes each quote inside a
+// text with a backslash before it.
+QString projectText(const dto::Project& withoutFloors, const std::shared_ptr<QList<std::string>>& floors)
+{
+    static const std::string placeholder = "\x01floors\x01";
     dto::Json project = dto::toJson(withoutFloors);
-    dto::Json& list = project["floors"];
-    for (dto::Json& floor : *floors)
-        list.push_back(std::move(floor));
-    return client_requests::jsonText(project);
+    project["floors"] = placeholder;
+    std::string text = project.dump();
+    const std::string marked = "\"floors\":" + dto::Json(placeholder).dump();
+    const std::size_t at = text.find(marked);
+    if (at == std::string::npos)
+        throw std::logic_error("the project's text has no place for its floors");
+    return QString::fromStdString(withFloors(text, at, marked.size(), *floors));
 }
 
-// A project can hold tens of thousands of positions: its floors are encoded side by side in workers, and its
-// text is written in a worker.
+// A project can hold tens of thousands of positions: its floors are written side by side in workers, and
+// the project's text is put together in a worker.
 QCoro::Task<> putProject(std::shared_ptr<IRestCaller> caller, QString path, dto::Project project)
 {
     const QList<dto::Floor> floors = std::exchange(project.floors, {});
-    QList<QFuture<foundation::Attempt<dto::Json>>> encodings;
+    QList<QFuture<foundation::Attempt<std::string>>> encodings;
     for (const dto::Floor& floor : floors)
-        encodings.append(runInWorker(&floorJson, floor));
-    const auto records = std::make_shared<QList<dto::Json>>();
-    for (QFuture<foundation::Attempt<dto::Json>>& encoding : encodings)
+        encodings.append(runInWorker(&floorText, floor));
+    const auto records = std::make_shared<QList<std::string>>();
+    for (QFuture<foundation::Attempt<std::string>>& encoding : encodings)
         records->append(co_await awaitWorker(std::move(encoding)));
     auto writing = awaitWorker(runInWorker(&projectText, std::move(project), records));
     RequestOptions options;

@@ -170,6 +170,8 @@ TEST(Group, EqualityUsesTheUnionOfDeviceIdsAndIgnoresEmergencyLights)
     const Group a = make(ids({ "1", "2" }), ids({}), ids({}), 3);
     EXPECT_EQ(a, make(ids({ "1" }), ids({ "2" }), ids({}), 3)) << "same ids, split differently";
     EXPECT_EQ(qHash(a), qHash(make(ids({ "1" }), ids({ "2" }), ids({}), 3)));
+    EXPECT_EQ(a, make(ids({ "1", "2" }), ids({ "2", "1" }), ids({}), 3)) << "an id of two kinds counts once";
+    EXPECT_EQ(qHash(a), qHash(make(ids({ "1", "2" }), ids({ "2", "1" }), ids({}), 3)));
     EXPECT_EQ(a, make(ids({ "1", "2" }), ids({}), ids({ "2" }), 3)) << "emergency lights take no part";
     EXPECT_NE(a, make(ids({ "1", "2" }), ids({}), ids({}), -1));
     EXPECT_NE(a, make(ids({ "1" }), ids({}), ids({}), 3));

@@ -156,6 +156,28 @@ TEST_F(StructureClientTest, CreatedProjectIsListed)
     EXPECT_EQ(listed.value->front().name, QStringLiteral("Hall"));
 }
 
+// A project's update changes its own fields and leaves the stored floors alone, whatever the names hold
+// that look like the text's brackets and quotes.
+TEST_F(StructureClientTest, ProjectUpdateKeepsStoredFloors)
+{
+    const auto created = test::runTask(clients.structure.createProject(projectWithFloors()));
+    ASSERT_TRUE(created.value.has_value());
+    dto::Project renamed = projectWithFloors();
+    renamed.name = QStringLiteral(R"(Hall "B" ]}, \ {[)");
+    renamed.floors.front().name = QStringLiteral(R"(Ground "]}")");
+    renamed.floors.pop_back();
+
+    test::runTask(clients.structure.updateProject(*created.value, renamed));
+    const auto stored = test::runTask(clients.structure.getProject(*created.value));
+
+    ASSERT_TRUE(stored.value.has_value());
+    EXPECT_EQ(stored.value->name, renamed.name);
+    dto::Project expected = projectWithFloors();
+    expected.id = *created.value;
+    expected.name = renamed.name;
+    EXPECT_EQ(*stored.value, expected);
+}
+
 // An update of a floor or room without an id would address its parent: it is refused before sending.
 TEST_F(StructureClientTest, UpdateWithoutIdSendsNothing)
 {

@@ -28,6 +28,14 @@ QCoro::Task<> created(std::shared_ptr<domain::BuildingRepository> buildings, Bui
     co_await std::move(creating);
 }
 
+BuildingStructureOverviewState::RoomGroupMap groupsOfRooms(const domain::StructureGroupRelations& relations)
+{
+    BuildingStructureOverviewState::RoomGroupMap groups;
+    for (const auto& [room, held] : relations.state())
+        groups.insert(room.id(), held);
+    return groups;
+}
+
 [[noreturn]] void throwWrongIndices()
 {
     throw domain::DomainErrorException(domain::DomainError::wrongConfiguration);
@@ -60,7 +68,10 @@ BuildingStructureOverviewCubit::BuildingStructureOverviewCubit(
     , m_quorvane(std::move(quorvane))
 {
     foundation::listenToState(listeners(), *m_buildings, [this](const auto&) { onUpdate(); });
-    foundation::listenToState(listeners(), *m_relations, [this](const auto&) { onUpdate(); });
+    foundation::listenToState(listeners(), *m_relations, [this](const auto&) {
+        m_roomGroups.reset();
+        onUpdate();
+    });
 }
 
 QCoro::Task<> BuildingStructureOverviewCubit::createBuilding(QString name)
@@ -201,10 +212,9 @@ void BuildingStructureOverviewCubit::onUpdate()
     QList<Building> buildings(held.begin(), held.end());
     std::ranges::stable_sort(
         buildings, [](const Building& a, const Building& b) { return a.compareTo(b) < 0; });
-    BuildingStructureOverviewState next { .buildings = std::move(buildings) };
-    for (const auto& [room, groups] : m_relations->state())
-        next.roomGroupMap.insert(room.id(), groups);
-    emit(std::move(next));
+    if (!m_roomGroups)
+        m_roomGroups.emplace(groupsOfRooms(*m_relations));
+    emit(BuildingStructureOverviewState { .buildings = std::move(buildings), .roomGroupMap = *m_roomGroups });
 }
 
 QCoro::Task<> BuildingStructureOverviewCubit::whileAdding(std::function<QCoro::Task<>()> start)

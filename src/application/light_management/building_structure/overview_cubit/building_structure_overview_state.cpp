@@ -4,9 +4,12 @@
 
 namespace app {
 
-foundation::OrderedSet<domain::Group> BuildingStructureOverviewState::getGroups(const QString& roomId) const
+const foundation::OrderedSet<domain::Group>& BuildingStructureOverviewState::getGroups(
+    const QString& roomId) const
 {
-    return roomGroupMap.value(roomId).value_or(foundation::OrderedSet<domain::Group> {});
+    static const foundation::OrderedSet<domain::Group> none;
+    const foundation::OrderedSet<domain::Group>* groups = roomGroupMap->find(roomId);
+    return groups ? *groups : none;
 }
 
 QString BuildingStructureOverviewState::toString() const

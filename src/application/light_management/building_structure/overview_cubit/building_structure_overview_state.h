@@ -4,6 +4,7 @@
 #include "domain/light_management/group/group.h"
 #include "foundation/containers/ordered_map.h"
 #include "foundation/containers/ordered_set.h"
+#include "foundation/containers/shared_value.h"
 
 #include <QList>
 #include <QString>
@@ -14,12 +15,16 @@ namespace app {
 // from the start of a create until the buildings are published again.
 struct BuildingStructureOverviewState
 {
+    using RoomGroupMap = foundation::OrderedMap<QString, foundation::OrderedSet<domain::Group>>;
+
     QList<domain::Building> buildings = {};
-    foundation::OrderedMap<QString, foundation::OrderedSet<domain::Group>> roomGroupMap = {};
+    // Shared by the states made from one publication of the relations: a large installation's rooms hold
+    // thousands of groups, which each change of the buildings copied otherwise.
+    foundation::SharedValue<RoomGroupMap> roomGroupMap = RoomGroupMap {};
     bool addingNewEntity = false;
 
     // The empty set for a room without groups.
-    foundation::OrderedSet<domain::Group> getGroups(const QString& roomId) const;
+    const foundation::OrderedSet<domain::Group>& getGroups(const QString& roomId) const;
 
     QString toString() const;
     friend bool operator==(const BuildingStructureOverviewState&, const BuildingStructureOverviewState&)

@@ -17,13 +17,24 @@ namespace {
 using domain::PhysicalDeviceSet;
 using Ids = foundation::OrderedSet<QString>;
 
-// Every logical id placed on any device position of any building.
+void addPlacedIds(const domain::Room& room, Ids& placed)
+{
+    for (const domain::DevicePosition& position : room.devicePositions()) {
+        for (const QString& id : position.deviceIds())
+            placed.insert(id);
+    }
+}
+
+// Every logical id placed on any device position of any building. Walked where the positions are held: a
+// copy of each of a large installation's positions took tens of milliseconds, twice on every publication.
 Ids placedIdsOf(const domain::BuildingRepository& buildings)
 {
     Ids placed;
-    for (const domain::DevicePosition& position : buildings.getDevicePositionsOf()) {
-        for (const QString& id : position.deviceIds())
-            placed.insert(id);
+    for (const domain::Building& building : buildings.state()) {
+        for (const domain::Floor& floor : building.floors()) {
+            for (const domain::Room& room : floor.rooms())
+                addPlacedIds(room, placed);
+        }
     }
     return placed;
 }
