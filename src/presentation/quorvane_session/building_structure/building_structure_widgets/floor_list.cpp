@@ -5,36 +5,47 @@
 #include "presentation/quorvane_session/building_structure/building_structure_widgets/structure_entry_header.h"
 #include "presentation/quorvane_session/building_structure/building_structure_widgets/structure_tree_expansion.h"
 #include "presentation/quorvane_session/building_structure/building_structure_widgets/structure_tree_note.h"
+#include "presentation/quorvane_session/building_structure/building_structure_widgets/unbuilt_rows.h"
 
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace ui {
+namespace {
+
+QList<foundation::OrderedSet<domain::Group>> groupsOfRooms(
+    const domain::Floor& floor, const app::BuildingStructureOverviewState& state)
+{
+    QList<foundation::OrderedSet<domain::Group>> groups;
+    groups.reserve(floor.rooms().size());
+    for (const domain::Room& room : floor.rooms())
+        groups.append(state.getGroups(room.id()));
+    return groups;
+}
+
+} // namespace
 
 FloorList::FloorList(const domain::Floor& floor, const app::BuildingStructureOverviewState& state,
-    StructureTreeExpansion& expansion, Menu onMenu, const RoomMenu& roomMenu, QWidget* parent)
+    StructureTreeExpansion& expansion, Menu onMenu, RoomMenu roomMenu, QWidget* parent)
     : QWidget(parent)
     , m_floor(floor)
+    , m_groups(groupsOfRooms(floor, state))
+    , m_expansion(expansion)
+    , m_roomMenu(std::move(roomMenu))
     , m_body(new QWidget)
     , m_roomColumn(new QVBoxLayout(m_body))
 {
     setObjectName(QStringLiteral("FloorList_") + floor.id());
     m_roomColumn->setContentsMargins(0, 0, 0, 0);
     m_roomColumn->setSpacing(0);
-    for (const domain::Room& room : floor.rooms()) {
-        auto* entry = new RoomEntry(room, state.getGroups(room.id()), expansion, roomMenu);
-        m_rooms.append(entry);
-        m_roomColumn->addWidget(entry);
-    }
-    if (m_rooms.isEmpty())
-        m_roomColumn->addWidget(new StructureTreeNote(2));
+    const bool hasRooms = !floor.rooms().isEmpty();
     const QString id = floor.id();
     const bool expanded = expansion.floor(id);
     QWidget* body = m_body;
     m_header = new StructureEntryHeader({ .name = floor.name().text(),
         .depth = 1,
-        .hasChildren = !m_rooms.isEmpty(),
+        .hasChildren = hasRooms,
         .expanded = expanded,
         .inPrimaryColour = true,
         .onToggle =
@@ -43,29 +54,63 @@ FloorList::FloorList(const domain::Floor& floor, const app::BuildingStructureOve
                 body->setVisible(now);
             },
         .onMenu = [this, menu = std::move(onMenu)] { menu(m_floor); } });
+    // A room's row is as high as the floor's while the room is collapsed, as rooms start.
+    if (hasRooms) {
+        m_unbuilt = new UnbuiltRows(floor.rooms().size(), m_header->sizeHint().height(),
+            [this](qsizetype count) { buildRooms(count); });
+        m_roomColumn->addWidget(m_unbuilt);
+    } else {
+        m_roomColumn->addWidget(new StructureTreeNote(2));
+    }
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
     m_column->addWidget(m_header);
     m_column->addWidget(m_body);
-    m_body->setVisible(expanded || m_rooms.isEmpty());
+    m_body->setVisible(expanded || !hasRooms);
+}
+
+// The next `count` rows, in front of the rooms that still wait.
+void FloorList::buildRooms(qsizetype count)
+{
+    const qsizetype until = std::min(m_rooms.size() + count, m_floor.rooms().size());
+    for (qsizetype index = m_rooms.size(); index < until; ++index) {
+        auto* entry = new RoomEntry(m_floor.rooms().at(index), m_groups.at(index), m_expansion, m_roomMenu);
+        m_roomColumn->insertWidget(m_roomColumn->indexOf(m_unbuilt), entry);
+        m_rooms.append(entry);
+        Q_EMIT roomBuilt(index);
+    }
+    m_unbuilt->setCount(m_floor.rooms().size() - m_rooms.size());
+}
+
+QList<QRectF> FloorList::roomPlaces(const QWidget* in) const
+{
+    QList<QRectF> places;
+    for (const RoomEntry* room : m_rooms)
+        places.append(QRectF(room->mapTo(in, QPoint(0, 0)), room->size()));
+    if (!m_unbuilt)
+        return places;
+    const QPointF top = m_unbuilt->mapTo(in, QPoint(0, 0));
+    for (qsizetype row = 0; row < m_unbuilt->count(); ++row)
+        places.append(QRectF(top + QPointF(0, static_cast<double>(row * m_unbuilt->rowHeight())),
+            QSizeF(m_unbuilt->width(), m_unbuilt->rowHeight())));
+    return places;
 }
 
 bool FloorList::fits(const domain::Floor& floor) const
 {
     return floor.id() == m_floor.id()
-        && std::ranges::equal(floor.rooms(), m_rooms,
-            [](const domain::Room& room, const RoomEntry* entry) { return room.id() == entry->roomId(); });
+        && std::ranges::equal(floor.rooms(), m_floor.rooms(),
+            [](const domain::Room& room, const domain::Room& shown) { return room.id() == shown.id(); });
 }
 
 void FloorList::show(const domain::Floor& floor, const app::BuildingStructureOverviewState& state)
 {
     m_floor = floor;
+    m_groups = groupsOfRooms(floor, state);
     m_header->setName(floor.name().text());
-    for (qsizetype i = 0; i < m_rooms.size(); ++i) {
-        const domain::Room& room = floor.rooms().at(i);
-        m_rooms.at(i)->show(room, state.getGroups(room.id()));
-    }
+    for (qsizetype i = 0; i < m_rooms.size(); ++i)
+        m_rooms.at(i)->show(floor.rooms().at(i), m_groups.at(i));
 }
 
 bool FloorList::isExpanded() const
@@ -76,10 +121,13 @@ bool FloorList::isExpanded() const
 void FloorList::showLanding(QWidget* landing, qsizetype index)
 {
     // A collapsed floor stays collapsed: the box stands below its row.
-    if (isExpanded())
+    if (isExpanded()) {
+        if (index > m_rooms.size())
+            buildRooms(index - m_rooms.size());
         m_roomColumn->insertWidget(static_cast<int>(index), landing);
-    else
+    } else {
         m_column->insertWidget(1, landing);
+    }
     landing->show();
 }
 
