@@ -12,27 +12,13 @@
 #include <algorithm>
 
 namespace ui {
-namespace {
 
-QList<foundation::OrderedSet<domain::Group>> groupsOfRooms(
-    const domain::Floor& floor, const app::BuildingStructureOverviewState& state)
-{
-    QList<foundation::OrderedSet<domain::Group>> groups;
-    groups.reserve(floor.rooms().size());
-    for (const domain::Room& room : floor.rooms())
-        groups.append(state.getGroups(room.id()));
-    return groups;
-}
-
-} // namespace
-
-FloorList::FloorList(const domain::Floor& floor, const app::BuildingStructureOverviewState& state,
-    StructureTreeExpansion& expansion, Menu onMenu, RoomMenu roomMenu, QWidget* parent)
+FloorList::FloorList(const domain::Floor& floor, StructureTreeExpansion& expansion,
+    const StructureTreeActions& actions, QWidget* parent)
     : QWidget(parent)
     , m_floor(floor)
-    , m_groups(groupsOfRooms(floor, state))
     , m_expansion(expansion)
-    , m_roomMenu(std::move(roomMenu))
+    , m_actions(actions)
     , m_body(new QWidget)
     , m_roomColumn(new QVBoxLayout(m_body))
 {
@@ -53,7 +39,7 @@ FloorList::FloorList(const domain::Floor& floor, const app::BuildingStructureOve
                 expansion.setFloor(id, now);
                 body->setVisible(now);
             },
-        .onMenu = [this, menu = std::move(onMenu)] { menu(m_floor); } });
+        .onMenu = [this] { m_actions.floorMenu(m_floor); } });
     // A room's row is as high as the floor's while the room is collapsed, as rooms start.
     if (hasRooms) {
         m_unbuilt = new UnbuiltRows(floor.rooms().size(), m_header->sizeHint().height(),
@@ -75,7 +61,8 @@ void FloorList::buildRooms(qsizetype count)
 {
     const qsizetype until = std::min(m_rooms.size() + count, m_floor.rooms().size());
     for (qsizetype index = m_rooms.size(); index < until; ++index) {
-        auto* entry = new RoomEntry(m_floor.rooms().at(index), m_groups.at(index), m_expansion, m_roomMenu);
+        const domain::Room& room = m_floor.rooms().at(index);
+        auto* entry = new RoomEntry(room, m_actions.roomGroups(room.id()), m_expansion, m_actions.roomMenu);
         m_roomColumn->insertWidget(m_roomColumn->indexOf(m_unbuilt), entry);
         m_rooms.append(entry);
         Q_EMIT roomBuilt(index);
@@ -107,10 +94,11 @@ bool FloorList::fits(const domain::Floor& floor) const
 void FloorList::show(const domain::Floor& floor, const app::BuildingStructureOverviewState& state)
 {
     m_floor = floor;
-    m_groups = groupsOfRooms(floor, state);
     m_header->setName(floor.name().text());
-    for (qsizetype i = 0; i < m_rooms.size(); ++i)
-        m_rooms.at(i)->show(floor.rooms().at(i), m_groups.at(i));
+    for (qsizetype i = 0; i < m_rooms.size(); ++i) {
+        const domain::Room& room = floor.rooms().at(i);
+        m_rooms.at(i)->show(room, state.getGroups(room.id()));
+    }
 }
 
 bool FloorList::isExpanded() const

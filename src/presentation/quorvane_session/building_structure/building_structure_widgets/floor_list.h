@@ -1,8 +1,7 @@
 #pragma once
 
 #include "domain/light_management/building_structure/building_structures/floor.h"
-#include "domain/light_management/group/group.h"
-#include "foundation/containers/ordered_set.h"
+#include "presentation/quorvane_session/building_structure/building_structure_widgets/structure_tree_actions.h"
 
 #include <QList>
 #include <QRectF>
@@ -29,11 +28,8 @@ class FloorList : public QWidget
 {
     Q_OBJECT
 public:
-    using Menu = std::function<void(const domain::Floor&)>;
-    using RoomMenu = std::function<void(const domain::Room&)>;
-
-    FloorList(const domain::Floor& floor, const app::BuildingStructureOverviewState& state,
-        StructureTreeExpansion& expansion, Menu onMenu, RoomMenu roomMenu, QWidget* parent = nullptr);
+    FloorList(const domain::Floor& floor, StructureTreeExpansion& expansion,
+        const StructureTreeActions& actions, QWidget* parent = nullptr);
 
     StructureEntryHeader* header() const { return m_header; }
     // The rows built so far, the floor's first rooms.
@@ -57,10 +53,8 @@ private:
     void buildRooms(qsizetype count);
 
     domain::Floor m_floor;
-    // The groups of each room of the floor, for rows built later.
-    QList<foundation::OrderedSet<domain::Group>> m_groups;
     StructureTreeExpansion& m_expansion;
-    RoomMenu m_roomMenu;
+    StructureTreeActions m_actions;
     StructureEntryHeader* m_header;
     QWidget* m_body;
     QVBoxLayout* m_roomColumn;
