@@ -27,6 +27,8 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -73,6 +75,23 @@ Json annex()
                       Json::array({ roomJson("r9", "Lab", "f9", 0), roomJson("r8", "Store", "f9", 1) })),
                     floorJson("f7", "Upper floor", 1, Json::array({ roomJson("r7", "Studio", "f7", 0) })),
                     floorJson("f8", "Attic", 2, Json::array()) }) } };
+}
+
+// A building sorting after the others whose one floor has more rooms than the window shows.
+Json longHall(int rooms)
+{
+    Json list = Json::array();
+    for (int index = 0; index < rooms; ++index) {
+        const std::string number = std::to_string(index);
+        list.push_back(roomJson(("h" + number).c_str(), ("Hall room " + number).c_str(), "fh", index));
+    }
+    Json floor = floorJson("fh", "Hall floor", 0, std::move(list));
+    floor["parentId"] = "b8";
+    Json building = annex();
+    building["id"] = "b8";
+    building["name"] = "Long hall";
+    building["floors"] = Json::array({ std::move(floor) });
+    return building;
 }
 
 // The building tree as a commissioning engineer meets it on the structures tab, over the simulated
@@ -637,6 +656,45 @@ TEST_F(StructureDragTest, AFloorDroppedIntoAnotherBuildingIsRefusedAndMovesWithi
                 { QStringLiteral("Upper floor"), QStringLiteral("Workshop"), QStringLiteral("Attic") });
     })) << before.join(u',');
     EXPECT_FALSE(writesSince(from).isEmpty());
+}
+
+class LongFloorTest : public StructureOverviewTest
+{
+protected:
+    static constexpr int hallRooms = 60;
+
+    void SetUp() override
+    {
+        StructureOverviewTest::SetUp();
+        addAnnex();
+        Json list = projects()["projects"];
+        list.push_back(longHall(hallRooms));
+        setProjects(std::move(list));
+        ASSERT_NO_FATAL_FAILURE(openTab());
+    }
+    QStringList hallRows() const
+    {
+        return rows(QStringLiteral("RoomEntry_")).filter(QStringLiteral("Hall room"));
+    }
+};
+
+// A large building has thousands of rooms: a room's row is built once it comes into sight, and scrolled to
+// the end, every room of the floor stands in its place.
+TEST_F(LongFloorTest, RoomRowsAreBuiltAsTheyComeIntoSight)
+{
+    const QString last = QStringLiteral("RoomEntry_h") + QString::number(hallRooms - 1);
+    EXPECT_FALSE(find(last));
+    EXPECT_LT(hallRows().size(), hallRooms / 2);
+
+    auto* scroll = find(QStringLiteral("StructureOverviewPage"))->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    ASSERT_TRUE(waitUntil([this, &last] { return find(last) != nullptr; }));
+    QStringList all;
+    for (int index = 0; index < hallRooms; ++index)
+        all.append(QStringLiteral("Hall room ") + QString::number(index));
+    EXPECT_EQ(hallRows(), all);
+    EXPECT_GT(find(last)->mapTo(scroll->viewport(), QPoint()).y(), 0);
 }
 
 // A controller without the apex feature.

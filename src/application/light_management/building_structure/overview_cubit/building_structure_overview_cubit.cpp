@@ -67,11 +67,18 @@ BuildingStructureOverviewCubit::BuildingStructureOverviewCubit(
     , m_uuidService(std::move(uuidService))
     , m_quorvane(std::move(quorvane))
 {
-    foundation::listenToState(listeners(), *m_buildings, [this](const auto&) { onUpdate(); });
-    foundation::listenToState(listeners(), *m_relations, [this](const auto&) {
-        m_roomGroups.reset();
-        onUpdate();
-    });
+    // The first state is worked out once, not once per holder followed: each pass walks every room.
+    constexpr bool fireImmediately = false;
+    foundation::listenToState(
+        listeners(), *m_buildings, [this](const auto&) { onUpdate(); }, fireImmediately);
+    foundation::listenToState(
+        listeners(), *m_relations,
+        [this](const auto&) {
+            m_roomGroups.reset();
+            onUpdate();
+        },
+        fireImmediately);
+    onUpdate();
 }
 
 QCoro::Task<> BuildingStructureOverviewCubit::createBuilding(QString name)

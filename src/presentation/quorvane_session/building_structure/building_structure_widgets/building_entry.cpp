@@ -14,8 +14,7 @@
 
 namespace ui {
 
-BuildingEntry::BuildingEntry(const domain::Building& building,
-    const app::BuildingStructureOverviewState& state, StructureTreeExpansion& expansion,
+BuildingEntry::BuildingEntry(const domain::Building& building, StructureTreeExpansion& expansion,
     const StructureTreeActions& actions, QWidget* parent)
     : QWidget(parent)
     , m_building(building)
@@ -26,7 +25,7 @@ BuildingEntry::BuildingEntry(const domain::Building& building,
         children = new StructureTreeNote(1);
     } else {
         for (const domain::Floor& floor : building.floors())
-            m_floorLists.append(new FloorList(floor, state, expansion, actions.floorMenu, actions.roomMenu));
+            m_floorLists.append(new FloorList(floor, expansion, actions));
         const QString id = building.id();
         m_floors = new StructureDragList(
             m_floorLists,

@@ -23,8 +23,8 @@ class BuildingEntry : public QWidget
 {
     Q_OBJECT
 public:
-    BuildingEntry(const domain::Building& building, const app::BuildingStructureOverviewState& state,
-        StructureTreeExpansion& expansion, const StructureTreeActions& actions, QWidget* parent = nullptr);
+    BuildingEntry(const domain::Building& building, StructureTreeExpansion& expansion,
+        const StructureTreeActions& actions, QWidget* parent = nullptr);
 
     QString id() const { return m_building.id(); }
     StructureEntryHeader* header() const { return m_header; }

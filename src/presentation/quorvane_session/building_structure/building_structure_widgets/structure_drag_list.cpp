@@ -46,6 +46,9 @@ StructureDragList::StructureDragList(
         watch(list->header(), { floor, std::nullopt });
         for (qsizetype room = 0; room < list->rooms().size(); ++room)
             watch(list->rooms().at(room)->header(), { floor, room });
+        connect(list, &FloorList::roomBuilt, this, [this, list, floor](qsizetype room) {
+            watch(list->rooms().at(room)->header(), { floor, room });
+        });
     }
 }
 
@@ -103,10 +106,7 @@ StructureDragList::Snapshot StructureDragList::snapshot() const
     for (const FloorList* floor : m_floors) {
         taken.floors.append(QRectF(floor->geometry()));
         taken.expanded.append(floor->isExpanded());
-        QList<QRectF> rooms;
-        for (const RoomEntry* room : floor->rooms())
-            rooms.append(QRectF(room->mapTo(this, QPoint(0, 0)), room->size()));
-        taken.rooms.append(rooms);
+        taken.rooms.append(floor->roomPlaces(this));
     }
     return taken;
 }

@@ -159,7 +159,7 @@ void StructureOverviewPage::renderBuildings(const app::BuildingStructureOverview
             entry->show(building, state);
         } else {
             delete entry;
-            entry = new BuildingEntry(building, state, m_expansion, m_actions);
+            entry = new BuildingEntry(building, m_expansion, m_actions);
         }
         m_entries->addWidget(entry);
         m_buildings.append(entry);
@@ -193,6 +193,7 @@ StructureTreeActions StructureOverviewPage::treeActions()
                 foundation::fireAndForget(
                     snackBarOnFailure(self, cubit->moveRoom(id, oldRoom, oldFloor, newRoom, newFloor)));
             },
+        .roomGroups = [cubit = m_cubit](const QString& roomId) { return cubit->state().getGroups(roomId); },
     };
 }
 
