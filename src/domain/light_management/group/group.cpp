@@ -222,13 +222,16 @@ bool operator==(const Group& a, const Group& b)
         && a.m_lightFunctionStates == b.m_lightFunctionStates && a.m_color == b.m_color;
 }
 
+// The devices are left out: equal groups still hash alike, and uniting their id sets for every hash (a set of
+// hundreds of groups is hashed whenever it is built) cost more than two groups that differ in their devices
+// alone ever do by sharing a hash.
 size_t qHash(const Group& group, size_t seed)
 {
     size_t states = 0;
     for (const auto& [type, state] : group.m_lightFunctionStates)
         states += qHashMulti(0, static_cast<int>(type), static_cast<int>(state));
-    return qHashMulti(seed, group.id(), group.name(), group.m_lightParameter,
-        qHashUnordered(group.deviceIds()), group.m_supportedFeatures, states, group.m_color);
+    return qHashMulti(seed, group.id(), group.name(), group.m_lightParameter, group.m_supportedFeatures,
+        states, group.m_color);
 }
 
 } // namespace domain
