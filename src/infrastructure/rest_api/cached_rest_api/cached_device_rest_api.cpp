@@ -275,12 +275,12 @@ void CachedDeviceRestApi::Caches::readLights(
     // Thousands of lights: each record is moved in, not copied, into a table sized once.
     QHash<QString, dto::Light> lights;
     lights.reserve(list.devices.size());
-    for (const dto::Light& light : list.devices) {
+    for (const dto::Light& light : std::as_const(list.devices)) {
         lights.emplace(light.id,
             dto::fromJson<dto::Light>(
                 configuration_map::requiredObject(configuration, light.url.value_or(QString()))));
     }
-    fill.then([caches, entries = MultipleDtoCache<dto::Light>::finishedEntries(lights)] {
+    fill.then([caches, entries = MultipleDtoCache<dto::Light>::finishedEntries(std::move(lights))] {
         caches->lightDetails.replaceAll(entries);
     });
 }
@@ -330,10 +330,10 @@ void CachedDeviceRestApi::Caches::readSwitches(
         configuration_map::requiredObject(configuration, QStringLiteral("rest/devices/controls/switches")));
     fill.then([caches, list] { caches->switchList.set(list); });
     QHash<QString, dto::Switch> switches;
-    for (const dto::Switch& listed : list.devices)
+    for (const dto::Switch& listed : std::as_const(list.devices))
         switches.insert(listed.id,
             dto::fromJson<dto::Switch>(configuration_map::requiredObject(configuration, listed.url)));
-    fill.then([caches, entries = MultipleDtoCache<dto::Switch>::finishedEntries(switches)] {
+    fill.then([caches, entries = MultipleDtoCache<dto::Switch>::finishedEntries(std::move(switches))] {
         caches->switchDetails.replaceAll(entries);
     });
 }
