@@ -7,6 +7,8 @@
 #include "infrastructure/rest_api/rest_api/api_utils.h"
 #include "misc/logger.h"
 
+#include <QtConcurrent/QtConcurrentMap>
+
 namespace infra {
 namespace {
 
@@ -340,14 +342,19 @@ void CachedDeviceRestApi::Caches::readSwitches(
 
 CacheFill CachedDeviceRestApi::readShowChildren(const ConfigurationEntries& configuration) const
 {
-    return CacheFill::read([caches = m_caches, &configuration](CacheFill& fill) {
-        Caches::readLights(caches, configuration, fill);
-        Caches::readSensors(caches, configuration, fill);
-        Caches::readSwitches(caches, configuration, fill);
-        fill.then([caches, information = dto::DaliDeviceInformationList::fromJson(configuration.json())] {
-            caches->daliDeviceInformationList.set(information);
-        });
-    });
+    // The largest client of the whole configuration: its parts are read side by side, as the clients are.
+    const auto caches = m_caches;
+    const QList<CacheFill::Reader> parts {
+        [caches, &configuration](CacheFill& fill) { Caches::readLights(caches, configuration, fill); },
+        [caches, &configuration](CacheFill& fill) { Caches::readSensors(caches, configuration, fill); },
+        [caches, &configuration](CacheFill& fill) { Caches::readSwitches(caches, configuration, fill); },
+        [caches, &configuration](CacheFill& fill) {
+            fill.then([caches, information = dto::DaliDeviceInformationList::fromJson(configuration.json())] {
+                caches->daliDeviceInformationList.set(information);
+            });
+        },
+    };
+    return CacheFill::joined(QtConcurrent::blockingMapped<QList<CacheFill>>(parts, &CacheFill::read));
 }
 
 } // namespace infra
