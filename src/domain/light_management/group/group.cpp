@@ -28,22 +28,6 @@ Group::Ids united(Group::Ids ids, const Group::Ids& more)
     return ids;
 }
 
-// The hash of the union of the three sets, as qHashUnordered of their union gives it, without making the
-// union: groups are hashed and compared by the thousand when a large installation's rooms are related.
-size_t unitedIdsHash(const Group::Ids& lights, const Group::Ids& switches, const Group::Ids& sensors)
-{
-    size_t hash = qHashUnordered(lights);
-    for (const QString& id : switches) {
-        if (!lights.contains(id))
-            hash += qHash(id);
-    }
-    for (const QString& id : sensors) {
-        if (!lights.contains(id) && !switches.contains(id))
-            hash += qHash(id);
-    }
-    return hash;
-}
-
 Group::Ids without(Group::Ids ids, const Group::Ids& removed)
 {
     ids.removeIf([&removed](const QString& id) { return removed.contains(id); });
@@ -244,13 +228,15 @@ bool operator==(const Group& a, const Group& b)
         && a.m_lightFunctionStates == b.m_lightFunctionStates && a.m_color == b.m_color;
 }
 
+// The devices are left out: equal groups still hash alike, and uniting their id sets for every hash (a set of
+// hundreds of groups is hashed whenever it is built) cost more than two groups that differ in their devices
+// alone ever do by sharing a hash.
 size_t qHash(const Group& group, size_t seed)
 {
     size_t states = 0;
     for (const auto& [type, state] : group.m_lightFunctionStates)
         states += qHashMulti(0, static_cast<int>(type), static_cast<int>(state));
-    return qHashMulti(seed, group.id(), group.name(), group.m_lightParameter,
-        unitedIdsHash(group.m_lightIds, group.m_switchIds, group.m_sensorIds), group.m_supportedFeatures,
+    return qHashMulti(seed, group.id(), group.name(), group.m_lightParameter, group.m_supportedFeatures,
         states, group.m_color);
 }
 

@@ -3,6 +3,7 @@
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "foundation/async/attempt.h"
 #include "foundation/async/time_slice.h"
+#include "foundation/async/zero_pause.h"
 #include "infrastructure/light_management/building_structure/building_write_plan.h"
 
 namespace infra {
@@ -203,6 +204,8 @@ QCoro::Task<> RestBuildingRepository::publish(QList<dto::Project> projects)
     self->m_readPaths.insert(BuildingProjectConverter::devicePathsOf(projects));
     auto converting = buildingsOf(self->m_converter, projects);
     auto buildings = co_await std::move(converting);
+    // Publishing indexes every node of the set: in a turn of its own, not at the end of the last room's.
+    co_await foundation::zeroPause();
     if (!self->isDisposed())
         self->setState(std::move(buildings));
 }

@@ -14,27 +14,31 @@ namespace {
 
 const QString broadcastSwitch = QStringLiteral("broadcast");
 
-std::optional<QString> touchDimInput(const dto::TaskModule& module)
+const std::optional<QString>* touchDimInput(const dto::TaskModule& module)
 {
     if (const auto* touchDim = std::get_if<dto::TouchDim>(&module))
-        return touchDim->input;
+        return &touchDim->input;
     if (const auto* colorTouchDim = std::get_if<dto::ColorTouchDim>(&module))
-        return colorTouchDim->input;
-    return std::nullopt;
+        return &colorTouchDim->input;
+    return nullptr;
 }
 
-// Whether `module` is a touch dim whose input is the switch `switchId`.
+// Whether `module` is a touch dim whose input is the switch `switchId`. Compared in place: a conversion asks
+// this for every pair of push-button and module of the installation.
 bool isTouchDimOfSwitch(const dto::TaskModule& module, const QString& switchId)
 {
-    const std::optional<QString> input = touchDimInput(module);
-    if (!input)
+    const std::optional<QString>* input = touchDimInput(module);
+    if (!input || !*input)
         return false;
     // The broadcast switch's module is known by its input's name alone.
     if (switchId == broadcastSwitch)
-        return input->contains(broadcastSwitch);
+        return (*input)->contains(broadcastSwitch);
     // Ids are compared whole: "s1" must not find the module of "s12".
-    const QString relative = input->startsWith(u'/') ? input->mid(1) : *input;
-    return relative == dto::switchInputPrefix.toString() + switchId;
+    QStringView relative(**input);
+    if (relative.startsWith(u'/'))
+        relative = relative.sliced(1);
+    return relative.startsWith(dto::switchInputPrefix)
+        && relative.sliced(dto::switchInputPrefix.size()) == switchId;
 }
 
 // A push-button module named `name` that no switch drives and that drives no group.

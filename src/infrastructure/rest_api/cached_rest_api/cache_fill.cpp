@@ -13,6 +13,18 @@ CacheFill CacheFill::read(const Reader& reader)
     return fill;
 }
 
+CacheFill CacheFill::joined(const QList<CacheFill>& parts)
+{
+    CacheFill fill;
+    for (const CacheFill& part : parts) {
+        fill.m_steps.append(part.m_steps);
+        fill.m_failure = part.m_failure;
+        if (fill.m_failure)
+            break;
+    }
+    return fill;
+}
+
 void CacheFill::store() const
 {
     for (const Step& step : m_steps)

@@ -24,6 +24,10 @@ public:
     // Runs `reader`, which adds the steps as it reads; what it throws ends the reading there.
     static CacheFill read(const Reader& reader);
 
+    // The parts' steps in order, as if one reader had read them one after the other: the first part whose
+    // reading ended early ends the joined fill, and the parts after it are left out.
+    static CacheFill joined(const QList<CacheFill>& parts);
+
     void then(Step step) { m_steps.append(std::move(step)); }
     // Runs the steps in order, then rethrows what ended the reading.
     void store() const;

@@ -7,6 +7,8 @@
 #include "infrastructure/rest_api/rest_api/api_utils.h"
 #include "misc/logger.h"
 
+#include <QtConcurrent/QtConcurrentMap>
+
 namespace infra {
 namespace {
 
@@ -275,12 +277,12 @@ void CachedDeviceRestApi::Caches::readLights(
     // Thousands of lights: each record is moved in, not copied, into a table sized once.
     QHash<QString, dto::Light> lights;
     lights.reserve(list.devices.size());
-    for (const dto::Light& light : list.devices) {
+    for (const dto::Light& light : std::as_const(list.devices)) {
         lights.emplace(light.id,
             dto::fromJson<dto::Light>(
                 configuration_map::requiredObject(configuration, light.url.value_or(QString()))));
     }
-    fill.then([caches, entries = MultipleDtoCache<dto::Light>::finishedEntries(lights)] {
+    fill.then([caches, entries = MultipleDtoCache<dto::Light>::finishedEntries(std::move(lights))] {
         caches->lightDetails.replaceAll(entries);
     });
 }
@@ -330,24 +332,29 @@ void CachedDeviceRestApi::Caches::readSwitches(
         configuration_map::requiredObject(configuration, QStringLiteral("rest/devices/controls/switches")));
     fill.then([caches, list] { caches->switchList.set(list); });
     QHash<QString, dto::Switch> switches;
-    for (const dto::Switch& listed : list.devices)
+    for (const dto::Switch& listed : std::as_const(list.devices))
         switches.insert(listed.id,
             dto::fromJson<dto::Switch>(configuration_map::requiredObject(configuration, listed.url)));
-    fill.then([caches, entries = MultipleDtoCache<dto::Switch>::finishedEntries(switches)] {
+    fill.then([caches, entries = MultipleDtoCache<dto::Switch>::finishedEntries(std::move(switches))] {
         caches->switchDetails.replaceAll(entries);
     });
 }
 
 CacheFill CachedDeviceRestApi::readShowChildren(const ConfigurationEntries& configuration) const
 {
-    return CacheFill::read([caches = m_caches, &configuration](CacheFill& fill) {
-        Caches::readLights(caches, configuration, fill);
-        Caches::readSensors(caches, configuration, fill);
-        Caches::readSwitches(caches, configuration, fill);
-        fill.then([caches, information = dto::DaliDeviceInformationList::fromJson(configuration.json())] {
-            caches->daliDeviceInformationList.set(information);
-        });
-    });
+    // The largest client of the whole configuration: its parts are read side by side, as the clients are.
+    const auto caches = m_caches;
+    const QList<CacheFill::Reader> parts {
+        [caches, &configuration](CacheFill& fill) { Caches::readLights(caches, configuration, fill); },
+        [caches, &configuration](CacheFill& fill) { Caches::readSensors(caches, configuration, fill); },
+        [caches, &configuration](CacheFill& fill) { Caches::readSwitches(caches, configuration, fill); },
+        [caches, &configuration](CacheFill& fill) {
+            fill.then([caches, information = dto::DaliDeviceInformationList::fromJson(configuration.json())] {
+                caches->daliDeviceInformationList.set(information);
+            });
+        },
+    };
+    return CacheFill::joined(QtConcurrent::blockingMapped<QList<CacheFill>>(parts, &CacheFill::read));
 }
 
 } // namespace infra

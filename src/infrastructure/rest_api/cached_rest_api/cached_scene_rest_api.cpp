@@ -154,12 +154,12 @@ CacheFill CachedSceneRestApi::readShowChildren(const ConfigurationEntries& confi
             = dto::fromJson<dto::SceneList>(configuration_map::requiredObject(configuration, scenesPath));
         fill.then([caches, scenes] { caches->sceneList.set(scenes); });
         QHash<QString, dto::Scene> sceneDetails;
-        for (const dto::Scene& scene : scenes.scenes) {
+        for (const dto::Scene& scene : std::as_const(scenes.scenes)) {
             sceneDetails.insert(scene.id,
                 dto::fromJson<dto::Scene>(
                     configuration_map::requiredObject(configuration, scenesPath + u'/' + scene.id)));
         }
-        fill.then([caches, entries = MultipleDtoCache<dto::Scene>::finishedEntries(sceneDetails)] {
+        fill.then([caches, entries = MultipleDtoCache<dto::Scene>::finishedEntries(std::move(sceneDetails))] {
             caches->sceneDetails.replaceAll(entries);
         });
 
@@ -167,14 +167,15 @@ CacheFill CachedSceneRestApi::readShowChildren(const ConfigurationEntries& confi
             configuration_map::requiredObject(configuration, callersPath));
         fill.then([caches, callers] { caches->sceneCallerList.set(callers); });
         QHash<QString, dto::SceneCaller> sceneCallers;
-        for (const dto::SceneCaller& caller : callers.callers) {
+        for (const dto::SceneCaller& caller : std::as_const(callers.callers)) {
             sceneCallers.insert(sceneCallerId(caller),
                 dto::fromJson<dto::SceneCaller>(
                     configuration_map::requiredObject(configuration, urlOf(caller))));
         }
-        fill.then([caches, entries = MultipleDtoCache<dto::SceneCaller>::finishedEntries(sceneCallers)] {
-            caches->sceneCaller.replaceAll(entries);
-        });
+        fill.then(
+            [caches, entries = MultipleDtoCache<dto::SceneCaller>::finishedEntries(std::move(sceneCallers))] {
+                caches->sceneCaller.replaceAll(entries);
+            });
     });
 }
 

@@ -75,13 +75,13 @@ CacheFill CachedSensorGroupRestApi::readShowChildren(const ConfigurationEntries&
             configuration, QStringLiteral("rest/devices/controls/sensors/groups")));
         fill.then([caches, list] { caches->sensorGroupList.set(list); });
         QHash<QString, dto::SensorGroup> groups;
-        for (const dto::SensorGroup& group : list.groups) {
+        for (const dto::SensorGroup& group : std::as_const(list.groups)) {
             const auto [id, url]
                 = std::visit([](const auto& variant) { return std::pair(variant.id, variant.url); }, group);
             groups.insert(
                 id, dto::fromJson<dto::SensorGroup>(configuration_map::requiredObject(configuration, url)));
         }
-        fill.then([caches, entries = MultipleDtoCache<dto::SensorGroup>::finishedEntries(groups)] {
+        fill.then([caches, entries = MultipleDtoCache<dto::SensorGroup>::finishedEntries(std::move(groups))] {
             caches->sensorGroup.replaceAll(entries);
         });
     });

@@ -174,10 +174,10 @@ void CachedTaskModuleRestApi::Caches::read(
         configuration_map::requiredObject(configuration, taskModulesPath));
     fill.then([caches, list] { caches->taskModuleList.set(list); });
     QHash<QString, dto::TaskModule> modules;
-    for (const dto::TaskModuleListEntry& entry : list.modules)
+    for (const dto::TaskModuleListEntry& entry : std::as_const(list.modules))
         modules.insert(entry.id,
             dto::fromJson<dto::TaskModule>(configuration_map::requiredObject(configuration, entry.url)));
-    fill.then([caches, entries = MultipleDtoCache<dto::TaskModule>::finishedEntries(modules)] {
+    fill.then([caches, entries = MultipleDtoCache<dto::TaskModule>::finishedEntries(std::move(modules))] {
         caches->taskModule.replaceAll(entries);
     });
 }

@@ -41,12 +41,14 @@ public:
     // Stores a finished result under `id`, as if a read had just returned `value`.
     void put(const QString& id, T value) { m_map->insert(id, Result::finished(std::move(value))); }
     // Replaces every entry by finished results of `values`.
-    // The values as finished entries: made apart from the cache, so that a worker can make thousands.
-    static Entries finishedEntries(const QHash<QString, T>& values)
+    // The values as finished entries: made apart from the cache, so that a worker can make thousands. The
+    // values are moved in: hand over a table nothing else shares, or it is copied whole first.
+    static Entries finishedEntries(QHash<QString, T> values)
     {
         Entries entries;
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            entries.insert(it.key(), Result::finished(it.value()));
+        entries.reserve(values.size());
+        for (auto it = values.begin(); it != values.end(); ++it)
+            entries.insert(it.key(), Result::finished(std::move(it.value())));
         return entries;
     }
     void replaceAll(Entries entries) { *m_map = std::move(entries); }

@@ -123,6 +123,26 @@ TEST_F(BuildingRepositoryTest, LookUpsFollowEachPublishedSet)
     EXPECT_EQ(idOf(repository.getFloorById(QStringLiteral("p7"))), QStringLiteral("x"));
 }
 
+// An id that names nodes in several places: each kind is taken from the first place, in tree order, that has
+// a node of that kind at or above it.
+TEST_F(BuildingRepositoryTest, AnIdOfSeveralNodesAnswersEachKindFromItsFirstPlace)
+{
+    repository.setState({
+        fixture::building("b5", { fixture::floor("d", "G", { fixture::room("r5", "A", {}) }) }),
+        fixture::building("b6", { fixture::floor("g6", "H", { fixture::room("d", "B", {}) }) }),
+        fixture::building("b7",
+            { fixture::floor(
+                "g7", "I", { fixture::room("r7", "C", { fixture::position("d", { 2, 2 }) }) }) }),
+    });
+    const QString id = QStringLiteral("d");
+    EXPECT_EQ(idOf(repository.getById(id)), QStringLiteral("b5"));
+    EXPECT_EQ(idOf(repository.getFloorById(id)), QStringLiteral("d"));
+    EXPECT_EQ(idOf(repository.getRoomById(id)), QStringLiteral("d"));
+    EXPECT_EQ(repository.getRoomById(id)->name().text(), QStringLiteral("B"));
+    EXPECT_EQ(repository.getDevicePositionById(id)->pos(), QPointF(2, 2));
+    EXPECT_EQ(idOf(repository.getFloorById(QStringLiteral("r7"))), QStringLiteral("g7"));
+}
+
 TEST_F(BuildingRepositoryTest, RoomsAndPositionsOfANode)
 {
     const auto roomIds = [this](std::optional<QString> id) {

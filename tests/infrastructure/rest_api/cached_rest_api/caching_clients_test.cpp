@@ -135,6 +135,40 @@ TEST_F(CachingClientsTest, AfterOneWholeConfigurationReadEveryReadIsFree)
     EXPECT_EQ(std::get<dto::SwitchCaller>(*caller.value).devices.front().id, QStringLiteral("sw1"));
 }
 
+// The device client's parts are read side by side, yet its fill ends at the first malformed record as one
+// read in order would: what came before stays filled, the parts after it are left to their own reads.
+TEST_F(CachingClientsTest, DeviceFillStopsAtItsFirstMalformedRecord)
+{
+    const struct
+    {
+        const char* malformed;
+        std::set<std::string> costly;
+    } rows[] = {
+        { "rest/devices/lights/l1",
+            { "light l1", "light v1", "sensor list", "sensor s1", "sensor s1 motion", "sensor s1 technology",
+                "switch list", "switch sw1", "dali devices" } },
+        { "rest/devices/controls/switches/sw1", { "switch sw1", "dali devices" } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.malformed);
+        const QString path = QString::fromLatin1(row.malformed);
+        const std::optional<dto::Json> kept = controller->resources().get(path);
+        ASSERT_TRUE(kept.has_value());
+        controller->resources().set(path, { { "id", 5 } });
+        buildCachingClients();
+        fillFromController();
+        std::set<std::string> costly;
+        for (const std::string& read : readsThatCostARequest()) {
+            if (!read.starts_with("sensor group")
+                && (read.starts_with("light") || read.starts_with("sensor") || read.starts_with("switch")
+                    || read.starts_with("dali")))
+                costly.insert(read);
+        }
+        EXPECT_EQ(costly, row.costly);
+        controller->resources().set(path, *kept);
+    }
+}
+
 TEST_F(CachingClientsTest, ConcurrentReadsOfOneKeyShareOneRequest)
 {
     buildCachingClients();

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 namespace domain {
 
 // Where each node of a set of buildings sits, by id, so that a look-up by id takes constant time instead of
@@ -29,13 +31,24 @@ public:
 
     // The places of the nodes with that id in depth-first order (as a rule one). A node below another of
     // the same id is left out: a search by id stops at the outer one.
-    QList<Place> placesOf(const QString& id) const { return m_places.value(id); }
+    QList<Place> placesOf(const QString& id) const;
 
 private:
+    // The first and the last place of one id.
+    struct Ends
+    {
+        qsizetype first = 0;
+        qsizetype last = 0;
+    };
+
     void add(const QString& id, const Place& place);
 
     const foundation::OrderedSet<Building> m_buildings;
-    QHash<QString, QList<Place>> m_places;
+    // Every place in depth-first order with the next place of the same id (-1: none), in flat lists: a
+    // list of its own for each of tens of thousands of ids took longer to make than the rest together.
+    std::vector<Place> m_places;
+    std::vector<qsizetype> m_nextOfSameId;
+    QHash<QString, Ends> m_ends;
 };
 
 } // namespace domain
