@@ -243,13 +243,7 @@ QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::findByLogicalDevice
     auto self = shared_from_this();
     auto reading = self->findAll();
     const PhysicalDeviceSet all = co_await std::move(reading);
-    PhysicalDeviceSet found;
-    for (const domain::PhysicalDeviceValue& device : all) {
-        if (std::ranges::any_of(
-                device->logicalDeviceIds(), [&ids](const QString& id) { return ids.contains(id); }))
-            found.insert(device);
-    }
-    co_return found;
+    co_return carrying(all, ids);
 }
 
 foundation::OrderedSet<QString> RestPhysicalDeviceRepository::getAllLogicalIdsFromPhysicalSensorByLogicalIds(
