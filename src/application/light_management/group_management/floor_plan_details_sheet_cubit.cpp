@@ -16,19 +16,26 @@ namespace {
 using Ids = foundation::OrderedSet<QString>;
 using LogicalDevices = foundation::OrderedSet<domain::LogicalDeviceValue>;
 
-// The physical devices carrying any of the ids, then the virtual lights with
-// those ids.
+// `devices` joined by the virtual lights with those ids.
+QCoro::Task<domain::PhysicalDeviceSet> withVirtualLights(
+    domain::PhysicalDeviceSet devices, std::shared_ptr<domain::VirtualLightRepository> virtualLights, Ids ids)
+{
+    auto findingVirtual = virtualLights->findByIds(std::move(ids));
+    const foundation::OrderedSet<domain::VirtualLight> virtualFound = co_await std::move(findingVirtual);
+    for (const domain::VirtualLight& light : virtualFound)
+        devices.insert(domain::PhysicalDeviceValue(light));
+    co_return devices;
+}
+
+// The physical devices carrying any of the ids, then the virtual lights with those ids.
 QCoro::Task<domain::PhysicalDeviceSet> physicalAndVirtualDevices(
     std::shared_ptr<domain::PhysicalDeviceRepository> physicalDevices,
     std::shared_ptr<domain::VirtualLightRepository> virtualLights, Ids ids)
 {
     auto finding = physicalDevices->findByLogicalDeviceIds(ids);
     domain::PhysicalDeviceSet devices = co_await std::move(finding);
-    auto findingVirtual = virtualLights->findByIds(ids);
-    const foundation::OrderedSet<domain::VirtualLight> virtualFound = co_await std::move(findingVirtual);
-    for (const domain::VirtualLight& light : virtualFound)
-        devices.insert(domain::PhysicalDeviceValue(light));
-    co_return devices;
+    auto joining = withVirtualLights(std::move(devices), std::move(virtualLights), std::move(ids));
+    co_return co_await std::move(joining);
 }
 
 Ids toggled(Ids ids, const QString& id)
@@ -166,14 +173,17 @@ QCoro::Task<> FloorPlanDetailsSheetCubit::fetchDevices(domain::Group group)
     QPointer self(this);
     const quint64 generation = ++m_fetchGeneration;
     const auto physicalDevices = m_physicalDevices;
+    const auto virtualLights = m_virtualLights;
     const auto logicalDevices = m_logicalDevices;
-    auto findingLights
-        = physicalAndVirtualDevices(physicalDevices, m_virtualLights, group.lightIdsWithoutEmergencyLights());
+    // One read of every device for the three kinds: each read builds the whole installation's hardware.
+    auto findingAll = physicalDevices->findAll();
+    const domain::PhysicalDeviceSet all = co_await std::move(findingAll);
+    const Ids lightIds = group.lightIdsWithoutEmergencyLights();
+    auto findingLights = withVirtualLights(
+        domain::PhysicalDeviceRepository::carrying(all, lightIds), virtualLights, lightIds);
     domain::PhysicalDeviceSet lights = co_await std::move(findingLights);
-    auto findingSensors = physicalDevices->findByLogicalDeviceIds(group.sensorIds());
-    domain::PhysicalDeviceSet sensors = co_await std::move(findingSensors);
-    auto findingSwitches = physicalDevices->findByLogicalDeviceIds(group.switchIds());
-    domain::PhysicalDeviceSet switches = co_await std::move(findingSwitches);
+    domain::PhysicalDeviceSet sensors = domain::PhysicalDeviceRepository::carrying(all, group.sensorIds());
+    domain::PhysicalDeviceSet switches = domain::PhysicalDeviceRepository::carrying(all, group.switchIds());
     Ids assignedIds = domain::PhysicalDevice::logicalDeviceIdsOf(lights);
     for (const QString& id : domain::PhysicalDevice::logicalDeviceIdsOf(sensors))
         assignedIds.insert(id);

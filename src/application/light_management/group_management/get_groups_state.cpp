@@ -16,6 +16,17 @@ foundation::OrderedSet<domain::Group> GetGroupsState::availableGroups() const
     return groups;
 }
 
+std::optional<domain::Group> GetGroupsState::availableGroup(const QString& id) const
+{
+    if (status != GetGroupsStatus::groupStatesAvailable)
+        return std::nullopt;
+    for (const GroupState& row : groupStates) {
+        if (row.group && row.group->id() == id)
+            return row.group;
+    }
+    return std::nullopt;
+}
+
 QString GetGroupsState::toString() const
 {
     return foundation::TextForm(QStringLiteral("GetGroupsState"))

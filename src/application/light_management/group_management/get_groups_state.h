@@ -20,6 +20,8 @@ struct GetGroupsState
 
     // The groups of the rows that have one, in row order; none unless rows are available.
     foundation::OrderedSet<domain::Group> availableGroups() const;
+    // The first of them with that id, found without copying the hundreds of others.
+    std::optional<domain::Group> availableGroup(const QString& id) const;
 
     QString toString() const;
     friend bool operator==(const GetGroupsState&, const GetGroupsState&) = default;

@@ -1,5 +1,7 @@
 #include "domain/light_management/physical_device/physical_device_repository.h"
 
+#include <algorithm>
+
 namespace domain {
 
 PhysicalDeviceRepository::MappedDevices PhysicalDeviceRepository::getMappedDevices(
@@ -15,6 +17,18 @@ PhysicalDeviceRepository::MappedDevices PhysicalDeviceRepository::getMappedDevic
         mapped.insert(type, std::move(ofType));
     }
     return mapped;
+}
+
+PhysicalDeviceSet PhysicalDeviceRepository::carrying(
+    const PhysicalDeviceSet& devices, const foundation::OrderedSet<QString>& ids)
+{
+    PhysicalDeviceSet found;
+    for (const PhysicalDeviceValue& device : devices) {
+        if (std::ranges::any_of(
+                device->logicalDeviceIds(), [&ids](const QString& id) { return ids.contains(id); }))
+            found.insert(device);
+    }
+    return found;
 }
 
 QCoro::Task<PhysicalDeviceRepository::MappedDevices>

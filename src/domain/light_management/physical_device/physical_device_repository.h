@@ -33,6 +33,9 @@ public:
 
     // Exactly the keys light, basicSensor and basicSwitch, in this order, each with its devices.
     static MappedDevices getMappedDevices(const PhysicalDeviceSet& devices);
+    // The devices that carry at least one of the logical ids, in their order.
+    static PhysicalDeviceSet carrying(
+        const PhysicalDeviceSet& devices, const foundation::OrderedSet<QString>& ids);
 
     QCoro::Task<MappedDevices> getMappedDevicesOfSelectedDevices(foundation::OrderedSet<QString> logicalIds);
     QCoro::Task<PhysicalDeviceSet> findByDeviceInterfaceId(QString deviceInterfaceId);

@@ -177,9 +177,12 @@ QCoro::Task<PhysicalDeviceSet> buildDevices(
     co_return devices;
 }
 
-bool isWanted(const std::optional<foundation::OrderedSet<QString>>& ids, const QString& id)
+// Every record, or those of the wanted ids.
+template <typename Record>
+QList<Record> wanted(RecordPositions<Record>& positions, const QList<Record>& records,
+    const std::optional<foundation::OrderedSet<QString>>& ids)
 {
-    return !ids || ids->contains(id);
+    return ids ? positions.pick(records, *ids) : records;
 }
 
 void appendAll(PhysicalDeviceSet& target, const PhysicalDeviceSet& more)
@@ -240,13 +243,7 @@ QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::findByLogicalDevice
     auto self = shared_from_this();
     auto reading = self->findAll();
     const PhysicalDeviceSet all = co_await std::move(reading);
-    PhysicalDeviceSet found;
-    for (const domain::PhysicalDeviceValue& device : all) {
-        if (std::ranges::any_of(
-                device->logicalDeviceIds(), [&ids](const QString& id) { return ids.contains(id); }))
-            found.insert(device);
-    }
-    co_return found;
+    co_return carrying(all, ids);
 }
 
 foundation::OrderedSet<QString> RestPhysicalDeviceRepository::getAllLogicalIdsFromPhysicalSensorByLogicalIds(
@@ -337,10 +334,11 @@ QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::build(
     const auto shared = std::make_shared<const Information>(std::move(information));
     auto lightsRead = api->getLightList();
     const dto::LightList lightList = co_await std::move(lightsRead);
+    const QList<dto::Light> wantedLights = wanted(self->m_lightPositions, lightList.devices, ids);
     QList<LogicalRecord> lights;
-    lights.reserve(lightList.devices.size());
-    for (const dto::Light& light : lightList.devices) {
-        if (!RestLightRepository::isClusterLight(light) && isWanted(ids, light.id))
+    lights.reserve(wantedLights.size());
+    for (const dto::Light& light : wantedLights) {
+        if (!RestLightRepository::isClusterLight(light))
             lights.append(recordOf(light));
     }
     auto buildingLights = buildDevices(std::move(lights), domain::DeviceType::light, shared);
@@ -349,8 +347,8 @@ QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::build(
     auto sensorsRead = api->getSensorList();
     const dto::SensorList sensorList = co_await std::move(sensorsRead);
     QList<dto::Sensor> sensors;
-    for (const dto::Sensor& sensor : sensorList.devices()) {
-        if (!isWanted(ids, sensor.id))
+    for (const dto::Sensor& sensor : wanted(self->m_sensorPositions, sensorList.deviceList, ids)) {
+        if (dto::SensorList::isBroadcast(sensor))
             continue;
         auto read = api->getSensorDetails(sensor.id);
         sensors.append(co_await std::move(read));
@@ -364,9 +362,7 @@ QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::build(
     auto switchesRead = api->getSwitchList();
     const dto::SwitchList switchList = co_await std::move(switchesRead);
     QList<dto::Switch> switches;
-    for (const dto::Switch& pushButton : switchList.devices) {
-        if (!isWanted(ids, pushButton.id))
-            continue;
+    for (const dto::Switch& pushButton : wanted(self->m_switchPositions, switchList.devices, ids)) {
         auto read = api->getSwitchDetails(pushButton.id);
         switches.append(co_await std::move(read));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/light_management/physical_device/physical_device_repository.h"
+#include "infrastructure/light_management/physical_device/record_positions.h"
 #include "infrastructure/rest_api/dto/device_information/dali_device_information_list.h"
 #include "infrastructure/rest_api/rest_api/i_device_rest_api.h"
 
@@ -38,6 +39,9 @@ private:
 
     std::shared_ptr<IDeviceRestApi> m_deviceApi;
     domain::PhysicalDeviceSet m_knownSensors;
+    RecordPositions<dto::Light> m_lightPositions;
+    RecordPositions<dto::Sensor> m_sensorPositions;
+    RecordPositions<dto::Switch> m_switchPositions;
 };
 
 } // namespace infra

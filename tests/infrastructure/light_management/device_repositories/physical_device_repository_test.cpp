@@ -227,6 +227,28 @@ TEST_F(PhysicalDeviceRepositoryTest, SiblingInputsOfASensorAreKnownAfterAFullRea
     EXPECT_EQ((*containing.begin())->logicalDeviceIds(), ids({ "l4", "l5" }));
 }
 
+// Looking devices up by id follows the lists the controller answers anew, and leaves out what a full read
+// leaves out: the controller's broadcast sensor.
+TEST_F(PhysicalDeviceRepositoryTest, DevicesFoundByIdFollowTheListsReadAnew)
+{
+    const auto idsOf = [](const domain::PhysicalDeviceSet& devices) {
+        QStringList found;
+        for (const domain::PhysicalDeviceValue& each : devices)
+            found.append(
+                QStringList(each->logicalDeviceIds().begin(), each->logicalDeviceIds().end()).join(u','));
+        return found;
+    };
+    const auto wanted = ids({ "s20", "l1", "bs1", "ls13", "l3" });
+    const domain::PhysicalDeviceSet before = valueOf(physicalDevices->findByIds(wanted));
+    EXPECT_EQ(idsOf(before), QStringList({ "l1", "l3", "ls13", "s20" }));
+
+    for (const domain::PhysicalDeviceValue& device : before) {
+        if (!device->logicalDeviceIds().contains(QStringLiteral("l3")))
+            valueOf(physicalDevices->deleteDevice(device));
+    }
+    EXPECT_EQ(idsOf(valueOf(physicalDevices->findByIds(wanted))), QStringList({ "l3" }));
+}
+
 TEST_F(PhysicalDeviceRepositoryTest, DaliInformationAnswered401LeavesEveryDeviceOk)
 {
     controller->failFirst("GET", QStringLiteral("rest/mods/dali/interfaces\\?showChildren"), 401);

@@ -108,6 +108,19 @@ TEST(DaliDeviceInformationTest, EntriesInsideAndBesideTheInterfacesGiveTheSameMa
     EXPECT_EQ(ids, (QStringList { "l7", "ls1", "ms1", "in1", "in2", "b1", "b2", "b4" }));
 }
 
+// The cache hands a copy to every reader; the copies read the one map instead of copying every entry, and
+// a list moved away from keeps its entries.
+TEST(DaliDeviceInformationTest, CopiesShareTheirEntries)
+{
+    dto::DaliDeviceInformationList original = read(showChildrenAnswer());
+    const dto::DaliDeviceInformationList copy = original;
+    EXPECT_EQ(&copy.deviceInformations(), &original.deviceInformations());
+
+    const dto::DaliDeviceInformationList moved = std::move(original);
+    EXPECT_EQ(moved, copy);
+    EXPECT_EQ(original.deviceInformations().size(), copy.deviceInformations().size());
+}
+
 TEST(DaliDeviceInformationTest, SmallAnswers)
 {
     struct Row

@@ -114,8 +114,13 @@ const Json& objectWithEntries(const Json& answer, const ReadPath& root)
 
 } // namespace
 
+DaliDeviceInformationList::DaliDeviceInformationList()
+    : DaliDeviceInformationList(Map())
+{
+}
+
 DaliDeviceInformationList::DaliDeviceInformationList(Map deviceInformations)
-    : m_deviceInformations(std::move(deviceInformations))
+    : m_deviceInformations(std::make_shared<const Map>(std::move(deviceInformations)))
 {
 }
 
@@ -143,7 +148,7 @@ QString DaliDeviceInformationList::toString() const
 {
     QString text = QStringLiteral("DaliDeviceInformationList(deviceInformations: {");
     bool first = true;
-    for (const auto& [id, information] : m_deviceInformations) {
+    for (const auto& [id, information] : *m_deviceInformations) {
         if (!first)
             text += QStringLiteral(", ");
         first = false;
@@ -156,7 +161,7 @@ size_t DaliDeviceInformationList::hash(size_t seed) const
 {
     // Order-free, like the equality.
     size_t combined = 0;
-    for (const auto& [id, information] : m_deviceInformations)
+    for (const auto& [id, information] : *m_deviceInformations)
         combined += combineHash(::qHash(id), recordHash(information));
     return ::qHash(combined, seed);
 }

@@ -22,10 +22,14 @@ struct SensorList
     {
         QList<Sensor> sensors;
         for (const Sensor& sensor : deviceList) {
-            if (sensor.name != QStringLiteral("DALI broadcast sensor"))
+            if (!isBroadcast(sensor))
                 sensors.append(sensor);
         }
         return sensors;
+    }
+    static bool isBroadcast(const Sensor& sensor)
+    {
+        return sensor.name == QStringLiteral("DALI broadcast sensor");
     }
 
     static constexpr std::string_view recordName = "SensorList";

@@ -62,7 +62,9 @@ void FloorPlanGroupDetailsPage::build()
     options.body = buildBody();
     options.scaffoldKey = QStringLiteral("FloorPlanGroupDetailsContainer");
     options.padding = OmResponsive::pageContainerPaddingWithoutRightSide(OmResponsive::screenSize(this));
-    layout()->addWidget(new OmPageContainer(std::move(options)));
+    // Made in the page, so that the body moves within the window: a move out of it walks the window's whole
+    // focus chain, thousands of widgets once the other tabs are open.
+    layout()->addWidget(new OmPageContainer(std::move(options), this));
     HolderProvider::watch<app::GetGroupsCubit>(
         *this, [this](const app::GetGroupsState& state) { followGroups(state); });
     HolderProvider::watch<app::StructureFilterCubit>(
@@ -121,13 +123,8 @@ void FloorPlanGroupDetailsPage::placePlan()
 
 void FloorPlanGroupDetailsPage::followGroups(const app::GetGroupsState& state)
 {
-    for (const domain::Group& group : state.availableGroups()) {
-        if (group.id() == m_group.id()) {
-            m_title->titleLabel()->setText(group.name().text());
-            return;
-        }
-    }
-    m_title->titleLabel()->setText(m_group.name().text());
+    const std::optional<domain::Group> shown = state.availableGroup(m_group.id());
+    m_title->titleLabel()->setText((shown ? *shown : m_group).name().text());
 }
 
 void FloorPlanGroupDetailsPage::stopIdentification()
