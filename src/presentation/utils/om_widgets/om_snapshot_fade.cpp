@@ -2,6 +2,7 @@
 
 #include "presentation/utils/styles/theme_manager.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -34,6 +35,8 @@ OmSnapshotFade::OmSnapshotFade(QWidget* widget, SchemeColor behind)
     // Paints every pixel: the widget under it is not painted during the fade.
     setAttribute(Qt::WA_OpaquePaintEvent);
     widget->installEventFilter(this);
+    // What happens inside the widget is seen only by the application: only for the few frames of the fade.
+    qApp->installEventFilter(this);
     follow();
     show();
     raise();
@@ -50,8 +53,10 @@ void OmSnapshotFade::step(double opacity)
 {
     m_opacity = opacity;
     // Not at the start: the widget is laid out and painted in its place by the first frame.
-    if (m_picture.isNull() && opacity > 0)
+    if ((m_picture.isNull() || m_changed) && opacity > 0) {
+        m_changed = false;
         m_picture = m_widget->grab();
+    }
     update();
 }
 
@@ -63,8 +68,25 @@ void OmSnapshotFade::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, m_picture);
 }
 
+void OmSnapshotFade::noteChangeInside(QObject* watched, QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+    case QEvent::LayoutRequest:
+        break;
+    default:
+        return;
+    }
+    if (watched->isWidgetType() && m_widget->isAncestorOf(static_cast<QWidget*>(watched)))
+        m_changed = true;
+}
+
 bool OmSnapshotFade::eventFilter(QObject* watched, QEvent* event)
 {
+    noteChangeInside(watched, event->type());
     if (watched == m_widget) {
         if (event->type() == QEvent::Hide)
             deleteLater();

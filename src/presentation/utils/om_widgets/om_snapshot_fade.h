@@ -2,6 +2,7 @@
 
 #include "presentation/utils/styles/om_color.h"
 
+#include <QEvent>
 #include <QPixmap>
 #include <QWidget>
 
@@ -12,7 +13,8 @@ namespace ui {
 // Fades a widget in over the colour it stands on: a picture of the widget, taken once, is drawn over it at a
 // rising opacity, so that each frame costs one blend where an opacity effect would paint the whole widget
 // again (tens of milliseconds for a page of many tiles). The picture is taken on the first frame, after the
-// widget's first layout; what the widget shows later appears when the fade ends or the widget is hidden.
+// widget's first layout, and again on the next frame whenever something inside the widget was shown, hidden,
+// added, removed or laid out anew (content that arrives during the fade shows at once, not at its end).
 // Taps and clicks go through to the widget.
 class OmSnapshotFade : public QWidget
 {
@@ -29,11 +31,13 @@ private:
     OmSnapshotFade(QWidget* widget, SchemeColor behind);
     void follow();
     void step(double opacity);
+    void noteChangeInside(QObject* watched, QEvent::Type type);
 
     QWidget* m_widget;
     SchemeColor m_behind;
     QPixmap m_picture;
     double m_opacity = 0;
+    bool m_changed = false;
 };
 
 } // namespace ui

@@ -133,4 +133,28 @@ TEST_F(KitFixture, aSnapshotFadePaintsThePageOnceAndEndsOnThePageItself)
     EXPECT_LE(block->paints, 3) << "the page was painted again for frames of the fade";
 }
 
+// Content that comes while the page fades in (its tiles built, its loading state gone) shows in the fade at
+// once, not when the fade ends; the page is painted again for that change, not for every frame after it.
+TEST_F(KitFixture, aSnapshotFadeShowsWhatThePageGainsMeanwhile)
+{
+    auto* page = new QWidget;
+    auto* first = new CountedBlock;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(first);
+    layout->addStretch();
+    add(page);
+    QTest::qWait(50);
+    const int background = qGray(ui::currentTheme().scheme(ui::SchemeColor::scaffoldBackground).rgb());
+
+    OmSnapshotFade::fadeIn(page, std::chrono::milliseconds(900), ui::SchemeColor::scaffoldBackground);
+    QTest::qWait(100);
+    auto* later = new CountedBlock;
+    layout->insertWidget(1, later);
+    QTest::qWait(300);
+    const QPoint centre = later->mapTo(window.get(), later->rect().center());
+    const int midway = qGray(window->screen()->grabWindow(window->winId()).toImage().pixel(centre));
+    EXPECT_LT(midway, background - 10) << "the block added during the fade is missing from it";
+    EXPECT_LE(first->paints, 5) << "the page was painted again for frames after the change";
+}
+
 } // namespace
