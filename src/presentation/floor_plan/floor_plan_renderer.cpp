@@ -453,13 +453,23 @@ void FloorPlanRenderer::renderRestCache(
         painter.setTransform(restTransform(state));
         paintRooms(painter, state, colors, shown, visibleDisplayRect());
     }
-    // The memory a drag's first shift draws into is taken now, with the whole drawing, not on that frame.
+    // A shift clears the spare before it draws, so one of the right size is kept as it is.
     QImage spare = m_restCache ? std::move(m_restCache->spare) : QImage();
-    if (spare.size() != image.size())
-        spare = QImage(image.size(), image.format());
-    spare.fill(Qt::transparent);
+    const bool spareFits = spare.size() == image.size();
     m_restCache = RestCache { std::move(image), state.scale, state.offset, state.rotation, size(), dpr,
-        state.rooms, colors, shown, std::move(spare) };
+        state.rooms, colors, shown, spareFits ? std::move(spare) : QImage() };
+    // The memory a drag's first shift draws into is taken after this frame, not with the whole drawing (its
+    // first touch costs as much as a clear) nor on the drag's first frame.
+    if (!spareFits)
+        QMetaObject::invokeMethod(this, &FloorPlanRenderer::prepareSpare, Qt::QueuedConnection);
+}
+
+void FloorPlanRenderer::prepareSpare()
+{
+    if (!m_restCache || m_restCache->spare.size() == m_restCache->image.size())
+        return;
+    m_restCache->spare = QImage(m_restCache->image.size(), m_restCache->image.format());
+    m_restCache->spare.fill(Qt::transparent);
 }
 
 bool FloorPlanRenderer::shiftRestCache(const FloorPlanRendererState& state)
@@ -477,6 +487,7 @@ bool FloorPlanRenderer::shiftRestCache(const FloorPlanRendererState& state)
         return false;
     // The last picture's memory is drawn into again: a new image on every frame of a drag costs more than
     // drawing it.
+    prepareSpare();
     cache.spare.fill(Qt::transparent);
     QPainter painter(&cache.spare);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

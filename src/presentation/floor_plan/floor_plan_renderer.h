@@ -114,6 +114,8 @@ private:
     QTransform restTransform(const app::FloorPlanRendererState& state) const;
     void renderRestCache(const app::FloorPlanRendererState& state, const FloorPlanColors& colors,
         const app::FloorPlanIds& shown);
+    // Takes the memory of the picture's spare when it has none of its size.
+    void prepareSpare();
     // Draws again, in the cached picture, only the rooms and glyphs whose selection changed; false when so
     // much changed that drawing everything is cheaper.
     bool refreshRestCache(const app::FloorPlanRendererState& state, const app::FloorPlanIds& shown);
