@@ -255,6 +255,24 @@ TEST_F(AppRouterTest, pushFromAPageGoesToTheNearestStackThatKnowsTheRoute)
     EXPECT_EQ(root->stackNames(), chainOf({ "SplashRoute", "QuorvaneSessionRootRoute", "ConnectionRoute" }));
 }
 
+// A switch keeps the view and its tabs drawing, and leaves updates off where its caller turned them off.
+TEST_F(AppRouterTest, aTabSwitchLeavesTheTabsDrawing)
+{
+    login({});
+    root->push(PageRouteInfo(routes::sessionRoot));
+    auto* tabs = root->topPage()->findChild<ui::TabsRouterView*>();
+    tabs->setActiveIndex(3);
+    tabs->setActiveIndex(0);
+    EXPECT_TRUE(tabs->updatesEnabled());
+    EXPECT_TRUE(tabs->tab(0)->updatesEnabled());
+    EXPECT_TRUE(tabs->tab(3)->updatesEnabled());
+    tabs->setUpdatesEnabled(false);
+    tabs->setActiveIndex(3);
+    EXPECT_FALSE(tabs->updatesEnabled());
+    tabs->setUpdatesEnabled(true);
+    EXPECT_TRUE(tabs->tab(3)->updatesEnabled());
+}
+
 TEST_F(AppRouterTest, everyNavigationWritesOneLineWithTheRouteName)
 {
     const test::LogCapture log;

@@ -30,9 +30,24 @@ void TabsRouterView::setActiveIndex(int index)
         m_tabs[m_activeIndex]->setPageFocus(false);
     m_activeIndex = index;
     RouterView* shown = tab(index);
-    setCurrentWidget(shown);
+    switchTo(shown);
     shown->setPageFocus(hasPageFocus());
     Q_EMIT activeIndexChanged(index);
+}
+
+// The stacked layout turns updates off and back on over the whole tree of every tab around a switch, walking
+// all the widgets of the tabs that stay hidden. Its hide and show run in one turn of the event loop and paint
+// later anyway: marking this view alone makes the layout take updates as already off.
+void TabsRouterView::switchTo(RouterView* shown)
+{
+    if (!updatesEnabled()) {
+        setCurrentWidget(shown);
+        return;
+    }
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    setCurrentWidget(shown);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    update();
 }
 
 bool TabsRouterView::showTab(const QString& name)

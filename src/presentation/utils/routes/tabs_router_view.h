@@ -37,6 +37,7 @@ Q_SIGNALS:
 
 private:
     RouterView* ensureTab(int index, const QStringList& segments);
+    void switchTo(RouterView* shown);
     bool mayShow(int index);
     void refuse(int index);
 
