@@ -11,6 +11,9 @@
 #include "presentation/utils/om_widgets/tiles/om_group_tile.h"
 #include "support/ui/paint_warnings.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include <algorithm>
 
 namespace {
@@ -280,6 +283,27 @@ TEST_F(DashboardContentTest, EachSceneTileIsDrawnWholeAtAnyWindowWidth)
                 << part->parentWidget()->width();
         }
     }
+}
+
+// With scenes enough to reach below the window, the last scene's tile is built once scrolled into sight.
+TEST_F(DashboardContentTest, ASceneTileOutOfSightIsBuiltOnceScrolledTo)
+{
+    constexpr int added = 60;
+    for (int number = 1; number <= added; ++number) {
+        const Json scene { { "id", "many" + std::to_string(number) },
+            { "name", "Scene " + std::to_string(1000 + number) }, { "tags", Json::array() } };
+        add(QStringLiteral("rest/devices/scenes"), "scenes", "sceneCount", scene, scene);
+    }
+    logInToLoadedGroups();
+    const QString last = QStringLiteral("DashboardSceneTile_%1").arg(added);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DashboardSceneTile_0")) != nullptr; }));
+    QTest::qWait(300);
+    EXPECT_EQ(find(last), nullptr);
+
+    auto* scroll = find<QScrollArea>(QStringLiteral("DashboardScrollable"))->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+
+    EXPECT_TRUE(waitUntil([this, last] { return find(last) != nullptr; }));
 }
 
 TEST_F(DashboardContentTest, OnThePlanOnlyALightInAGroupOpensTheSheet)

@@ -26,6 +26,8 @@ SceneList::SceneList(QList<app::SceneState> states, bool isLoading,
     OmGridView::Options options;
     options.aspectRatio = 1.0;
     options.key = QStringLiteral("DashboardSceneGrid");
+    // Below a large installation's groups the scenes are mostly out of sight.
+    options.buildWhenSeen = true;
     m_grid = OmGridView::builder(
         this, [this](int index) { return tile(index); }, static_cast<int>(m_states.size()),
         OmResponsive::sceneTileHeight(), options);
