@@ -1,4 +1,5 @@
 #include "scenes_screen_fixture.h"
+#include "tile_count.h"
 
 #include "application/light_management/group_management/get_groups_cubit.h"
 #include "application/light_management/scene_management/get_scenes_cubit.h"
@@ -31,25 +32,6 @@ using Json = test::ResourceStore::Json;
 const QString sheetDelete = QStringLiteral("BottomSheetKeys.delete");
 const QString sheetDefault = QStringLiteral("BottomSheetKeys.setDefault");
 const QString sheetApply = QStringLiteral("BottomSheetKeys.apply");
-
-// Counts the scene tiles put into a grid anywhere in the application.
-class SceneTileCount : public QObject
-{
-public:
-    SceneTileCount() { qApp->installEventFilter(this); }
-    ~SceneTileCount() override { qApp->removeEventFilter(this); }
-
-    int built = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ChildAdded
-            && qobject_cast<ui::SceneTile*>(static_cast<QChildEvent*>(event)->child()))
-            ++built;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 class ScenesOverviewTest : public test::ScenesScreenFixture
 {
@@ -138,7 +120,7 @@ TEST_F(ScenesOverviewTest, theFirstShowOfLoadedListsBuildsEachTileOnce)
             && session<app::GetGroupsCubit>()->state().status == app::GetGroupsStatus::groupStatesAvailable;
     }));
     settle();
-    const SceneTileCount tiles;
+    const test::TileCount<ui::SceneTile> tiles;
 
     tap(find(QStringLiteral("ScenePageIcon")));
     ASSERT_TRUE(waitUntil([this] { return tile(2) != nullptr; }));

@@ -1,4 +1,5 @@
 #include "scenes_screen_fixture.h"
+#include "tile_count.h"
 
 #include "l10n/app_localizations.h"
 #include "presentation/scenes/centered_wrap.h"
@@ -239,6 +240,17 @@ TEST_F(SchedulesTest, theTabOrdersByIdSwitchesTheActiveFlagAndCreatesASceneSeque
     EXPECT_EQ(writesSince(mark).value(0), QStringLiteral("POST rest/devices/taskmodules"));
     EXPECT_EQ(lastBody(mark, "POST", QStringLiteral("rest/devices/taskmodules"))[QStringLiteral("type")],
         QStringLiteral("scenesequencer"));
+}
+
+// The holder's state and the filter's make one tile area at the first show: one tile per schedule.
+TEST_F(SchedulesTest, theFirstShowBuildsEachTileOnce)
+{
+    openScenesTab();
+    const test::TileCount<ui::ScheduleTile> tiles;
+
+    find<ui::SceneOverviewPage>(QStringLiteral("SceneOverviewRoute"))->tabBar()->bar()->setCurrentIndex(1);
+
+    EXPECT_EQ(tiles.built, 2);
 }
 
 TEST_F(SchedulesTest, twoSelectedSchedulesAreDeletedAfterThePluralQuestion)

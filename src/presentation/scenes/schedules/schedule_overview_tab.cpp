@@ -22,6 +22,7 @@
 #include "presentation/utils/om_widgets/space.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/provider/registry_provider.h"
+#include "presentation/utils/provider/watching_subscription.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/schedule_details_route_args.h"
 #include "presentation/utils/routes/router_view.h"
@@ -100,12 +101,24 @@ void ScheduleOverviewTab::showEvent(QShowEvent* event)
     if (m_watching)
         return;
     m_watching = true;
-    HolderProvider::watch<app::ScheduleOverviewCubit>(*this, [this](const app::ScheduleOverviewState& state) {
-        followSelection(state);
-        render(state);
-    });
-    HolderProvider::watch<app::StructureFilterCubit>(
-        *this, [this](const auto&) { render(overview()->state()); });
+    watch();
+}
+
+void ScheduleOverviewTab::watch()
+{
+    // The holder's and the filter's current states make one tile area: a watch each would build every tile
+    // twice.
+    const auto holder = overview();
+    followSelection(holder->state());
+    render(holder->state());
+    new detail::WatchingSubscription(
+        *this, holder->stream().listen([this](const app::ScheduleOverviewState& state) {
+            followSelection(state);
+            render(state);
+        }));
+    new detail::WatchingSubscription(*this,
+        HolderProvider::read<app::StructureFilterCubit>(*this)->stream().listen(
+            [this](const auto&) { render(overview()->state()); }));
 }
 
 void ScheduleOverviewTab::render(const app::ScheduleOverviewState& state)

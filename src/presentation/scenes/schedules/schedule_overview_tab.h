@@ -43,6 +43,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void watch();
     void render(const app::ScheduleOverviewState& state);
     QWidget* tileArea(const app::ScheduleOverviewState& state);
     QWidget* tiles(const QList<domain::Schedule>& schedules, const app::ScheduleOverviewState& state);
