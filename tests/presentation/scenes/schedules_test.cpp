@@ -95,6 +95,37 @@ TEST(ScheduleOverviewTab, tilesTakeAThirdOrHalfOfTheWidthWithoutTheWrapPadding)
             << row.window.width();
 }
 
+// Counts the layouts asked for by the widgets inside the one of that name.
+class LayoutRequestCount : public QObject
+{
+public:
+    explicit LayoutRequestCount(QString inside)
+        : m_inside(std::move(inside))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~LayoutRequestCount() override { qApp->removeEventFilter(this); }
+
+    int asked = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) {
+            for (QObject* up = watched->parent(); up; up = up->parent()) {
+                if (up->objectName() == m_inside) {
+                    ++asked;
+                    break;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString m_inside;
+};
+
 class SchedulesTest : public test::ScenesScreenFixture
 {
 protected:
@@ -251,6 +282,18 @@ TEST_F(SchedulesTest, theFirstShowBuildsEachTileOnce)
     find<ui::SceneOverviewPage>(QStringLiteral("SceneOverviewRoute"))->tabBar()->bar()->setCurrentIndex(1);
 
     EXPECT_EQ(tiles.built, 2);
+}
+
+// Behind the scenes tab the schedules tab asks for no layout: the tab fade takes its picture of the page
+// again whenever something inside does, and the picture of a large installation's page is slow.
+TEST_F(SchedulesTest, theHiddenTabAsksForNoLayoutWhileTheScenesTabOpens)
+{
+    const LayoutRequestCount layouts(QStringLiteral("ScheduleOverviewTab"));
+
+    openScenesTab();
+    settle();
+
+    EXPECT_EQ(layouts.asked, 0);
 }
 
 TEST_F(SchedulesTest, twoSelectedSchedulesAreDeletedAfterThePluralQuestion)

@@ -60,26 +60,9 @@ ScheduleOverviewTab::ScheduleOverviewTab(QWidget* parent)
     setObjectName(QStringLiteral("ScheduleOverviewTab"));
     HolderProvider::provideLazily<app::ScheduleOverviewCubit>(
         *this, [this] { return RegistryProvider::of(*this).get<app::ScheduleOverviewCubit>(); });
-    auto* content = new QWidget;
-    m_scrollLayout = new QVBoxLayout(content);
-    m_scrollLayout->setContentsMargins(0, 0, 0, 0);
-    m_scrollLayout->setSpacing(0);
-    m_scrollLayout->addWidget(new VSpace(Insets::xxl()));
-    m_scrollLayout->addStretch(1);
-    auto* scroll = new OmPlainScrollArea(content);
-    scroll->setObjectName(QStringLiteral("ScheduleOverviewScrollable"));
-    auto* create = new OmFloatingActionButton(
-        [this] { foundation::fireAndForget(createSchedule(), QStringLiteral("create schedule")); });
-    create->setObjectName(QStringLiteral("FloatingActionButton"));
-    OmPageContainer::Options options;
-    options.body = scroll;
-    options.floatingActionButton = create;
-    options.ignoreCommunicationError = true;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_frame = new OmPageContainer(std::move(options));
-    layout->addWidget(m_frame, 1);
 }
 
 double ScheduleOverviewTab::tileWidth(QSizeF window, double wrapPadding)
@@ -98,10 +81,34 @@ void ScheduleOverviewTab::pageFocusLost()
 void ScheduleOverviewTab::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_watching)
+    if (m_frame)
         return;
-    m_watching = true;
+    buildFrame();
     watch();
+    m_frame->show();
+}
+
+// At the first show: behind the scenes tab, the frame would be laid out with every picture taken of the
+// scenes page.
+void ScheduleOverviewTab::buildFrame()
+{
+    auto* content = new QWidget;
+    m_scrollLayout = new QVBoxLayout(content);
+    m_scrollLayout->setContentsMargins(0, 0, 0, 0);
+    m_scrollLayout->setSpacing(0);
+    m_scrollLayout->addWidget(new VSpace(Insets::xxl()));
+    m_scrollLayout->addStretch(1);
+    auto* scroll = new OmPlainScrollArea(content);
+    scroll->setObjectName(QStringLiteral("ScheduleOverviewScrollable"));
+    auto* create = new OmFloatingActionButton(
+        [this] { foundation::fireAndForget(createSchedule(), QStringLiteral("create schedule")); });
+    create->setObjectName(QStringLiteral("FloatingActionButton"));
+    OmPageContainer::Options options;
+    options.body = scroll;
+    options.floatingActionButton = create;
+    options.ignoreCommunicationError = true;
+    m_frame = new OmPageContainer(std::move(options));
+    layout()->addWidget(m_frame);
 }
 
 void ScheduleOverviewTab::watch()

@@ -43,6 +43,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void buildFrame();
     void watch();
     void render(const app::ScheduleOverviewState& state);
     QWidget* tileArea(const app::ScheduleOverviewState& state);
@@ -55,7 +56,6 @@ private:
     QCoro::Task<> deleteSelection();
     std::shared_ptr<app::ScheduleOverviewCubit> overview() const;
 
-    bool m_watching = false;
     bool m_hadSelection = false;
     QVBoxLayout* m_scrollLayout = nullptr;
     QWidget* m_body = nullptr;
