@@ -2,9 +2,11 @@
 
 #include "domain/light_management/light_parameter/brightness.h"
 #include "foundation/async/async_mutex.h"
+#include "foundation/async/time_slice.h"
 #include "foundation/streams/stream_controller.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -455,9 +457,8 @@ struct GroupControls
     QList<dto::ColorSequencer> sequencers;
 };
 
-QCoro::Task<GroupControls> groupControls(StatePtr s, QString groupId)
+QCoro::Task<GroupControls> controlsOf(std::shared_ptr<AggregatedGroup> group)
 {
-    const std::shared_ptr<AggregatedGroup> group = co_await s->deps.aggregatedGroups->findByGroupId(groupId);
     GroupControls controls;
     controls.presence = co_await group->motionSensorControlDto();
     controls.constantLight = co_await group->automaticLightControlDto();
@@ -485,27 +486,61 @@ bool listsScene(const dto::GroupInformation& information, const QString& sceneId
         [&sceneId](const dto::GroupInformationScene& scene) { return scene.id == sceneId; });
 }
 
+// The groups that a scene of the list lists, in the order of the groups.
+QList<QString> groupsInScenes(const State& s)
+{
+    QSet<QString> sceneIds;
+    for (const dto::Scene& scene : s.sceneList.scenes)
+        sceneIds.insert(scene.id);
+    QList<QString> ids;
+    for (const auto& [groupId, information] : s.groupInformation) {
+        const QList<dto::GroupInformationScene> scenes
+            = information.scenes.value_or(QList<dto::GroupInformationScene>());
+        if (std::any_of(scenes.cbegin(), scenes.cend(),
+                [&sceneIds](const dto::GroupInformationScene& scene) { return sceneIds.contains(scene.id); }))
+            ids.append(information.id);
+    }
+    return ids;
+}
+
+// The controls of the groups the scenes list, built together: a build of each group on its own went through
+// all modules of the controller every time, which took the better part of a second on a large installation.
+QCoro::Task<QHash<QString, GroupControls>> controlsOfGroupsInScenes(StatePtr s)
+{
+    QHash<QString, GroupControls> controls;
+    const QList<QString> ids = groupsInScenes(*s);
+    if (ids.isEmpty() || s->cancelled)
+        co_return controls;
+    const AggregatedGroupMapping::AggregatedGroups groups
+        = co_await s->deps.aggregatedGroups->findByGroupIds(ids);
+    foundation::TimeSlice slice;
+    for (const std::shared_ptr<AggregatedGroup>& group : groups) {
+        if (s->cancelled)
+            break;
+        GroupControls read = co_await controlsOf(group);
+        controls.insert(group->groupId(), std::move(read));
+        co_await slice.pause();
+    }
+    co_return controls;
+}
+
 QCoro::Task<QList<domain::AcceptanceProtocolSceneData>> scenesData(StatePtr s)
 {
     QList<domain::AcceptanceProtocolSceneData> rows;
-    // Each group's controls are read when a scene first lists the group, not once per scene.
-    QHash<QString, GroupControls> controls;
+    const QHash<QString, GroupControls> controls = co_await controlsOfGroupsInScenes(s);
+    foundation::TimeSlice slice;
     for (const dto::Scene& scene : s->sceneList.scenes) {
         if (s->cancelled)
             co_return rows;
         domain::AcceptanceProtocolSceneData row { scene.name, s->sceneList.defaultScenes.contains(scene.id),
             {} };
         for (const auto& [groupId, information] : s->groupInformation) {
-            if (!listsScene(information, scene.id))
-                continue;
-            if (s->cancelled)
-                co_return rows;
-            if (!controls.contains(information.id))
-                controls.insert(information.id, co_await groupControls(s, information.id));
-            row.groups.append(sceneGroupData(information, controls.value(information.id), scene.id));
+            if (listsScene(information, scene.id))
+                row.groups.append(sceneGroupData(information, controls.value(information.id), scene.id));
         }
         rows.append(std::move(row));
         s->step();
+        co_await slice.pause();
     }
     co_return rows;
 }
