@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace infra {
 
@@ -68,6 +69,7 @@ struct RestAcceptanceProtocolDataFetcher::State
     dto::SensorGroupList sensorGroupList;
     dto::TaskModuleList taskModuleList;
     domain::PhysicalDeviceCount physicalDeviceCount;
+    domain::PhysicalDeviceSet physicalDeviceSet;
     QList<dto::SensorGroup> sensorGroups;
     QList<dto::TaskModule> taskModules;
     foundation::OrderedMap<QString, dto::GroupInformation> groupInformation;
@@ -208,13 +210,16 @@ QCoro::Task<domain::AcceptanceProtocolDevicesData> devicesData(StatePtr s)
             const int byName = a.compareTo(b);
             return byName != 0 ? byName < 0 : a.id() < b.id();
         });
-    // All devices are read once: reading them again for every line cost seconds per line. They are parted
-    // by line in one walk: a walk over all of them for every line held the event loop on a large
-    // installation.
-    const domain::PhysicalDeviceSet all = co_await s->deps.physicalDevices->findAll();
+    // All devices are read once, here, for the lines and the couplers: reading them again for every line
+    // cost seconds per line, and each read builds them all anew. They are parted by line in one walk that
+    // gives the event loop its turns: a walk over all of them for every line held it on a large installation.
+    s->physicalDeviceSet = co_await s->deps.physicalDevices->findAll();
+    foundation::TimeSlice slice;
     QHash<QString, domain::PhysicalDeviceSet> byInterface;
-    for (const domain::PhysicalDeviceValue& device : all)
+    for (const domain::PhysicalDeviceValue& device : s->physicalDeviceSet) {
         byInterface[device->deviceInterfaceId()].insert(device);
+        co_await slice.pause();
+    }
     domain::AcceptanceProtocolDevicesData devices;
     for (const domain::DeviceInterface& interface : interfaces) {
         const auto mapped
@@ -223,6 +228,7 @@ QCoro::Task<domain::AcceptanceProtocolDevicesData> devicesData(StatePtr s)
         for (const auto& [type, members] : mapped)
             counts.insert(type, static_cast<int>(members.size()));
         devices.deviceCounts.insert(interface, counts);
+        co_await slice.pause();
     }
     co_return devices;
 }
@@ -330,11 +336,10 @@ QList<domain::AcceptanceProtocolSwitchAssignmentData> assignmentsOf(const State&
 
 QCoro::Task<QList<domain::AcceptanceProtocolSwitchData>> switchesData(StatePtr s)
 {
-    const domain::PhysicalDeviceSet all = co_await s->deps.physicalDevices->findAll();
-    if (s->cancelled)
-        co_return QList<domain::AcceptanceProtocolSwitchData>();
+    const domain::PhysicalDeviceSet all = std::exchange(s->physicalDeviceSet, {});
     // Read once: the push-buttons are the same for every coupler.
     const auto switches = co_await s->deps.logicalDevices->findByType<domain::BasicSwitch>();
+    foundation::TimeSlice slice;
     QList<domain::AcceptanceProtocolSwitchData> rows;
     for (const domain::PhysicalDeviceValue& device : all) {
         if (s->cancelled)
@@ -344,6 +349,7 @@ QCoro::Task<QList<domain::AcceptanceProtocolSwitchData>> switchesData(StatePtr s
         rows.append(
             { device->name().text(), device->productDescription(), assignmentsOf(*s, switches, device) });
         s->step();
+        co_await slice.pause();
     }
     co_return rows;
 }
@@ -553,16 +559,22 @@ QList<domain::AcceptanceProtocolSequenceData> sequencerData(const State& s)
     return rows;
 }
 
+// The steps read from the caches of the login without waiting: pauses between them keep the event loop
+// turning.
 QCoro::Task<> gather(StatePtr s)
 {
     s->quorvane = s->deps.quorvane();
     s->restart();
+    foundation::TimeSlice slice;
     if (!co_await loadLists(s))
         co_return;
+    co_await slice.pause();
     co_await loadSensorGroups(s);
+    co_await slice.pause();
     if (s->cancelled)
         co_return;
     co_await loadTaskModules(s);
+    co_await slice.pause();
     if (s->cancelled)
         co_return;
     s->step();
@@ -577,13 +589,17 @@ QCoro::Task<> gather(StatePtr s)
         co_return;
     data.userData = { s->quorvane->username().text() };
     data.devicesData = co_await devicesData(s);
+    co_await slice.pause();
     data.lightGroups = co_await lightGroupsData(s);
+    co_await slice.pause();
     if (s->cancelled)
         co_return;
     data.sensors = sensorsData(*s);
+    co_await slice.pause();
     if (s->cancelled)
         co_return;
     data.switches = co_await switchesData(s);
+    co_await slice.pause();
     if (s->cancelled)
         co_return;
     data.scenes = co_await scenesData(s);
