@@ -3,6 +3,7 @@
 #include "domain/light_management/light_parameter/brightness.h"
 #include "foundation/async/async_mutex.h"
 #include "foundation/async/time_slice.h"
+#include "foundation/async/time_source.h"
 #include "foundation/streams/stream_controller.h"
 
 #include <QHash>
@@ -565,6 +566,9 @@ QCoro::Task<> gather(StatePtr s)
 {
     s->quorvane = s->deps.quorvane();
     s->restart();
+    // The first reads wait for a round of the event loop with its timers: what started the gathering (the
+    // dialog that shows its progress) is drawn first, not in the same pause.
+    co_await foundation::delay(std::chrono::milliseconds(0));
     foundation::TimeSlice slice;
     if (!co_await loadLists(s))
         co_return;
