@@ -2,11 +2,15 @@
 
 #include "domain/light_management/light_parameter/brightness.h"
 #include "foundation/async/async_mutex.h"
+#include "foundation/async/time_slice.h"
+#include "foundation/async/time_source.h"
 #include "foundation/streams/stream_controller.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace infra {
 
@@ -66,6 +70,7 @@ struct RestAcceptanceProtocolDataFetcher::State
     dto::SensorGroupList sensorGroupList;
     dto::TaskModuleList taskModuleList;
     domain::PhysicalDeviceCount physicalDeviceCount;
+    domain::PhysicalDeviceSet physicalDeviceSet;
     QList<dto::SensorGroup> sensorGroups;
     QList<dto::TaskModule> taskModules;
     foundation::OrderedMap<QString, dto::GroupInformation> groupInformation;
@@ -206,13 +211,16 @@ QCoro::Task<domain::AcceptanceProtocolDevicesData> devicesData(StatePtr s)
             const int byName = a.compareTo(b);
             return byName != 0 ? byName < 0 : a.id() < b.id();
         });
-    // All devices are read once: reading them again for every line cost seconds per line. They are parted
-    // by line in one walk: a walk over all of them for every line held the event loop on a large
-    // installation.
-    const domain::PhysicalDeviceSet all = co_await s->deps.physicalDevices->findAll();
+    // All devices are read once, here, for the lines and the couplers: reading them again for every line
+    // cost seconds per line, and each read builds them all anew. They are parted by line in one walk that
+    // gives the event loop its turns: a walk over all of them for every line held it on a large installation.
+    s->physicalDeviceSet = co_await s->deps.physicalDevices->findAll();
+    foundation::TimeSlice slice;
     QHash<QString, domain::PhysicalDeviceSet> byInterface;
-    for (const domain::PhysicalDeviceValue& device : all)
+    for (const domain::PhysicalDeviceValue& device : s->physicalDeviceSet) {
         byInterface[device->deviceInterfaceId()].insert(device);
+        co_await slice.pause();
+    }
     domain::AcceptanceProtocolDevicesData devices;
     for (const domain::DeviceInterface& interface : interfaces) {
         const auto mapped
@@ -221,6 +229,7 @@ QCoro::Task<domain::AcceptanceProtocolDevicesData> devicesData(StatePtr s)
         for (const auto& [type, members] : mapped)
             counts.insert(type, static_cast<int>(members.size()));
         devices.deviceCounts.insert(interface, counts);
+        co_await slice.pause();
     }
     co_return devices;
 }
@@ -328,11 +337,10 @@ QList<domain::AcceptanceProtocolSwitchAssignmentData> assignmentsOf(const State&
 
 QCoro::Task<QList<domain::AcceptanceProtocolSwitchData>> switchesData(StatePtr s)
 {
-    const domain::PhysicalDeviceSet all = co_await s->deps.physicalDevices->findAll();
-    if (s->cancelled)
-        co_return QList<domain::AcceptanceProtocolSwitchData>();
+    const domain::PhysicalDeviceSet all = std::exchange(s->physicalDeviceSet, {});
     // Read once: the push-buttons are the same for every coupler.
     const auto switches = co_await s->deps.logicalDevices->findByType<domain::BasicSwitch>();
+    foundation::TimeSlice slice;
     QList<domain::AcceptanceProtocolSwitchData> rows;
     for (const domain::PhysicalDeviceValue& device : all) {
         if (s->cancelled)
@@ -342,6 +350,7 @@ QCoro::Task<QList<domain::AcceptanceProtocolSwitchData>> switchesData(StatePtr s
         rows.append(
             { device->name().text(), device->productDescription(), assignmentsOf(*s, switches, device) });
         s->step();
+        co_await slice.pause();
     }
     co_return rows;
 }
@@ -455,9 +464,8 @@ struct GroupControls
     QList<dto::ColorSequencer> sequencers;
 };
 
-QCoro::Task<GroupControls> groupControls(StatePtr s, QString groupId)
+QCoro::Task<GroupControls> controlsOf(std::shared_ptr<AggregatedGroup> group)
 {
-    const std::shared_ptr<AggregatedGroup> group = co_await s->deps.aggregatedGroups->findByGroupId(groupId);
     GroupControls controls;
     controls.presence = co_await group->motionSensorControlDto();
     controls.constantLight = co_await group->automaticLightControlDto();
@@ -485,27 +493,61 @@ bool listsScene(const dto::GroupInformation& information, const QString& sceneId
         [&sceneId](const dto::GroupInformationScene& scene) { return scene.id == sceneId; });
 }
 
+// The groups that a scene of the list lists, in the order of the groups.
+QList<QString> groupsInScenes(const State& s)
+{
+    QSet<QString> sceneIds;
+    for (const dto::Scene& scene : s.sceneList.scenes)
+        sceneIds.insert(scene.id);
+    QList<QString> ids;
+    for (const auto& [groupId, information] : s.groupInformation) {
+        const QList<dto::GroupInformationScene> scenes
+            = information.scenes.value_or(QList<dto::GroupInformationScene>());
+        if (std::any_of(scenes.cbegin(), scenes.cend(),
+                [&sceneIds](const dto::GroupInformationScene& scene) { return sceneIds.contains(scene.id); }))
+            ids.append(information.id);
+    }
+    return ids;
+}
+
+// The controls of the groups the scenes list, built together: a build of each group on its own went through
+// all modules of the controller every time, which took the better part of a second on a large installation.
+QCoro::Task<QHash<QString, GroupControls>> controlsOfGroupsInScenes(StatePtr s)
+{
+    QHash<QString, GroupControls> controls;
+    const QList<QString> ids = groupsInScenes(*s);
+    if (ids.isEmpty() || s->cancelled)
+        co_return controls;
+    const AggregatedGroupMapping::AggregatedGroups groups
+        = co_await s->deps.aggregatedGroups->findByGroupIds(ids);
+    foundation::TimeSlice slice;
+    for (const std::shared_ptr<AggregatedGroup>& group : groups) {
+        if (s->cancelled)
+            break;
+        GroupControls read = co_await controlsOf(group);
+        controls.insert(group->groupId(), std::move(read));
+        co_await slice.pause();
+    }
+    co_return controls;
+}
+
 QCoro::Task<QList<domain::AcceptanceProtocolSceneData>> scenesData(StatePtr s)
 {
     QList<domain::AcceptanceProtocolSceneData> rows;
-    // Each group's controls are read when a scene first lists the group, not once per scene.
-    QHash<QString, GroupControls> controls;
+    const QHash<QString, GroupControls> controls = co_await controlsOfGroupsInScenes(s);
+    foundation::TimeSlice slice;
     for (const dto::Scene& scene : s->sceneList.scenes) {
         if (s->cancelled)
             co_return rows;
         domain::AcceptanceProtocolSceneData row { scene.name, s->sceneList.defaultScenes.contains(scene.id),
             {} };
         for (const auto& [groupId, information] : s->groupInformation) {
-            if (!listsScene(information, scene.id))
-                continue;
-            if (s->cancelled)
-                co_return rows;
-            if (!controls.contains(information.id))
-                controls.insert(information.id, co_await groupControls(s, information.id));
-            row.groups.append(sceneGroupData(information, controls.value(information.id), scene.id));
+            if (listsScene(information, scene.id))
+                row.groups.append(sceneGroupData(information, controls.value(information.id), scene.id));
         }
         rows.append(std::move(row));
         s->step();
+        co_await slice.pause();
     }
     co_return rows;
 }
@@ -518,16 +560,25 @@ QList<domain::AcceptanceProtocolSequenceData> sequencerData(const State& s)
     return rows;
 }
 
+// The steps read from the caches of the login without waiting: pauses between them keep the event loop
+// turning.
 QCoro::Task<> gather(StatePtr s)
 {
     s->quorvane = s->deps.quorvane();
     s->restart();
+    // The first reads wait for a round of the event loop with its timers: what started the gathering (the
+    // dialog that shows its progress) is drawn first, not in the same pause.
+    co_await foundation::delay(std::chrono::milliseconds(0));
+    foundation::TimeSlice slice;
     if (!co_await loadLists(s))
         co_return;
+    co_await slice.pause();
     co_await loadSensorGroups(s);
+    co_await slice.pause();
     if (s->cancelled)
         co_return;
     co_await loadTaskModules(s);
+    co_await slice.pause();
     if (s->cancelled)
         co_return;
     s->step();
@@ -542,13 +593,17 @@ QCoro::Task<> gather(StatePtr s)
         co_return;
     data.userData = { s->quorvane->username().text() };
     data.devicesData = co_await devicesData(s);
+    co_await slice.pause();
     data.lightGroups = co_await lightGroupsData(s);
+    co_await slice.pause();
     if (s->cancelled)
         co_return;
     data.sensors = sensorsData(*s);
+    co_await slice.pause();
     if (s->cancelled)
         co_return;
     data.switches = co_await switchesData(s);
+    co_await slice.pause();
     if (s->cancelled)
         co_return;
     data.scenes = co_await scenesData(s);

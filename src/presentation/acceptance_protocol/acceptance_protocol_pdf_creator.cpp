@@ -118,7 +118,6 @@ struct ReportJob
 {
     AcceptanceProtocolDocument::Inputs inputs;
     QString language;
-    AcceptanceProtocolPdfBlocks::Styles styles;
     QString folder;
 };
 
@@ -126,7 +125,7 @@ QByteArray renderReport(const ReportJob& job)
 {
     const std::shared_ptr<const l10n::AppLocalizations> texts = l10n::lookupAppLocalizations(job.language);
     const AcceptanceProtocolPdfBlocks blocks(
-        job.styles,
+        textStyles(),
         [texts](const QString& name) { return AcceptanceProtocolConfigurationTables::rowName(*texts, name); },
         Hyphenation::forLanguage(job.language));
     const AcceptanceProtocolDocument document(blocks, *texts, job.inputs);
@@ -202,14 +201,14 @@ AcceptanceProtocolPdfCreator::AcceptanceProtocolPdfCreator(std::shared_ptr<domai
 {
 }
 
-// Fonts, texts and the time are taken here; the logo is drawn and the document laid out, encoded and written
-// by a worker, so a large installation does not hold up the screen.
+// The language and the time are taken here; the fonts are loaded, the logo drawn and the document laid out,
+// encoded and written by a worker, so a large installation does not hold up the screen.
 QCoro::Task<QString> AcceptanceProtocolPdfCreator::createDocument(
     domain::AcceptanceProtocolData data, domain::AcceptanceProtocolMetaData metaData)
 {
     ReportJob job { { std::move(data), std::move(metaData), m_platformInfo->appVersion(),
                         m_clock->now().toLocalTime(), domain::Brightness::type() },
-        m_texts().localeName(), textStyles(),
+        m_texts().localeName(),
         m_documentsFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                     : m_documentsFolder };
     co_return co_await infra::awaitWorker(infra::runInWorker(&writeReport, std::move(job)));
