@@ -11,7 +11,9 @@
 #include "support/controller/last_byte_watch.h"
 #include "support/heartbeat.h"
 #include "support/request_summary.h"
+#include "support/run_task.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -96,7 +98,7 @@ protected:
         });
         check.start(checkMs);
         while (at < 0 && started.clock.elapsed() < limit.count())
-            QTest::qWait(1);
+            runEventLoop(1ms);
         check.stop();
         row.ms = at;
         untilQuiet();
@@ -104,12 +106,19 @@ protected:
         row.longestGapMs = heartbeat.longestWallMs();
         row.longestOwnGapMs = heartbeat.longestOwnMs();
     }
+    // Runs the event loop as the application's own does, woken by each event: QTest::qWait sleeps up to 10 ms
+    // at a time, so the work of events that arrive meanwhile would fall between the same two heartbeat ticks.
+    static void runEventLoop(std::chrono::milliseconds span)
+    {
+        test::spinEventLoop(span);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // Until the controller heard nothing for half a second (at most 30 s).
     void untilQuiet()
     {
         for (int waited = 0; waited < 60; ++waited) {
             const qsizetype mark = controllerMark();
-            QTest::qWait(500);
+            runEventLoop(500ms);
             if (controllerMark() == mark)
                 return;
         }
