@@ -83,8 +83,9 @@ FloorPlanButtonBar::FloorPlanButtonBar(Actions actions, QWidget* parent)
 void FloorPlanButtonBar::paintShadow(QPainter& painter) const
 {
     // Painted by the plan under the bar: a blur effect would picture the bar anew on every frame of the plan.
+    // Half as dark as the blur's colour, which a blur halves at the bar's edge.
     if (isVisible())
-        Shadows::paint(painter, QRectF(geometry()), 0, { QColor(0, 0, 0, 90), 10, { 0, 2 }, 0 });
+        Shadows::paint(painter, QRectF(geometry()), 0, { QColor(0, 0, 0, 45), 10, { 0, 2 }, 0 });
 }
 
 void FloorPlanButtonBar::render(const app::FloorPlanRendererState& state)
