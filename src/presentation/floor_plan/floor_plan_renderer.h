@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QImage>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
