@@ -1,9 +1,9 @@
 #include "presentation/floor_plan/floor_plan_button_bar.h"
 
 #include "presentation/utils/om_widgets/om_app_icon.h"
+#include "presentation/utils/styles/box_decoration.h"
 #include "presentation/utils/styles/theme_manager.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -78,11 +78,14 @@ FloorPlanButtonBar::FloorPlanButtonBar(Actions actions, QWidget* parent)
         row, AppIcons::floorplanFitInScreen, false, QStringLiteral("FitScreenButtonKey"), actions.center);
     m_undo = addButton(row, AppIcons::deleteUndo, false, QStringLiteral("UndoButton"), actions.undo);
     m_redo = addButton(row, AppIcons::deleteUndo, true, QStringLiteral("RedoButton"), actions.redo);
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(10);
-    shadow->setOffset(0, 2);
-    shadow->setColor(QColor(0, 0, 0, 90));
-    setGraphicsEffect(shadow);
+}
+
+void FloorPlanButtonBar::paintShadow(QPainter& painter) const
+{
+    // Painted by the plan under the bar: a blur effect would picture the bar anew on every frame of the plan.
+    // Half as dark as the blur's colour, which a blur halves at the bar's edge.
+    if (isVisible())
+        Shadows::paint(painter, QRectF(geometry()), 0, { QColor(0, 0, 0, 45), 10, { 0, 2 }, 0 });
 }
 
 void FloorPlanButtonBar::render(const app::FloorPlanRendererState& state)

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
 #include <functional>
@@ -52,6 +53,8 @@ public:
     FloorPlanButtonBar(Actions actions, QWidget* parent = nullptr);
 
     void render(const app::FloorPlanRendererState& state);
+    // The bar's shadow on the plan, drawn by the plan's painter before the bar paints itself.
+    void paintShadow(QPainter& painter) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

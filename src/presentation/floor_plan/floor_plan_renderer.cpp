@@ -6,7 +6,6 @@
 #include "presentation/floor_plan/floor_plan_hit_test.h"
 #include "presentation/floor_plan/floor_plan_painter.h"
 #include "presentation/floor_plan/floor_plan_path.h"
-#include "presentation/utils/om_widgets/om_app_icon.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/styles/insets.h"
 #include "presentation/utils/styles/theme_manager.h"
@@ -28,7 +27,6 @@ namespace {
 using app::FloorPlanGestureMode;
 using app::FloorPlanRendererState;
 
-constexpr double iconSize = 0.24;
 constexpr int labelMaxFont = 16;
 constexpr int labelMinFont = 10;
 constexpr double labelPadding = 3;
@@ -39,13 +37,14 @@ constexpr double selectionBorder = 2;
 // Rooms and glyphs whose selection changed are drawn again one by one up to this many; beyond that the
 // whole picture is drawn again.
 constexpr qsizetype maxRefreshedParts = 200;
+// How many times the pixels in view a picture's memory may hold and still be drawn into again.
+constexpr qint64 maxKeptArea = 2;
 // How far from a whole number of pixels a shift of the picture at rest may be and still keep its pixels.
 constexpr double wholePixel = 1e-6;
-// How far a glyph with its highlight ring reaches from its centre, in plan units.
-constexpr double glyphReach = 0.5;
 
 QRectF glyphBox(QPointF centre)
 {
+    constexpr double glyphReach = FloorPlanGlyphStamps::glyphReach;
     return QRectF(centre - QPointF(glyphReach, glyphReach), QSizeF(2 * glyphReach, 2 * glyphReach));
 }
 
@@ -56,6 +55,17 @@ app::FloorPlanIds shownSelected(const app::FloorPlanRendererState& state)
     for (const QString& id : state.currentSelectedIds)
         shown.insert(id);
     return shown;
+}
+
+// Room names recur on every plan of their floor and at every zoom: each is measured once per font.
+double advanceOf(const QFont& font, const QString& text)
+{
+    static QHash<QString, double> advances;
+    const QString key = font.key() + QLatin1Char('\n') + text;
+    auto found = advances.constFind(key);
+    if (found == advances.constEnd())
+        found = advances.insert(key, QFontMetricsF(font).horizontalAdvance(text));
+    return *found;
 }
 
 app::PointerDeviceKind kindOf(const QMouseEvent* event)
@@ -369,6 +379,7 @@ const QList<QPainterPath>& FloorPlanRenderer::roomPaths()
         m_pathRooms = rooms;
         m_roomPaths.clear();
         m_labels.clear();
+        m_lineHeights.clear();
         for (const app::FloorPlanRoom& room : rooms)
             m_roomPaths.append(FloorPlanPath::getPath(room.corners));
     }
@@ -408,6 +419,7 @@ void FloorPlanRenderer::paintEvent(QPaintEvent*)
     }
     paintLabels(painter, state);
     paintSelectionRect(painter, state, colors);
+    m_bar->paintShadow(painter);
 }
 
 void FloorPlanRenderer::paintAtRest(
@@ -418,7 +430,7 @@ void FloorPlanRenderer::paintAtRest(
         renderRestCache(state, colors, shown);
     else if (m_restCache->shown != shown && !refreshRestCache(state, shown))
         renderRestCache(state, colors, shown);
-    painter.drawImage(QRectF(rect()), m_restCache->image, QRectF(m_restCache->image.rect()));
+    painter.drawImage(QRectF(rect()), m_restCache->image, QRectF(QRect(QPoint(), m_restCache->pixels)));
 }
 
 bool FloorPlanRenderer::restCacheMatches(
@@ -444,8 +456,9 @@ void FloorPlanRenderer::renderRestCache(
     const FloorPlanRendererState& state, const FloorPlanColors& colors, const app::FloorPlanIds& shown)
 {
     const double dpr = devicePixelRatioF();
-    QImage image(static_cast<int>(std::ceil(width() * dpr)), static_cast<int>(std::ceil(height() * dpr)),
-        QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels(
+        static_cast<int>(std::ceil(width() * dpr)), static_cast<int>(std::ceil(height() * dpr)));
+    QImage image = restImage(pixels);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
@@ -456,12 +469,23 @@ void FloorPlanRenderer::renderRestCache(
     // A shift clears the spare before it draws, so one of the right size is kept as it is.
     QImage spare = m_restCache ? std::move(m_restCache->spare) : QImage();
     const bool spareFits = spare.size() == image.size();
-    m_restCache = RestCache { std::move(image), state.scale, state.offset, state.rotation, size(), dpr,
-        state.rooms, colors, shown, spareFits ? std::move(spare) : QImage() };
+    m_restCache = RestCache { std::move(image), pixels, state.scale, state.offset, state.rotation, size(),
+        dpr, state.rooms, colors, shown, spareFits ? std::move(spare) : QImage() };
     // The memory a drag's first shift draws into is taken after this frame, not with the whole drawing (its
     // first touch costs as much as a clear) nor on the drag's first frame.
     if (!spareFits)
         QMetaObject::invokeMethod(this, &FloorPlanRenderer::prepareSpare, Qt::QueuedConnection);
+}
+
+QImage FloorPlanRenderer::restImage(QSize pixels)
+{
+    if (m_restCache) {
+        const QSize kept = m_restCache->image.size();
+        if (kept.width() >= pixels.width() && kept.height() >= pixels.height()
+            && qint64 { kept.width() } * kept.height() <= maxKeptArea * pixels.width() * pixels.height())
+            return std::move(m_restCache->image);
+    }
+    return QImage(pixels, QImage::Format_ARGB32_Premultiplied);
 }
 
 void FloorPlanRenderer::prepareSpare()
@@ -479,7 +503,7 @@ bool FloorPlanRenderer::shiftRestCache(const FloorPlanRendererState& state)
         return true;
     const QPointF exact = (state.offset - cache.offset) * cache.dpr;
     const QPoint shift(static_cast<int>(std::lround(exact.x())), static_cast<int>(std::lround(exact.y())));
-    const QRect bounds = cache.image.rect();
+    const QRect bounds(QPoint(), cache.pixels);
     const QRect kept = bounds.intersected(bounds.translated(shift));
     // A shift by part of a pixel would blur what is kept.
     if (std::abs(exact.x() - shift.x()) > wholePixel || std::abs(exact.y() - shift.y()) > wholePixel
@@ -525,7 +549,7 @@ bool FloorPlanRenderer::refreshRestCache(const FloorPlanRendererState& state, co
             return false;
     }
     const QTransform toPixels = restTransform(state);
-    const QRect bounds = cache.image.rect();
+    const QRect bounds(QPoint(), cache.pixels);
     QPainter painter(&cache.image);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const QRectF& part : parts) {
@@ -552,19 +576,22 @@ void FloorPlanRenderer::paintRooms(QPainter& painter, const FloorPlanRendererSta
     const FloorPlanColors& colors, const app::FloorPlanIds& shown, const QRectF& within)
 {
     const QList<QPainterPath>& paths = roomPaths();
+    const QTransform toPixels = painter.transform();
+    m_stamps.prepare(toPixels, colors);
     // The antialiased edge: two pixels in plan units.
     const double fringe = state.scale > 0 ? 2 / state.scale : 0;
+    // Outlines are drawn through the plan's transform, glyphs copied in pixels.
+    painter.resetTransform();
     for (qsizetype i = 0; i < state.rooms.size(); ++i) {
         const app::FloorPlanRoom& room = state.rooms[i];
         const QPainterPath& path = paths[i];
         if (!room.corners.isEmpty()
             && !path.boundingRect().translated(room.offset).adjusted(-1, -1, 1, 1).intersects(within))
             continue;
-        painter.save();
-        painter.translate(room.offset);
         if (!room.corners.isEmpty()) {
             const bool selected = shown.contains(room.id);
             painter.save();
+            painter.setTransform(QTransform::fromTranslate(room.offset.x(), room.offset.y()) * toPixels);
             // The border is clipped to the outline, as the room's paint is.
             painter.setClipPath(path, Qt::IntersectClip);
             FloorPlanPainter::paintRoom(painter, path, selected ? colors.background : colors.foreground,
@@ -572,37 +599,14 @@ void FloorPlanRenderer::paintRooms(QPainter& painter, const FloorPlanRendererSta
             painter.restore();
         }
         for (const app::FloorPlanDevicePosition& position : room.devicePositions) {
+            const QPointF centre = room.offset + position.position;
             if (position.opacity == app::OmOpacity::invisible
-                || !glyphBox(room.offset + position.position)
-                        .adjusted(-fringe, -fringe, fringe, fringe)
-                        .intersects(within))
+                || !glyphBox(centre).adjusted(-fringe, -fringe, fringe, fringe).intersects(within))
                 continue;
-            const auto highlight
-                = shown.contains(position.id) ? std::optional<QColor>(colors.highlight) : std::nullopt;
-            FloorPlanPainter::paintDevicePosition(painter, position, colors, highlight, QPointF());
-            if (position.plannedType != domain::DeviceType::light)
-                paintIcon(painter, position, position.position, state.scale, colors);
+            m_stamps.paint(painter, position, centre, shown.contains(position.id));
         }
-        painter.restore();
     }
-}
-
-void FloorPlanRenderer::paintIcon(QPainter& painter, const app::FloorPlanDevicePosition& position,
-    QPointF centre, double scale, const FloorPlanColors& colors)
-{
-    const int pixels = static_cast<int>(std::ceil(iconSize * scale * devicePixelRatioF()));
-    if (pixels < 2)
-        return;
-    const AppIcons icon
-        = position.plannedType == domain::DeviceType::basicSwitch ? AppIcons::button : AppIcons::sensor;
-    QColor color = colors.icon;
-    color.setAlpha(static_cast<int>(std::lround(255 * app::opacityOf(position.opacity))));
-    const QString key = QStringLiteral("%1/%2/%3").arg(static_cast<int>(icon)).arg(pixels).arg(color.rgba());
-    auto found = m_icons.constFind(key);
-    if (found == m_icons.constEnd())
-        found = m_icons.insert(key, OmAppIcon::render(icon, pixels, color, 1.0));
-    const QRectF target(centre - QPointF(iconSize / 2, iconSize / 2), QSizeF(iconSize, iconSize));
-    painter.drawPixmap(target, *found, QRectF(found->rect()));
+    painter.setTransform(toPixels);
 }
 
 void FloorPlanRenderer::paintMoving(
@@ -679,7 +683,7 @@ void FloorPlanRenderer::renderMovingCache(const FloorPlanRendererState& state, c
         state.rooms, state.selectedIds, colors };
 }
 
-FloorPlanRenderer::Label FloorPlanRenderer::labelFor(const app::FloorPlanRoom& room, double width)
+const FloorPlanRenderer::Label& FloorPlanRenderer::labelFor(const app::FloorPlanRoom& room, double width)
 {
     const QString key = room.id + QLatin1Char('\n') + room.name;
     Label& label = m_labels[key];
@@ -689,22 +693,39 @@ FloorPlanRenderer::Label FloorPlanRenderer::labelFor(const app::FloorPlanRoom& r
     QFont labelFont = font();
     for (int size = labelMaxFont; size >= labelMinFont; --size) {
         labelFont.setPixelSize(size);
-        if (QFontMetricsF(labelFont).horizontalAdvance(room.name) <= width) {
+        const double advance = advanceOf(labelFont, room.name);
+        if (advance <= width) {
             label.fontSize = size;
             label.text = room.name;
+            label.textSize = QSizeF(advance, lineHeight(size));
             return label;
         }
     }
+    const QFontMetricsF metrics(labelFont);
     label.fontSize = labelMinFont;
-    label.text = QFontMetricsF(labelFont).elidedText(room.name, Qt::ElideRight, width);
+    label.text = metrics.elidedText(room.name, Qt::ElideRight, width);
+    label.textSize = QSizeF(metrics.horizontalAdvance(label.text), metrics.height());
     return label;
+}
+
+double FloorPlanRenderer::lineHeight(int fontSize)
+{
+    auto found = m_lineHeights.constFind(fontSize);
+    if (found == m_lineHeights.constEnd()) {
+        QFont labelFont = font();
+        labelFont.setPixelSize(fontSize);
+        found = m_lineHeights.insert(fontSize, QFontMetricsF(labelFont).height());
+    }
+    return *found;
 }
 
 void FloorPlanRenderer::paintLabels(QPainter& painter, const FloorPlanRendererState& state)
 {
     const double margin = labelMargin * state.scale;
+    const QColor background = currentTheme().color(OmColorExtension::floorPlanLabelBackground);
+    const QColor text = currentTheme().color(OmColorExtension::floorPlanLabelText);
+    QFont labelFont = font();
     painter.save();
-    painter.setPen(Qt::NoPen);
     for (const app::FloorPlanRoom& room : state.rooms) {
         if (room.corners.isEmpty() || room.name.isEmpty())
             continue;
@@ -713,17 +734,13 @@ void FloorPlanRenderer::paintLabels(QPainter& painter, const FloorPlanRendererSt
         if (width <= 2 * labelPadding
             || !QRectF(rect()).intersects(QRectF(topLeft, QSizeF(width, 2 * labelMaxFont))))
             continue;
-        const Label label = labelFor(room, width - 2 * labelPadding);
-        QFont labelFont = font();
-        labelFont.setPixelSize(label.fontSize);
-        const QFontMetricsF metrics(labelFont);
-        const QRectF box(topLeft,
-            QSizeF(metrics.horizontalAdvance(label.text) + 2 * labelPadding,
-                metrics.height() + 2 * labelPadding));
-        painter.setBrush(currentTheme().color(OmColorExtension::floorPlanLabelBackground));
+        const Label& label = labelFor(room, width - 2 * labelPadding);
+        const QRectF box(topLeft, label.textSize + QSizeF(2 * labelPadding, 2 * labelPadding));
+        painter.setBrush(background);
         painter.setPen(Qt::NoPen);
         painter.drawRoundedRect(box, labelRadius, labelRadius);
-        painter.setPen(currentTheme().color(OmColorExtension::floorPlanLabelText));
+        painter.setPen(text);
+        labelFont.setPixelSize(label.fontSize);
         painter.setFont(labelFont);
         painter.drawText(box.adjusted(labelPadding, labelPadding, -labelPadding, -labelPadding),
             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label.text);

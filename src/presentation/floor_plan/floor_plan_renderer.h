@@ -3,11 +3,11 @@
 #include "application/floor_plan/floor_plan_renderer_cubit.h"
 #include "foundation/streams/stream_subscription.h"
 #include "presentation/floor_plan/floor_plan_colors.h"
+#include "presentation/floor_plan/floor_plan_glyph_stamps.h"
 
 #include <QHash>
 #include <QImage>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -66,7 +66,9 @@ private:
     // The plan at rest as last drawn: a new view draws it again, a new selection only where it changed.
     struct RestCache
     {
+        // The picture in its top left `pixels`; the rest of its memory is left from a larger view.
         QImage image;
+        QSize pixels;
         double scale = 0;
         QPointF offset;
         int rotation = 0;
@@ -84,6 +86,7 @@ private:
         double width = -1;
         int fontSize = 0;
         QString text;
+        QSizeF textSize;
     };
 
     void ensureCubit();
@@ -114,6 +117,10 @@ private:
     QTransform restTransform(const app::FloorPlanRendererState& state) const;
     void renderRestCache(const app::FloorPlanRendererState& state, const FloorPlanColors& colors,
         const app::FloorPlanIds& shown);
+    // An image to draw the picture at rest into: the last picture's memory where the view fits in it, since
+    // fresh memory costs a page fault on the first touch of every 4 KiB (as much as the drawing) and a page
+    // that settles its layout resizes the plan a few times in a row.
+    QImage restImage(QSize pixels);
     // Takes the memory of the picture's spare when it has none of its size.
     void prepareSpare();
     // Draws again, in the cached picture, only the rooms and glyphs whose selection changed; false when so
@@ -128,12 +135,11 @@ private:
     QRectF planOnScreen(const app::FloorPlanRendererState& state) const;
     bool movingCacheFits(const app::FloorPlanRendererState& state, const FloorPlanColors& colors) const;
     void renderMovingCache(const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
-    void paintIcon(QPainter& painter, const app::FloorPlanDevicePosition& position, QPointF centre,
-        double scale, const FloorPlanColors& colors);
     void paintLabels(QPainter& painter, const app::FloorPlanRendererState& state);
     void paintSelectionRect(
         QPainter& painter, const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
-    Label labelFor(const app::FloorPlanRoom& room, double width);
+    const Label& labelFor(const app::FloorPlanRoom& room, double width);
+    double lineHeight(int fontSize);
 
     app::FloorPlanCallback m_callback;
     app::FloorPlanRenderMode m_renderMode;
@@ -147,7 +153,8 @@ private:
     std::optional<MovingCache> m_movingCache;
     std::optional<RestCache> m_restCache;
     QHash<QString, Label> m_labels;
-    QHash<QString, QPixmap> m_icons;
+    QHash<int, double> m_lineHeights;
+    FloorPlanGlyphStamps m_stamps;
 
     bool m_pressed = false;
     bool m_tapCandidate = false;

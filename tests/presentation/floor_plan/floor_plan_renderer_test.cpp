@@ -287,7 +287,8 @@ TEST_F(RendererTest, TouchGesturesOnATouchDevice)
 
 // 100 positions in four rooms in a 400 x 300 renderer, zoomed in so that a pan moves the plan without
 // snapping back. The picture at rest is kept by parts: a selection draws again what it changed, a pan shifts
-// the picture and draws what came into view. Each such frame must be the picture drawn whole.
+// the picture and draws what came into view, a smaller view is drawn in the larger picture's memory. Each
+// such frame must be the picture drawn whole.
 class KeptPictureTest : public testing::Test
 {
 protected:
@@ -375,6 +376,7 @@ TEST_F(KeptPictureTest, EveryFrameKeptByPartsIsThePictureDrawnWhole)
         const char* step;
         std::function<void()> apply;
     } steps[] = {
+        { "the view made smaller", [this] { renderer->resize(370, 256); } },
         { "a position selected", [this] { select({ QStringLiteral("p7") }); } },
         { "a room and another position selected",
             [this] {
