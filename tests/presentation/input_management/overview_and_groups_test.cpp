@@ -1,6 +1,7 @@
 #include "support/ui/screen/input_overview_fixture.h"
 
 #include "application/light_management/device_management/get_unassigned_lights_cubit.h"
+#include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "infrastructure/rest_api/rest_api/i_device_rest_api.h"
 #include "presentation/inputs/input_overview_variables.h"
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/group_overview_bottom_sheet.h"
@@ -154,6 +155,45 @@ TEST_F(InputOverviewTest, tabTapsLoadTheDevicesAndWindowResizesDoNot)
     window->resize(start);
     settle(200);
     EXPECT_EQ(deviceLoads(mark), 0);
+}
+
+// Counts the grids of groups put into a page: each is built from the whole list of groups.
+class GroupGridsBuilt : public QObject
+{
+public:
+    GroupGridsBuilt() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            const QObject* child = static_cast<QChildEvent*>(event)->child();
+            count += child->objectName() == QStringLiteral("GroupOverviewGridView") ? 1 : 0;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The groups tab shown again over a settled list builds its grid once, not once more for the structure
+// filter's present state; a change of the filter still shows.
+TEST_F(InputOverviewTest, theGroupsTabBuildsItsGridOnceWhenShown)
+{
+    ASSERT_NO_FATAL_FAILURE(openGroups());
+    showTab(InputOverviewLogical::sensorsTabKey);
+    settle(300);
+    const GroupGridsBuilt grids;
+    showTab(InputOverviewLogical::lightGroupsTabKey);
+    settle(300);
+    ASSERT_TRUE(groupsTab());
+    EXPECT_EQ(grids.count, 1);
+    const QStringList all = tileNames();
+    const auto filter = ui::HolderProvider::read<app::StructureFilterCubit>(*groupsTab());
+    ASSERT_FALSE(test::runTask(filter->selectStructure(QStringLiteral("entrance"))).threw());
+    ASSERT_TRUE(waitUntil([this] { return !tileNamed(QStringLiteral("Office")); }));
+    EXPECT_TRUE(tileNamed(QStringLiteral("Entrance")));
+    filter->resetFilter();
+    ASSERT_TRUE(waitUntil([&] { return tileNames() == all; }));
 }
 
 TEST_F(InputOverviewTest, groupTilesOpenTheirGroupAndTheUnassignedTileCountsNoEmergencyLuminaire)

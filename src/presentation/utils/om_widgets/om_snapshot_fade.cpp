@@ -8,6 +8,13 @@
 #include <QVariantAnimation>
 
 namespace ui {
+namespace {
+
+// The parent keeps the last fade's picture for the next one: the memory of a fresh picture of a page's size
+// costs milliseconds of page faults alone at the first frame.
+const char* const sparePicture = "omSnapshotFadeSparePicture";
+
+} // namespace
 
 void OmSnapshotFade::fadeIn(QWidget* widget, std::chrono::milliseconds duration, SchemeColor behind)
 {
@@ -21,7 +28,7 @@ void OmSnapshotFade::fadeIn(QWidget* widget, std::chrono::milliseconds duration,
     animation->setEasingCurve(QEasingCurve::InOutQuad);
     connect(animation, &QVariantAnimation::valueChanged, fade,
         [fade](const QVariant& opacity) { fade->step(opacity.toDouble()); });
-    connect(animation, &QVariantAnimation::finished, fade, &QObject::deleteLater);
+    connect(animation, &QVariantAnimation::finished, fade, &OmSnapshotFade::end);
     animation->start();
 }
 
@@ -31,6 +38,9 @@ OmSnapshotFade::OmSnapshotFade(QWidget* widget, SchemeColor behind)
     , m_behind(behind)
 {
     setObjectName(QStringLiteral("OmSnapshotFade"));
+    // Taken out of the parent, so that the picture is not shared while it is drawn into.
+    m_picture = parentWidget()->property(sparePicture).value<QPixmap>();
+    parentWidget()->setProperty(sparePicture, QVariant());
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Paints every pixel: the widget under it is not painted during the fade.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -42,28 +52,50 @@ OmSnapshotFade::OmSnapshotFade(QWidget* widget, SchemeColor behind)
     raise();
 }
 
+void OmSnapshotFade::end()
+{
+    parentWidget()->setProperty(sparePicture, QVariant::fromValue(m_picture));
+    deleteLater();
+}
+
 // Over the widget wherever it goes; its picture is taken again at its new size.
 void OmSnapshotFade::follow()
 {
     setGeometry(m_widget->geometry());
-    m_picture = QPixmap();
+    m_pictured = false;
 }
 
 void OmSnapshotFade::step(double opacity)
 {
     m_opacity = opacity;
     // Not at the start: the widget is laid out and painted in its place by the first frame.
-    if ((m_picture.isNull() || m_changed) && opacity > 0) {
+    if ((!m_pictured || m_changed) && opacity > 0) {
         m_changed = false;
-        m_picture = m_widget->grab();
+        takePicture();
     }
     update();
+}
+
+// Into the picture held already when its size fits: each new one costs page faults again.
+void OmSnapshotFade::takePicture()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = (QSizeF(m_widget->size()) * ratio).toSize();
+    if (m_picture.size() != size)
+        m_picture = QPixmap(size);
+    m_picture.setDevicePixelRatio(ratio);
+    m_picture.fill(Qt::transparent);
+    m_widget->render(&m_picture, QPoint(), QRegion(m_widget->rect()),
+        QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    m_pictured = true;
 }
 
 void OmSnapshotFade::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), currentTheme().scheme(m_behind));
+    if (!m_pictured)
+        return;
     painter.setOpacity(m_opacity);
     painter.drawPixmap(0, 0, m_picture);
 }

@@ -31,12 +31,16 @@ private:
     OmSnapshotFade(QWidget* widget, SchemeColor behind);
     void follow();
     void step(double opacity);
+    void takePicture();
+    // At the fade's end: leaves the picture to the parent for the next fade.
+    void end();
     void noteChangeInside(QObject* watched, QEvent::Type type);
 
     QWidget* m_widget;
     SchemeColor m_behind;
     QPixmap m_picture;
     double m_opacity = 0;
+    bool m_pictured = false;
     bool m_changed = false;
 };
 

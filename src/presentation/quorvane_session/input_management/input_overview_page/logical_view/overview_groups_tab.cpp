@@ -98,10 +98,12 @@ OverviewGroupsTab::OverviewGroupsTab(QWidget* parent, QWidget* frame)
         foundation::fireAndForget(m_groups->getAllGroups(), QStringLiteral("groups of the groups tab"));
     HolderProvider::watch<app::GetUnassignedLightsCubit>(
         *this, [this](const app::GetLightsState&) { renderUnassignedLights(); });
-    HolderProvider::watch<app::StructureFilterCubit>(*this, [this](const auto&) {
+    // Only its changes: the watches above rendered its present state already, and each grid is built from
+    // the whole list of groups.
+    new detail::WatchingSubscription(*this, m_filter->stream().listen([this](const auto&) {
         renderGroups();
         renderUnassignedLights();
-    });
+    }));
     HolderProvider::watch<app::SelectedGroupsCubit>(*this, [this](const auto&) { selectionChanged(); });
     const QPointer<OverviewGroupsTab> self(this);
     new detail::WatchingSubscription(
