@@ -85,8 +85,12 @@ public:
 
     friend bool operator==(const OrderedSet& a, const OrderedSet& b)
     {
-        return a.size() == b.size()
-            && std::ranges::all_of(a, [&b](const T& value) { return b.contains(value); });
+        if (a.size() != b.size())
+            return false;
+        // Sets compared are mostly in the same order (a copy, a read-back of what was written): pairs equal
+        // in order need no look-up, which for tens of thousands of elements took milliseconds.
+        const auto differing = std::ranges::mismatch(a.m_items, b.m_items).in1;
+        return std::all_of(differing, a.m_items.cend(), [&b](const T& value) { return b.contains(value); });
     }
 
 private:

@@ -117,6 +117,11 @@ TYPED_TEST(OrderedContainerTest, EqualityIgnoresOrderButNotContent)
     EXPECT_NE(set, (OrderedSet<K> { key<K>(1), key<K>(3) }));
     EXPECT_NE(set, (OrderedSet<K> { key<K>(1) }));
     EXPECT_NE(set, (OrderedSet<K> { key<K>(1), key<K>(2), key<K>(3) }));
+    // The same first element, then the rest in another order or with another element.
+    const OrderedSet<K> three { key<K>(1), key<K>(2), key<K>(3) };
+    EXPECT_EQ(three, (OrderedSet<K> { key<K>(1), key<K>(3), key<K>(2) }));
+    EXPECT_NE(three, (OrderedSet<K> { key<K>(1), key<K>(2), key<K>(4) }));
+    EXPECT_NE(three, (OrderedSet<K> { key<K>(1), key<K>(4), key<K>(2) }));
 
     using Map = OrderedMap<K, int>;
     const Map map { { key<K>(1), 10 }, { key<K>(2), 20 } };

@@ -2,6 +2,7 @@
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "foundation/async/attempt.h"
+#include "foundation/async/free_in_worker.h"
 #include "foundation/async/time_slice.h"
 #include "foundation/async/zero_pause.h"
 #include "infrastructure/light_management/building_structure/building_write_plan.h"
@@ -214,10 +215,14 @@ QCoro::Task<domain::Building> RestBuildingRepository::readBack(QString projectId
 {
     auto self = shared_from_this();
     auto reading = self->m_restApi->getProject(projectId);
-    const dto::Project project = co_await std::move(reading);
+    dto::Project project = co_await std::move(reading);
     self->m_readPaths.insert(BuildingProjectConverter::devicePathsOf({ project }));
     auto converting = buildingOf(self->m_converter, project, std::make_shared<foundation::TimeSlice>());
     domain::Building building = co_await std::move(converting);
+    foundation::freeInWorker(std::move(project));
+    // Publishing indexes every node and tells every holder of the buildings: in a turn of its own, not at
+    // the end of the last room's.
+    co_await foundation::zeroPause();
     if (!self->isDisposed())
         self->add(building);
     co_return building;

@@ -3,6 +3,7 @@
 #include "domain/light_management/domain_error/domain_error.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "foundation/async/attempt.h"
+#include "foundation/async/free_in_worker.h"
 #include "infrastructure/light_management/dxf_import/worker_outcome.h"
 #include "infrastructure/rest_api/dto/record/json.h"
 #include "infrastructure/rest_api/dto/record/read_errors.h"
@@ -87,7 +88,12 @@ public:
 private:
     template <typename T> static T decodeAndRead(std::function<T(const dto::Json&)> reader, QString body)
     {
-        return reader(decodeObject(body));
+        dto::Json decoded = decodeObject(body);
+        T record = reader(decoded);
+        // Freeing a large answer's tree takes about as long as reading its record: the record is handed over
+        // at once.
+        foundation::freeInWorker(std::move(decoded));
+        return record;
     }
     // The worker's record; what it could not decode is reported as by handleJsonResponse.
     template <typename T>

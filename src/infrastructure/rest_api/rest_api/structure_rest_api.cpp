@@ -22,42 +22,43 @@ QCoro::Task<QString> writtenId(QCoro::Task<> write, QString id)
     co_return id;
 }
 
-std::string floorText(const dto::Floor& floor)
+// A floor's text as the request carries it, converted where it is written: converting a large building's
+// whole text at once took longer than writing its floors.
+QString floorText(const dto::Floor& floor)
 {
-    return dto::toJson(floor).dump();
+    return QString::fromStdString(dto::toJson(floor).dump());
 }
 
 // `text` with the floors' texts as a list in place of its `length` characters from `at`, made in one piece:
 // the texts of a large building's floors take megabytes.
-std::string withFloors(
-    const std::string& text, std::size_t at, std::size_t length, const QList<std::string>& floors)
+QString withFloors(QStringView text, qsizetype at, qsizetype length, const QList<QString>& floors)
 {
-    std::size_t size = text.size();
-    for (const std::string& floor : floors)
+    qsizetype size = text.size();
+    for (const QString& floor : floors)
         size += floor.size() + 1;
-    std::string whole;
+    QString whole;
     whole.reserve(size + 16);
-    whole.append(text, 0, at).append("\"floors\":[");
+    whole.append(text.first(at)).append(u"\"floors\":[");
     for (qsizetype i = 0; i < floors.size(); ++i)
-        whole.append(i > 0 ? "," : "").append(floors.at(i));
-    whole.append("]").append(text, at + length);
+        whole.append(i > 0 ? u"," : u"").append(floors.at(i));
+    whole.append(u"]").append(text.sliced(at + length));
     return whole;
 }
 
 // The project's text with the floors' texts, in their order, put where its dump writes the floors. The
 // floors hold a placeholder meanwhile: no text of a field can hold it, as a dump writes each quote inside a
 // text with a backslash before it.
-QString projectText(const dto::Project& withoutFloors, const std::shared_ptr<QList<std::string>>& floors)
+QString projectText(const dto::Project& withoutFloors, const std::shared_ptr<QList<QString>>& floors)
 {
     static const std::string placeholder = "\x01floors\x01";
     dto::Json project = dto::toJson(withoutFloors);
     project["floors"] = placeholder;
-    std::string text = project.dump();
-    const std::string marked = "\"floors\":" + dto::Json(placeholder).dump();
-    const std::size_t at = text.find(marked);
-    if (at == std::string::npos)
+    const QString text = QString::fromStdString(project.dump());
+    const QString marked = QString::fromStdString("\"floors\":" + dto::Json(placeholder).dump());
+    const qsizetype at = text.indexOf(marked);
+    if (at < 0)
         throw std::logic_error("the project's text has no place for its floors");
-    return QString::fromStdString(withFloors(text, at, marked.size(), *floors));
+    return withFloors(text, at, marked.size(), *floors);
 }
 
 // A project can hold tens of thousands of positions: its floors are written side by side in workers, and
@@ -65,11 +66,11 @@ QString projectText(const dto::Project& withoutFloors, const std::shared_ptr<QLi
 QCoro::Task<> putProject(std::shared_ptr<IRestCaller> caller, QString path, dto::Project project)
 {
     const QList<dto::Floor> floors = std::exchange(project.floors, {});
-    QList<QFuture<foundation::Attempt<std::string>>> encodings;
+    QList<QFuture<foundation::Attempt<QString>>> encodings;
     for (const dto::Floor& floor : floors)
         encodings.append(runInWorker(&floorText, floor));
-    const auto records = std::make_shared<QList<std::string>>();
-    for (QFuture<foundation::Attempt<std::string>>& encoding : encodings)
+    const auto records = std::make_shared<QList<QString>>();
+    for (QFuture<foundation::Attempt<QString>>& encoding : encodings)
         records->append(co_await awaitWorker(std::move(encoding)));
     auto writing = awaitWorker(runInWorker(&projectText, std::move(project), records));
     RequestOptions options;

@@ -56,6 +56,16 @@ dto::Project projectWithFloors()
     return hall;
 }
 
+// The same with names beyond ASCII around and in the floors, whose texts are put into the project's apart.
+dto::Project projectWithFloorsOfOtherLetters()
+{
+    dto::Project hall = projectWithFloors();
+    hall.name = QStringLiteral("Halle Süd – Ost");
+    hall.floors[0].name = QStringLiteral("Erdgeschoß");
+    hall.floors[1].name = QStringLiteral("Étage €");
+    return hall;
+}
+
 template <typename Record> QByteArray jsonOf(const Record& record)
 {
     return QByteArray::fromStdString(dto::toJson(record).dump());
@@ -95,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(Structure, ClientExchangeTest,
                 return test::textOf(c.structure.updateProject(QStringLiteral("p1"), projectWithFloors()));
             },
             reply(200), "PUT", projectPath, jsonOf(projectWithFloors()), "\"p1\"", {} },
+        ExchangeCase { "project_with_floors_of_other_letters_updated",
+            [](Clients& c) {
+                return test::textOf(
+                    c.structure.updateProject(QStringLiteral("p1"), projectWithFloorsOfOtherLetters()));
+            },
+            reply(200), "PUT", projectPath, jsonOf(projectWithFloorsOfOtherLetters()), "\"p1\"", {} },
         ExchangeCase { "project_update_refused",
             [](Clients& c) {
                 return test::textOf(c.structure.updateProject(QStringLiteral("p1"), project()));
