@@ -106,6 +106,8 @@ std::optional<DeviceInterface> withId(const Interfaces& interfaces, const QStrin
 // How one followed scan stream ended.
 struct ScanFollowing
 {
+    // The line searched when it was followed or has since.
+    bool sawScan = false;
     bool ended = false;
     std::exception_ptr error;
     foundation::Waiters waiters;
@@ -186,7 +188,8 @@ QCoro::Task<> GetDeviceInterfaceCubit::checkScanProgresses(Interfaces interfaces
     QPointer self(this);
     const auto adapter = m_adapter;
     for (const DeviceInterface& line : interfaces) {
-        auto following = followScan(adapter->startDeviceScan(line));
+        // Asked to follow a search that runs or was just started: its end changes what others show.
+        auto following = followScan(adapter->startDeviceScan(line), true);
         co_await std::move(following);
         if (!self)
             co_return;
@@ -198,7 +201,8 @@ QCoro::Task<> GetDeviceInterfaceCubit::checkDetailedScanProgress(
 {
     if (!deviceInterface)
         co_return;
-    auto following = followScan(m_adapter->startDetailedDeviceScan(*deviceInterface));
+    const bool scanning = deviceInterface->scanInformation().active;
+    auto following = followScan(m_adapter->startDetailedDeviceScan(*deviceInterface), scanning);
     co_await std::move(following);
 }
 
@@ -310,7 +314,8 @@ QCoro::Task<> GetDeviceInterfaceCubit::takeInFinished(
         triggerReloadOfData();
 }
 
-QCoro::Task<> GetDeviceInterfaceCubit::followScan(QCoro::Task<foundation::Stream<DeviceInterface>> joining)
+QCoro::Task<> GetDeviceInterfaceCubit::followScan(
+    QCoro::Task<foundation::Stream<DeviceInterface>> joining, bool scanning)
 {
     QPointer self(this);
     auto starting = orDomainError(std::move(joining));
@@ -325,11 +330,15 @@ QCoro::Task<> GetDeviceInterfaceCubit::followScan(QCoro::Task<foundation::Stream
     }
     const auto scan = std::get<foundation::Stream<DeviceInterface>>(joined);
     const auto following = std::make_shared<ScanFollowing>();
+    following->sawScan = scanning;
     const std::weak_ptr<ScanFollowing> weak = following;
     foundation::StreamSubscription subscription = scan.listen(
         [self, weak](const DeviceInterface& value) {
             const auto alive = weak.lock();
-            if (alive && !alive->ended && (!self || self->isClosed() || !self->showScanValue(value)))
+            if (!alive || alive->ended)
+                return;
+            alive->sawScan = alive->sawScan || value.scanInformation().active;
+            if (!self || self->isClosed() || !self->showScanValue(value))
                 alive->end();
         },
         [weak](std::exception_ptr error) {
@@ -351,7 +360,8 @@ QCoro::Task<> GetDeviceInterfaceCubit::followScan(QCoro::Task<foundation::Stream
         triggerReloadOfData();
         co_return;
     }
-    if (std::holds_alternative<GetDeviceInterfaceLoaded>(state()))
+    // A line that searched neither when followed nor since found nothing new.
+    if (following->sawScan && std::holds_alternative<GetDeviceInterfaceLoaded>(state()))
         triggerReloadOfData();
 }
 

@@ -63,8 +63,9 @@ private:
     QCoro::Task<> markBusy(std::shared_ptr<const UpdateInProgress<domain::DeviceInterface>> event);
     QCoro::Task<> takeInFinished(std::shared_ptr<const UpdateFinished<domain::DeviceInterface>> event);
 
-    // Joins a scan's stream and shows its values until the scan ends, then asks the others to reload.
-    QCoro::Task<> followScan(QCoro::Task<foundation::Stream<domain::DeviceInterface>> joining);
+    // Joins a scan's stream and shows its values until the scan ends, then asks the others to reload if the
+    // line was `scanning` when followed or a value showed it searching.
+    QCoro::Task<> followScan(QCoro::Task<foundation::Stream<domain::DeviceInterface>> joining, bool scanning);
     // Shows one scan value; false once the scan ended.
     bool showScanValue(const domain::DeviceInterface& value);
     void followScansLater(const Interfaces& interfaces);

@@ -4,6 +4,7 @@
 #include "application/light_management/device_management/get_logical_devices_cubit.h"
 #include "application/light_management/device_management/get_physical_devices_cubit.h"
 #include "device_session_fixture.h"
+#include "domain/light_management/device_interface/device_interface_adapter.h"
 #include "domain/light_management/group/group.h"
 #include "foundation/async/manual_clock.h"
 #include "support/controller/device_interface_state.h"
@@ -173,6 +174,38 @@ TEST_F(DeviceInterfaceSession, ClosingTheListEndsItsScanFollowingsWithoutReloads
 
     EXPECT_EQ(lines("bus: "), QStringList());
     EXPECT_EQ(lines("interfaces: ").size(), 1);
+}
+
+// Following the shown line's search in detail asks every reader to reload at its end only where the line
+// searched: when it was followed, or since (a search another client started). An idle line found nothing.
+TEST_F(DeviceInterfaceSession, AFollowedLineAsksForReloadsOnlyWhereItSearched)
+{
+    const struct
+    {
+        const char* name;
+        bool startedElsewhere;
+        QStringList reloads;
+    } rows[] = {
+        { "idle line", false, {} },
+        { "search started by another client", true,
+            { "bus: UpdateFinished<Group> all", "bus: UpdateFinished<PhysicalDevice> all",
+                "bus: UpdateFinished<LogicalDevice> all" } },
+    };
+    watchReloadEvents();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const DeviceInterface hall = line("eth_hall_9001");
+        ASSERT_FALSE(hall.scanInformation().active);
+        if (row.startedElsewhere)
+            complete(
+                get<domain::DeviceInterfaceAdapter>()->startScan(hall, domain::InterfaceScanType::partial));
+        log.take();
+
+        complete(interfaces->checkDetailedScanProgress(hall));
+        settle(std::chrono::milliseconds(300));
+
+        EXPECT_EQ(lines("bus: "), row.reloads);
+    }
 }
 
 // Both scans reach the controller and the bus, though the second ends in the same state as the first.
