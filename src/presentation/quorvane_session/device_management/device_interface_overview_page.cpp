@@ -89,38 +89,6 @@ QString tileKey(
         + QString::number(counts.sensors) + u',' + QString::number(counts.switches);
 }
 
-struct KeptTile
-{
-    QString key;
-    std::function<QWidget*()> make;
-};
-
-// A section's tiles, each made once its cell comes into sight and kept in `cache` while what it shows (its
-// key) stays; the tiles of keys gone are deleted now.
-WrappedTiles::Builder keptTiles(QList<KeptTile> tiles, QHash<QString, QWidget*>& cache)
-{
-    QSet<QString> keys;
-    for (const KeptTile& tile : std::as_const(tiles))
-        keys.insert(tile.key);
-    for (auto kept = cache.begin(); kept != cache.end();) {
-        if (keys.contains(kept.key())) {
-            ++kept;
-            continue;
-        }
-        kept.value()->deleteLater();
-        kept = cache.erase(kept);
-    }
-    return [tiles = std::move(tiles), &cache](qsizetype index) {
-        const KeptTile& tile = tiles[index];
-        QWidget* made = cache.value(tile.key);
-        if (!made) {
-            made = tile.make();
-            cache.insert(tile.key, made);
-        }
-        return made;
-    };
-}
-
 } // namespace
 
 DeviceInterfaceOverviewPage::DeviceInterfaceOverviewPage(
@@ -357,7 +325,7 @@ void DeviceInterfaceOverviewPage::renderSections()
 
 WrappedTiles::Builder DeviceInterfaceOverviewPage::inUseTiles()
 {
-    QList<KeptTile> tiles;
+    QList<WrappedTiles::KeptTile> tiles;
     const bool nothingSelected = !m_selection->hasSelection();
     const QHash<QString, DeviceCounts> countsOfLines = countsByLine(m_physical->state());
     for (const app::DeviceInterfaceState& state : std::as_const(m_inUse)) {
@@ -384,12 +352,12 @@ WrappedTiles::Builder DeviceInterfaceOverviewPage::inUseTiles()
                           return tile;
                       } });
     }
-    return keptTiles(std::move(tiles), m_inUseCache);
+    return WrappedTiles::keptTiles(std::move(tiles), m_inUseCache);
 }
 
 WrappedTiles::Builder DeviceInterfaceOverviewPage::availableTiles()
 {
-    QList<KeptTile> tiles;
+    QList<WrappedTiles::KeptTile> tiles;
     for (const app::DeviceInterfaceState& state : std::as_const(m_available)) {
         tiles.append({ tileKey(state, false, {}, false), [this, state] {
                           const domain::DeviceInterface& line = state.deviceInterface;
@@ -401,7 +369,7 @@ WrappedTiles::Builder DeviceInterfaceOverviewPage::availableTiles()
                           return tile;
                       } });
     }
-    return keptTiles(std::move(tiles), m_availableCache);
+    return WrappedTiles::keptTiles(std::move(tiles), m_availableCache);
 }
 
 void DeviceInterfaceOverviewPage::selectionChanged()

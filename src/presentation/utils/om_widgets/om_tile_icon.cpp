@@ -18,7 +18,7 @@ OmTileIcon::OmTileIcon(std::optional<AppIcons> icon, const QString& text, bool i
     , m_style(style)
 {
     setObjectName(QStringLiteral("OmTileIcon"));
-    setFixedSize(41, 41);
+    setFixedSize(side, side);
 }
 
 QColor OmTileIcon::styleBackground(OmTileIconStyle, const OmTheme& theme)

@@ -20,6 +20,8 @@ public:
     OmTileIcon(std::optional<AppIcons> icon, const QString& text, bool isSelected,
         OmTileIconStyle style = OmTileIconStyle::inverted, QWidget* parent = nullptr);
 
+    static constexpr int side = 41;
+
     QColor backgroundColor() const;
     QColor foregroundColor() const;
     QString shownText() const { return m_text; }

@@ -49,6 +49,8 @@ DeviceManagementBody::DeviceManagementBody(OnDeviceTapped onDeviceTapped, QWidge
     search->setContentsMargins(0, 0, 0, 0);
     search->setSpacing(static_cast<int>(Insets::sm()));
     m_searchTitle->setObjectName(QStringLiteral("FoundDevicesTitle"));
+    const QSize cell = OmLightDeviceTile::sizeFor(false);
+    m_searchTiles->setTileSize(cell.width(), cell.width(), cell.height());
     search->addWidget(m_searchTitle);
     search->addWidget(m_searchTiles);
     search->addStretch(1);
@@ -68,7 +70,7 @@ DeviceManagementBody::Section DeviceManagementBody::addSection(const QString& ke
     tiles->setObjectName(key + QStringLiteral("SectionTiles"));
     m_sectionsView->layout()->addWidget(title);
     m_sectionsView->layout()->addWidget(tiles);
-    return { title, tiles };
+    return { title, tiles, {} };
 }
 
 bool DeviceManagementBody::showsSearchView() const
@@ -104,41 +106,40 @@ void DeviceManagementBody::render(const std::optional<domain::DeviceInterface>& 
         showSections();
 }
 
+int DeviceManagementBody::tileCount() const
+{
+    return static_cast<int>(
+        m_lightSection.built.size() + m_sensorSection.built.size() + m_switchSection.built.size());
+}
+
 void DeviceManagementBody::showSections()
 {
     const l10n::AppLocalizations& texts = ContextExtensions::l10n(this);
     const domain::PhysicalDeviceSet lights = domain::PhysicalDevice::sortLightsByType(m_lights, m_logical);
-    QHash<QString, OmDeviceTile*> kept;
-    m_lightSection.title->setText(
-        sectionText(texts.simple_text_constant_lights(int(lights.size())), lights.size()));
-    m_lightSection.tiles->setTiles(tilesFor(lights, kept));
-    m_sensorSection.title->setText(
-        sectionText(texts.simple_text_constant_sensors(int(m_sensors.size())), m_sensors.size()));
-    m_sensorSection.tiles->setTiles(tilesFor(m_sensors, kept));
-    m_switchSection.title->setText(
-        sectionText(texts.simple_text_constant_couplers(int(m_switches.size())), m_switches.size()));
-    m_switchSection.tiles->setTiles(tilesFor(m_switches, kept));
-    // What was not taken again belongs to devices that are gone or look different now.
-    for (OmDeviceTile* gone : std::as_const(m_tiles))
-        gone->deleteLater();
-    m_tiles = std::move(kept);
+    showTiles(m_lightSection, texts.simple_text_constant_lights(int(lights.size())), lights);
+    showTiles(m_sensorSection, texts.simple_text_constant_sensors(int(m_sensors.size())), m_sensors);
+    showTiles(m_switchSection, texts.simple_text_constant_couplers(int(m_switches.size())), m_switches);
     m_searchView->hide();
     m_sectionsView->show();
 }
 
-QList<QWidget*> DeviceManagementBody::tilesFor(
-    const domain::PhysicalDeviceSet& devices, QHash<QString, OmDeviceTile*>& kept)
+// A line holds up to 64 devices: their tiles are built as they come into sight, and a section's cell is the
+// size of a tile with a badge where any of its devices shows one.
+void DeviceManagementBody::showTiles(
+    Section& section, const QString& title, const domain::PhysicalDeviceSet& devices)
 {
-    QList<QWidget*> tiles;
+    section.title->setText(sectionText(title, devices.size()));
+    QList<WrappedTiles::KeptTile> tiles;
+    bool anyBadge = false;
     for (const domain::PhysicalDeviceValue& device : devices) {
         const QString key = tileKey(device, deviceTileTypeOf(device, m_logical));
-        OmDeviceTile* tile = m_tiles.take(key);
-        if (!tile)
-            tile = tileFor(device, key);
-        kept.insert(key, tile);
-        tiles.append(tile);
+        anyBadge = anyBadge || device->status() != domain::DeviceStatus::ok;
+        tiles.append({ key, [this, device, key] { return tileFor(device, key); } });
     }
-    return tiles;
+    const qsizetype count = tiles.size();
+    section.tiles->setTilesBuiltWhenSeen(count, WrappedTiles::keptTiles(std::move(tiles), section.built));
+    const QSize cell = OmLightDeviceTile::sizeFor(anyBadge);
+    section.tiles->setTileSize(cell.width(), cell.width(), cell.height());
 }
 
 OmDeviceTile* DeviceManagementBody::tileFor(const domain::PhysicalDeviceValue& device, const QString& key)
@@ -155,14 +156,21 @@ void DeviceManagementBody::showSearch(int found, int tiles)
 {
     m_searchTitle->setText(
         sectionText(ContextExtensions::l10n(this).device_management_found_devices(), found));
-    while (m_loadingTiles.size() < tiles) {
+    m_searchTiles->setTilesBuiltWhenSeen(
+        std::max(tiles, 0), [this](qsizetype index) { return loadingTile(index); });
+    m_sectionsView->hide();
+    m_searchView->show();
+}
+
+// Loading tiles all look alike: the one of a cell is made once and shown again in later searches.
+QWidget* DeviceManagementBody::loadingTile(qsizetype index)
+{
+    while (m_loadingTiles.size() <= index) {
         auto* tile = new OmDeviceTile({ .loading = true }, m_searchTiles);
         tile->setObjectName(QStringLiteral("LoadingDeviceTile"));
         m_loadingTiles.append(tile);
     }
-    m_searchTiles->setTiles(m_loadingTiles.mid(0, std::max(tiles, 0)));
-    m_sectionsView->hide();
-    m_searchView->show();
+    return m_loadingTiles[index];
 }
 
 } // namespace ui

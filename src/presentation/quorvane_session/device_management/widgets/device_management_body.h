@@ -19,8 +19,8 @@ class WrappedTiles;
 
 // The devices found on the shown DALI line in three sections (luminaires in light-type order, sensors,
 // push-button couplers), or, while the line searches or nothing is known yet, the search view with one
-// loading tile per device found so far. Tiles stay while their device looks the same, so a new state
-// (one every poll answer) replaces only what changed.
+// loading tile per device found so far. A section's tiles are built once they come into sight and stay while
+// their device looks the same, so a new state (one every poll answer) replaces only what changed.
 class DeviceManagementBody : public QWidget
 {
     Q_OBJECT
@@ -33,19 +33,23 @@ public:
         const app::GetPhysicalDevicesState& physical, const app::GetLogicalDevicesState& logical);
 
     bool showsSearchView() const;
-    int tileCount() const { return static_cast<int>(m_tiles.size()); }
+    // The device tiles built so far.
+    int tileCount() const;
 
 private:
     struct Section
     {
         OmLabel* title;
         WrappedTiles* tiles;
+        // The built tiles by key.
+        QHash<QString, QWidget*> built;
     };
 
     Section addSection(const QString& key);
     void showSections();
     void showSearch(int found, int tiles);
-    QList<QWidget*> tilesFor(const domain::PhysicalDeviceSet& devices, QHash<QString, OmDeviceTile*>& kept);
+    QWidget* loadingTile(qsizetype index);
+    void showTiles(Section& section, const QString& title, const domain::PhysicalDeviceSet& devices);
     OmDeviceTile* tileFor(const domain::PhysicalDeviceValue& device, const QString& key);
 
     OnDeviceTapped m_onDeviceTapped;
@@ -61,7 +65,6 @@ private:
     domain::PhysicalDeviceSet m_sensors;
     domain::PhysicalDeviceSet m_switches;
     domain::LogicalDeviceIndex m_logical;
-    QHash<QString, OmDeviceTile*> m_tiles;
 };
 
 } // namespace ui

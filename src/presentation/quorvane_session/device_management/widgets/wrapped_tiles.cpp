@@ -2,6 +2,8 @@
 
 #include "presentation/utils/om_widgets/sight_watch.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace ui {
@@ -44,6 +46,30 @@ void WrappedTiles::setTilesBuiltWhenSeen(qsizetype count, Builder builder)
     }
 }
 
+WrappedTiles::Builder WrappedTiles::keptTiles(QList<KeptTile> tiles, QHash<QString, QWidget*>& cache)
+{
+    QSet<QString> keys;
+    for (const KeptTile& tile : std::as_const(tiles))
+        keys.insert(tile.key);
+    for (auto kept = cache.begin(); kept != cache.end();) {
+        if (keys.contains(kept.key())) {
+            ++kept;
+            continue;
+        }
+        kept.value()->deleteLater();
+        kept = cache.erase(kept);
+    }
+    return [tiles = std::move(tiles), &cache](qsizetype index) {
+        const KeptTile& tile = tiles[index];
+        QWidget* made = cache.value(tile.key);
+        if (!made) {
+            made = tile.make();
+            cache.insert(tile.key, made);
+        }
+        return made;
+    };
+}
+
 QList<QWidget*> WrappedTiles::tiles() const
 {
     QList<QWidget*> built;
@@ -63,6 +89,8 @@ void WrappedTiles::adopt(QWidget* tile)
 
 void WrappedTiles::setTileSize(double minWidth, double maxWidth, double height)
 {
+    if (minWidth == m_minWidth && maxWidth == m_maxWidth && height == m_height)
+        return;
     m_minWidth = minWidth;
     m_maxWidth = maxWidth;
     m_height = height;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +18,16 @@ class WrappedTiles : public QWidget
     Q_OBJECT
 public:
     using Builder = std::function<QWidget*(qsizetype index)>;
+    // A tile known by what it shows (its key), and how to make it.
+    struct KeptTile
+    {
+        QString key;
+        std::function<QWidget*()> make;
+    };
+
+    // A builder of `tiles`, each made once its cell comes into sight and kept in `cache` while what it shows
+    // stays; the cached tiles of keys gone are deleted now.
+    static Builder keptTiles(QList<KeptTile> tiles, QHash<QString, QWidget*>& cache);
 
     explicit WrappedTiles(double gap, QWidget* parent = nullptr);
     // Tiles as wide as the columns that fit at `minWidth` each make them (at most `maxWidth`), and this

@@ -36,7 +36,19 @@ OmTileIcon* markerOf(DeviceTileType type, bool isSelected)
     return new OmTileIcon(std::nullopt, QStringLiteral(" "), isSelected);
 }
 
+// Room for the part of the badge that stands out over the corner.
+int badgeRoomFor(bool showErrorBadge)
+{
+    return showErrorBadge ? 8 : 0;
+}
+
 } // namespace
+
+QSize OmLightDeviceTile::sizeFor(bool showErrorBadge)
+{
+    const int badgeRoom = badgeRoomFor(showErrorBadge);
+    return { OmTileIcon::side + badgeRoom, OmTileIcon::side + badgeRoom };
+}
 
 OmLightDeviceTile::OmLightDeviceTile(
     bool isSelected, bool loading, DeviceTileType type, Callback onTapped, QWidget* parent)
@@ -54,11 +66,10 @@ OmLightDeviceTile::OmLightDeviceTile(bool isSelected, bool loading, DeviceTileTy
     auto* button = new OmInkWell(m_icon, std::move(onTapped), {}, 0);
     m_shimmer = new OmShimmer(button, loading);
     auto* layout = new QVBoxLayout(this);
-    // Room for the part of the badge that stands out over the corner.
-    const int badgeRoom = showErrorBadge ? 8 : 0;
+    const int badgeRoom = badgeRoomFor(showErrorBadge);
     layout->setContentsMargins(0, badgeRoom, badgeRoom, 0);
     layout->addWidget(m_shimmer);
-    setFixedSize(m_icon->size() + QSize(badgeRoom, badgeRoom));
+    setFixedSize(sizeFor(showErrorBadge));
     if (showErrorBadge) {
         auto* badge = new OmBadge(QStringLiteral("!"));
         badge->setObjectName(QStringLiteral("DeviceTileErrorBadge"));

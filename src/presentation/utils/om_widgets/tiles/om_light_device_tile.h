@@ -21,6 +21,9 @@ public:
     OmLightDeviceTile(
         bool isSelected, bool loading, DeviceTileType type, Callback onTapped, QWidget* parent = nullptr);
 
+    // The fixed size of a tile: the marker, and room for the badge where there is one.
+    static QSize sizeFor(bool showErrorBadge);
+
     DeviceTileType type() const { return m_type; }
     OmTileIcon* icon() const { return m_icon; }
     OmShimmer* shimmer() const { return m_shimmer; }
