@@ -93,10 +93,12 @@ protected:
             test::TransportFixture::nextProcessLoopbackAddress(), test::TestCertificate::primary(), 8443);
         test::installDemoInstallation(*controller, persona);
     }
-    // Logs in and keeps a listener on the lines' holder that comes before the pages' own.
-    void logInAndWatch()
+    // Logs in and keeps a listener on the lines' holder that comes before the pages' own; the pages open in a
+    // window of `size`.
+    void logInAndWatch(QSize size = startWindowSize)
     {
         logInToSessionRoot();
+        root().resize(size);
         m_interfaces = ui::HolderProvider::read<app::GetDeviceInterfaceCubit>(*sessionRoot());
         m_before = m_interfaces->stream().listen([this](const auto&) { m_clock.start(); });
         QTest::mouseClick(find(QStringLiteral("DevicesPageIcon")), Qt::LeftButton);
@@ -136,13 +138,17 @@ protected:
 TEST_F(DevicePagesBenchmark, detailsPageOfA64DeviceLineAppliesAPollState)
 {
     addLights(controller->resources());
-    logInAndWatch();
+    // Low enough that the lower rows of the line's tiles are out of sight.
+    logInAndWatch(QSize(900, 400));
     ASSERT_TRUE(waitUntil(
         [this] {
             auto* title = find<ui::OmLabel>(QStringLiteral("LightsSectionTitle"));
             return title && title->text() == QStringLiteral("Luminaires (61)");
         },
         std::chrono::seconds(20)));
+    const auto* lights = find<ui::WrappedTiles>(QStringLiteral("LightsSectionTiles"));
+    EXPECT_LT(lights->tiles().size(), lights->tileCount())
+        << "device tiles out of the window's sight were built";
     const double ms = applyTime([this] { republish(); });
     std::cout << "[ benchmark ] details page, line of 64 devices, one state: " << ms << " ms" << std::endl;
     EXPECT_LT(ms, 250.0);
