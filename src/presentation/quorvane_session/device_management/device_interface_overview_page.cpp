@@ -135,8 +135,9 @@ void DeviceInterfaceOverviewPage::pageFocusGained()
 
 void DeviceInterfaceOverviewPage::pageFocusLost()
 {
-    // Covered by another page or tab: the selection (and with it the selection sheet) goes.
-    if (m_built)
+    // Covered by another page or tab: the selection (and with it the selection sheet) goes. Without one there
+    // is nothing to clear, and the sections are not laid out again while the next page opens.
+    if (m_built && m_selection->hasSelection())
         m_selection->clearSelection();
 }
 
