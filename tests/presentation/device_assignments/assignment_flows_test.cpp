@@ -1,11 +1,16 @@
 #include "assignment_screen_test.h"
 
+#include "application/light_management/building_structure/overview_cubit/building_structure_overview_cubit.h"
 #include "application/light_management/device_management/identify_devices_cubit.h"
 
 #include "presentation/utils/om_widgets/om_info_tile.h"
+#include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_loading_overlay.h"
 #include "presentation/utils/om_widgets/om_toggle_switch.h"
 #include "presentation/utils/om_widgets/tiles/om_device_interface_tile.h"
+#include "presentation/utils/om_widgets/tiles/om_room_tile.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -270,6 +275,36 @@ TEST_F(AssignmentFlowsTest, aLongPressOnARoomAddsAPositionOfTheIntendedUse)
         sensors
             += position.info().type() == domain::DeviceType::basicSensor && !position.hasDevices() ? 1 : 0;
     EXPECT_EQ(sensors, 2);
+}
+
+// Out of sight on its tab the page builds nothing for a room renamed in the structure tree; back on the tab
+// its tile shows the new name.
+TEST_F(AssignmentFlowsTest, aRoomRenamedOnAnotherTabIsBuiltOnlyOnceThePageIsSeenAgain)
+{
+    openNorthOnTheFirstFloor();
+    ui::DeviceAssignmentsPage* const assignment = page();
+    const QList<ui::OmRoomTile*> tilesBefore = assignment->findChildren<ui::OmRoomTile*>();
+    tap(find(QStringLiteral("StructurePageIcon")));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("StructureOverviewPage")) != nullptr; }));
+    const auto overview = ui::HolderProvider::read<app::BuildingStructureOverviewCubit>(
+        *find(QStringLiteral("StructureOverviewPage")));
+    const auto renaming = test::runTask(
+        overview->renameRoom(QStringLiteral("storage"), QStringLiteral("Archive")), std::chrono::seconds(10));
+    ASSERT_TRUE(renaming.finished && !renaming.threw());
+    ASSERT_TRUE(waitUntil([this] {
+        return std::ranges::any_of(filter()->state().rooms, [](const domain::Room& room) {
+            return room.id() == QStringLiteral("storage") && room.name().text() == QStringLiteral("Archive");
+        });
+    }));
+    settle();
+    EXPECT_EQ(assignment->findChildren<ui::OmRoomTile*>(), tilesBefore);
+
+    tap(find(QStringLiteral("DevicesPageIcon")));
+    EXPECT_TRUE(waitUntil([this] {
+        QWidget* tile = find(QStringLiteral("RoomTile_storage"));
+        auto* name = tile ? tile->findChild<ui::OmLabel*>(QStringLiteral("OmRoomTileName")) : nullptr;
+        return name && name->text() == QStringLiteral("Archive");
+    }));
 }
 
 } // namespace

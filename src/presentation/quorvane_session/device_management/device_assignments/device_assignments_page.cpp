@@ -209,8 +209,13 @@ void DeviceAssignmentsPage::placeAutoplayButtons()
     m_autoplay->raise();
 }
 
+// Out of sight the page builds nothing: a filter or structure changed on another tab would build a tile for
+// each room of the floor for nobody, and every later picture of the window would lay them out. Regaining the
+// focus renders the state of then.
 void DeviceAssignmentsPage::render(const app::DeviceAssignmentsState& state)
 {
+    if (!hasPageFocus())
+        return;
     followSelection(state);
     m_line->render(state.selectedDeviceInterface, state.deviceInterfacesCount);
     const DeviceAssignmentInfoTile::Type type = DeviceAssignmentInfoTile::typeOf(state);
@@ -232,6 +237,8 @@ void DeviceAssignmentsPage::render(const app::DeviceAssignmentsState& state)
 
 void DeviceAssignmentsPage::renderFloor()
 {
+    if (!hasPageFocus())
+        return;
     m_floor->render(
         m_filter->state(), m_filter->showingFloorPlan(), !m_assignments->state().selectedDevices.isEmpty());
 }
