@@ -15,25 +15,13 @@ namespace foundation::detail {
 // sequence (which the owner hands in with a projection to the key), so the index holds no second copy of a
 // key. Shorter sequences and other keys are found by walking the sequence: most are short (a room's
 // positions, a position's devices), and a table for each would cost them more memory and time than it saves.
+// Copies share the table until one of them changes (as Qt's implicitly shared containers do): copied sets
+// are mostly only read (a state's rooms and their devices' groups), and building each copy's table again
+// took thousands of small allocations for one floor plan.
 template <typename K> class PositionIndex
 {
 public:
     static constexpr std::size_t tableFrom = 16;
-
-    PositionIndex() = default;
-    PositionIndex(const PositionIndex& other)
-        : m_positions(copyOf(other.m_positions))
-    {
-    }
-    PositionIndex& operator=(const PositionIndex& other)
-    {
-        if (this != &other)
-            m_positions = copyOf(other.m_positions);
-        return *this;
-    }
-    PositionIndex(PositionIndex&&) noexcept = default;
-    PositionIndex& operator=(PositionIndex&&) noexcept = default;
-    ~PositionIndex() = default;
 
     template <typename Items, typename KeyOf>
     std::optional<std::size_t> find(const K& key, const Items& items, KeyOf keyOf) const
@@ -53,7 +41,7 @@ public:
             if (!m_positions && items.size() + 1 >= tableFrom)
                 build(items, keyOf);
             if (m_positions)
-                m_positions->emplace(KeyHash<K> {}(key), items.size());
+                writable().emplace(KeyHash<K> {}(key), items.size());
         }
     }
 
@@ -73,7 +61,7 @@ public:
             if (!m_positions && count >= tableFrom)
                 build(items, keyOf);
             if (m_positions)
-                m_positions->reserve(count);
+                writable().reserve(count);
         }
     }
 
@@ -83,14 +71,17 @@ private:
     // Hash to position; the hash is its own bucket key, so it passes through unchanged.
     using Table = std::unordered_multimap<std::size_t, std::size_t>;
 
-    static std::unique_ptr<Table> copyOf(const std::unique_ptr<Table>& table)
+    // The table of this index alone, copied first while another index shares it.
+    Table& writable()
     {
-        return table ? std::make_unique<Table>(*table) : nullptr;
+        if (m_positions.use_count() > 1)
+            m_positions = std::make_shared<Table>(*m_positions);
+        return *m_positions;
     }
 
     template <typename Items, typename KeyOf> void build(const Items& items, KeyOf keyOf)
     {
-        m_positions = std::make_unique<Table>();
+        m_positions = std::make_shared<Table>();
         m_positions->reserve(std::max(items.size() + 1, tableFrom));
         for (std::size_t at = 0; at < items.size(); ++at)
             m_positions->emplace(KeyHash<K> {}(keyOf(items[at])), at);
@@ -109,18 +100,19 @@ private:
 
     void eraseFromTable(const K& key, std::size_t position)
     {
-        const auto [first, last] = m_positions->equal_range(KeyHash<K> {}(key));
+        Table& table = writable();
+        const auto [first, last] = table.equal_range(KeyHash<K> {}(key));
         const auto held
             = std::find_if(first, last, [&](const auto& entry) { return entry.second == position; });
         if (held != last)
-            m_positions->erase(held);
-        for (auto& entry : *m_positions) {
+            table.erase(held);
+        for (auto& entry : table) {
             if (entry.second > position)
                 --entry.second;
         }
     }
 
-    std::unique_ptr<Table> m_positions;
+    std::shared_ptr<Table> m_positions;
 };
 
 } // namespace foundation::detail

@@ -176,3 +176,32 @@ TYPED_TEST(OrderedContainerTest, ContainersAroundTheIndexedSizeFindEveryElement)
         }
     }
 }
+
+// Copies share what they were copied from until one of them changes: a change to either side, made through
+// a copy or an assignment, must never reach the other.
+TYPED_TEST(OrderedContainerTest, CopiesChangeIndependentlyOfTheirOrigin)
+{
+    using K = TypeParam;
+    constexpr int size = 3 * static_cast<int>(foundation::detail::PositionIndex<K>::tableFrom);
+    for (const bool assigned : { false, true }) {
+        SCOPED_TRACE(assigned ? "assigned" : "copied");
+        OrderedSet<K> origin;
+        for (int id = 0; id < size; ++id)
+            origin.insert(key<K>(id));
+        OrderedSet<K> copy { key<K>(-1) };
+        if (assigned)
+            copy = origin;
+        else
+            copy = OrderedSet<K>(origin);
+        OrderedSet<K> changed = copy;
+        EXPECT_TRUE(changed.remove(key<K>(1)));
+        EXPECT_TRUE(changed.insert(key<K>(size)));
+        EXPECT_TRUE(copy.remove(key<K>(2)));
+
+        for (int id = 0; id <= size; ++id) {
+            EXPECT_EQ(origin.contains(key<K>(id)), id != size) << id;
+            EXPECT_EQ(copy.contains(key<K>(id)), id != 2 && id != size) << id;
+            EXPECT_EQ(changed.contains(key<K>(id)), id != 1) << id;
+        }
+    }
+}

@@ -147,28 +147,28 @@ domain::PhysicalDeviceValue buildDevice(
     return PhysicalDevice(std::move(fields));
 }
 
-// The records by physical key, in the order the keys first occur.
-foundation::OrderedMap<QString, QList<LogicalRecord>> byKey(const QList<LogicalRecord>& records)
+// Files the record under its physical key; a record that belongs to none is left out.
+void addByKey(foundation::OrderedMap<QString, QList<LogicalRecord>>& grouped, const LogicalRecord& record)
 {
-    foundation::OrderedMap<QString, QList<LogicalRecord>> grouped;
-    for (const LogicalRecord& record : records) {
-        if (record.key.isEmpty())
-            continue;
-        if (QList<LogicalRecord>* group = grouped.find(record.key))
-            group->append(record);
-        else
-            grouped.insert(record.key, { record });
-    }
-    return grouped;
+    if (record.key.isEmpty())
+        return;
+    if (QList<LogicalRecord>* group = grouped.find(record.key))
+        group->append(record);
+    else
+        grouped.insert(record.key, { record });
 }
 
-// One device per physical key, in the order the keys first occur. Thousands of lights take long enough
-// to give the event loop its turn in between.
+// One device per physical key, in the order the keys first occur. Grouping and building thousands of
+// lights take long enough to give the event loop its turn in between.
 QCoro::Task<PhysicalDeviceSet> buildDevices(
     QList<LogicalRecord> records, domain::DeviceType type, std::shared_ptr<const Information> information)
 {
-    const foundation::OrderedMap<QString, QList<LogicalRecord>> grouped = byKey(records);
     foundation::TimeSlice slice;
+    foundation::OrderedMap<QString, QList<LogicalRecord>> grouped;
+    for (const LogicalRecord& record : records) {
+        addByKey(grouped, record);
+        co_await slice.pause();
+    }
     PhysicalDeviceSet devices;
     for (const auto& [key, group] : grouped) {
         devices.insert(buildDevice(key, group, type, *information));
@@ -337,9 +337,11 @@ QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::build(
     const QList<dto::Light> wantedLights = wanted(self->m_lightPositions, lightList.devices, ids);
     QList<LogicalRecord> lights;
     lights.reserve(wantedLights.size());
+    foundation::TimeSlice slice;
     for (const dto::Light& light : wantedLights) {
         if (!RestLightRepository::isClusterLight(light))
             lights.append(recordOf(light));
+        co_await slice.pause();
     }
     auto buildingLights = buildDevices(std::move(lights), domain::DeviceType::light, shared);
     PhysicalDeviceSet devices = co_await std::move(buildingLights);
