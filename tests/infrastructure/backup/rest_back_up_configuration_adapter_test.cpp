@@ -91,6 +91,8 @@ protected:
         std::make_shared<infra::FileSystemUtil>(), picker,
         [this]() -> const l10n::AppLocalizations& { return *english; }, clock };
     QTemporaryDir saveFolder;
+    // Last, so that only what the adapter makes lands in it; downloads are removed with the test.
+    const test::OwnTemporaryFolder temporary;
 };
 
 TEST_F(BackupAdapterTest, NameIsTheLocalTimeAndTheChecksLookForItsArchive)
@@ -222,8 +224,6 @@ TEST_F(BackupAdapterTest, DownloadLandsWholeInAPrivateFolderOfItsOwn)
 
 TEST_F(BackupAdapterTest, FailedDownloadsSayWhereTheyFailedAndLeaveNoFile)
 {
-    // Counted in a folder of its own: tests running beside it make and remove folders in the shared one.
-    const test::OwnTemporaryFolder temporary;
     controller->setBackupArchive(QStringLiteral("b1.tar.gz"), bytes);
 
     EXPECT_EQ(backupErrorOf(test::runTask(adapter.downloadBackup(QStringLiteral("none"))).error),
