@@ -102,28 +102,29 @@ QCoro::Task<> ScheduleOverviewCubit::lookUpScenes(QList<Schedule> schedules, qui
 {
     QPointer self(this);
     const auto scenes = m_scenes;
-    // One read for the scenes of all schedules: each read goes through the configuration of every group.
+    // The tiles show only names: the scene list has them, without the groups' configuration that whole
+    // scenes are assembled from.
     foundation::OrderedSet<QString> wanted;
     for (const Schedule& schedule : schedules) {
         for (const QString& id : sceneIdsOf(schedule))
             wanted.insert(id);
     }
-    auto finding = scenes->findByIds(std::move(wanted));
-    const foundation::OrderedSet<domain::LightScene> all = co_await std::move(finding);
+    auto finding = scenes->findNamesByIds(std::move(wanted));
+    const ScheduleOverviewState::SceneNames all = co_await std::move(finding);
     if (!self || self->m_lookups != lookup)
         co_return;
-    ScheduleOverviewState::ScenesBySchedule found;
+    ScheduleOverviewState::SceneNamesBySchedule found;
     for (const Schedule& schedule : schedules) {
         const foundation::OrderedSet<QString> ids = sceneIdsOf(schedule);
-        foundation::OrderedSet<domain::LightScene> called;
-        for (const domain::LightScene& scene : all) {
-            if (ids.contains(scene.id()))
-                called.insert(scene);
+        ScheduleOverviewState::SceneNames called;
+        for (const auto& [sceneId, name] : all) {
+            if (ids.contains(sceneId))
+                called.insert(sceneId, name);
         }
         found.insert(schedule.id(), std::move(called));
     }
     ScheduleOverviewState next = self->state();
-    next.scheduleIdScenesMap = std::move(found);
+    next.sceneNamesBySchedule = std::move(found);
     self->emit(std::move(next));
 }
 

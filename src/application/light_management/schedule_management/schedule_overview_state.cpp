@@ -32,9 +32,10 @@ foundation::OrderedSet<QString> ScheduleOverviewState::getSceneNamesOfSchedule(
     const QString& scheduleId) const
 {
     foundation::OrderedSet<QString> names;
-    for (const domain::LightScene& scene :
-        scheduleIdScenesMap.value(scheduleId).value_or(foundation::OrderedSet<domain::LightScene> {}))
-        names.insert(scene.name().text());
+    if (const SceneNames* called = sceneNamesBySchedule.find(scheduleId)) {
+        for (const auto& [sceneId, name] : *called)
+            names.insert(name.text());
+    }
     return names;
 }
 
@@ -42,7 +43,7 @@ QString ScheduleOverviewState::toString() const
 {
     return foundation::TextForm(QStringLiteral("ScheduleOverviewState"))
         .field(QStringLiteral("schedules"), schedules)
-        .field(QStringLiteral("scheduleIdScenesMap"), scheduleIdScenesMap)
+        .field(QStringLiteral("sceneNamesBySchedule"), sceneNamesBySchedule)
         .field(QStringLiteral("selectedSchedules"), selectedSchedules)
         .field(QStringLiteral("isSelectionActive"), isSelectionActive)
         .toString();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/light_management/light_scene/light_scene.h"
+#include "domain/light_management/name_parameter/name.h"
 #include "domain/light_management/schedule/schedule.h"
 #include "foundation/containers/ordered_map.h"
 #include "foundation/containers/ordered_set.h"
@@ -10,14 +10,15 @@
 
 namespace app {
 
-// The schedules of the controller in id order, the scenes each of them calls, and the multi-selection of
-// the overview.
+// The schedules of the controller in id order, the names of the scenes each of them calls (by scene id, in
+// the order of the scene list), and the multi-selection of the overview.
 struct ScheduleOverviewState
 {
-    using ScenesBySchedule = foundation::OrderedMap<QString, foundation::OrderedSet<domain::LightScene>>;
+    using SceneNames = foundation::OrderedMap<QString, domain::Name>;
+    using SceneNamesBySchedule = foundation::OrderedMap<QString, SceneNames>;
 
     QList<domain::Schedule> schedules = {};
-    ScenesBySchedule scheduleIdScenesMap = {};
+    SceneNamesBySchedule sceneNamesBySchedule = {};
     foundation::OrderedSet<domain::Schedule> selectedSchedules = {};
     bool isSelectionActive = false;
 

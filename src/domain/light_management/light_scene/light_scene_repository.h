@@ -6,6 +6,7 @@
 #include "domain/light_management/mixins/delete_mixin.h"
 #include "domain/light_management/mixins/find_all_mixin.h"
 #include "domain/light_management/mixins/update_mixin.h"
+#include "foundation/containers/ordered_map.h"
 
 #include <QCoro/QCoroTask>
 
@@ -23,9 +24,13 @@ class LightSceneRepository : public FindAllMixin<LightScene>,
 {
 public:
     using SceneSet = foundation::OrderedSet<LightScene>;
+    using SceneNames = foundation::OrderedMap<QString, Name>;
 
     // The scenes with an entry for at least one of the groups.
     virtual QCoro::Task<SceneSet> findByGroupIds(foundation::OrderedSet<QString> groupIds) = 0;
+    // The names of the listed scenes the controller holds, by id in the order of its scene list: for a caller
+    // that shows only names, without the groups' scene memories that findByIds reads for every scene.
+    virtual QCoro::Task<SceneNames> findNamesByIds(foundation::OrderedSet<QString> ids) = 0;
     // The scene the controller applied last, or none.
     virtual QCoro::Task<std::optional<LightScene>> findLastTriggeredScene() = 0;
 };

@@ -149,11 +149,16 @@ QCoro::Task<foundation::OrderedSet<LightScene>> LightSceneReader::read(
     for (const dto::Scene& entry : wanted) {
         auto icon = iconTagOf(entry.id);
         const QString iconTag = co_await std::move(icon);
-        scenes.insert(LightScene(iconTag, entry.id, domain::Name::withoutValidation(entry.name.trimmed()),
-            scenariosOf(groups, entry.id), list.defaultScenes.contains(entry.id)));
+        scenes.insert(LightScene(iconTag, entry.id, nameOf(entry), scenariosOf(groups, entry.id),
+            list.defaultScenes.contains(entry.id)));
         co_await slice.pause();
     }
     co_return scenes;
+}
+
+domain::Name LightSceneReader::nameOf(const dto::Scene& entry)
+{
+    return domain::Name::withoutValidation(entry.name.trimmed());
 }
 
 QCoro::Task<QList<LightSceneReader::GroupScenes>> LightSceneReader::groupScenes()

@@ -27,6 +27,8 @@ public:
     // The scenes of the list, in list order; only those of `ids` when given.
     QCoro::Task<foundation::OrderedSet<domain::LightScene>> read(
         dto::SceneList list, std::optional<foundation::OrderedSet<QString>> ids);
+    // A scene's name as its list entry gives it.
+    static domain::Name nameOf(const dto::Scene& entry);
 
 private:
     using FunctionsByScene = QHash<QString, domain::LightScene::Functions>;

@@ -119,6 +119,22 @@ QCoro::Task<SceneSet> RestLightSceneRepository::findByGroupIds(foundation::Order
     co_return found;
 }
 
+QCoro::Task<RestLightSceneRepository::SceneNames> RestLightSceneRepository::findNamesByIds(
+    foundation::OrderedSet<QString> ids)
+{
+    auto self = shared_from_this();
+    SceneNames names;
+    if (ids.isEmpty())
+        co_return names;
+    auto readList = m_sceneApi->getSceneList();
+    const dto::SceneList list = co_await std::move(readList);
+    for (const dto::Scene& entry : list.scenes) {
+        if (ids.contains(entry.id))
+            names.insert(entry.id, LightSceneReader::nameOf(entry));
+    }
+    co_return names;
+}
+
 QCoro::Task<std::optional<LightScene>> RestLightSceneRepository::findLastTriggeredScene()
 {
     auto self = shared_from_this();

@@ -19,6 +19,7 @@ class RestLightSceneRepository : public domain::LightSceneRepository,
 {
 public:
     using SceneSet = domain::LightSceneRepository::SceneSet;
+    using SceneNames = domain::LightSceneRepository::SceneNames;
 
     RestLightSceneRepository(std::shared_ptr<ISceneRestApi> sceneApi, std::shared_ptr<IGroupRestApi> groupApi,
         std::shared_ptr<ITaskModuleRestApi> taskModuleApi, std::shared_ptr<AggregatedGroupMapping> mapping);
@@ -26,6 +27,7 @@ public:
     QCoro::Task<SceneSet> findAll() override;
     QCoro::Task<SceneSet> findByIds(foundation::OrderedSet<QString> ids) override;
     QCoro::Task<SceneSet> findByGroupIds(foundation::OrderedSet<QString> groupIds) override;
+    QCoro::Task<SceneNames> findNamesByIds(foundation::OrderedSet<QString> ids) override;
     QCoro::Task<std::optional<domain::LightScene>> findLastTriggeredScene() override;
     QCoro::Task<int> count() override;
 

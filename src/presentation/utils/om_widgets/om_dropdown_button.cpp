@@ -23,21 +23,43 @@ OmDropdownButtonBase::OmDropdownButtonBase(
     setCursor(Qt::PointingHandCursor);
     // QComboBox also emits `activated` when the current item is chosen again, which must still report.
     connect(this, &QComboBox::activated, this, [this](int index) { chosen(index); });
+    m_settingUp = true;
     applyTheme();
+    m_settingUp = false;
 }
 
 void OmDropdownButtonBase::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         applyTheme();
+    // QComboBox makes its popup list to hand a new font on; while the field is set up there is no list yet
+    // and no size measured with the former font.
+    if (event->type() == QEvent::FontChange && m_settingUp) {
+        QWidget::changeEvent(event);
+        return;
+    }
     QComboBox::changeEvent(event);
+}
+
+void OmDropdownButtonBase::showPopup()
+{
+    if (!m_popupStyled)
+        stylePopup();
+    QComboBox::showPopup();
 }
 
 void OmDropdownButtonBase::applyTheme()
 {
+    setFont(currentTheme().text(OmTextExtension::dropdownText).font());
+    if (m_popupStyled)
+        stylePopup();
+}
+
+void OmDropdownButtonBase::stylePopup()
+{
+    m_popupStyled = true;
     const OmTheme& theme = currentTheme();
     const TextStyle text = theme.text(OmTextExtension::dropdownText);
-    setFont(text.font());
     view()->setFont(text.font());
     // The popup list: the kit's corner radius and colours; the field itself is painted below.
     view()->setStyleSheet(

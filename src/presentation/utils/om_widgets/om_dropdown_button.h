@@ -12,6 +12,7 @@ class OmDropdownButtonBase : public QComboBox
     Q_OBJECT
 public:
     bool showsUnderline() const { return m_showUnderline; }
+    void showPopup() override;
 
 protected:
     OmDropdownButtonBase(
@@ -23,9 +24,14 @@ protected:
 
 private:
     void applyTheme();
+    // The popup list in the kit's look. Made at the first opening: the list, its frame and its style sheet
+    // cost a page that shows dropdowns noticeable time, and most dropdowns are never opened.
+    void stylePopup();
 
     QString m_hint;
     bool m_showUnderline;
+    bool m_popupStyled = false;
+    bool m_settingUp = false;
 };
 
 template <class T> class OmDropdownButton : public OmDropdownButtonBase

@@ -2,6 +2,7 @@
 #include "application/light_management/schedule_management/schedule_overview_cubit.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "domain/light_management/schedule/schedule_repository.h"
+#include "infrastructure/rest_api/rest_api/i_group_rest_api.h"
 #include "schedule_session_fixture.h"
 #include "support/run_task.h"
 
@@ -21,10 +22,10 @@ QString overviewLine(const app::ScheduleOverviewState& state)
     for (const Schedule& schedule : state.schedules)
         schedules.append(schedule.id() + u' ' + schedule.name().text());
     QStringList scenes;
-    for (const auto& [id, found] : state.scheduleIdScenesMap) {
+    for (const auto& [id, found] : state.sceneNamesBySchedule) {
         QStringList names;
-        for (const domain::LightScene& scene : found)
-            names.append(scene.name().text());
+        for (const auto& [sceneId, name] : found)
+            names.append(name.text());
         scenes.append(id + QStringLiteral(": ") + names.join(u' '));
     }
     QStringList selected;
@@ -88,6 +89,21 @@ TEST_F(ScheduleHoldersTest, ListsSchedulesByIdTextWithTheScenesTheyCall)
     EXPECT_EQ(overview->state().getSceneNamesOfSchedule(QStringLiteral("10")),
         foundation::OrderedSet<QString>({ QStringLiteral("Cleaning") }));
     EXPECT_TRUE(overview->state().getSceneNamesOfSchedule(QStringLiteral("7")).isEmpty());
+}
+
+// The tiles name the scenes a schedule calls, and the scene list holds the names: whole scenes are
+// assembled from every group's configuration (read again here, since the group records are gone from the
+// caches), which may even create the automation a group lacks.
+TEST_F(ScheduleHoldersTest, NamesTheCalledScenesFromTheSceneListAlone)
+{
+    get<infra::IGroupRestApi>()->invalidateAll();
+
+    const auto overview = watchOverview();
+    settle();
+
+    EXPECT_EQ(overview->state().getSceneNamesOfSchedule(QStringLiteral("1")),
+        foundation::OrderedSet<QString>({ QStringLiteral("Morning"), QStringLiteral("Evening") }));
+    EXPECT_EQ(lines("request"), QStringList({ "request: GET rest/devices/scenes" }));
 }
 
 TEST_F(ScheduleHoldersTest, CreatesASceneSequencerAndListsItFromTheRepository)

@@ -233,6 +233,10 @@ public:
     QCoro::Task<> deleteById(QString) override { co_return; }
     QCoro::Task<int> count() override { co_return static_cast<int>(controller.size()); }
     QCoro::Task<SceneSet> findByGroupIds(foundation::OrderedSet<QString>) override { co_return SceneSet {}; }
+    QCoro::Task<SceneNames> findNamesByIds(foundation::OrderedSet<QString>) override
+    {
+        co_return SceneNames {};
+    }
     QCoro::Task<std::optional<LightScene>> findLastTriggeredScene() override { co_return std::nullopt; }
 
     foundation::OrderedMap<QString, LightScene> controller;

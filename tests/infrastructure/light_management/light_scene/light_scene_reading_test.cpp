@@ -164,6 +164,23 @@ TEST_F(LightSceneReadingTest, IconNameAndDefaultFlag)
             QStringLiteral("s3 Night moon") }));
 }
 
+// Names without the scenes: the ones asked for that the list holds, in list order, as whole scenes name
+// them.
+TEST_F(LightSceneReadingTest, NamesByIdInListOrder)
+{
+    addScene(QStringLiteral("s3"), QStringLiteral("  Night  "), Json::array());
+    foundation::OrderedSet<QString> ids;
+    for (const char* id : { "s3", "s9", "s1" })
+        ids.insert(QString::fromLatin1(id));
+
+    QStringList seen;
+    for (const auto& [id, name] : run(repository->findNamesByIds(ids)))
+        seen.append(id + u' ' + name.text());
+
+    EXPECT_EQ(seen, QStringList({ QStringLiteral("s1 Bright"), QStringLiteral("s3 Night") }));
+    EXPECT_TRUE(run(repository->findNamesByIds({})).isEmpty());
+}
+
 TEST_F(LightSceneReadingTest, LookupsByIdGroupAndLastTrigger)
 {
     const qsizetype before = requestCount();

@@ -15,6 +15,9 @@
 #include "presentation/utils/om_widgets/om_text_icon_button.h"
 #include "presentation/utils/om_widgets/om_toggle_switch.h"
 #include "presentation/utils/om_widgets/om_tonal_button.h"
+#include "presentation/utils/styles/theme_manager.h"
+
+#include <QAbstractItemView>
 
 namespace {
 
@@ -297,6 +300,25 @@ TEST_F(KitFixture, DropdownReportsEvenTheSameChoiceAndTheOwnerValueWins)
     EXPECT_EQ(dropdown->value(), QStringLiteral("a"));
     dropdown->setValue(QStringLiteral("b"));
     EXPECT_EQ(dropdown->currentText(), QStringLiteral("Beta"));
+}
+
+// The popup list is made when the dropdown first opens (a page paid for the lists of dropdowns nobody
+// opened), and it opens in the kit's look.
+TEST_F(KitFixture, DropdownMakesItsListInTheKitsLookWhenFirstOpened)
+{
+    using Dropdown = OmDropdownButton<int>;
+    auto* dropdown = add(
+        new Dropdown(1, {}, Dropdown::Items { { QStringLiteral("One"), 1 }, { QStringLiteral("Two"), 2 } }));
+    EXPECT_EQ(dropdown->findChild<QAbstractItemView*>(), nullptr);
+
+    dropdown->showPopup();
+
+    const QAbstractItemView* list = dropdown->findChild<QAbstractItemView*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->font(), dropdown->font());
+    EXPECT_TRUE(list->styleSheet().contains(currentTheme().scheme(SchemeColor::outline).name()));
+    dropdown->hidePopup();
 }
 
 TEST_F(KitFixture, RadioButtonReportsItsValueFromMarkAndLabel)
