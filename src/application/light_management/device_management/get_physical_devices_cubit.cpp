@@ -39,14 +39,16 @@ GetPhysicalDevicesLoaded splitByType(
     return loaded;
 }
 
-QCoro::Task<GetPhysicalDevicesLoaded> readDevices(std::shared_ptr<domain::PhysicalDeviceRepository> devices,
+QCoro::Task<GetPhysicalDevicesCubit::Read> readDevices(
+    std::shared_ptr<domain::PhysicalDeviceRepository> devices,
     std::shared_ptr<domain::VirtualLightRepository> virtualLights)
 {
+    GetPhysicalDevicesCubit::Read read;
     auto readingVirtual = virtualLights->findAll();
-    const foundation::OrderedSet<domain::VirtualLight> virtuals = co_await std::move(readingVirtual);
+    read.virtualLights = co_await std::move(readingVirtual);
     auto reading = devices->findAll();
-    const PhysicalDeviceSet all = co_await std::move(reading);
-    co_return splitByType(all, virtuals);
+    read.devices = co_await std::move(reading);
+    co_return read;
 }
 
 QCoro::Task<std::optional<PhysicalDeviceValue>> carrierOf(
@@ -83,15 +85,25 @@ QCoro::Task<> GetPhysicalDevicesCubit::getDevices()
     QPointer self(this);
     if (std::holds_alternative<GetPhysicalDevicesInitial>(state()))
         emit(GetPhysicalDevicesLoading {});
+    std::optional<Read> read;
     GetPhysicalDevicesState outcome;
     try {
         auto reading = readDevices(m_devices, m_virtualLights);
-        outcome = co_await std::move(reading);
+        read = co_await std::move(reading);
     } catch (...) {
         outcome = GetPhysicalDevicesFailure { readFailureOf(std::current_exception()) };
     }
-    if (self)
-        emit(std::move(outcome));
+    if (!self)
+        co_return;
+    if (read) {
+        // The repositories hand back the very devices they built before while nothing changed: comparing
+        // them costs next to nothing, splitting thousands of them again did not.
+        if (std::holds_alternative<GetPhysicalDevicesLoaded>(state()) && m_split == read)
+            co_return;
+        m_split = read;
+        outcome = splitByType(read->devices, read->virtualLights);
+    }
+    emit(std::move(outcome));
 }
 
 QCoro::Task<> GetPhysicalDevicesCubit::reloadDevices()

@@ -2,6 +2,7 @@
 
 #include "application/light_management/device_management/get_physical_devices_state.h"
 #include "application/utils/bloc_listeners_mixin.h"
+#include "domain/light_management/physical_device/virtual_light.h"
 #include "foundation/state/cubit.h"
 
 #include <QCoro/QCoroTask>
@@ -25,6 +26,15 @@ namespace app {
 class GetPhysicalDevicesCubit : public BlocListenersMixin<foundation::Cubit<GetPhysicalDevicesState>>
 {
 public:
+    // What a load reads before it splits the devices by type.
+    struct Read
+    {
+        domain::PhysicalDeviceSet devices;
+        foundation::OrderedSet<domain::VirtualLight> virtualLights;
+
+        friend bool operator==(const Read&, const Read&) = default;
+    };
+
     GetPhysicalDevicesCubit(std::shared_ptr<domain::PhysicalDeviceRepository> devices,
         std::shared_ptr<domain::VirtualLightRepository> virtualLights,
         std::shared_ptr<foundation::EventBus> bus);
@@ -42,6 +52,8 @@ public:
 private:
     std::shared_ptr<domain::PhysicalDeviceRepository> m_devices;
     std::shared_ptr<domain::VirtualLightRepository> m_virtualLights;
+    // What the loaded state shown was split from.
+    std::optional<Read> m_split;
 };
 
 } // namespace app

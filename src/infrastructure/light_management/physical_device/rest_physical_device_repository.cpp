@@ -220,10 +220,20 @@ RestPhysicalDeviceRepository::RestPhysicalDeviceRepository(std::shared_ptr<IDevi
 QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::findAll()
 {
     auto self = shared_from_this();
+    // Counted before the reads: a record dropped or replaced while they run builds the devices again next
+    // time.
+    const std::optional<quint64> changes = self->m_deviceApi->changes();
+    if (changes && self->m_built && self->m_built->changes == *changes) {
+        // A copy: QCoro 0.8's co_return moves from a member it is given.
+        PhysicalDeviceSet kept = self->m_built->devices;
+        co_return kept;
+    }
     auto reading = self->readInformationOrNone();
     Information information = co_await std::move(reading);
     auto building = self->build(std::move(information), std::nullopt);
     PhysicalDeviceSet devices = co_await std::move(building);
+    if (changes)
+        self->m_built = Built { *changes, devices };
     co_return devices;
 }
 

@@ -6,6 +6,7 @@
 #include "infrastructure/rest_api/rest_api/i_device_rest_api.h"
 
 #include <memory>
+#include <optional>
 
 namespace infra {
 
@@ -18,7 +19,8 @@ class RestPhysicalDeviceRepository : public domain::PhysicalDeviceRepository,
 public:
     explicit RestPhysicalDeviceRepository(std::shared_ptr<IDeviceRestApi> deviceApi);
 
-    // A failed DALI information read is logged and the devices are built without status and address.
+    // A failed DALI information read is logged and the devices are built without status and address. The
+    // devices are built again only once the client's records changed.
     QCoro::Task<domain::PhysicalDeviceSet> findAll() override;
     QCoro::Task<domain::PhysicalDeviceSet> findByIds(foundation::OrderedSet<QString> ids) override;
     QCoro::Task<domain::PhysicalDeviceSet> findByLogicalDeviceIds(
@@ -32,6 +34,13 @@ public:
     QCoro::Task<> deleteDevice(domain::PhysicalDeviceValue device) override;
 
 private:
+    // Every device, as built while the client's records had changed this often.
+    struct Built
+    {
+        quint64 changes = 0;
+        domain::PhysicalDeviceSet devices;
+    };
+
     // Without `ids`, every device; with them, the devices built from just those logical devices.
     QCoro::Task<domain::PhysicalDeviceSet> build(
         dto::DaliDeviceInformationList information, std::optional<foundation::OrderedSet<QString>> ids);
@@ -39,6 +48,7 @@ private:
 
     std::shared_ptr<IDeviceRestApi> m_deviceApi;
     domain::PhysicalDeviceSet m_knownSensors;
+    std::optional<Built> m_built;
     RecordPositions<dto::Light> m_lightPositions;
     RecordPositions<dto::Sensor> m_sensorPositions;
     RecordPositions<dto::Switch> m_switchPositions;

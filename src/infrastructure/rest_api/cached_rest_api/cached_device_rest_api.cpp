@@ -217,6 +217,17 @@ void CachedDeviceRestApi::Caches::invalidateGeneral()
     daliDeviceInformationList.invalidate();
 }
 
+quint64 CachedDeviceRestApi::Caches::changes() const
+{
+    return lightList.changes() + lightDetails.changes() + sensorList.changes() + sensorDetails.changes()
+        + switchList.changes() + switchDetails.changes() + daliDeviceInformationList.changes();
+}
+
+std::optional<quint64> CachedDeviceRestApi::changes() const
+{
+    return m_caches->changes();
+}
+
 void CachedDeviceRestApi::invalidateByDeviceInterfaceId(QString interfaceId)
 {
     m_caches->invalidateGeneral();

@@ -55,6 +55,8 @@ public:
     // The records as the whole configuration gives them, so a reload needs two requests instead of one per
     // sensor and switch. A failed read or fill is logged; the reads of each one then ask for the rest.
     QCoro::Task<> refillSensorsAndSwitches() override;
+    // The changes of the caches of lists, records and DALI information added up.
+    std::optional<quint64> changes() const override;
     CacheFill readShowChildren(const ConfigurationEntries& configuration) const override;
 
 private:
@@ -73,6 +75,7 @@ private:
         SingleDtoCache<dto::DaliDeviceInformationList> daliDeviceInformationList;
 
         void invalidateGeneral();
+        quint64 changes() const;
         static void readLights(const std::shared_ptr<Caches>& caches,
             const ConfigurationEntries& configuration, CacheFill& fill);
         static void readSensors(const std::shared_ptr<Caches>& caches,

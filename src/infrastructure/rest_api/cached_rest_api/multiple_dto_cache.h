@@ -12,7 +12,8 @@
 namespace infra {
 
 // Cached outcomes of reads by key. Readers of one key that come while its read is pending share it; a read
-// that fails leaves the cache again, so the next reader of that key asks the controller anew.
+// that fails leaves the cache again, so the next reader of that key asks the controller anew. Counts the
+// entries it drops or replaces, so that what was built from it can be kept while it holds the same.
 template <typename T> class MultipleDtoCache
 {
 public:
@@ -23,23 +24,35 @@ public:
     // The key's cached result, or the result of `fetch(id)` called once and stored before anything else runs.
     Result get(const Fetch& fetch, const QString& id)
     {
-        const auto found = m_map->constFind(id);
-        if (found != m_map->cend())
+        const auto found = m_store->entries.constFind(id);
+        if (found != m_store->entries.cend())
             return *found;
         Result result = Result::of(fetch(id));
-        m_map->insert(id, result);
-        result.onFinished([map = std::weak_ptr(m_map), id, identity = result.identity()](const T* value) {
+        m_store->entries.insert(id, result);
+        result.onFinished([store = std::weak_ptr(m_store), id, identity = result.identity()](const T* value) {
             if (!value)
-                removeIfStillHeld(map.lock(), id, identity);
+                removeIfStillHeld(store.lock(), id, identity);
         });
         return result;
     }
 
-    void invalidate() { m_map->clear(); }
-    void invalidateById(const QString& id) { m_map->remove(id); }
+    void invalidate()
+    {
+        m_store->entries.clear();
+        ++m_store->changes;
+    }
+    void invalidateById(const QString& id)
+    {
+        m_store->entries.remove(id);
+        ++m_store->changes;
+    }
 
     // Stores a finished result under `id`, as if a read had just returned `value`.
-    void put(const QString& id, T value) { m_map->insert(id, Result::finished(std::move(value))); }
+    void put(const QString& id, T value)
+    {
+        m_store->entries.insert(id, Result::finished(std::move(value)));
+        ++m_store->changes;
+    }
     // Replaces every entry by finished results of `values`.
     // The values as finished entries: made apart from the cache, so that a worker can make thousands. The
     // values are moved in: hand over a table nothing else shares, or it is copied whole first.
@@ -51,36 +64,52 @@ public:
             entries.insert(it.key(), Result::finished(std::move(it.value())));
         return entries;
     }
-    void replaceAll(Entries entries) { *m_map = std::move(entries); }
+    void replaceAll(Entries entries)
+    {
+        m_store->entries = std::move(entries);
+        ++m_store->changes;
+    }
 
     // Once each entry held now has finished with a value that `matches`, drops the entry if the key still
     // holds that same result; a later read or a refill under the key is kept.
     void invalidateWhenFinished(std::function<bool(const T&)> matches)
     {
-        for (auto it = m_map->cbegin(); it != m_map->cend(); ++it) {
-            it.value().onFinished([map = std::weak_ptr(m_map), id = it.key(),
+        const Entries& entries = m_store->entries;
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+            it.value().onFinished([store = std::weak_ptr(m_store), id = it.key(),
                                       identity = it.value().identity(), matches](const T* value) {
                 if (value && matches(*value))
-                    removeIfStillHeld(map.lock(), id, identity);
+                    removeIfStillHeld(store.lock(), id, identity);
             });
         }
     }
 
-    bool isCached(const QString& id) const { return m_map->contains(id); }
-    qsizetype size() const { return m_map->size(); }
+    bool isCached(const QString& id) const { return m_store->entries.contains(id); }
+    qsizetype size() const { return m_store->entries.size(); }
+    // How often entries were dropped or replaced (a first read of a key only adds one): while the count
+    // stays, every value read from the cache still stands.
+    quint64 changes() const { return m_store->changes; }
 
 private:
-    static void removeIfStillHeld(
-        const std::shared_ptr<Entries>& map, const QString& id, const void* identity)
+    struct Store
     {
-        if (!map)
+        Entries entries;
+        quint64 changes = 0;
+    };
+
+    static void removeIfStillHeld(
+        const std::shared_ptr<Store>& store, const QString& id, const void* identity)
+    {
+        if (!store)
             return;
-        const auto found = map->constFind(id);
-        if (found != map->cend() && found->identity() == identity)
-            map->remove(id);
+        const auto found = store->entries.constFind(id);
+        if (found != store->entries.cend() && found->identity() == identity) {
+            store->entries.remove(id);
+            ++store->changes;
+        }
     }
 
-    std::shared_ptr<Entries> m_map = std::make_shared<Entries>();
+    std::shared_ptr<Store> m_store = std::make_shared<Store>();
 };
 
 } // namespace infra

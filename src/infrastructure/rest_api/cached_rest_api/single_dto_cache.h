@@ -11,7 +11,8 @@
 namespace infra {
 
 // The cached outcome of one list read. Readers that come while the read is pending share it; a read that
-// fails leaves the cache again, so the next reader asks the controller anew.
+// fails leaves the cache again, so the next reader asks the controller anew. Counts how often it dropped or
+// replaced its value, so that what was built from it can be kept while it holds the same.
 template <typename T> class SingleDtoCache
 {
 public:
@@ -28,20 +29,30 @@ public:
         result.onFinished([slot = std::weak_ptr(m_slot), identity = result.identity()](const T* value) {
             const auto held = slot.lock();
             if (!value && held && held->cache && held->cache->identity() == identity)
-                held->cache.reset();
+                held->replace(std::nullopt);
         });
         return result;
     }
 
-    void invalidate() { m_slot->cache.reset(); }
+    void invalidate() { m_slot->replace(std::nullopt); }
     // Stores a finished result, as if a read had just returned `value`.
-    void set(T value) { m_slot->cache = Result::finished(std::move(value)); }
+    void set(T value) { m_slot->replace(Result::finished(std::move(value))); }
     bool isCached() const { return m_slot->cache.has_value(); }
+    // How often the value was dropped or replaced (a first read only fills it): while the count stays, a
+    // value read from the cache still stands.
+    quint64 changes() const { return m_slot->changes; }
 
 private:
     struct Slot
     {
         std::optional<Result> cache;
+        quint64 changes = 0;
+
+        void replace(std::optional<Result> result)
+        {
+            cache = std::move(result);
+            ++changes;
+        }
     };
 
     std::shared_ptr<Slot> m_slot = std::make_shared<Slot>();

@@ -45,6 +45,7 @@ public:
     void invalidateByDeviceInterfaceId(QString) override { }
     void invalidateAll() override { }
     QCoro::Task<> refillSensorsAndSwitches() override;
+    std::optional<quint64> changes() const override { return std::nullopt; }
 };
 
 } // namespace infra

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 namespace infra {
 
@@ -71,6 +72,10 @@ public:
     // Fills the sensors' and the switches' lists and records from one subtree read each. What a read could
     // not fill (it failed, or its answer lacked a record) is left to the reads of each one.
     virtual QCoro::Task<> refillSensorsAndSwitches() = 0;
+    // How often the client dropped or replaced device lists, records or DALI information it kept: while the
+    // count stays, what was read from it still stands (the lights' and inputs' states are not counted). None
+    // in the plain client, whose every read asks the controller.
+    virtual std::optional<quint64> changes() const = 0;
 };
 
 } // namespace infra

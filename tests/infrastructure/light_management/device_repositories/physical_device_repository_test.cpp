@@ -320,6 +320,48 @@ TEST_F(PhysicalDeviceRepositoryTest, VirtualLightsCarryTheirTwoChannels)
     EXPECT_EQ(log.lines.filter(QStringLiteral("thrown in RestVirtualLightsRepository")).size(), 1);
 }
 
+// A full read hands back the devices built before while the client's records stay as they were (a page that
+// gains the focus asks for them again, and building thousands of lights took milliseconds of the UI thread);
+// any change of a list, a record or the DALI information builds them anew, a change of a state does not.
+TEST_F(PhysicalDeviceRepositoryTest, AFullReadBuildsTheDevicesAgainOnlyOnceTheRecordsChanged)
+{
+    const QString l1 = QStringLiteral("l1");
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+        bool builtAgain;
+    } rows[] = {
+        { "none", [] {}, false },
+        { "the lights' states", [&] { devices->invalidateSensorMotionDetectionCache(QStringLiteral("ms1")); },
+            false },
+        { "a light", [&] { devices->invalidateLight(l1); }, true },
+        { "a sensor", [&] { devices->invalidateSensor(QStringLiteral("ms1")); }, true },
+        { "the switches", [&] { devices->invalidateSwitchesCache(QStringLiteral("bs1")); }, true },
+        { "the lists", [&] { devices->invalidateList(); }, true },
+        { "every record", [&] { devices->invalidateAll(); }, true },
+    };
+    // The same objects, not just equal ones: what a build made.
+    const auto objectOf = [](const domain::PhysicalDeviceSet& found) { return &**found.begin(); };
+    valueOf(physicalDevices->findAll());
+    for (const auto& row : rows) {
+        const domain::PhysicalDeviceSet before = valueOf(physicalDevices->findAll());
+        row.make();
+        const domain::PhysicalDeviceSet after = valueOf(physicalDevices->findAll());
+        EXPECT_EQ(objectOf(after) != objectOf(before), row.builtAgain) << row.change;
+        EXPECT_EQ(described(after), described(before)) << row.change;
+    }
+
+    // A DALI information read that failed is not kept: the next full read asks for it again.
+    devices->invalidateAll();
+    controller->failFirst("GET", QStringLiteral("rest/mods/dali/interfaces\\?showChildren"), 500);
+    test::LogCapture log;
+    valueOf(physicalDevices->findAll());
+    const qsizetype mark = requestCount();
+    valueOf(physicalDevices->findAll());
+    EXPECT_EQ(requestsSince(mark).filter(QStringLiteral("rest/mods/dali/interfaces")).size(), 1);
+}
+
 // A login builds the hardware from what the whole configuration filled; a reload reads it all again.
 TEST_F(PhysicalDeviceRepositoryTest, AfterTheWholeConfigurationTheHardwareIsThatOfAReload)
 {

@@ -153,4 +153,73 @@ TEST(MultipleDtoCache, InvalidateWhenFinishedDropsMatchingEntriesAfterTheCall)
     EXPECT_TRUE(cache.isCached(QStringLiteral("refilled")));
 }
 
+// The count moves whenever a value read before may no longer stand: an entry dropped (also when its read
+// failed, or once a matching read finished) or replaced; a first read and a read answered from the cache
+// leave it. Each row starts from a keyed cache that holds "a" and an empty single one.
+TEST(DtoCaches, TheChangeCountMovesWhenAnEntryIsDroppedOrReplaced)
+{
+    using Multiple = infra::MultipleDtoCache<int>;
+    using Single = infra::SingleDtoCache<int>;
+    const QString a = QStringLiteral("a");
+    const struct
+    {
+        const char* step;
+        std::function<void(Multiple&, CountingRead&)> keyed;
+        std::function<void(Single&, CountingRead&)> single;
+        bool moves;
+    } rows[] = {
+        { "first reads",
+            [](Multiple& cache, CountingRead& read) {
+                valueOf(cache.get(read.keyed(), QStringLiteral("b")));
+            },
+            [](Single& cache, CountingRead& read) { valueOf(cache.get(read.single())); }, false },
+        { "cached reads", [&](Multiple& cache, CountingRead& read) { valueOf(cache.get(read.keyed(), a)); },
+            [](Single& cache, CountingRead& read) {
+                valueOf(cache.get(read.single()));
+                valueOf(cache.get(read.single()));
+            },
+            false },
+        { "a stored value", [&](Multiple& cache, CountingRead&) { cache.put(a, 5); },
+            [](Single& cache, CountingRead&) { cache.set(5); }, true },
+        { "all replaced",
+            [&](Multiple& cache, CountingRead&) {
+                cache.replaceAll(Multiple::finishedEntries({ { a, 6 } }));
+            },
+            nullptr, true },
+        { "a key dropped", [&](Multiple& cache, CountingRead&) { cache.invalidateById(a); },
+            [](Single& cache, CountingRead&) { cache.invalidate(); }, true },
+        { "all dropped", [](Multiple& cache, CountingRead&) { cache.invalidate(); }, nullptr, true },
+        { "a failed read",
+            [](Multiple& cache, CountingRead& read) {
+                read.failing = true;
+                failed(cache.get(read.keyed(), QStringLiteral("c")));
+            },
+            [](Single& cache, CountingRead& read) {
+                read.failing = true;
+                failed(cache.get(read.single()));
+            },
+            true },
+        { "a drop once finished",
+            [](Multiple& cache, CountingRead&) {
+                cache.invalidateWhenFinished([](const int&) { return true; });
+            },
+            nullptr, true },
+    };
+    for (const auto& row : rows) {
+        Multiple keyed;
+        keyed.put(a, 1);
+        Single single;
+        CountingRead read;
+        const quint64 keyedBefore = keyed.changes();
+        row.keyed(keyed, read);
+        test::spinEventLoop();
+        EXPECT_EQ(keyed.changes() != keyedBefore, row.moves) << "keyed: " << row.step;
+        if (row.single) {
+            row.single(single, read);
+            test::spinEventLoop();
+            EXPECT_EQ(single.changes() != 0, row.moves) << "single: " << row.step;
+        }
+    }
+}
+
 } // namespace

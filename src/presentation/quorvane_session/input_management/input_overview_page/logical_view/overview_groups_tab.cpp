@@ -48,9 +48,15 @@ QList<app::GroupState> shownStates(const app::GetGroupsState& state, const l10n:
         const auto loading = domain::Group::createNewWithoutValidation(texts.simple_text_constant_loading());
         return { app::GroupState { loading.name(), loading, true } };
     }
+    const auto read = [](const app::GroupState& row) { return row.group.has_value(); };
+    // Every group read (the usual case): the holder's list itself, shared; copying hundreds of groups took
+    // milliseconds of the tap that opens the tab.
+    if (std::ranges::all_of(state.groupStates, read))
+        return state.groupStates;
     QList<app::GroupState> states;
+    states.reserve(state.groupStates.size());
     for (const app::GroupState& row : state.groupStates) {
-        if (row.group)
+        if (read(row))
             states.append(row);
         else
             states.append({ row.name, domain::Group::createNewWithoutValidation(row.name.text()), true });
