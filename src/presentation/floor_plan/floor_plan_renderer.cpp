@@ -44,6 +44,9 @@ constexpr qint64 maxKeptArea = 2;
 // A new picture's memory is first touched this many bytes per turn: a page fault on every 4 KiB of a whole
 // picture costs a frame.
 constexpr qsizetype clearedBandBytes = 1 << 20;
+// The spare is cleared a frame apart band by band: posted one after the other, the bands and the frame that
+// follows the drawing ran in one turn.
+constexpr int spareBandPauseMs = 16;
 // How far from a whole number of pixels a shift of the picture at rest may be and still keep its pixels.
 constexpr double wholePixel = 1e-6;
 
@@ -508,10 +511,10 @@ void FloorPlanRenderer::renderRestCache(
     m_restCache = RestCache { std::move(image), pixels, state.scale, state.offset, state.rotation, size(),
         dpr, state.rooms, colors, shown, spareFits ? std::move(spare) : QImage(),
         spareFits ? spareCleared : 0 };
-    // The memory a drag's first shift draws into is taken after this frame, not with the whole drawing (its
-    // first touch costs as much as a clear) nor on the drag's first frame.
+    // The memory a drag's first shift draws into is taken some frames after this one, not with the whole
+    // drawing (its first touch costs as much as a clear) nor on the drag's first frame.
     if (!spareFits)
-        QTimer::singleShot(0, this, &FloorPlanRenderer::prepareSpare);
+        QTimer::singleShot(spareBandPauseMs, this, &FloorPlanRenderer::prepareSpare);
 }
 
 QSize FloorPlanRenderer::viewPixels() const
@@ -555,7 +558,7 @@ void FloorPlanRenderer::prepareSpare()
         cache.spareCleared = 0;
     }
     if (!clearBand(cache.spare, cache.spareCleared))
-        QTimer::singleShot(0, this, &FloorPlanRenderer::prepareSpare);
+        QTimer::singleShot(spareBandPauseMs, this, &FloorPlanRenderer::prepareSpare);
 }
 
 bool FloorPlanRenderer::shiftRestCache(const FloorPlanRendererState& state)
