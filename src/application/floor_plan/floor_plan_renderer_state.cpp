@@ -36,7 +36,7 @@ double clampScale(double value, double minLimit, double maxFactor)
 bool hasAnyGroup(const FloorPlanDevicePosition& position)
 {
     return std::ranges::any_of(
-        position.devices, [](const FloorPlanDevice& device) { return !device.groups.isEmpty(); });
+        position.devices, [](const FloorPlanDevice& device) { return !device.groups->isEmpty(); });
 }
 
 FloorPlanIds united(const FloorPlanIds& a, const FloorPlanIds& b)
@@ -183,7 +183,7 @@ bool FloorPlanRendererState::isSelectable(
         return true;
     return std::ranges::any_of(position.devices, [&](const FloorPlanDevice& device) {
         return std::ranges::any_of(
-            device.groups, [&](const domain::Group& group) { return group.id() == *currentGroupId; });
+            *device.groups, [&](const domain::Group& group) { return group.id() == *currentGroupId; });
     });
 }
 
@@ -217,7 +217,7 @@ bool FloorPlanRendererState::isFilledOf(const FloorPlanDevicePosition& position,
     if (mode != FloorPlanRenderMode::lightValues || position.plannedType != DeviceType::light)
         return true;
     for (const FloorPlanDevice& device : position.devices) {
-        for (const domain::Group& group : device.groups) {
+        for (const domain::Group& group : *device.groups) {
             const auto& onState = group.lightParameter().onState();
             return onState && onState->on;
         }

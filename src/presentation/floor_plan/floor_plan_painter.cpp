@@ -158,7 +158,7 @@ QList<QColor> FloorPlanPainter::getColors(
     if (devices.isEmpty())
         return out;
     for (const app::FloorPlanDevice& device : devices) {
-        for (const domain::Group& group : device.groups)
+        for (const domain::Group& group : *device.groups)
             out.append(GroupExtensions::paletteColor(group));
     }
     if (out.isEmpty())

@@ -19,6 +19,8 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace ui {
 
@@ -39,6 +41,12 @@ constexpr double selectionBorder = 2;
 constexpr qsizetype maxRefreshedParts = 200;
 // How many times the pixels in view a picture's memory may hold and still be drawn into again.
 constexpr qint64 maxKeptArea = 2;
+// A new picture's memory is first touched this many bytes per turn: a page fault on every 4 KiB of a whole
+// picture costs a frame.
+constexpr qsizetype clearedBandBytes = 1 << 20;
+// The spare is cleared a frame apart band by band: posted one after the other, the bands and the frame that
+// follows the drawing ran in one turn.
+constexpr int spareBandPauseMs = 16;
 // How far from a whole number of pixels a shift of the picture at rest may be and still keep its pixels.
 constexpr double wholePixel = 1e-6;
 
@@ -149,6 +157,28 @@ void FloorPlanRenderer::onState()
     if (m_cubit)
         m_bar->render(m_cubit->state());
     m_bar->move(0, height() - m_bar->height());
+    update();
+}
+
+// The picture's memory is cleared a band per turn first: its first touch costs as much as the drawing.
+void FloorPlanRenderer::drawFirstPicture()
+{
+    if (!m_cubit || m_restCache) {
+        m_firstPicturePending = false;
+        return;
+    }
+    const QSize pixels = viewPixels();
+    if (m_firstImage.size() != pixels) {
+        m_firstImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_firstImageCleared = 0;
+    }
+    if (!clearBand(m_firstImage, m_firstImageCleared)) {
+        QTimer::singleShot(0, this, &FloorPlanRenderer::drawFirstPicture);
+        return;
+    }
+    m_firstPicturePending = false;
+    const FloorPlanRendererState& state = m_cubit->state();
+    renderRestCache(state, FloorPlanColors::of(currentTheme()), shownSelected(state));
     update();
 }
 
@@ -409,6 +439,15 @@ void FloorPlanRenderer::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(rect());
+    // The first frame of the page that shows the plan paints every widget of the page; the first picture of
+    // a floor takes as long again and comes a turn later.
+    if (!m_restCache && !state.rooms.isEmpty() && state.mode != FloorPlanGestureMode::moving) {
+        if (!m_firstPicturePending)
+            QTimer::singleShot(0, this, &FloorPlanRenderer::drawFirstPicture);
+        m_firstPicturePending = true;
+        m_bar->paintShadow(painter);
+        return;
+    }
     const FloorPlanColors colors = FloorPlanColors::of(currentTheme());
     // A drag that pans keeps the mode idle: its frames shift the picture at rest.
     if (state.mode == FloorPlanGestureMode::moving) {
@@ -456,8 +495,7 @@ void FloorPlanRenderer::renderRestCache(
     const FloorPlanRendererState& state, const FloorPlanColors& colors, const app::FloorPlanIds& shown)
 {
     const double dpr = devicePixelRatioF();
-    const QSize pixels(
-        static_cast<int>(std::ceil(width() * dpr)), static_cast<int>(std::ceil(height() * dpr)));
+    const QSize pixels = viewPixels();
     QImage image = restImage(pixels);
     image.fill(Qt::transparent);
     {
@@ -468,17 +506,39 @@ void FloorPlanRenderer::renderRestCache(
     }
     // A shift clears the spare before it draws, so one of the right size is kept as it is.
     QImage spare = m_restCache ? std::move(m_restCache->spare) : QImage();
+    const int spareCleared = m_restCache ? m_restCache->spareCleared : 0;
     const bool spareFits = spare.size() == image.size();
     m_restCache = RestCache { std::move(image), pixels, state.scale, state.offset, state.rotation, size(),
-        dpr, state.rooms, colors, shown, spareFits ? std::move(spare) : QImage() };
-    // The memory a drag's first shift draws into is taken after this frame, not with the whole drawing (its
-    // first touch costs as much as a clear) nor on the drag's first frame.
+        dpr, state.rooms, colors, shown, spareFits ? std::move(spare) : QImage(),
+        spareFits ? spareCleared : 0 };
+    // The memory a drag's first shift draws into is taken some frames after this one, not with the whole
+    // drawing (its first touch costs as much as a clear) nor on the drag's first frame.
     if (!spareFits)
-        QMetaObject::invokeMethod(this, &FloorPlanRenderer::prepareSpare, Qt::QueuedConnection);
+        QTimer::singleShot(spareBandPauseMs, this, &FloorPlanRenderer::prepareSpare);
+}
+
+QSize FloorPlanRenderer::viewPixels() const
+{
+    const double dpr = devicePixelRatioF();
+    return QSize(static_cast<int>(std::ceil(width() * dpr)), static_cast<int>(std::ceil(height() * dpr)));
+}
+
+bool FloorPlanRenderer::clearBand(QImage& image, int& cleared)
+{
+    if (cleared >= image.height())
+        return true;
+    const qsizetype line = image.bytesPerLine();
+    const int rows = static_cast<int>(
+        std::min<qsizetype>(image.height() - cleared, std::max<qsizetype>(1, clearedBandBytes / line)));
+    std::memset(image.scanLine(cleared), 0, static_cast<size_t>(line * rows));
+    cleared += rows;
+    return cleared >= image.height();
 }
 
 QImage FloorPlanRenderer::restImage(QSize pixels)
 {
+    if (!m_restCache && m_firstImage.size() == pixels)
+        return std::exchange(m_firstImage, QImage());
     if (m_restCache) {
         const QSize kept = m_restCache->image.size();
         if (kept.width() >= pixels.width() && kept.height() >= pixels.height()
@@ -490,10 +550,15 @@ QImage FloorPlanRenderer::restImage(QSize pixels)
 
 void FloorPlanRenderer::prepareSpare()
 {
-    if (!m_restCache || m_restCache->spare.size() == m_restCache->image.size())
+    if (!m_restCache)
         return;
-    m_restCache->spare = QImage(m_restCache->image.size(), m_restCache->image.format());
-    m_restCache->spare.fill(Qt::transparent);
+    RestCache& cache = *m_restCache;
+    if (cache.spare.size() != cache.image.size()) {
+        cache.spare = QImage(cache.image.size(), cache.image.format());
+        cache.spareCleared = 0;
+    }
+    if (!clearBand(cache.spare, cache.spareCleared))
+        QTimer::singleShot(spareBandPauseMs, this, &FloorPlanRenderer::prepareSpare);
 }
 
 bool FloorPlanRenderer::shiftRestCache(const FloorPlanRendererState& state)
@@ -511,8 +576,10 @@ bool FloorPlanRenderer::shiftRestCache(const FloorPlanRendererState& state)
         return false;
     // The last picture's memory is drawn into again: a new image on every frame of a drag costs more than
     // drawing it.
-    prepareSpare();
+    if (cache.spare.size() != cache.image.size())
+        cache.spare = QImage(cache.image.size(), cache.image.format());
     cache.spare.fill(Qt::transparent);
+    cache.spareCleared = cache.spare.height();
     QPainter painter(&cache.spare);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(kept.topLeft(), cache.image, kept.translated(-shift));

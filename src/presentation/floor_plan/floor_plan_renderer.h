@@ -36,6 +36,8 @@ public:
 
     // The state holder, made at the first layout; null before.
     app::FloorPlanRendererCubit* cubit() const { return m_cubit.get(); }
+    // Whether the plan has been drawn: the first picture of a floor comes a turn after the first paint.
+    bool hasPicture() const { return m_restCache.has_value(); }
 
     // Press before a press-and-hold counts as a long press, and how far a tap may wander.
     static constexpr int longPressMs = 500;
@@ -78,8 +80,10 @@ private:
         FloorPlanColors colors;
         // The ids drawn as selected: the selection and the rectangle's pending ids.
         app::FloorPlanIds shown;
-        // The picture before the last shift, whose memory the next shift draws into.
+        // The picture before the last shift, whose memory the next shift draws into, and how many of its rows
+        // have been cleared since it was made.
         QImage spare;
+        int spareCleared = 0;
     };
     struct Label
     {
@@ -121,8 +125,14 @@ private:
     // fresh memory costs a page fault on the first touch of every 4 KiB (as much as the drawing) and a page
     // that settles its layout resizes the plan a few times in a row.
     QImage restImage(QSize pixels);
-    // Takes the memory of the picture's spare when it has none of its size.
+    // The view's size in device pixels.
+    QSize viewPixels() const;
+    // Clears the next band of rows of `image` after the `cleared` first; true once all are.
+    static bool clearBand(QImage& image, int& cleared);
+    // Makes the picture's spare when it has none of its size and clears one band of it per turn.
     void prepareSpare();
+    // The first picture of the plan, a turn after the page that shows it.
+    void drawFirstPicture();
     // Draws again, in the cached picture, only the rooms and glyphs whose selection changed; false when so
     // much changed that drawing everything is cheaper.
     bool refreshRestCache(const app::FloorPlanRendererState& state, const app::FloorPlanIds& shown);
@@ -156,6 +166,11 @@ private:
     QHash<int, double> m_lineHeights;
     FloorPlanGlyphStamps m_stamps;
 
+    // The first picture is being made; paints until then leave the plan out.
+    bool m_firstPicturePending = false;
+    // The memory the first picture is drawn into, cleared in bands before.
+    QImage m_firstImage;
+    int m_firstImageCleared = 0;
     bool m_pressed = false;
     bool m_tapCandidate = false;
     QPointF m_pressPos;

@@ -130,6 +130,27 @@ TEST(FloorPlanRendererState, RoomsTurnIntoDisplayCoordinates)
     EXPECT_EQ(b.devicePositions.values()[0].position, QPointF(1, 1));
 }
 
+// A floor holds thousands of devices and every state of the plan copies its positions: the copies hold the
+// groups the service made, not copies of them.
+TEST(FloorPlanRendererState, PositionsShareTheirDevicesGroups)
+{
+    domain::Group::Fields fields;
+    fields.id = QStringLiteral("g");
+    fields.name = domain::GroupName::withoutValidation(QStringLiteral("g"));
+    fields.lightIds = { QStringLiteral("l1") };
+    const FloorPlanRooms given = rooms({ room(QStringLiteral("A"), QPointF(0, 0), 4, 2,
+        { position(QStringLiteral("a"), QPointF(1, 0.5),
+            { device(QStringLiteral("l1"), { domain::Group(fields) }) }) }) });
+    const auto lightIdsOf = [](const FloorPlanRoom& room) {
+        const FloorPlanDevice& device = room.devicePositions.values()[0].devices.values()[0];
+        return &device.groups->values()[0].lightIds().values()[0];
+    };
+    const FloorPlanRendererState state = stateWith(given, QSizeF(600, 600));
+    ASSERT_EQ(state.rooms.size(), 1);
+    EXPECT_EQ(lightIdsOf(state.rooms[0]), lightIdsOf(given.rooms.values()[0]));
+    EXPECT_EQ(lightIdsOf(state.rotate(1).rooms[0]), lightIdsOf(given.rooms.values()[0]));
+}
+
 TEST(FloorPlanRendererState, AChangedFocusZoomsToTheRoomAndTurnsBack)
 {
     const auto floor = rooms(

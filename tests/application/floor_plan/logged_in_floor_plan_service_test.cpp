@@ -139,7 +139,7 @@ TEST_F(LoggedInFloorPlanServiceTest, GroupChangesRebuildTheShownRooms)
     groups->add(group("g1", ids({ "x" })));
     const FloorPlanRoom& a = service->value().rooms.values()[0];
     EXPECT_TRUE(a.groups.isEmpty()) << "g1 left the room";
-    EXPECT_TRUE(a.devicePositions.values()[0].devices.values()[0].groups.isEmpty());
+    EXPECT_TRUE(a.devicePositions.values()[0].devices.values()[0].groups->isEmpty());
     EXPECT_EQ(service->value().focusedId, QStringLiteral("a"));
 
     // Room b loses its corners: it drops out at the next relation change.

@@ -45,6 +45,7 @@ protected:
         renderer->resize(400, 300);
         renderer->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(renderer.get()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return renderer->hasPicture(); }));
         ASSERT_NE(renderer->cubit(), nullptr);
         ASSERT_DOUBLE_EQ(state().scale, 30);
     }

@@ -55,6 +55,7 @@ TEST_P(FloorPlanScreenshot, FixtureFloor)
     window.resize(640, 420);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return renderer->hasPicture(); }));
     ASSERT_DOUBLE_EQ(renderer->cubit()->state().scale, 32);
 
     foundation::getIt().get<foundation::EventBus>()->fire(
