@@ -1,5 +1,7 @@
 #include "domain/light_management/building_structure/building_repository/building_repository.h"
 
+#include "foundation/async/free_in_worker.h"
+
 #include <utility>
 
 namespace domain {
@@ -10,10 +12,11 @@ BuildingRepository::BuildingRepository()
     listeners().addDisposeHandler(addListener([this](const EntitySet& buildings) {
         std::shared_ptr<const BuildingIndex> prepared = std::exchange(m_preparedIndex, nullptr);
         // Equal sets of buildings mostly share their floors, which compare at once.
-        if (prepared && prepared->buildings() == buildings)
-            m_index = std::move(prepared);
-        else
-            m_index = std::make_shared<const BuildingIndex>(buildings);
+        if (!prepared || !(prepared->buildings() == buildings))
+            prepared = std::make_shared<const BuildingIndex>(buildings);
+        // The index of the old set may hold its last copy: tens of thousands of nodes, freed in a worker.
+        if (std::shared_ptr<const BuildingIndex> old = std::exchange(m_index, std::move(prepared)))
+            foundation::freeInWorker(std::move(old));
     }));
 }
 
