@@ -46,7 +46,10 @@ StructureFilterCubit::StructureFilterCubit(std::shared_ptr<domain::BuildingRepos
 {
     checkQuorvaneSystem();
     foundation::listenToState(listeners(), *m_buildings, [this](const auto&) { onPublication(); });
-    foundation::listenToState(listeners(), *m_relations, [this](const auto&) { onPublication(); });
+    foundation::listenToState(listeners(), *m_relations, [this](const auto&) {
+        ++m_relationsPublications;
+        onPublication();
+    });
 }
 
 QCoro::Task<> StructureFilterCubit::selectStructure(QString id, std::optional<bool> hasGeometry)
@@ -269,6 +272,11 @@ QCoro::Task<> StructureFilterCubit::updateStructure(
     const bool floorPlan = anyHasGeometry(rooms) && m_notifier->value().isFloorPlanMode;
     const std::optional<domain::Floor> floor = m_buildings->getFloorById(id);
     m_notifier->update(floor ? floor->id() : QString(), id, floorPlan);
+    const quint64 relations = m_relationsPublications;
+    if (!rereadUnchanged && showsSettledRooms(id, rooms, relations)) {
+        keepSettled(generation, floorPlan, hasGeometry);
+        co_return;
+    }
 
     foundation::OrderedSet<domain::Group> groups;
     Ids deviceIds;
@@ -304,6 +312,7 @@ QCoro::Task<> StructureFilterCubit::updateStructure(
         }
     }
     m_settledGeneration = generation;
+    m_settledRelations = relations;
     StructureFilterState next = state();
     next.filterActive = true;
     next.selectedStructureId = id;
@@ -312,11 +321,43 @@ QCoro::Task<> StructureFilterCubit::updateStructure(
     next.filteredScenes = std::move(filteredScenes);
     next.filteredDeviceIds = std::move(deviceIds);
     next.filteredLogicalLightIds = std::move(lightIds);
-    // The view may have been switched while the run read.
-    next.isFloorPlanVisible = floorPlan && m_notifier->value().isFloorPlanMode;
+    setFlags(next, floorPlan, hasGeometry);
+    emit(std::move(next));
+}
+
+void StructureFilterCubit::keepSettled(quint64 generation, bool floorPlan, std::optional<bool> hasGeometry)
+{
+    m_settledGeneration = generation;
+    const StructureFilterState& shown = state();
+    // Copying and comparing the state of hundreds of rooms and groups is left out when no flag changes.
+    if (planVisible(floorPlan) == shown.isFloorPlanVisible
+        && hasGeometry.value_or(shown.structureHasGeometry) == shown.structureHasGeometry
+        && !shown.isShowingInitialFloorPlanAfterConnect)
+        return;
+    StructureFilterState next = shown;
+    setFlags(next, floorPlan, hasGeometry);
+    emit(std::move(next));
+}
+
+void StructureFilterCubit::setFlags(
+    StructureFilterState& next, bool floorPlan, std::optional<bool> hasGeometry) const
+{
+    next.isFloorPlanVisible = planVisible(floorPlan);
     next.structureHasGeometry = hasGeometry.value_or(next.structureHasGeometry);
     next.isShowingInitialFloorPlanAfterConnect = false;
-    emit(std::move(next));
+}
+
+bool StructureFilterCubit::planVisible(bool floorPlan) const
+{
+    // The view may have been switched while the run read.
+    return floorPlan && m_notifier->value().isFloorPlanMode;
+}
+
+bool StructureFilterCubit::showsSettledRooms(const QString& id, const Rooms& rooms, quint64 relations) const
+{
+    const StructureFilterState& shown = state();
+    return m_settledGeneration + 1 == m_generation && m_settledRelations == relations && shown.filterActive
+        && shown.selectedStructureId == id && shown.rooms == rooms;
 }
 
 bool StructureFilterCubit::showsSettled(const QString& id, const Rooms& rooms,

@@ -72,6 +72,13 @@ private:
     // takes its scenes and lights from that state instead of reading them again.
     QCoro::Task<> updateStructure(
         QString id, Rooms rooms, std::optional<bool> hasGeometry, bool rereadUnchanged = true);
+    // The settled state shows the selection's rooms as they are, and the groups of rooms were not published
+    // since: its groups and devices are those of the rooms (a publication that renamed the building).
+    bool showsSettledRooms(const QString& id, const Rooms& rooms, quint64 relations) const;
+    // Settles the run without reading: only the flags of the view may change.
+    void keepSettled(quint64 generation, bool floorPlan, std::optional<bool> hasGeometry);
+    void setFlags(StructureFilterState& next, bool floorPlan, std::optional<bool> hasGeometry) const;
+    bool planVisible(bool floorPlan) const;
     bool showsSettled(const QString& id, const Rooms& rooms,
         const foundation::OrderedSet<domain::Group>& groups,
         const foundation::OrderedSet<QString>& deviceIds) const;
@@ -92,6 +99,9 @@ private:
     quint64 m_generation = 0;
     // The run whose reads the state shows.
     quint64 m_settledGeneration = 0;
+    // Counts publications of the groups of rooms; the settled run's groups are those of its count.
+    quint64 m_relationsPublications = 0;
+    quint64 m_settledRelations = 0;
 };
 
 } // namespace app

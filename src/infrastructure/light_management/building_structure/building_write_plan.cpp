@@ -1,9 +1,28 @@
 #include "infrastructure/light_management/building_structure/building_write_plan.h"
 
-#include "domain/light_management/entity/entity_extensions.h"
+#include <QHash>
+#include <QSet>
 
 namespace infra {
 namespace {
+
+// Where each id first occurs: a search of the old list for each new element made the plan of a floor of
+// thousands of rooms take quadratic time.
+template <typename T> QHash<QString, qsizetype> firstIndexOfIds(const QList<T>& entities)
+{
+    QHash<QString, qsizetype> indices;
+    indices.reserve(entities.size());
+    for (qsizetype i = entities.size() - 1; i >= 0; --i)
+        indices.insert(entities.at(i).id(), i);
+    return indices;
+}
+
+// The very same list (a copy that was not changed since) holds nothing to write: a renamed building keeps
+// its floors.
+template <typename T> bool sameList(const QList<T>& a, const QList<T>& b)
+{
+    return a.size() == b.size() && a.constData() == b.constData();
+}
 
 // Drops the result: the writes are read back as a whole afterwards.
 QCoro::Task<> discarding(QCoro::Task<QString> write)
@@ -33,16 +52,18 @@ QList<BuildingWritePlan::Write> BuildingWritePlan::writes(const domain::Building
         };
         plan.changes.append(std::move(put));
     }
-    planFloors(projectId, stored.floors(), updated.floors(), plan);
+    if (!sameList(stored.floors(), updated.floors()))
+        planFloors(projectId, stored.floors(), updated.floors(), plan);
     return plan.changes + plan.positionDeletions + plan.roomDeletions + plan.floorDeletions;
 }
 
 void BuildingWritePlan::planFloors(const QString& projectId, const QList<domain::Floor>& oldFloors,
     const QList<domain::Floor>& newFloors, Plan& plan) const
 {
+    const QHash<QString, qsizetype> oldIndices = firstIndexOfIds(oldFloors);
     for (qsizetype i = 0; i < newFloors.size(); ++i) {
         const domain::Floor& floor = newFloors.at(i);
-        const qsizetype oldIndex = domain::indexOfId(oldFloors, floor.id());
+        const qsizetype oldIndex = oldIndices.value(floor.id(), -1);
         if (oldIndex < 0) {
             Write post
                 = [api = m_restApi, projectId, record = m_converter->floorToDto(i, floor, m_readPaths)] {
@@ -59,10 +80,12 @@ void BuildingWritePlan::planFloors(const QString& projectId, const QList<domain:
                   };
             plan.changes.append(std::move(put));
         }
-        planRooms(projectId, floor.id(), oldFloor.rooms(), floor.rooms(), plan);
+        if (!sameList(oldFloor.rooms(), floor.rooms()))
+            planRooms(projectId, floor.id(), oldFloor.rooms(), floor.rooms(), plan);
     }
+    const QHash<QString, qsizetype> newIndices = firstIndexOfIds(newFloors);
     for (const domain::Floor& oldFloor : oldFloors) {
-        if (domain::indexOfId(newFloors, oldFloor.id()) >= 0)
+        if (newIndices.contains(oldFloor.id()))
             continue;
         Write remove = [api = m_restApi, projectId, floorId = oldFloor.id()] {
             return api->deleteFloor(projectId, floorId);
@@ -74,9 +97,10 @@ void BuildingWritePlan::planFloors(const QString& projectId, const QList<domain:
 void BuildingWritePlan::planRooms(const QString& projectId, const QString& floorId,
     const QList<domain::Room>& oldRooms, const QList<domain::Room>& newRooms, Plan& plan) const
 {
+    const QHash<QString, qsizetype> oldIndices = firstIndexOfIds(oldRooms);
     for (qsizetype j = 0; j < newRooms.size(); ++j) {
         const domain::Room& room = newRooms.at(j);
-        const qsizetype oldIndex = domain::indexOfId(oldRooms, room.id());
+        const qsizetype oldIndex = oldIndices.value(room.id(), -1);
         if (oldIndex < 0) {
             Write post = [api = m_restApi, projectId, floorId,
                              record = m_converter->roomToDto(j, room, m_readPaths)] {
@@ -95,8 +119,9 @@ void BuildingWritePlan::planRooms(const QString& projectId, const QString& floor
         }
         planPositionDeletions(projectId, floorId, oldRoom, room, plan);
     }
+    const QHash<QString, qsizetype> newIndices = firstIndexOfIds(newRooms);
     for (const domain::Room& oldRoom : oldRooms) {
-        if (domain::indexOfId(newRooms, oldRoom.id()) >= 0)
+        if (newIndices.contains(oldRoom.id()))
             continue;
         Write remove = [api = m_restApi, projectId, floorId, roomId = oldRoom.id()] {
             return api->deleteRoom(projectId, floorId, roomId);
@@ -108,10 +133,12 @@ void BuildingWritePlan::planRooms(const QString& projectId, const QString& floor
 void BuildingWritePlan::planPositionDeletions(const QString& projectId, const QString& floorId,
     const domain::Room& oldRoom, const domain::Room& newRoom, Plan& plan) const
 {
+    QSet<QString> keptIds;
+    keptIds.reserve(qsizetype(newRoom.devicePositions().size()));
+    for (const domain::DevicePosition& position : newRoom.devicePositions())
+        keptIds.insert(position.id());
     for (const domain::DevicePosition& position : oldRoom.devicePositions()) {
-        const bool kept = std::ranges::any_of(newRoom.devicePositions(),
-            [&position](const domain::DevicePosition& each) { return each.id() == position.id(); });
-        if (kept)
+        if (keptIds.contains(position.id()))
             continue;
         Write remove
             = [api = m_restApi, projectId, floorId, roomId = oldRoom.id(), positionId = position.id()] {

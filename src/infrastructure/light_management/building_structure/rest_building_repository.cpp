@@ -6,6 +6,7 @@
 #include "foundation/async/time_slice.h"
 #include "foundation/async/zero_pause.h"
 #include "infrastructure/light_management/building_structure/building_write_plan.h"
+#include "infrastructure/light_management/dxf_import/worker_outcome.h"
 
 namespace infra {
 namespace {
@@ -84,6 +85,20 @@ QCoro::Task<foundation::OrderedSet<domain::Building>> buildingsOf(
         buildings.insert(co_await std::move(converting));
     }
     co_return buildings;
+}
+
+std::shared_ptr<const domain::BuildingIndex> indexOf(foundation::OrderedSet<domain::Building> buildings)
+{
+    return std::make_shared<const domain::BuildingIndex>(std::move(buildings));
+}
+
+// The index of tens of thousands of nodes, made in a worker: publishing then does not stop the event loop
+// for it.
+QCoro::Task<std::shared_ptr<const domain::BuildingIndex>> indexInWorker(
+    foundation::OrderedSet<domain::Building> buildings)
+{
+    auto indexing = awaitWorker(runInWorker(&indexOf, std::move(buildings)));
+    co_return co_await std::move(indexing);
 }
 
 } // namespace
@@ -205,10 +220,13 @@ QCoro::Task<> RestBuildingRepository::publish(QList<dto::Project> projects)
     self->m_readPaths.insert(BuildingProjectConverter::devicePathsOf(projects));
     auto converting = buildingsOf(self->m_converter, projects);
     auto buildings = co_await std::move(converting);
-    // Publishing indexes every node of the set: in a turn of its own, not at the end of the last room's.
+    auto indexing = indexInWorker(buildings);
+    std::shared_ptr<const domain::BuildingIndex> index = co_await std::move(indexing);
+    // Publishing tells every holder of the buildings: in a turn of its own, not at the end of the last
+    // room's.
     co_await foundation::zeroPause();
     if (!self->isDisposed())
-        self->setState(std::move(buildings));
+        self->setIndexedState(std::move(buildings), std::move(index));
 }
 
 QCoro::Task<domain::Building> RestBuildingRepository::readBack(QString projectId)
@@ -220,11 +238,14 @@ QCoro::Task<domain::Building> RestBuildingRepository::readBack(QString projectId
     auto converting = buildingOf(self->m_converter, project, std::make_shared<foundation::TimeSlice>());
     domain::Building building = co_await std::move(converting);
     foundation::freeInWorker(std::move(project));
-    // Publishing indexes every node and tells every holder of the buildings: in a turn of its own, not at
-    // the end of the last room's.
+    auto indexing = indexInWorker(self->mergeState({ building }));
+    std::shared_ptr<const domain::BuildingIndex> index = co_await std::move(indexing);
+    // Publishing tells every holder of the buildings: in a turn of its own, not at the end of the last
+    // room's.
     co_await foundation::zeroPause();
+    // Merged again: an index of a set that changed meanwhile is not taken.
     if (!self->isDisposed())
-        self->add(building);
+        self->setIndexedState(self->mergeState({ building }), std::move(index));
     co_return building;
 }
 

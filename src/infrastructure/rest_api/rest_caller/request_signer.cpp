@@ -24,15 +24,17 @@ QString RequestSigner::queryText(const QString& path, const QStringList& items)
 QString RequestSigner::signedTarget(const QString& path, const QByteArray& body, const QString& macItem) const
 {
     const QString signedQuery = queryText(path, { userItem(), macItem });
-    const QString signature = signatureItem(signedQuery.toUtf8() + body);
+    const QString signature = signatureItem(signedQuery.toUtf8(), body);
     return queryText(path, { userItem(), macItem, signature });
 }
 
-QString RequestSigner::signatureItem(const QByteArray& signedBytes) const
+QString RequestSigner::signatureItem(const QByteArray& query, const QByteArray& body) const
 {
-    const QByteArray digest
-        = QMessageAuthenticationCode::hash(signedBytes, m_key, QCryptographicHash::Sha1).toHex();
-    return QStringLiteral("hmac=") + QString::fromLatin1(digest);
+    // Fed in two parts: joined first, a body of megabytes was copied once more for nothing.
+    QMessageAuthenticationCode code(QCryptographicHash::Sha1, m_key);
+    code.addData(query);
+    code.addData(body);
+    return QStringLiteral("hmac=") + QString::fromLatin1(code.result().toHex());
 }
 
 QString RequestSigner::userItem() const

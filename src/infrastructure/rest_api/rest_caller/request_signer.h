@@ -22,10 +22,9 @@ public:
     // The request target (no leading "/") of a request with a UTF-8 body; `macItem` may be empty.
     QString signedTarget(const QString& path, const QByteArray& body, const QString& macItem) const;
 
-    // "hmac=" and the digest over `signedBytes`.
-    QString signatureItem(const QByteArray& signedBytes) const;
-
 private:
+    // "hmac=" and the digest over `query` followed directly by `body`.
+    QString signatureItem(const QByteArray& query, const QByteArray& body) const;
     QString userItem() const;
 
     QString m_userName;

@@ -291,6 +291,28 @@ TEST_F(StructureFilterTest, ABuildingRenameReadsNothingAgain)
         QStringLiteral("r3 | groups g2 | scenes sc1 sc2 | devices l4 | lights l4 | lists"));
 }
 
+// A group that gains a device of the selected room joins the filter, though the rooms stayed as they were.
+TEST_F(StructureFilterTest, AGroupGainingADeviceOfTheSelectionJoinsIt)
+{
+    const auto filter = watchedFilter();
+    settle();
+    select(filter, "r3");
+    const auto repository = get<domain::GroupRepository>();
+    foundation::OrderedSet<domain::Group> changed;
+    for (const domain::Group& group : repository->state()) {
+        domain::Group::Ids lights = group.lightIds();
+        if (group.id() == QStringLiteral("g1"))
+            lights.insert(QStringLiteral("l4"));
+        changed.insert(group.copyWith({ .newLightIds = lights }));
+    }
+
+    repository->setState(changed);
+    settle();
+
+    EXPECT_EQ(test::light_management::filterLine(filter->state()),
+        QStringLiteral("r3 | groups g1 g2 | scenes sc1 sc2 | devices l4 | lights l4 | lists"));
+}
+
 } // namespace
 
 namespace {

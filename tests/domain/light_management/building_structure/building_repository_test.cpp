@@ -37,6 +37,8 @@ public:
         add(updated);
         co_return updated;
     }
+
+    using BuildingRepository::setIndexedState;
 };
 
 Building annex()
@@ -121,6 +123,31 @@ TEST_F(BuildingRepositoryTest, LookUpsFollowEachPublishedSet)
         { fixture::floor("x", "G", { fixture::room("x", "A", { fixture::position("p7", { 1, 1 }) }) }) }) });
     EXPECT_EQ(idOf(repository.getRoomById(QStringLiteral("x"))), QStringLiteral("none"));
     EXPECT_EQ(idOf(repository.getFloorById(QStringLiteral("p7"))), QStringLiteral("x"));
+}
+
+// An index made beforehand is taken only for the set it was made of: look-ups answer from the published set
+// also when the index handed in was made of another one.
+TEST_F(BuildingRepositoryTest, APublishedSetIsLookedUpInItsOwnIndex)
+{
+    const foundation::OrderedSet<Building> published { annex() };
+    const struct
+    {
+        const char* name;
+        foundation::OrderedSet<Building> indexed;
+    } cases[] = {
+        { "index of the published set", published },
+        { "index of another set", { fixture::depot() } },
+        { "index of the set before", repository.state() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        repository.setState({ fixture::depot() });
+
+        repository.setIndexedState(published, std::make_shared<const BuildingIndex>(c.indexed));
+
+        EXPECT_EQ(idOf(repository.getById(QStringLiteral("q1"))), QStringLiteral("b2"));
+        EXPECT_EQ(idOf(repository.getRoomById(QStringLiteral("r3"))), QStringLiteral("none"));
+    }
 }
 
 // An id that names nodes in several places: each kind is taken from the first place, in tree order, that has

@@ -33,6 +33,8 @@ public:
     // the same id is left out: a search by id stops at the outer one.
     QList<Place> placesOf(const QString& id) const;
 
+    const foundation::OrderedSet<Building>& buildings() const { return m_buildings; }
+
 private:
     // The first and the last place of one id.
     struct Ends

@@ -22,7 +22,8 @@ using StructureNode = std::variant<Building, Floor, Room, DevicePosition>;
 // All buildings of the connected controller, with look-ups of any node of their trees by id. The look-ups
 // are synchronous on the current set and answer none or the empty set when nothing matches; a look-up by id
 // goes through an index of the set, made anew with each published set. getById answers the building
-// holding the node of that id, so update and handleUpdate accept the id of any node.
+// holding the node of that id, so update and handleUpdate accept the id of any node. A subclass may hand in
+// the index of a set it is about to publish, made beforehand (off the event loop).
 class BuildingRepository : public ReactiveRepository<Building>,
                            public CreateMixin<Building>,
                            public DeleteMixin<Building>
@@ -63,13 +64,19 @@ public:
     // The first building, in set order, whose name has that text.
     std::optional<Building> getByName(const Name& name) const;
 
+protected:
+    // Publishes `buildings` as setState does, taking `index` as their index when it was made of an equal set.
+    void setIndexedState(EntitySet buildings, std::shared_ptr<const BuildingIndex> index);
+
 private:
     template <typename T>
     static std::optional<T> pick(
         const Building* building, const Floor* floor, const Room* room, const DevicePosition* position);
     template <typename T> foundation::OrderedSet<T> nodesOf(const std::optional<QString>& id) const;
 
-    std::unique_ptr<const BuildingIndex> m_index;
+    std::shared_ptr<const BuildingIndex> m_index;
+    // Handed in for the set being published, taken by its first listener.
+    std::shared_ptr<const BuildingIndex> m_preparedIndex;
 };
 
 namespace building_repository_detail {
