@@ -1,10 +1,15 @@
 #include "presentation/utils/om_widgets/om_grid_view.h"
 
+#include "foundation/async/post_call.h"
 #include "presentation/utils/om_widgets/sight_watch.h"
 #include "presentation/utils/styles/insets.h"
 
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace ui {
@@ -14,6 +19,9 @@ double spacing()
 {
     return 15 * Insets::scale();
 }
+
+// Tiles built in one turn of the event loop at most for this long; the others in the next turns.
+constexpr std::chrono::milliseconds buildTurn { 6 };
 } // namespace
 
 OmGridView* OmGridView::builder(
@@ -37,8 +45,11 @@ OmGridView::OmGridView(QList<QWidget*> items, double tileHeight, Options options
     , m_options(std::move(options))
     , m_content(new QWidget)
 {
-    m_sight = new SightWatch(
-        this, [this] { buildSeen(); }, m_options.scrollable ? this : nullptr);
+    if (m_options.buildAfterPaint)
+        m_content->installEventFilter(this);
+    else
+        m_sight = new SightWatch(
+            this, [this] { buildSeen(); }, m_options.scrollable ? this : nullptr);
     setObjectName(m_options.key.isEmpty() ? QStringLiteral("OmGridView") : m_options.key);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
@@ -123,36 +134,99 @@ void OmGridView::relayout(double width)
     if (!m_options.scrollable)
         setFixedHeight(m_content->height());
     updateGeometry();
-    buildSeen();
+    if (m_sight)
+        buildSeen();
 }
 
 void OmGridView::buildSeen()
 {
     if (!m_builder || m_columns <= 0)
         return;
-    const QRect view = m_sight->seen(m_content);
-    bool built = false;
-    for (int i = 0; i < m_items.size(); ++i) {
-        const QRect place = cell(i);
-        if (m_items[i] || !place.intersects(view))
-            continue;
-        QWidget* item = m_builder(i);
-        m_items[i] = item;
-        item->setParent(m_content);
-        item->setFixedSize(place.size());
-        item->setGeometry(place);
-        item->show();
-        built = true;
-    }
-    // The columns were counted before these tiles were there: one whose content needs a wider cell takes
-    // columns away, as it would have with every tile built at once.
+    const QList<int> seen = unbuiltIn(m_sight->seen(m_content));
+    for (const int i : seen)
+        build(i);
+    fitColumnsAfterBuilding(!seen.isEmpty());
+}
+
+void OmGridView::build(int index)
+{
+    const QRect place = cell(index);
+    QWidget* item = m_builder(index);
+    m_items[index] = item;
+    item->setParent(m_content);
+    item->setFixedSize(place.size());
+    item->setGeometry(place);
+    item->show();
+}
+
+// The columns were counted before the new tiles were there: one whose content needs a wider cell takes
+// columns away, as it would have with every tile built at once.
+void OmGridView::fitColumnsAfterBuilding(bool built)
+{
     if (built && fittingColumns(m_columns) < m_columns)
         relayout(m_available);
+}
+
+QList<int> OmGridView::unbuiltIn(const QRect& part) const
+{
+    QList<int> unbuilt;
+    if (!m_builder || m_columns <= 0 || part.isEmpty())
+        return unbuilt;
+    const double pitch = tileSize().height() + spacing();
+    const int first = std::max(0, static_cast<int>((part.top() - m_options.padding.top()) / pitch));
+    const int last = static_cast<int>((part.bottom() - m_options.padding.top()) / pitch);
+    const int end = std::min(static_cast<int>(m_items.size()), (last + 1) * m_columns);
+    for (int i = first * m_columns; i < end; ++i) {
+        if (!m_items[i] && cell(i).intersects(part))
+            unbuilt.append(i);
+    }
+    return unbuilt;
+}
+
+// Only a painted cell is surely in sight: while a page is shown its layouts settle in several steps, and a
+// grid that was placed while the page was hidden stands at its old place until then. The tiles come a turn
+// later, so that the paint and the turn that showed the page do not wait for them.
+void OmGridView::askFor(const QRect& painted)
+{
+    if (unbuiltIn(painted).isEmpty())
+        return;
+    const bool posted = !m_asked.isEmpty();
+    m_asked |= painted;
+    if (posted)
+        return;
+    foundation::postCall([self = QPointer(this)] {
+        if (self)
+            self->buildAsked();
+    });
+}
+
+void OmGridView::buildAsked()
+{
+    const QRect asked = std::exchange(m_asked, {});
+    QElapsedTimer turn;
+    turn.start();
+    bool built = false;
+    for (const int i : unbuiltIn(asked)) {
+        if (std::chrono::nanoseconds(turn.nsecsElapsed()) >= buildTurn) {
+            askFor(asked);
+            break;
+        }
+        build(i);
+        built = true;
+    }
+    fitColumnsAfterBuilding(built);
 }
 
 QSize OmGridView::sizeHint() const
 {
     return m_content->size();
+}
+
+bool OmGridView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_content && event->type() == QEvent::Paint)
+        askFor(static_cast<QPaintEvent*>(event)->rect());
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void OmGridView::resizeEvent(QResizeEvent* event)

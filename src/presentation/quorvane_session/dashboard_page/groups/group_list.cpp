@@ -74,6 +74,8 @@ void GroupList::rebuild()
     options.key = QStringLiteral("DashboardGroupGrid");
     options.tileWidth = OmGridViewTileWidth::double_;
     options.buildWhenSeen = true;
+    // The dashboard's tab shows the whole page at once: the tiles come in the turns after it.
+    options.buildAfterPaint = true;
     m_grid = OmGridView::builder(
         this, [this](int index) { return tile(index); }, static_cast<int>(m_states.size()),
         OmResponsive::groupTileHeight(), options);
