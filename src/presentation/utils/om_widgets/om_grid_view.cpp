@@ -1,6 +1,7 @@
 #include "presentation/utils/om_widgets/om_grid_view.h"
 
 #include "foundation/async/post_call.h"
+#include "foundation/async/time_slice.h"
 #include "presentation/utils/om_widgets/sight_watch.h"
 #include "presentation/utils/styles/insets.h"
 
@@ -19,9 +20,6 @@ double spacing()
 {
     return 15 * Insets::scale();
 }
-
-// Tiles built in one turn of the event loop at most for this long; the others in the next turns.
-constexpr std::chrono::milliseconds buildTurn { 6 };
 } // namespace
 
 OmGridView* OmGridView::builder(
@@ -203,11 +201,16 @@ void OmGridView::askFor(const QRect& painted)
 void OmGridView::buildAsked()
 {
     const QRect asked = std::exchange(m_asked, {});
-    QElapsedTimer turn;
-    turn.start();
+    QElapsedTimer own;
+    own.start();
     bool built = false;
     for (const int i : unbuiltIn(asked)) {
-        if (std::chrono::nanoseconds(turn.nsecsElapsed()) >= buildTurn) {
+        // A few milliseconds of tiles a turn, counted with the turn's earlier work; the others in the next
+        // turns.
+        const std::chrono::nanoseconds spent(own.nsecsElapsed());
+        if (built
+            && std::max(spent, foundation::postedTurnElapsed().value_or(spent))
+                >= foundation::TimeSlice::defaultLength) {
             askFor(asked);
             break;
         }
