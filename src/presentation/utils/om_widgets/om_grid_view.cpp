@@ -20,12 +20,25 @@ double spacing()
 {
     return 15 * Insets::scale();
 }
+
+// Whether the widget would be seen as soon as it is shown: it is visible or, while it has not been shown yet,
+// the nearest widget above it that has been is.
+bool inSight(const QWidget* widget)
+{
+    while (!widget->isVisible() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide)
+        && widget->parentWidget())
+        widget = widget->parentWidget();
+    return widget->isVisible();
+}
 } // namespace
 
 OmGridView* OmGridView::builder(
     QWidget* context, ItemBuilder itemBuilder, int itemCount, double tileHeight, Options options)
 {
     const bool whenSeen = options.buildWhenSeen;
+    // Made in sight (a list that changed on the page the user looks at), the grid builds its tiles at once,
+    // as the old one's go: a turn later they would flash empty.
+    options.buildAfterPaint = options.buildAfterPaint && !inSight(context);
     QList<QWidget*> items;
     for (int i = 0; i < itemCount; ++i)
         items << (whenSeen ? nullptr : itemBuilder(i));

@@ -32,9 +32,11 @@ public:
         // Tiles are built once their cell comes into the window's sight (scrolled to, or the window grown),
         // not all at once: for grids of hundreds of tiles. item() is null for a tile not built yet.
         bool buildWhenSeen = false;
-        // With buildWhenSeen: tiles are built once their cell has been painted, in later turns of the event
-        // loop (a few milliseconds of building each), not in the turn that shows the grid: for a page that
-        // shows many other widgets at once, and whose grid may be placed anew while the page is hidden.
+        // With buildWhenSeen, for a grid made while its page is hidden: tiles are built once their cell has
+        // been painted, in later turns of the event loop (a few milliseconds of building each), not in the
+        // turn that shows the page again: for a page that shows many other widgets at once, and where the
+        // grid stands at an old place until the page's layouts settle. A grid made in sight builds as without
+        // it.
         bool buildAfterPaint = false;
     };
 
