@@ -74,7 +74,7 @@ void GroupList::rebuild()
     options.key = QStringLiteral("DashboardGroupGrid");
     options.tileWidth = OmGridViewTileWidth::double_;
     options.buildWhenSeen = true;
-    // The dashboard's tab shows the whole page at once: the tiles come in the turns after it.
+    // Made while the dashboard is hidden, the tiles come in the turns after the tab shows the whole page.
     options.buildAfterPaint = true;
     m_grid = OmGridView::builder(
         this, [this](int index) { return tile(index); }, static_cast<int>(m_states.size()),
