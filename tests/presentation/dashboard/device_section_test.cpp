@@ -9,6 +9,7 @@
 #include "presentation/utils/om_widgets/om_shimmer.h"
 #include "support/run_task.h"
 
+#include <QPointer>
 #include <QSet>
 
 namespace {
@@ -72,6 +73,34 @@ TEST_F(DeviceSectionTest, TheCountsOfTheThreeKindsShowOnceLoadedAndAreCountedAga
     uncoverTopPage();
     ASSERT_TRUE(waitUntil([&loadings] { return loadings == 1; }));
     EXPECT_TRUE(waitUntil([this] { return loaded(); }));
+}
+
+// A return to the dashboard counts again in the tiles there are: rebuilt on the loading state and again on
+// the counts, they cost the turn that shows the dashboard and the next one.
+TEST_F(DeviceSectionTest, ARecountShowsItsCountsInTheTilesThereAre)
+{
+    logInToDashboard();
+    ASSERT_TRUE(waitUntil([this] { return section() && loaded(); }));
+    const QStringList before = shownCounts();
+    QList<QPointer<ui::DeviceTile>> tiles;
+    for (ui::DeviceTile* tile : section()->tiles())
+        tiles.append(tile);
+    const auto counts = ui::HolderProvider::read<app::GetDeviceCountCubit>(*section());
+    int loadings = 0;
+    const auto listening = counts->stream().listen([&loadings](const app::GetDeviceCountState& state) {
+        loadings += std::holds_alternative<app::GetDeviceCountLoading>(state) ? 1 : 0;
+    });
+
+    coverTopPage();
+    uncoverTopPage();
+
+    ASSERT_TRUE(waitUntil([&loadings] { return loadings == 1; }));
+    ASSERT_TRUE(waitUntil([this] { return loaded(); }));
+    QTest::qWait(50);
+    ASSERT_EQ(section()->tiles().size(), tiles.size());
+    for (qsizetype i = 0; i < tiles.size(); ++i)
+        EXPECT_EQ(section()->tiles()[i], tiles[i].data()) << "tile " << i << " built again";
+    EXPECT_EQ(shownCounts(), before);
 }
 
 TEST_F(DeviceSectionTest, TheGridTakesItsColumnsFromTheWindowWidth)

@@ -1,10 +1,16 @@
 #include "presentation/utils/om_widgets/om_grid_view.h"
 
+#include "foundation/async/post_call.h"
+#include "foundation/async/time_slice.h"
 #include "presentation/utils/om_widgets/sight_watch.h"
 #include "presentation/utils/styles/insets.h"
 
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace ui {
@@ -14,12 +20,25 @@ double spacing()
 {
     return 15 * Insets::scale();
 }
+
+// Whether the widget would be seen as soon as it is shown: it is visible or, while it has not been shown yet,
+// the nearest widget above it that has been is.
+bool inSight(const QWidget* widget)
+{
+    while (!widget->isVisible() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide)
+        && widget->parentWidget())
+        widget = widget->parentWidget();
+    return widget->isVisible();
+}
 } // namespace
 
 OmGridView* OmGridView::builder(
     QWidget* context, ItemBuilder itemBuilder, int itemCount, double tileHeight, Options options)
 {
     const bool whenSeen = options.buildWhenSeen;
+    // Made in sight (a list that changed on the page the user looks at), the grid builds its tiles at once,
+    // as the old one's go: a turn later they would flash empty.
+    options.buildAfterPaint = options.buildAfterPaint && !inSight(context);
     QList<QWidget*> items;
     for (int i = 0; i < itemCount; ++i)
         items << (whenSeen ? nullptr : itemBuilder(i));
@@ -37,8 +56,11 @@ OmGridView::OmGridView(QList<QWidget*> items, double tileHeight, Options options
     , m_options(std::move(options))
     , m_content(new QWidget)
 {
-    m_sight = new SightWatch(
-        this, [this] { buildSeen(); }, m_options.scrollable ? this : nullptr);
+    if (m_options.buildAfterPaint)
+        m_content->installEventFilter(this);
+    else
+        m_sight = new SightWatch(
+            this, [this] { buildSeen(); }, m_options.scrollable ? this : nullptr);
     setObjectName(m_options.key.isEmpty() ? QStringLiteral("OmGridView") : m_options.key);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
@@ -123,36 +145,104 @@ void OmGridView::relayout(double width)
     if (!m_options.scrollable)
         setFixedHeight(m_content->height());
     updateGeometry();
-    buildSeen();
+    if (m_sight)
+        buildSeen();
 }
 
 void OmGridView::buildSeen()
 {
     if (!m_builder || m_columns <= 0)
         return;
-    const QRect view = m_sight->seen(m_content);
-    bool built = false;
-    for (int i = 0; i < m_items.size(); ++i) {
-        const QRect place = cell(i);
-        if (m_items[i] || !place.intersects(view))
-            continue;
-        QWidget* item = m_builder(i);
-        m_items[i] = item;
-        item->setParent(m_content);
-        item->setFixedSize(place.size());
-        item->setGeometry(place);
-        item->show();
-        built = true;
-    }
-    // The columns were counted before these tiles were there: one whose content needs a wider cell takes
-    // columns away, as it would have with every tile built at once.
+    const QList<int> seen = unbuiltIn(m_sight->seen(m_content));
+    for (const int i : seen)
+        build(i);
+    fitColumnsAfterBuilding(!seen.isEmpty());
+}
+
+void OmGridView::build(int index)
+{
+    const QRect place = cell(index);
+    QWidget* item = m_builder(index);
+    m_items[index] = item;
+    item->setParent(m_content);
+    item->setFixedSize(place.size());
+    item->setGeometry(place);
+    item->show();
+}
+
+// The columns were counted before the new tiles were there: one whose content needs a wider cell takes
+// columns away, as it would have with every tile built at once.
+void OmGridView::fitColumnsAfterBuilding(bool built)
+{
     if (built && fittingColumns(m_columns) < m_columns)
         relayout(m_available);
+}
+
+QList<int> OmGridView::unbuiltIn(const QRect& part) const
+{
+    QList<int> unbuilt;
+    if (!m_builder || m_columns <= 0 || part.isEmpty())
+        return unbuilt;
+    const double pitch = tileSize().height() + spacing();
+    const int first = std::max(0, static_cast<int>((part.top() - m_options.padding.top()) / pitch));
+    const int last = static_cast<int>((part.bottom() - m_options.padding.top()) / pitch);
+    const int end = std::min(static_cast<int>(m_items.size()), (last + 1) * m_columns);
+    for (int i = first * m_columns; i < end; ++i) {
+        if (!m_items[i] && cell(i).intersects(part))
+            unbuilt.append(i);
+    }
+    return unbuilt;
+}
+
+// Only a painted cell is surely in sight: while a page is shown its layouts settle in several steps, and a
+// grid that was placed while the page was hidden stands at its old place until then. The tiles come a turn
+// later, so that the paint and the turn that showed the page do not wait for them.
+void OmGridView::askFor(const QRect& painted)
+{
+    if (unbuiltIn(painted).isEmpty())
+        return;
+    const bool posted = !m_asked.isEmpty();
+    m_asked |= painted;
+    if (posted)
+        return;
+    foundation::postCall([self = QPointer(this)] {
+        if (self)
+            self->buildAsked();
+    });
+}
+
+void OmGridView::buildAsked()
+{
+    const QRect asked = std::exchange(m_asked, {});
+    QElapsedTimer own;
+    own.start();
+    bool built = false;
+    for (const int i : unbuiltIn(asked)) {
+        // A few milliseconds of tiles a turn, counted with the turn's earlier work; the others in the next
+        // turns.
+        const std::chrono::nanoseconds spent(own.nsecsElapsed());
+        if (built
+            && std::max(spent, foundation::postedTurnElapsed().value_or(spent))
+                >= foundation::TimeSlice::defaultLength) {
+            askFor(asked);
+            break;
+        }
+        build(i);
+        built = true;
+    }
+    fitColumnsAfterBuilding(built);
 }
 
 QSize OmGridView::sizeHint() const
 {
     return m_content->size();
+}
+
+bool OmGridView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_content && event->type() == QEvent::Paint)
+        askFor(static_cast<QPaintEvent*>(event)->rect());
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void OmGridView::resizeEvent(QResizeEvent* event)

@@ -32,6 +32,12 @@ public:
         // Tiles are built once their cell comes into the window's sight (scrolled to, or the window grown),
         // not all at once: for grids of hundreds of tiles. item() is null for a tile not built yet.
         bool buildWhenSeen = false;
+        // With buildWhenSeen, for a grid made while its page is hidden: tiles are built once their cell has
+        // been painted, in later turns of the event loop (a few milliseconds of building each), not in the
+        // turn that shows the page again: for a page that shows many other widgets at once, and where the
+        // grid stands at an old place until the page's layouts settle. A grid made in sight builds as without
+        // it.
+        bool buildAfterPaint = false;
     };
 
     static OmGridView* builder(
@@ -51,6 +57,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     OmGridView(QList<QWidget*> items, double tileHeight, Options options, QWidget* parent);
@@ -58,10 +65,17 @@ private:
     int fittingColumns(int columns) const;
     QRect cell(int index) const;
     void buildSeen();
+    void build(int index);
+    void fitColumnsAfterBuilding(bool built);
+    QList<int> unbuiltIn(const QRect& part) const;
+    void askFor(const QRect& painted);
+    void buildAsked();
 
     QList<QWidget*> m_items;
     ItemBuilder m_builder;
     SightWatch* m_sight = nullptr;
+    // The part of the content painted with tiles missing, since the last build.
+    QRect m_asked;
     double m_tileHeight;
     Options m_options;
     int m_columns = 0;

@@ -168,6 +168,66 @@ TEST_F(GridInAScrollingPage, TakesAsManyColumnsAsWithEveryTileBuiltAtOnce)
     EXPECT_EQ(grid->columns(), allBuilt);
 }
 
+// A grid placed anew while its page is hidden (a dashboard tab the user left), built after paint: the turn
+// that shows the page again builds no tile (it shows the rest of the page), the next turns the tiles in
+// sight; none where a section above, grown meanwhile, pushed the grid out of sight. Placed anew on the page
+// in sight, the grid builds its tiles in sight at once, so that they never flash empty.
+TEST_F(GridInAScrollingPage, BuildsAfterPaintOnlyWhenPlacedWhileItsPageIsHidden)
+{
+    QList<int> built;
+    OmGridView::Options options;
+    options.buildWhenSeen = true;
+    options.buildAfterPaint = true;
+    const auto tile = [&built](int index) {
+        built.append(index);
+        return new QLabel(QString::number(index));
+    };
+    openWindow({ 640, 480 });
+    auto* page = new QWidget;
+    auto* rows = new QVBoxLayout(page);
+    auto* section = new QWidget;
+    auto* sectionRows = new QVBoxLayout(section);
+    auto* above = new QWidget;
+    above->setFixedHeight(0);
+    sectionRows->addWidget(above);
+    rows->addWidget(section);
+    scroll = add(new QScrollArea);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    QTest::qWait(50);
+    const struct
+    {
+        bool hidden;
+        int above;
+        bool inSight;
+    } cases[] { { true, 10, true }, { true, 2000, false }, { false, 10, true } };
+    OmGridView* grid = nullptr;
+    for (const auto& row : cases) {
+        scroll->setVisible(!row.hidden);
+        built.clear();
+        delete grid;
+        above->setFixedHeight(row.above);
+        QTest::qWait(50);
+        grid = OmGridView::builder(page, tile, 200, 120, options);
+        rows->addWidget(grid);
+        if (row.hidden) {
+            QTest::qWait(50);
+            ASSERT_TRUE(built.isEmpty()) << "built while hidden";
+            scroll->show();
+            EXPECT_TRUE(built.isEmpty()) << "built in the turn that showed the page";
+        } else {
+            // The layout shows the grid in the next turn; the paint comes after it.
+            QCoreApplication::sendPostedEvents();
+            EXPECT_NE(grid->item(0), nullptr) << "the tiles in sight wait for a paint";
+        }
+        QTest::qWait(100);
+        EXPECT_EQ(grid->item(0) != nullptr, row.inSight) << row.above;
+        if (!row.inSight) {
+            EXPECT_EQ(built, QList<int>()) << "built out of sight";
+        }
+    }
+}
+
 struct TileSizeCase
 {
     int window;

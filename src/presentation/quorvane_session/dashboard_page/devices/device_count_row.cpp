@@ -13,6 +13,7 @@ namespace ui {
 
 DeviceCountRow::DeviceCountRow(DeviceTileInfo kind, int count, bool singleColumn, QWidget* parent)
     : QWidget(parent)
+    , m_deviceKind(kind)
     , m_count(new OmLabel(QString::number(count), OmTextExtension::deviceCountText))
     , m_kind(
           new OmLabel(deviceTileText(kind, count, ContextExtensions::l10n(this)), OmTextExtension::bodyText))
@@ -37,6 +38,12 @@ DeviceCountRow::DeviceCountRow(DeviceTileInfo kind, int count, bool singleColumn
     column->addWidget(m_kind);
     column->addStretch(1);
     row->addLayout(column, 1);
+}
+
+void DeviceCountRow::setCount(int count)
+{
+    m_count->setText(QString::number(count));
+    m_kind->setText(deviceTileText(m_deviceKind, count, ContextExtensions::l10n(this)));
 }
 
 } // namespace ui

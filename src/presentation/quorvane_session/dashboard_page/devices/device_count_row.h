@@ -18,8 +18,10 @@ public:
 
     OmLabel* countLabel() const { return m_count; }
     OmLabel* kindLabel() const { return m_kind; }
+    void setCount(int count);
 
 private:
+    DeviceTileInfo m_deviceKind;
     OmLabel* m_count;
     OmLabel* m_kind;
 };

@@ -67,32 +67,48 @@ void DeviceSection::resizeEvent(QResizeEvent* event)
         keepAspect();
 }
 
+// A recount (each return to the dashboard) shows its loading look and its counts in the tiles there are.
 void DeviceSection::render(const app::GetDeviceCountState& state)
 {
     m_state = state;
     if (std::holds_alternative<app::GetDeviceCountInitial>(state))
         count();
-    layOut();
+    if (m_tiles.isEmpty()) {
+        layOut();
+        return;
+    }
+    const auto counts = shownCounts();
+    for (qsizetype i = 0; i < m_tiles.size(); ++i)
+        m_tiles[i]->setCount(counts[i].second, isLoading());
+}
+
+bool DeviceSection::isLoading() const
+{
+    return !std::holds_alternative<app::GetDeviceCountLoaded>(m_state);
 }
 
 // Counts of 0 with the loading look until the counts are loaded.
+std::array<std::pair<DeviceTileInfo, int>, 3> DeviceSection::shownCounts() const
+{
+    const auto* loaded = std::get_if<app::GetDeviceCountLoaded>(&m_state);
+    const domain::PhysicalDeviceCount count = loaded ? loaded->count : domain::PhysicalDeviceCount {};
+    return { { { DeviceTileInfo::light, count.lights }, { DeviceTileInfo::basicSensor, count.sensors },
+        { DeviceTileInfo::basicSwitch, count.switches } } };
+}
+
 void DeviceSection::layOut()
 {
     m_doubleColumns = OmResponsive::doubleColumnsInARow(OmResponsive::getCurrentWidth(this));
     const int columns = columnsFor(m_doubleColumns);
-    const auto* loaded = std::get_if<app::GetDeviceCountLoaded>(&m_state);
-    const domain::PhysicalDeviceCount count = loaded ? loaded->count : domain::PhysicalDeviceCount {};
     auto* grid = new QWidget;
     auto* cells = new QGridLayout(grid);
     cells->setContentsMargins(0, 0, 0, 0);
     cells->setHorizontalSpacing(gap());
     cells->setVerticalSpacing(gap());
-    const std::pair<DeviceTileInfo, int> kinds[] { { DeviceTileInfo::light, count.lights },
-        { DeviceTileInfo::basicSensor, count.sensors }, { DeviceTileInfo::basicSwitch, count.switches } };
     m_tiles.clear();
-    for (const auto& [kind, number] : kinds) {
+    for (const auto& [kind, number] : shownCounts()) {
         const auto index = static_cast<int>(m_tiles.size());
-        auto* tile = new DeviceTile(kind, number, loaded == nullptr, m_doubleColumns < 3);
+        auto* tile = new DeviceTile(kind, number, isLoading(), m_doubleColumns < 3);
         tile->setObjectName(QStringLiteral("DashboardDeviceTile_%1").arg(index));
         cells->addWidget(tile, index / columns, index % columns);
         m_tiles.append(tile);

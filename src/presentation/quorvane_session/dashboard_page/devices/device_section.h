@@ -2,8 +2,12 @@
 
 #include "application/light_management/device_management/get_device_count_state.h"
 #include "foundation/streams/stream_subscription.h"
+#include "presentation/quorvane_session/dashboard_page/devices/device_tile_info.h"
 
 #include <QWidget>
+
+#include <array>
+#include <utility>
 
 namespace ui {
 
@@ -33,6 +37,8 @@ protected:
 private:
     void count();
     void render(const app::GetDeviceCountState& state);
+    bool isLoading() const;
+    std::array<std::pair<DeviceTileInfo, int>, 3> shownCounts() const;
     void layOut();
     void keepAspect();
 

@@ -27,4 +27,10 @@ DeviceTile::DeviceTile(DeviceTileInfo kind, int count, bool loading, bool single
     layout->addStretch(1);
 }
 
+void DeviceTile::setCount(int count, bool loading)
+{
+    m_row->setCount(count);
+    m_shimmer->setLoading(loading);
+}
+
 } // namespace ui

@@ -19,6 +19,7 @@ public:
 
     DeviceCountRow* row() const { return m_row; }
     OmShimmer* shimmer() const { return m_shimmer; }
+    void setCount(int count, bool loading);
 
 private:
     DeviceCountRow* m_row;

@@ -74,6 +74,8 @@ void GroupList::rebuild()
     options.key = QStringLiteral("DashboardGroupGrid");
     options.tileWidth = OmGridViewTileWidth::double_;
     options.buildWhenSeen = true;
+    // Made while the dashboard is hidden, the tiles come in the turns after the tab shows the whole page.
+    options.buildAfterPaint = true;
     m_grid = OmGridView::builder(
         this, [this](int index) { return tile(index); }, static_cast<int>(m_states.size()),
         OmResponsive::groupTileHeight(), options);

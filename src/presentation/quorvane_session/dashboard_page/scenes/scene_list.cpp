@@ -28,6 +28,10 @@ SceneList::SceneList(QList<app::SceneState> states, bool isLoading,
     options.key = QStringLiteral("DashboardSceneGrid");
     // Below a large installation's groups the scenes are mostly out of sight.
     options.buildWhenSeen = true;
+    // Placed anew while the dashboard is hidden, the grid stands at its old place for the first steps of the
+    // next show: only a painted cell is surely in sight. The list's parent tells whether the page is in
+    // sight.
+    options.buildAfterPaint = true;
     m_grid = OmGridView::builder(
         this, [this](int index) { return tile(index); }, static_cast<int>(m_states.size()),
         OmResponsive::sceneTileHeight(), options);

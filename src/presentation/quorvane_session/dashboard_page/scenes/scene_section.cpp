@@ -64,8 +64,8 @@ void SceneSection::render()
         foundation::fireAndForget(management->triggerScenes(app::SceneManagementCubit::Scenes { scene }),
             QStringLiteral("scene call"));
     };
-    m_frame->setContent(new SceneList(
-        QList<app::SceneState>(filtered.begin(), filtered.end()), false, state.lastTriggeredScene, onTap));
+    m_frame->setContent(new SceneList(QList<app::SceneState>(filtered.begin(), filtered.end()), false,
+        state.lastTriggeredScene, onTap, m_frame));
 }
 
 QWidget* SceneSection::loadingList()
@@ -73,7 +73,8 @@ QWidget* SceneSection::loadingList()
     const app::SceneState placeholder { domain::LightScene::createForLoading(
                                             ContextExtensions::l10n(this).simple_text_constant_loading()),
         true };
-    return new SceneList({ placeholder }, true, std::nullopt, [](const domain::LightScene&) {});
+    return new SceneList(
+        { placeholder }, true, std::nullopt, [](const domain::LightScene&) {}, m_frame);
 }
 
 } // namespace ui
