@@ -5,6 +5,7 @@
 #include "presentation/scenes/configuration/enabled_area.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_tile_icon.h"
 #include "presentation/utils/om_widgets/tiles/om_device_tile.h"
 #include "presentation/utils/styles/insets.h"
 
@@ -167,12 +168,13 @@ void DeviceManagementBody::showSearch(int found, int tiles)
     m_searchView->show();
 }
 
-// Loading tiles all look alike: the one of a cell is made once and shown again in later searches. They are
-// drawn as idle tiles under the grid's veil.
+// Loading tiles all look alike: the one of a cell is made once and shown again in later searches. Inert
+// under the grid's veil, a tile is only the marker of a device not yet known.
 QWidget* DeviceManagementBody::loadingTile(qsizetype index)
 {
     while (m_loadingTiles.size() <= index) {
-        auto* tile = new OmDeviceTile({}, m_searchTiles);
+        auto* tile = new OmTileIcon(
+            std::nullopt, QStringLiteral(" "), false, OmTileIconStyle::inverted, m_searchTiles);
         tile->setObjectName(QStringLiteral("LoadingDeviceTile"));
         m_loadingTiles.append(tile);
     }
