@@ -162,12 +162,6 @@ void DeviceInterfaceOverviewPage::build()
     m_frame = frame;
     layout()->addWidget(frame);
 
-    // Each watch renders at once: the device counts are watched before the lines, so that the lines' first
-    // render draws the sections once, with the lines and their counts, instead of drawing them again.
-    HolderProvider::watch<app::GetPhysicalDevicesCubit>(
-        *this, [this](const app::GetPhysicalDevicesState&) { renderSections(); });
-    HolderProvider::watch<app::GatewayUpdateCubit>(
-        *this, [this](const app::GatewayUpdateState&) { renderBanner(); });
     HolderProvider::watch<app::GetDeviceInterfaceCubit>(
         *this, [this](const app::GetDeviceInterfaceState& state) {
             if (std::holds_alternative<app::GetDeviceInterfaceInitialLoading>(state))
@@ -175,6 +169,10 @@ void DeviceInterfaceOverviewPage::build()
                     m_interfaces->loadDeviceInterfaces(), QStringLiteral("Loading the DALI lines"));
             render();
         });
+    HolderProvider::watch<app::GatewayUpdateCubit>(
+        *this, [this](const app::GatewayUpdateState&) { renderBanner(); });
+    HolderProvider::watch<app::GetPhysicalDevicesCubit>(
+        *this, [this](const app::GetPhysicalDevicesState&) { renderSections(); });
     m_selectionStates = m_selection->stream().listen([this](const auto&) { selectionChanged(); });
     m_managementFailures = m_management->stream().listen([this](const auto& state) {
         // The add-manually dialog shows its own failure.
