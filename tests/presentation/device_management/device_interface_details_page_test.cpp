@@ -11,6 +11,10 @@
 #include "presentation/utils/om_widgets/om_context_menu.h"
 #include "presentation/utils/om_widgets/om_shimmer.h"
 
+#include <QGraphicsEffect>
+
+#include <algorithm>
+
 namespace {
 
 using test::ResourceStore;
@@ -103,6 +107,11 @@ TEST_F(DetailsPageTest, daliSearchShowsTheDevicesFoundSoFarThenTheSections)
     for (QWidget* tile : body->findChildren<QWidget*>(QStringLiteral("LoadingDeviceTile")))
         shownLoading += tile->isVisible() ? 1 : 0;
     EXPECT_EQ(shownLoading, 5);
+    // Dimmed without an opacity effect on any of them: each effect walks the whole window on every paint.
+    const QList<QWidget*> inSearchView = find(QStringLiteral("DeviceSearchView"))->findChildren<QWidget*>();
+    EXPECT_TRUE(std::none_of(inSearchView.begin(), inSearchView.end(), [](const QWidget* widget) {
+        return widget->graphicsEffect() && widget->graphicsEffect()->isEnabled();
+    }));
     EXPECT_FALSE(isPressable(QStringLiteral("DaliSearchButton")));
     EXPECT_TRUE(isPressable(QStringLiteral("InterfaceControlButton")));
     EXPECT_EQ(requestsLike(mark, QStringLiteral("PUT ") + busScan),

@@ -6,6 +6,18 @@ namespace infra::device_interface_records {
 
 using namespace domain;
 
+namespace {
+
+// The line a broadcast light addresses; none for any other light.
+std::optional<QString> broadcastLineOf(const dto::Light& light)
+{
+    if (!light.technologyInfo || light.technologyInfo->deviceId != u"16bit254")
+        return std::nullopt;
+    return light.technologyInfo->interfaceId;
+}
+
+} // namespace
+
 DeviceInterfaceConnectionState connectionStateOf(const QString& text)
 {
     if (text == u"connected")
@@ -76,11 +88,20 @@ std::optional<DeviceInterface> availableGatewayLane(const dto::DaliEthernetInter
 
 std::optional<QString> broadcastLightIdOf(const dto::LightList& lights, const QString& lineId)
 {
-    const auto broadcast = std::ranges::find_if(lights.devices, [&lineId](const dto::Light& light) {
-        return light.technologyInfo && light.technologyInfo->interfaceId == lineId
-            && light.technologyInfo->deviceId == u"16bit254";
-    });
+    const auto broadcast = std::ranges::find_if(
+        lights.devices, [&lineId](const dto::Light& light) { return broadcastLineOf(light) == lineId; });
     return broadcast != lights.devices.end() ? std::optional(broadcast->id) : std::nullopt;
+}
+
+QHash<QString, QString> broadcastLightIdsOf(const dto::LightList& lights)
+{
+    QHash<QString, QString> ids;
+    for (const dto::Light& light : lights.devices) {
+        const std::optional<QString> line = broadcastLineOf(light);
+        if (line && !ids.contains(*line))
+            ids.insert(*line, light.id);
+    }
+    return ids;
 }
 
 bool isGatewayUpdateAvailable(const dto::DaliEthernetInterfaceUpdateList& updates)

@@ -11,6 +11,7 @@
 #include "infrastructure/rest_api/dto/device_interfaces/post_device_interface.h"
 #include "infrastructure/rest_api/dto/lights/light_list.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -39,6 +40,8 @@ std::optional<domain::DeviceInterface> availableGatewayLane(const dto::DaliEther
 
 // The light that addresses every device of the line at once (DALI broadcast); none when the list has none.
 std::optional<QString> broadcastLightIdOf(const dto::LightList& lights, const QString& lineId);
+// The broadcast light of every line that has one (the first listed), by line id, in one pass over the list.
+QHash<QString, QString> broadcastLightIdsOf(const dto::LightList& lights);
 
 // Whether any connected gateway reports a possible update.
 bool isGatewayUpdateAvailable(const dto::DaliEthernetInterfaceUpdateList& updates);

@@ -22,6 +22,27 @@ using Ids = std::optional<foundation::OrderedSet<QString>>;
 using Details = std::shared_ptr<const domain::DeviceInterfaceDetails>;
 using Held = RestDeviceInterfaceRepository::Held;
 
+// The broadcast light of each line, found in one pass over the light list that the lines of one read share:
+// each line looks its own up instead of walking the thousands of lights of a large installation.
+class BroadcastLights
+{
+public:
+    std::optional<QString> of(const dto::LightList& lights, const QString& lineId)
+    {
+        // A list read again meanwhile (its data is no longer the indexed one) is indexed anew.
+        if (!m_indexed || m_indexed->devices.constData() != lights.devices.constData()) {
+            m_indexed = lights;
+            m_ids = broadcastLightIdsOf(lights);
+        }
+        const auto found = m_ids.constFind(lineId);
+        return found == m_ids.cend() ? std::nullopt : std::make_optional(*found);
+    }
+
+private:
+    std::optional<dto::LightList> m_indexed;
+    QHash<QString, QString> m_ids;
+};
+
 // What a read uses; the reading coroutines hold it by value, so they may outlive the repository.
 struct Sources
 {
@@ -31,6 +52,7 @@ struct Sources
     std::shared_ptr<RestDeviceScanInformationAdapter> scanInformationAdapter;
     // What the login's configuration held, or nothing.
     std::shared_ptr<const Held> held;
+    std::shared_ptr<BroadcastLights> broadcastLights = std::make_shared<BroadcastLights>();
 };
 
 // The held record, or the answer of `read`, which is called only without one.
@@ -97,12 +119,12 @@ QCoro::Task<domain::LightParameter> readBroadcastLight(
 
 // The on state and brightness of the line's broadcast light; empty while a full scan runs, without such a
 // light, or when the light's records cannot be read.
-QCoro::Task<domain::LightParameter> readLineLightParameter(
-    std::shared_ptr<IDeviceRestApi> deviceApi, QString lineId, bool fullScanRuns)
+QCoro::Task<domain::LightParameter> readLineLightParameter(std::shared_ptr<IDeviceRestApi> deviceApi,
+    std::shared_ptr<BroadcastLights> broadcastLights, QString lineId, bool fullScanRuns)
 {
     auto listing = deviceApi->getLightList();
     const dto::LightList lights = co_await std::move(listing);
-    const std::optional<QString> broadcastId = broadcastLightIdOf(lights, lineId);
+    const std::optional<QString> broadcastId = broadcastLights->of(lights, lineId);
     if (fullScanRuns || !broadcastId)
         co_return domain::LightParameter::empty();
     auto reading = foundation::attempt(readBroadcastLight(deviceApi, *broadcastId));
@@ -122,7 +144,7 @@ QCoro::Task<DeviceInterface> readInUseLine(Sources sources, dto::DaliInstance li
         [scanAdapter, id] { return scanAdapter->getScanInformationByDeviceInterfaceId(id); });
     const domain::InterfaceScanInformation scan = co_await std::move(scanning);
     const bool fullScanRuns = scan.active && scan.type == domain::InterfaceScanType::full;
-    auto lighting = readLineLightParameter(sources.deviceApi, id, fullScanRuns);
+    auto lighting = readLineLightParameter(sources.deviceApi, sources.broadcastLights, id, fullScanRuns);
     const domain::LightParameter parameter = co_await std::move(lighting);
     co_return DeviceInterface(id, domain::Name::withoutValidation(id.trimmed()),
         connectionStateOf(line.connectionState), interfaceTypeOf(line.daliInstanceType), parameter,

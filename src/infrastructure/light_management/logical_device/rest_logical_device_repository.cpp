@@ -2,6 +2,7 @@
 
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "foundation/async/attempt.h"
+#include "foundation/async/time_slice.h"
 #include "misc/logger.h"
 
 #include <stdexcept>
@@ -74,9 +75,22 @@ QCoro::Task<RestLogicalDeviceRepository::DeviceSet> RestLogicalDeviceRepository:
     const auto sensors = co_await std::move(sensorsRead);
     auto switchesRead = self->m_switchRepository->findAll();
     const auto switches = co_await std::move(switchesRead);
-    DeviceSet devices = asDevices(lights);
-    appendAll(devices, sensors);
-    appendAll(devices, asDevices(switches));
+    // The thousands of devices of a large installation take milliseconds to gather: the event loop gets its
+    // turns meanwhile.
+    foundation::TimeSlice slice;
+    DeviceSet devices;
+    for (const domain::Light& light : lights) {
+        devices.insert(domain::LogicalDeviceValue(light));
+        co_await slice.pause();
+    }
+    for (const domain::LogicalDeviceValue& sensor : sensors) {
+        devices.insert(sensor);
+        co_await slice.pause();
+    }
+    for (const domain::BasicSwitch& basicSwitch : switches) {
+        devices.insert(domain::LogicalDeviceValue(basicSwitch));
+        co_await slice.pause();
+    }
     self->replace(devices);
     co_return devices;
 }

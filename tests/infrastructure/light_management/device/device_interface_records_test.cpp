@@ -121,6 +121,31 @@ TEST(DeviceInterfaceRecordsTest, ScanInformationOfALine)
     }
 }
 
+// Each line's broadcast light, whether looked up for one line or for all lines in one pass: the first one
+// listed on the line, and none on a line whose lights address single devices only.
+TEST(DeviceInterfaceRecordsTest, BroadcastLightsOfTheLines)
+{
+    const auto light = [](const char* id, const char* line, std::optional<QString> deviceId) {
+        return dto::Light { .id = QString::fromUtf8(id),
+            .technologyInfo = dto::LightTechnologyInfo {
+                .interfaceId = QString::fromUtf8(line), .deviceId = std::move(deviceId) } };
+    };
+    const dto::LightList lights { .devices
+        = { light("l1", "line1", QStringLiteral("5")), light("b1", "line1", QStringLiteral("16bit254")),
+            light("b2", "line2", QStringLiteral("16bit254")),
+            light("b1again", "line1", QStringLiteral("16bit254")), light("l3", "line3", std::nullopt),
+            dto::Light { .id = QStringLiteral("v1") } } };
+    const QHash<QString, QString> expected { { QStringLiteral("line1"), QStringLiteral("b1") },
+        { QStringLiteral("line2"), QStringLiteral("b2") } };
+    EXPECT_EQ(broadcastLightIdsOf(lights), expected);
+    for (const char* line : { "line1", "line2", "line3" }) {
+        const QString id = QString::fromUtf8(line);
+        EXPECT_EQ(broadcastLightIdOf(lights, id),
+            expected.contains(id) ? std::make_optional(expected.value(id)) : std::nullopt)
+            << line;
+    }
+}
+
 TEST(DeviceInterfaceRecordsTest, GatewayUpdateFlags)
 {
     const auto gateway = [](const char* ip, bool connected, bool possible) {

@@ -2,8 +2,10 @@
 
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/device_management/widgets/wrapped_tiles.h"
+#include "presentation/scenes/configuration/enabled_area.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_tile_icon.h"
 #include "presentation/utils/om_widgets/tiles/om_device_tile.h"
 #include "presentation/utils/styles/insets.h"
 
@@ -52,7 +54,11 @@ DeviceManagementBody::DeviceManagementBody(OnDeviceTapped onDeviceTapped, QWidge
     const QSize cell = OmLightDeviceTile::sizeFor(false);
     m_searchTiles->setTileSize(cell.width(), cell.width(), cell.height());
     search->addWidget(m_searchTitle);
-    search->addWidget(m_searchTiles);
+    // Every loading tile is dimmed and inert: one veil over the grid does that, where an opacity effect per
+    // tile would walk the whole window again for each tile on every paint.
+    auto* loadingArea = new EnabledArea(m_searchTiles);
+    loadingArea->setActive(false);
+    search->addWidget(loadingArea);
     search->addStretch(1);
 
     auto* column = new QVBoxLayout(this);
@@ -162,11 +168,13 @@ void DeviceManagementBody::showSearch(int found, int tiles)
     m_searchView->show();
 }
 
-// Loading tiles all look alike: the one of a cell is made once and shown again in later searches.
+// Loading tiles all look alike: the one of a cell is made once and shown again in later searches. Inert
+// under the grid's veil, a tile is only the marker of a device not yet known.
 QWidget* DeviceManagementBody::loadingTile(qsizetype index)
 {
     while (m_loadingTiles.size() <= index) {
-        auto* tile = new OmDeviceTile({ .loading = true }, m_searchTiles);
+        auto* tile = new OmTileIcon(
+            std::nullopt, QStringLiteral(" "), false, OmTileIconStyle::inverted, m_searchTiles);
         tile->setObjectName(QStringLiteral("LoadingDeviceTile"));
         m_loadingTiles.append(tile);
     }
