@@ -37,6 +37,28 @@ QWidget* solidFill(const QColor& colour, QWidget* child = nullptr)
     return widget;
 }
 
+const QColor rightColour(20, 160, 60);
+
+// Painted in underColour on its left half and rightColour on its right half, with the child over both.
+class TwoHalves : public QWidget
+{
+public:
+    explicit TwoHalves(QWidget* child)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(20, 20, 20, 20);
+        layout->addWidget(child);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(QRect(0, 0, width() / 2, height()), underColour);
+        painter.fillRect(QRect(width() / 2, 0, width() - width() / 2, height()), rightColour);
+    }
+};
+
 // Counts the resize events a widget receives.
 class ResizeEvents : public QObject
 {
@@ -139,6 +161,33 @@ TEST_F(EnabledAreaTest, anInactivePartShowsMixedWithWhatLiesUnderItAtTheInactive
                 << row.name << " on " << source.name << ": " << shown.name().toStdString() << " instead of "
                 << row.expected.name().toStdString();
         }
+    }
+}
+
+TEST(EnabledAreaBackdropTest, anInactivePartOverTwoColoursShowsEachMixedWithTheColourUnderIt)
+{
+    auto* area = new ui::EnabledArea(new PaintedPart);
+    area->setActive(false);
+    TwoHalves window(area);
+    window.resize(200, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.repaint();
+    const double inactive = area->opacity();
+    const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+    const struct
+    {
+        const char* name;
+        QPoint at;
+        QColor expected;
+    } rows[] = {
+        { "left half", QPoint(40, 100), mixedAt(partColour, underColour, inactive) },
+        { "right half", QPoint(160, 100), mixedAt(partColour, rightColour, inactive) },
+    };
+    for (const auto& row : rows) {
+        const QColor shown = screen.pixelColor(row.at);
+        EXPECT_TRUE(nearlyEqual(shown, row.expected)) << row.name << ": " << shown.name().toStdString()
+                                                      << " instead of " << row.expected.name().toStdString();
     }
 }
 
