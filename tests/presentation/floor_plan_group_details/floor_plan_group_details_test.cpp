@@ -20,6 +20,15 @@ namespace {
 using Ids = foundation::OrderedSet<QString>;
 using Json = ResourceStore::Json;
 
+bool opaqueEverywhere(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() != 255)
+                return false;
+    return true;
+}
+
 class FloorPlanGroupDetailsTest : public FloorPlanGroupFixture
 {
 protected:
@@ -107,6 +116,32 @@ TEST_F(FloorPlanGroupDetailsTest, theSheetCastsItsShadowOnThePlan)
     for (const auto& [edge, outside] : edges) {
         ASSERT_TRUE(picture.valid(outside)) << edge << ": the sheet has no room for its shadow";
         EXPECT_GT(picture.pixelColor(outside).alpha(), 0) << edge;
+    }
+}
+
+// The surface and the buttons paint all of their area, so the sheet shades only the plan beside them and Qt
+// paints nothing beneath them: painting the shadow and the plan under them cost each frame several ms.
+TEST_F(FloorPlanGroupDetailsTest, theSheetShadesOnlyThePlanBesideItsOpaqueParts)
+{
+    ASSERT_NO_FATAL_FAILURE(openPage(QStringLiteral("g1")));
+    ui::FloorPlanDetailsSheet* sheet = page()->sheet();
+    QImage own(sheet->size(), QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::transparent);
+    sheet->QWidget::render(&own, {}, {}, QWidget::RenderFlags());
+    const struct
+    {
+        const char* part;
+        QWidget* widget;
+    } parts[] = { { "surface", surface() }, { "buttons", sheet->buttons() } };
+    for (const auto& [part, widget] : parts) {
+        const QRect area = widget->geometry();
+        for (const QPoint inside : { area.topLeft(), area.center(), area.bottomRight() })
+            EXPECT_EQ(own.pixelColor(inside).alpha(), 0) << part << ": shadow under it";
+        EXPECT_TRUE(widget->testAttribute(Qt::WA_OpaquePaintEvent)) << part;
+        QImage alone(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        alone.fill(Qt::transparent);
+        widget->render(&alone, {}, {}, QWidget::RenderFlags());
+        EXPECT_TRUE(opaqueEverywhere(alone)) << part;
     }
 }
 

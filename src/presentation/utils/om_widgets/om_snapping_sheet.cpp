@@ -1,7 +1,6 @@
 #include "presentation/utils/om_widgets/om_snapping_sheet.h"
 
 #include "presentation/utils/om_widgets/om_bottom_sheet.h"
-#include "presentation/utils/styles/box_decoration.h"
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QApplication>
@@ -24,6 +23,8 @@ OmSnappingSheet::OmSnappingSheet(double minExtent, QWidget* parent)
     , m_animation(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("OmSnappingSheet"));
+    // Its background covers it whole: nothing beneath needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // Taps inside the handle's area belong to the sheet.
     m_handle->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_column->setContentsMargins(0, 0, 0, 0);
@@ -114,7 +115,6 @@ void OmSnappingSheet::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const OmTheme& theme = currentTheme();
-    Shadows::paint(painter, QRectF(rect()).adjusted(0, 8, 0, 0), 0, Shadows::bottomSheetShadow());
     painter.fillRect(rect(), theme.scheme(SchemeColor::background));
 }
 

@@ -28,6 +28,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QRegion>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -121,8 +122,10 @@ void FloorPlanDetailsSheet::place()
 void FloorPlanDetailsSheet::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRectF sheet = QRectF(rect()).adjusted(sheetShadowReach(), sheetShadowReach(), 0, 0);
-    Shadows::paint(painter, sheet, 0, Shadows::bottomSheetShadow());
+    const QRect sheet = rect().adjusted(sheetShadowReach(), sheetShadowReach(), 0, 0);
+    // The surface and the buttons cover the sheet opaquely: shade only the plan beside them.
+    painter.setClipRegion(QRegion(rect()).subtracted(sheet));
+    Shadows::paint(painter, QRectF(sheet), 0, Shadows::bottomSheetShadow());
 }
 
 void FloorPlanDetailsSheet::render(const app::FloorPlanDetailsSheetState& state)

@@ -4,7 +4,6 @@
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/om_widgets/om_text_icon_button.h"
 #include "presentation/utils/om_widgets/om_tonal_button.h"
-#include "presentation/utils/styles/box_decoration.h"
 #include "presentation/utils/styles/insets.h"
 #include "presentation/utils/styles/theme_manager.h"
 
@@ -18,6 +17,8 @@ FloorPlanSheetButtonRow::FloorPlanSheetButtonRow(Hooks hooks, QWidget* parent)
     , m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("FloorPlanSheetButtonRow"));
+    // Its background covers it whole: nothing beneath needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     auto* row = new QHBoxLayout(this);
     const int margin = static_cast<int>(Insets::med());
     row->setContentsMargins(margin, margin, margin, margin);
@@ -63,7 +64,6 @@ void FloorPlanSheetButtonRow::clear()
 void FloorPlanSheetButtonRow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    Shadows::paint(painter, QRectF(rect()), 0, Shadows::bottomSheetShadow());
     painter.fillRect(rect(), currentTheme().scheme(SchemeColor::background));
 }
 
