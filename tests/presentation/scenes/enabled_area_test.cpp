@@ -1,4 +1,4 @@
-#include "presentation/scenes/configuration/enabled_area.h"
+#include "presentation/utils/om_widgets/enabled_area.h"
 
 #include <QPainter>
 #include <QScreen>

@@ -1,7 +1,6 @@
 #include "scenes_screen_fixture.h"
 
 #include "application/light_management/scene_management/scene_configuration.h"
-#include "presentation/scenes/configuration/enabled_area.h"
 #include "presentation/scenes/configuration/hcl_curve_picture.h"
 #include "presentation/scenes/configuration/scene_configuration_page.h"
 #include "presentation/scenes/configuration/tab_brightness.h"
@@ -9,6 +8,7 @@
 #include "presentation/scenes/configuration/tab_presence_detection.h"
 #include "presentation/scenes/scene_details_page.h"
 #include "presentation/utils/om_widgets/centered_tab_bar.h"
+#include "presentation/utils/om_widgets/enabled_area.h"
 #include "presentation/utils/om_widgets/inputs/om_number_input_field.h"
 #include "presentation/utils/om_widgets/om_badge.h"
 #include "presentation/utils/om_widgets/om_check_box.h"

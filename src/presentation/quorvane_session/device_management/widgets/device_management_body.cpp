@@ -2,8 +2,8 @@
 
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/device_management/widgets/wrapped_tiles.h"
-#include "presentation/scenes/configuration/enabled_area.h"
 #include "presentation/utils/context_extensions.h"
+#include "presentation/utils/om_widgets/enabled_area.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_tile_icon.h"
 #include "presentation/utils/om_widgets/tiles/om_device_tile.h"

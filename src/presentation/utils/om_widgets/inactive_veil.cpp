@@ -1,4 +1,4 @@
-#include "presentation/scenes/configuration/inactive_veil.h"
+#include "presentation/utils/om_widgets/inactive_veil.h"
 
 #include <QPaintEngine>
 #include <QPainter>

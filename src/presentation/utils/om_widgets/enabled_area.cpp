@@ -1,6 +1,6 @@
-#include "presentation/scenes/configuration/enabled_area.h"
+#include "presentation/utils/om_widgets/enabled_area.h"
 
-#include "presentation/scenes/configuration/inactive_veil.h"
+#include "presentation/utils/om_widgets/inactive_veil.h"
 #include "presentation/utils/styles/om_opacity.h"
 
 #include <QPaintEvent>
