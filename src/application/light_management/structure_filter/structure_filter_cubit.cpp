@@ -136,13 +136,24 @@ QList<GroupState> StructureFilterCubit::filterGroupStates(QList<GroupState> stat
 {
     if (!state().filterActive)
         return states;
-    const Ids ids = filteredGroupIds();
     QList<GroupState> result;
-    for (const GroupState& row : states) {
-        if (row.group && ids.contains(row.group->id()))
-            result.append(row);
-    }
+    for (const qsizetype place : keptGroupStates(states))
+        result.append(states.at(place));
     return result;
+}
+
+QList<qsizetype> StructureFilterCubit::keptGroupStates(const QList<GroupState>& states) const
+{
+    QList<qsizetype> places;
+    places.reserve(states.size());
+    const bool active = state().filterActive;
+    const Ids ids = active ? filteredGroupIds() : Ids {};
+    for (qsizetype place = 0; place < states.size(); ++place) {
+        const GroupState& row = states.at(place);
+        if (!active || (row.group && ids.contains(row.group->id())))
+            places.append(place);
+    }
+    return places;
 }
 
 foundation::OrderedSet<domain::LightScene> StructureFilterCubit::filterLightScenes(

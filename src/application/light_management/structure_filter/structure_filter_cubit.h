@@ -52,6 +52,9 @@ public:
     foundation::OrderedSet<domain::Group> filterGroups(foundation::OrderedSet<domain::Group> groups) const;
     // Rows without a loaded group leave while a filter is active.
     QList<GroupState> filterGroupStates(QList<GroupState> states) const;
+    // The places in `states` of the rows filterGroupStates keeps, in order: a grid can show those rows of the
+    // holder's list without copying hundreds of groups.
+    QList<qsizetype> keptGroupStates(const QList<GroupState>& states) const;
     foundation::OrderedSet<domain::LightScene> filterLightScenes(
         foundation::OrderedSet<domain::LightScene> scenes) const;
     // A scene passes once it sets a filtered group, so a scene that sets none is hidden while filtering.

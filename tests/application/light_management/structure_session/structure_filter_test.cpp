@@ -168,6 +168,11 @@ TEST_F(StructureFilterTest, ASelectionNarrowsEveryList)
         EXPECT_EQ(idsOf(filter->filterGroupStates(rows),
                       [](const app::GroupState& state) { return state.group->id(); }),
             QString::fromLatin1(row.groupRows));
+        QList<app::GroupState> keptRows;
+        for (const qsizetype place : filter->keptGroupStates(rows))
+            keptRows.append(rows.at(place));
+        EXPECT_EQ(idsOf(keptRows, [](const app::GroupState& state) { return state.group->id(); }),
+            QString::fromLatin1(row.groupRows));
         EXPECT_EQ(entityIds(filter->filterSchedules(schedules)), QString::fromLatin1(row.schedules));
     }
 }
@@ -196,6 +201,7 @@ TEST_F(StructureFilterTest, WithoutASelectionEveryListPassesUntouched)
     EXPECT_EQ(filter->filterPhysicalDevices(std::move(devices)).values().data(), deviceData);
     EXPECT_EQ(filter->filterLightsState(std::move(loaded)).dimmableLights.values().data(), lightData);
     EXPECT_EQ(filter->filterGroupStates(rows).constData(), rows.constData());
+    EXPECT_EQ(filter->keptGroupStates(rows), QList<qsizetype> { 0 });
     EXPECT_EQ(filter->filterSchedules(schedules).constData(), schedules.constData());
 }
 

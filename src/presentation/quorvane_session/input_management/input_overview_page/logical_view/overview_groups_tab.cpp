@@ -169,17 +169,20 @@ QWidget* OverviewGroupsTab::groupGrid(const QList<app::GroupState>& states)
 {
     if (states.isEmpty())
         return new NoGroupsInfoTile(true);
-    QList<app::GroupState> filtered = m_filter->filterGroupStates(states);
-    if (filtered.isEmpty())
+    // Places in the shared list rather than copies of its rows: copying the groups took milliseconds of the
+    // tap that opens the tab.
+    QList<qsizetype> shown = m_filter->keptGroupStates(states);
+    if (shown.isEmpty())
         return new NoFilteredGroupsInfoTile;
-    std::sort(filtered.begin(), filtered.end(),
-        [](const app::GroupState& a, const app::GroupState& b) { return a.compareTo(b) < 0; });
+    std::sort(shown.begin(), shown.end(),
+        [&states](qsizetype a, qsizetype b) { return states.at(a).compareTo(states.at(b)) < 0; });
     OmGridView::Options options;
     options.key = QStringLiteral("GroupOverviewGridView");
     options.tileWidth = OmGridViewTileWidth::double_;
     options.buildWhenSeen = true;
-    const auto builder = [this, filtered](int index) { return tileFor(filtered[index], index); };
-    m_grid = OmGridView::builder(this, builder, static_cast<int>(filtered.size()),
+    const auto builder
+        = [this, states, shown](int index) { return tileFor(states.at(shown.at(index)), index); };
+    m_grid = OmGridView::builder(this, builder, static_cast<int>(shown.size()),
         OmResponsive::groupPageTileHeight(), std::move(options));
     selectionChanged();
     return m_grid;
