@@ -269,6 +269,45 @@ TEST_F(DeviceAssignmentsTest, OccupiedPositionsAndTapsDuringAWriteWriteNothing)
     EXPECT_EQ(placementsOnController(), QStringList({ "dp1: la" }));
 }
 
+// The line is read again only when a publication of the buildings places or frees devices: a rename of
+// the building leaves the lists as they are, a placement by another page takes the light off them.
+TEST_F(DeviceAssignmentsTest, OnlyAChangedPlacementReadsTheLineAgain)
+{
+    const struct
+    {
+        const char* name;
+        std::function<domain::Building(const domain::Building&)> change;
+        QStringList published;
+    } cases[] = {
+        { "rename",
+            [](const domain::Building& building) {
+                return building.copyWith({ .name = domain::Name::withoutValidation(QStringLiteral("Hall")) });
+            },
+            {} },
+        { "placement",
+            [](const domain::Building& building) {
+                return building.addDevicesToPosition(QStringLiteral("dp1"), { QStringLiteral("la") });
+            },
+            { "assignments: lights lc lb | sensors ss | switches pb | selected - | placed la | logical la lb "
+              "lc "
+              "lcw | auto off 0 | line1 | lines 2",
+                "assignments: lights lc lb | sensors ss | switches pb | selected - | placed la | logical lb "
+                "lc "
+                "lcw | auto off 0 | line1 | lines 2" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.take();
+
+        ASSERT_EQ(failureOf(runTask(
+                      get<domain::BuildingRepository>()->handleUpdate(QStringLiteral("dp1"), c.change))),
+            "none");
+        settle();
+
+        EXPECT_EQ(assignmentLines(), c.published);
+    }
+}
+
 // Only the latest of overlapping line loads publishes its lists.
 TEST_F(DeviceAssignmentsTest, ASupersededLineLoadPublishesNothing)
 {

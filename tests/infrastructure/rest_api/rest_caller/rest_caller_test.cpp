@@ -292,6 +292,29 @@ TEST_F(RestCallerTest, LargeAnswerComesBackWholeAndABadByteInItFailsTheRequest)
     EXPECT_THROW(broken.rethrow(), infra::AnswerBodyError);
 }
 
+TEST_F(RestCallerTest, SmallAndLargeBodiesGoOutAsTheirUtf8BytesUnderAValidSignature)
+{
+    logIn();
+    caller->setMacAddressFilter(QStringLiteral("00:1a:2b:3c:4d:5e"));
+    const QString group = QStringLiteral("rest/devices/lights/groups/g1");
+    controller->resources().set(group, { { "name", "Hall" } });
+    for (const qsizetype length : { qsizetype(16), qsizetype(3 * 1024 * 1024) }) {
+        const QString name = QStringLiteral("Z\u00fcrich \u706f ").repeated(int(length / 9) + 1);
+        infra::RequestOptions rename;
+        rename.body = QStringLiteral("{\"name\":\"%1\"}").arg(name);
+
+        const auto outcome = test::runTask(caller->request(RequestType::put, group, rename));
+
+        ASSERT_TRUE(outcome.value.has_value()) << length;
+        EXPECT_EQ(outcome.value->statusCode, 200) << length;
+        const test::SimulatedRequest& seen = controller->requests().back();
+        EXPECT_TRUE(seen.signatureValid) << length;
+        EXPECT_EQ(seen.macFilter, QStringLiteral("00:1A:2B:3C:4D:5E")) << length;
+        EXPECT_EQ(seen.body, rename.body.toUtf8()) << length;
+        EXPECT_EQ(seen.headers.value("content-length"), QByteArray::number(rename.body.toUtf8().size()));
+    }
+}
+
 TEST_F(RestCallerTest, LogLinesHideTheSignatureAndSecrets)
 {
     logIn();

@@ -94,6 +94,8 @@ struct LineDevices
     foundation::OrderedSet<domain::LogicalDeviceValue> logicalLights;
     foundation::OrderedSet<domain::BasicSwitch> logicalSwitches;
     std::optional<domain::DeviceInterface> deviceInterface;
+    // Every logical id placed in the buildings the lists were made of.
+    Ids placed;
 };
 
 struct LineSources
@@ -122,7 +124,8 @@ QCoro::Task<LineDevices> readLine(LineSources sources, QString deviceInterfaceId
         allLights.insert(domain::PhysicalDeviceValue(light));
     const PhysicalDeviceSet allSensors = typed(mapped, domain::DeviceType::basicSensor);
     const PhysicalDeviceSet allSwitches = typed(mapped, domain::DeviceType::basicSwitch);
-    const Ids placed = placedIdsOf(*sources.buildings);
+    line.placed = placedIdsOf(*sources.buildings);
+    const Ids& placed = line.placed;
     const PhysicalDeviceSet unplacedLights = unplacedOf(allLights, placed);
     line.sensors = unplacedOf(allSensors, placed);
     line.switches = unplacedOf(allSwitches, placed);
@@ -213,6 +216,7 @@ QCoro::Task<> DeviceAssignmentsCubit::selectDeviceInterface(QString deviceInterf
     LineDevices line = co_await std::move(reading);
     if (!self || generation != self->m_loadGeneration)
         co_return;
+    self->m_placedIds = std::move(line.placed);
     DeviceAssignmentsState next = self->state();
     next.lights = std::move(line.lights);
     next.sensors = std::move(line.sensors);
@@ -230,20 +234,26 @@ QCoro::Task<> DeviceAssignmentsCubit::selectDeviceInterface(QString deviceInterf
 
 void DeviceAssignmentsCubit::onBuildingsPublished()
 {
+    // Without a line nothing of the buildings is shown: the walk over every position is left out.
+    if (!state().selectedDeviceInterface && !state().hasPhysicalDevices())
+        return;
+    // Of the buildings the page shows only which devices are placed: a publication that places or frees
+    // none (a rename) keeps the line, whose read took tens of milliseconds in a large installation.
+    const Ids placed = placedIdsOf(*m_buildings);
+    if (m_placedIds == placed)
+        return;
+    m_placedIds = placed;
     if (const auto& line = state().selectedDeviceInterface)
         foundation::fireAndForget(
             selectDeviceInterface(line->id(), true), QStringLiteral("device assignment line"));
-    updateAssignedDevices();
+    updateAssignedDevices(placed);
 }
 
-void DeviceAssignmentsCubit::updateAssignedDevices()
+void DeviceAssignmentsCubit::updateAssignedDevices(const Ids& placed)
 {
-    // Without a line's devices nothing can be placed: the walk over every position of the installation
-    // (tens of thousands in a large one) is left out, as when the holder is made.
     const domain::PhysicalDeviceSet devices = state().devices();
     if (devices.isEmpty())
         return;
-    const Ids placed = placedIdsOf(*m_buildings);
     DeviceAssignmentsState next = state();
     next.lights = unplacedOf(state().lights, placed);
     next.sensors = unplacedOf(state().sensors, placed);

@@ -23,9 +23,9 @@ namespace app {
 
 // The device-assignment page of one DALI line: places the selected devices on a device position or into a
 // room, with an autoplay that selects one unplaced device after the other. The lists follow the building
-// repository: a placement leaves them within the repository's publication, and every publication reloads
-// the line. A load superseded by a newer one publishes nothing. Writes fail to their caller with the
-// repository's DomainErrorException and leave lists and selection as they were.
+// repository: a placement leaves them within the repository's publication, and a publication that places
+// or frees devices reloads the line. A load superseded by a newer one publishes nothing. Writes fail to their
+// caller with the repository's DomainErrorException and leave lists and selection as they were.
 class DeviceAssignmentsCubit : public BlocListenersMixin<foundation::Cubit<DeviceAssignmentsState>>
 {
 public:
@@ -62,7 +62,7 @@ public:
 private:
     QCoro::Task<> loadAllDeviceInterfaces();
     void onBuildingsPublished();
-    void updateAssignedDevices();
+    void updateAssignedDevices(const foundation::OrderedSet<QString>& placed);
     QCoro::Task<> assignDevices(domain::StructureType type, QString id);
     foundation::OrderedSet<QString> logicalIdsToPlace() const;
     void configureAutoplayAfterRoomAssignment();
@@ -78,6 +78,8 @@ private:
     std::shared_ptr<foundation::EventBus> m_eventBus;
     bool m_busy = false;
     quint64 m_loadGeneration = 0;
+    // The logical ids placed when the shown lists were last made or brought up to date.
+    foundation::OrderedSet<QString> m_placedIds;
 };
 
 } // namespace app
