@@ -223,7 +223,7 @@ TEST_F(GridInAScrollingPage, BuildsAfterPaintOnlyWhenPlacedWhileItsPageIsHidden)
         QTest::qWait(100);
         EXPECT_EQ(grid->item(0) != nullptr, row.inSight) << row.above;
         if (!row.inSight) {
-            EXPECT_EQ(built, QList<int>()) << "built out of sight";
+            EXPECT_TRUE(built.isEmpty()) << "built out of sight: " << built.size();
         }
     }
 }
