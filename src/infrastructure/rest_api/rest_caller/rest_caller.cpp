@@ -25,8 +25,6 @@ constexpr auto answerHeadersBound = 30s;
 constexpr auto answerBodyBound = 120s;
 constexpr int noAnswerStatus = 408;
 constexpr qsizetype decodeInWorkerFrom = 256 * 1024;
-// Characters of a request body from which it is encoded and signed in a worker thread.
-constexpr qsizetype signInWorkerFrom = 256 * 1024;
 // Bounds a whole backup transfer beyond the client's own bound on a stalled transfer.
 constexpr auto backupTransferBound = 10min;
 constexpr int backupSuccessStatus = 200;
@@ -103,28 +101,6 @@ QCoro::Task<QString> decodeBody(QList<QByteArray> pieces)
         co_return decodePieces(pieces);
     auto decoding = awaitWorker(runInWorker(&decodePieces, pieces));
     co_return co_await std::move(decoding);
-}
-
-// The UTF-8 body and the signed request target made from it.
-struct SignedBody
-{
-    QByteArray body;
-    QString target;
-};
-
-SignedBody signBody(
-    const RequestSigner& signer, const QString& path, const QString& body, const QString& macItem)
-{
-    QByteArray bytes = body.toUtf8();
-    QString target = signer.signedTarget(path, bytes, macItem);
-    return { std::move(bytes), std::move(target) };
-}
-
-// A large body takes long enough to encode and sign that the event loop would pause for it.
-QCoro::Task<SignedBody> signInWorker(RequestSigner signer, QString path, QString body, QString macItem)
-{
-    auto signing = awaitWorker(runInWorker(&signBody, signer, path, body, macItem));
-    co_return co_await std::move(signing);
 }
 
 std::optional<int> changeCounterOf(const QNetworkReply& reply)
@@ -274,22 +250,8 @@ QCoro::Task<OmResponse> RestCaller::request(RequestType type, QString path, Requ
     auto guard = co_await m_lock.lock();
     if (!alive.alive())
         co_return OmResponse { QString(), noAnswerStatus };
-    std::optional<Exchange> exchange;
-    if (options.body.size() < signInWorkerFrom) {
-        SignedBody signedBody = signBody(connection().signer, path, options.body, m_macItem);
-        exchange = makeExchange(
-            type, std::move(signedBody.body), signedBody.target, options, connection().baseUrl);
-    } else {
-        // What the worker signs is taken now: the request keeps the parameters it was started under.
-        const Connection current = connection();
-        auto signing = signInWorker(current.signer, path, options.body, m_macItem);
-        SignedBody signedBody = co_await std::move(signing);
-        if (!alive.alive())
-            co_return OmResponse { QString(), noAnswerStatus };
-        exchange
-            = makeExchange(type, std::move(signedBody.body), signedBody.target, options, current.baseUrl);
-    }
-    std::optional<Answer> answer = co_await runTries(std::move(*exchange), options);
+    const Exchange exchange = makeExchange(type, path, options);
+    std::optional<Answer> answer = co_await runTries(exchange, options);
     guard.unlock();
     if (!answer)
         co_return OmResponse { QString(), noAnswerStatus };
@@ -326,14 +288,15 @@ void RestCaller::resetClient()
     m_client = m_clientProvider->createHttpClient();
 }
 
-RestCaller::Exchange RestCaller::makeExchange(RequestType type, QByteArray body, const QString& target,
-    const RequestOptions& options, const QString& baseUrl) const
+RestCaller::Exchange RestCaller::makeExchange(
+    RequestType type, const QString& path, const RequestOptions& options) const
 {
-    const QUrl url = targetUrl(baseUrl, target);
+    const QByteArray body = options.body.toUtf8();
+    const QUrl url = targetUrl(connection().signer.signedTarget(path, body, m_macItem));
     const QString logSuffix = body.isEmpty() || options.hideBodyInLog
         ? QString()
         : QStringLiteral(" body: ") + log_redaction::redactBody(options.body) + u' ';
-    return Exchange { type, url, std::move(body), logSuffix, !m_controllerAnswered };
+    return Exchange { type, url, body, logSuffix, !m_controllerAnswered };
 }
 
 QCoro::Task<std::optional<RestCaller::Answer>> RestCaller::runTries(Exchange exchange, RequestOptions options)
@@ -485,7 +448,7 @@ std::optional<QUrl> RestCaller::backupUrl(
     const QString& path, const QByteArray& body, const QString& failureLog) const
 {
     try {
-        return targetUrl(connection().baseUrl, connection().signer.signedTarget(path, body, QString()));
+        return targetUrl(connection().signer.signedTarget(path, body, QString()));
     } catch (const std::exception& error) {
         foundation::log(failureLog + QString::fromUtf8(error.what()));
         return std::nullopt;
@@ -499,9 +462,9 @@ const RestCaller::Connection& RestCaller::connection() const
     return *m_connection;
 }
 
-QUrl RestCaller::targetUrl(const QString& baseUrl, const QString& target)
+QUrl RestCaller::targetUrl(const QString& target) const
 {
-    const QString text = baseUrl + target;
+    const QString text = connection().baseUrl + target;
     const QUrl url(text, QUrl::StrictMode);
     // What is signed must be exactly what goes on the wire: a path the URL parser would change is refused.
     if (!url.isValid() || url.toString(QUrl::FullyEncoded) != text)

@@ -73,8 +73,7 @@ private:
 
     enum class TryVerdict { answered, tryAgain, stop, untrusted };
 
-    Exchange makeExchange(RequestType type, QByteArray body, const QString& target,
-        const RequestOptions& options, const QString& baseUrl) const;
+    Exchange makeExchange(RequestType type, const QString& path, const RequestOptions& options) const;
     QCoro::Task<std::optional<Answer>> runTries(Exchange exchange, RequestOptions options);
     static QCoro::Task<Answer> sendTry(std::shared_ptr<HttpClient> client,
         std::shared_ptr<CommunicationMonitor> monitor, Exchange exchange,
@@ -89,7 +88,7 @@ private:
     std::optional<QUrl> backupUrl(
         const QString& path, const QByteArray& body, const QString& failureLog) const;
     const Connection& connection() const;
-    static QUrl targetUrl(const QString& baseUrl, const QString& target);
+    QUrl targetUrl(const QString& target) const;
 
     std::optional<Connection> m_connection;
     domain::QuorvaneAddress m_address;
