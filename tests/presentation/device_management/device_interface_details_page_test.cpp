@@ -1,15 +1,18 @@
 #include "devices_screen_test.h"
 
+#include "application/light_management/device_management/get_logical_devices_cubit.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/device_management/device_interface_details_page.h"
 #include "presentation/quorvane_session/device_management/widgets/device_management_body.h"
 #include "presentation/quorvane_session/device_management/widgets/switchable_app_bar_action.h"
+#include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/errors/failure_content.h"
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_context_menu.h"
 #include "presentation/utils/om_widgets/om_shimmer.h"
+#include "presentation/utils/provider/holder_provider.h"
 
 #include <QGraphicsEffect>
 
@@ -90,6 +93,20 @@ TEST_F(DetailsPageTest, singleLineShowsItsDevicesByKindWithTheFailedLampMarked)
     openSettings();
     EXPECT_NE(menuEntry(QStringLiteral("FullScanEntry")), nullptr);
     EXPECT_EQ(menuEntry(QStringLiteral("DeleteInterfaceEntry")), nullptr);
+}
+
+// Gathering a large installation's logical devices holds the UI for milliseconds: the first open leaves their
+// read to a timer after the tap, so that the page paints first, and then shows the sections as before.
+TEST_F(DetailsPageTest, theFirstOpenReadsTheLogicalDevicesOnlyAfterTheTap)
+{
+    logInToSessionRoot();
+    const auto logical = ui::HolderProvider::read<app::GetLogicalDevicesCubit>(*sessionRoot());
+    ASSERT_TRUE(std::holds_alternative<app::GetLogicalDevicesInitial>(logical->state()));
+
+    tap(find(QStringLiteral("DevicesPageIcon")));
+    ASSERT_NE(page(), nullptr);
+    EXPECT_TRUE(std::holds_alternative<app::GetLogicalDevicesInitial>(logical->state()));
+    EXPECT_TRUE(waitUntil([this] { return showsSections(); }));
 }
 
 TEST_F(DetailsPageTest, daliSearchShowsTheDevicesFoundSoFarThenTheSections)

@@ -3,6 +3,7 @@
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "foundation/async/attempt.h"
 #include "foundation/async/time_slice.h"
+#include "foundation/async/time_source.h"
 #include "misc/logger.h"
 
 #include <stdexcept>
@@ -11,6 +12,13 @@ namespace infra {
 namespace {
 
 const QString repositorySection = QStringLiteral("repository");
+
+// Each kind of a large installation's devices takes milliseconds to read from the filled caches, without a
+// pause of its own: a timer between them gives the UI its turn (posted calls would all run in one stretch).
+QCoro::Task<> timerTurn()
+{
+    return foundation::delay(std::chrono::milliseconds(1));
+}
 
 template <typename T>
 domain::LogicalDeviceRepository::DeviceSet asDevices(const foundation::OrderedSet<T>& devices)
@@ -71,10 +79,16 @@ QCoro::Task<RestLogicalDeviceRepository::DeviceSet> RestLogicalDeviceRepository:
     auto self = shared_from_this();
     auto lightsRead = self->m_lightRepository->findAll();
     const auto lights = co_await std::move(lightsRead);
+    auto afterLights = timerTurn();
+    co_await std::move(afterLights);
     auto sensorsRead = self->m_sensorRepository->findAll();
     const auto sensors = co_await std::move(sensorsRead);
+    auto afterSensors = timerTurn();
+    co_await std::move(afterSensors);
     auto switchesRead = self->m_switchRepository->findAll();
     const auto switches = co_await std::move(switchesRead);
+    auto afterSwitches = timerTurn();
+    co_await std::move(afterSwitches);
     // The thousands of devices of a large installation take milliseconds to gather: the event loop gets its
     // turns meanwhile.
     foundation::TimeSlice slice;

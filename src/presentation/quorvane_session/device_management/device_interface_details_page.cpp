@@ -9,6 +9,7 @@
 #include "domain/light_management/device_interface/ethernet_device_interface_details.h"
 #include "domain/quorvane_system/quorvane_connection/quorvane.h"
 #include "foundation/async/fire_and_forget.h"
+#include "foundation/async/time_source.h"
 #include "foundation/registry/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/device_management/dialogs/full_scan_dialog.h"
@@ -158,8 +159,7 @@ void DeviceInterfaceDetailsPage::build()
         foundation::fireAndForget(
             m_interfaces->loadDeviceInterfaces(), QStringLiteral("Loading the DALI lines"));
     }
-    if (!std::holds_alternative<app::GetLogicalDevicesLoaded>(m_logical->state()))
-        foundation::fireAndForget(m_logical->getDevices(), QStringLiteral("Loading the logical devices"));
+    readLogicalDevicesAfterPaint();
     HolderProvider::watch<app::GetDeviceInterfaceCubit>(
         *this, [this](const app::GetDeviceInterfaceState& state) { renderInterfaces(state); });
     HolderProvider::watch<app::GetPhysicalDevicesCubit>(
@@ -167,6 +167,19 @@ void DeviceInterfaceDetailsPage::build()
     HolderProvider::watch<app::GetLogicalDevicesCubit>(
         *this, [this](const app::GetLogicalDevicesState&) { renderDevices(); });
     listenForFailures();
+}
+
+// Read only where nothing has read them yet. Gathering the installation's logical devices takes milliseconds
+// before its first pause: a timer lets the page's first paint, a posted event, come first. Until they are
+// read the page shows its loading tiles either way.
+void DeviceInterfaceDetailsPage::readLogicalDevicesAfterPaint()
+{
+    if (std::holds_alternative<app::GetLogicalDevicesLoaded>(m_logical->state()))
+        return;
+    foundation::TimeSource::singleShot(std::chrono::milliseconds(1), this, [logical = m_logical] {
+        if (!std::holds_alternative<app::GetLogicalDevicesLoaded>(logical->state()))
+            foundation::fireAndForget(logical->getDevices(), QStringLiteral("Loading the logical devices"));
+    });
 }
 
 OmAppBar* DeviceInterfaceDetailsPage::buildAppBar()

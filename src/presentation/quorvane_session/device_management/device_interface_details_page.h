@@ -60,6 +60,7 @@ public:
 private:
     void build();
     void readListsAgainIfFailed();
+    void readLogicalDevicesAfterPaint();
     OmAppBar* buildAppBar();
     void renderInterfaces(const app::GetDeviceInterfaceState& state);
     void renderDevices();

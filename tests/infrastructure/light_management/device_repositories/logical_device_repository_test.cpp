@@ -5,6 +5,8 @@
 #include "infrastructure/rest_api/rest_api/rest_show_children_api.h"
 #include "support/log_capture.h"
 
+#include <QTimer>
+
 namespace {
 
 using domain::Light;
@@ -161,6 +163,22 @@ TEST_F(LogicalDeviceRepositoryTest, ASecondReadOfEveryRepositorySendsNoRequestUn
         requestsSince(beforeReload).contains(QStringLiteral("GET rest/mods/dali/interfaces?showChildren")));
     EXPECT_TRUE(requestsSince(beforeReload)
                     .contains(QStringLiteral("GET rest/devices/controls/switches?showChildren")));
+}
+
+// From filled caches the lights, sensors and push-buttons of a large installation take milliseconds each
+// without a pause of their own: a timer gets a turn between them, where posted calls would all run in one
+// stretch and hold the UI for the whole read.
+TEST_F(LogicalDeviceRepositoryTest, AReadFromFilledCachesGivesATimerATurnBetweenTheKindsOfDevices)
+{
+    const Devices first = valueOf(logicalDevices->findAll());
+    int ticks = 0;
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&ticks] { ++ticks; });
+    heartbeat.start(1);
+
+    EXPECT_EQ(valueOf(logicalDevices->findAll()), first);
+    EXPECT_GE(ticks, 3);
 }
 
 TEST_F(LogicalDeviceRepositoryTest, ADroppedConnectionDuringFindAllLeavesTheSetAsItWas)
