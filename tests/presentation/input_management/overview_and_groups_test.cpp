@@ -7,6 +7,7 @@
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/group_overview_bottom_sheet.h"
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/group_page_tile.h"
 #include "presentation/quorvane_session/input_management/input_overview_page/logical_view/overview_groups_tab.h"
+#include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_shimmer.h"
@@ -194,6 +195,48 @@ TEST_F(InputOverviewTest, theGroupsTabBuildsItsGridOnceWhenShown)
     EXPECT_TRUE(tileNamed(QStringLiteral("Entrance")));
     filter->resetFilter();
     ASSERT_TRUE(waitUntil([&] { return tileNames() == all; }));
+}
+
+// Calls `atFirstFrame` when the logical view of the overview paints for the first time.
+class FirstFrameOfTheOverview : public QObject
+{
+public:
+    explicit FirstFrameOfTheOverview(std::function<void()> atFirstFrame)
+        : m_atFirstFrame(std::move(atFirstFrame))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!seen && event->type() == QEvent::Paint && qobject_cast<InputOverviewLogical*>(watched)) {
+            seen = true;
+            m_atFirstFrame();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_atFirstFrame;
+};
+
+// Gathering the unassigned lights (thousands in a large installation) waits for the page's first frame
+// rather than holding it up; the tile shows their count afterwards.
+TEST_F(InputOverviewTest, theUnassignedLightsAreReadAfterThePagesFirstFrame)
+{
+    logInToSessionRoot();
+    ASSERT_TRUE(waitUntilQuiet());
+    const auto unassigned = ui::HolderProvider::read<app::GetUnassignedLightsCubit>(*sessionRoot());
+    ASSERT_TRUE(std::holds_alternative<app::GetLightsInitial>(unassigned->state()));
+    std::optional<app::GetLightsState> atFirstFrame;
+    const FirstFrameOfTheOverview frame([&] { atFirstFrame = unassigned->state(); });
+    showInputsTab();
+    ASSERT_TRUE(waitUntil([&] { return frame.seen; }));
+    EXPECT_TRUE(std::holds_alternative<app::GetLightsInitial>(*atFirstFrame));
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("UnassignedLightsCount")) != nullptr; }));
+    EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("UnassignedLightsCount"))->text(), QStringLiteral("4"));
 }
 
 TEST_F(InputOverviewTest, groupTilesOpenTheirGroupAndTheUnassignedTileCountsNoEmergencyLuminaire)

@@ -4,6 +4,7 @@
 #include "application/light_management/device_management/get_unassigned_lights_cubit.h"
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "foundation/async/fire_and_forget.h"
+#include "foundation/async/post_call.h"
 #include "foundation/registry/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "presentation/inputs/input_overview_variables.h"
@@ -22,7 +23,10 @@
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/provider/registry_provider.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace ui {
 
@@ -34,6 +38,7 @@ InputOverviewLogical::InputOverviewLogical(QWidget* parent)
     : QWidget(parent)
     , m_physical(HolderProvider::read<app::GetPhysicalDevicesCubit>(*parent))
     , m_filter(HolderProvider::read<app::StructureFilterCubit>(*parent))
+    , m_unassigned(HolderProvider::read<app::GetUnassignedLightsCubit>(*parent))
 {
     setObjectName(QStringLiteral("InputOverviewLogical"));
     const auto& texts = ContextExtensions::l10n(this);
@@ -58,9 +63,6 @@ InputOverviewLogical::InputOverviewLogical(QWidget* parent)
     m_frame = new OmPageContainer(std::move(options));
     layout->addWidget(m_frame);
 
-    foundation::fireAndForget(
-        HolderProvider::read<app::GetUnassignedLightsCubit>(*parent)->loadUnassignedLights(),
-        QStringLiteral("unassigned lights"));
     // The devices are read when the view gains the focus, which it does before anyone sees it: a read here
     // as well read the whole installation's devices twice on the UI thread.
     showTab(0);
@@ -171,6 +173,24 @@ void InputOverviewLogical::showTab(int index)
     m_tabArea->addWidget(m_tab);
     if (auto* focus = dynamic_cast<PageFocus*>(m_tab); focus && m_focused)
         focus->pageFocusGained();
+}
+
+// The unassigned lights are read again after the page's first frame: gathering thousands of them took
+// milliseconds of the turn that shows the page.
+void InputOverviewLogical::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!std::exchange(m_unassignedAfterPaint, false))
+        return;
+    foundation::postCall([self = QPointer(this)] {
+        if (self)
+            self->loadUnassignedLights();
+    });
+}
+
+void InputOverviewLogical::loadUnassignedLights()
+{
+    foundation::fireAndForget(m_unassigned->loadUnassignedLights(), QStringLiteral("unassigned lights"));
 }
 
 void InputOverviewLogical::loadDevices()

@@ -10,6 +10,7 @@ class QVBoxLayout;
 
 namespace app {
 class GetPhysicalDevicesCubit;
+class GetUnassignedLightsCubit;
 class StructureFilterCubit;
 } // namespace app
 
@@ -41,14 +42,19 @@ public:
     QWidget* currentTabView() const { return m_tab; }
     bool showsCreateButton() const;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QWidget* body();
     void tabTapped(int index);
     void showTab(int index);
     void loadDevices();
+    void loadUnassignedLights();
 
     std::shared_ptr<app::GetPhysicalDevicesCubit> m_physical;
     std::shared_ptr<app::StructureFilterCubit> m_filter;
+    std::shared_ptr<app::GetUnassignedLightsCubit> m_unassigned;
     OmAppBarTitle* m_title = nullptr;
     OmTabBar* m_tabBar = nullptr;
     OmFloatingActionButton* m_create = nullptr;
@@ -57,6 +63,7 @@ private:
     QWidget* m_tab = nullptr;
     QString m_structureName;
     bool m_focused = false;
+    bool m_unassignedAfterPaint = true;
 };
 
 } // namespace ui

@@ -220,8 +220,6 @@ void OverviewGroupsTab::switched(const domain::Group& group, bool on)
 void OverviewGroupsTab::renderUnassignedLights()
 {
     const app::GetLightsState& state = m_unassigned->state();
-    if (std::holds_alternative<app::GetLightsInitial>(state))
-        foundation::fireAndForget(m_unassigned->loadUnassignedLights(), QStringLiteral("unassigned lights"));
     const auto* loaded = std::get_if<app::GetLightsLoaded>(&state);
     std::optional<qsizetype> count;
     if (loaded) {
