@@ -21,11 +21,18 @@
 #include "presentation/floor_plan/floor_plan_renderer.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 namespace ui {
+namespace {
+
+// The sheet comes a frame after the page: made with it, its widgets lengthened the opening's pause.
+constexpr int sheetPauseMs = 16;
+
+} // namespace
 
 FloorPlanGroupDetailsPage::FloorPlanGroupDetailsPage(
     domain::Group group, foundation::ServiceLocator& registry, QWidget* parent)
@@ -97,9 +104,16 @@ QWidget* FloorPlanGroupDetailsPage::buildBody()
         },
         app::FloorPlanRenderMode::multiSelect, m_group.id(), m_body);
     m_renderer->setObjectName(QStringLiteral("floorPlanRenderer"));
-    m_sheet = new FloorPlanDetailsSheet([this] { leave(); }, m_body);
     m_body->installEventFilter(this);
+    QTimer::singleShot(sheetPauseMs, this, &FloorPlanGroupDetailsPage::buildSheet);
     return m_body;
+}
+
+void FloorPlanGroupDetailsPage::buildSheet()
+{
+    m_sheet = new FloorPlanDetailsSheet([this] { leave(); }, m_body);
+    m_sheet->place();
+    m_sheet->show();
 }
 
 bool FloorPlanGroupDetailsPage::eventFilter(QObject* watched, QEvent* event)

@@ -38,6 +38,7 @@ public:
     void pageFocusLost() override;
 
     FloorPlanRenderer* renderer() const { return m_renderer; }
+    // None until a frame after the page was built.
     FloorPlanDetailsSheet* sheet() const { return m_sheet; }
     OmAppBarTitle* title() const { return m_title; }
 
@@ -48,6 +49,7 @@ private:
     void build();
     QWidget* buildAppBar();
     QWidget* buildBody();
+    void buildSheet();
     void placePlan();
     void followGroups(const app::GetGroupsState& state);
     void stopIdentification();
