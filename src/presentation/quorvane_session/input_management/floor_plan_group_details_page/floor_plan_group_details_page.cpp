@@ -29,8 +29,9 @@
 namespace ui {
 namespace {
 
-// The sheet comes a frame after the page: made with it, its widgets lengthened the opening's pause.
-constexpr int sheetPauseMs = 16;
+// The plan comes a frame after the page and the sheet a frame after the plan: made in one turn, their
+// widgets and the floor's rooms held the opening's turn too long.
+constexpr int framePauseMs = 16;
 
 } // namespace
 
@@ -94,6 +95,13 @@ QWidget* FloorPlanGroupDetailsPage::buildBody()
 {
     // Its parts find the page's holders through the page.
     m_body = new QWidget(this);
+    m_body->installEventFilter(this);
+    QTimer::singleShot(framePauseMs, this, &FloorPlanGroupDetailsPage::buildPlan);
+    return m_body;
+}
+
+void FloorPlanGroupDetailsPage::buildPlan()
+{
     const std::weak_ptr<app::FloorPlanDetailsSheetCubit> cubit = m_cubit;
     m_renderer = new FloorPlanRenderer(
         [cubit](const app::FloorPlanRenderEvent& event) -> std::optional<app::FloorPlanIds> {
@@ -104,9 +112,9 @@ QWidget* FloorPlanGroupDetailsPage::buildBody()
         },
         app::FloorPlanRenderMode::multiSelect, m_group.id(), m_body);
     m_renderer->setObjectName(QStringLiteral("floorPlanRenderer"));
-    m_body->installEventFilter(this);
-    QTimer::singleShot(sheetPauseMs, this, &FloorPlanGroupDetailsPage::buildSheet);
-    return m_body;
+    placePlan();
+    m_renderer->show();
+    QTimer::singleShot(framePauseMs, this, &FloorPlanGroupDetailsPage::buildSheet);
 }
 
 void FloorPlanGroupDetailsPage::buildSheet()
@@ -118,7 +126,7 @@ void FloorPlanGroupDetailsPage::buildSheet()
 
 bool FloorPlanGroupDetailsPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_body && event->type() == QEvent::Resize)
+    if (watched == m_body && event->type() == QEvent::Resize && m_renderer)
         placePlan();
     return QWidget::eventFilter(watched, event);
 }
