@@ -196,12 +196,14 @@ QCoro::Task<> FloorPlanDetailsSheetCubit::fetchDevices(domain::Group group, Logi
     // One read of every device for the three kinds: each read builds the whole installation's hardware.
     auto findingAll = physicalDevices->findAll();
     const domain::PhysicalDeviceSet all = co_await std::move(findingAll);
+    // Walked once: each kind then picks from the group's few devices instead of from thousands.
+    const domain::PhysicalDeviceSet own = domain::PhysicalDeviceRepository::carrying(all, group.deviceIds());
     const Ids lightIds = group.lightIdsWithoutEmergencyLights();
     auto findingLights = withVirtualLights(
-        domain::PhysicalDeviceRepository::carrying(all, lightIds), virtualLights, lightIds);
+        domain::PhysicalDeviceRepository::carrying(own, lightIds), virtualLights, lightIds);
     domain::PhysicalDeviceSet lights = co_await std::move(findingLights);
-    domain::PhysicalDeviceSet sensors = domain::PhysicalDeviceRepository::carrying(all, group.sensorIds());
-    domain::PhysicalDeviceSet switches = domain::PhysicalDeviceRepository::carrying(all, group.switchIds());
+    domain::PhysicalDeviceSet sensors = domain::PhysicalDeviceRepository::carrying(own, group.sensorIds());
+    domain::PhysicalDeviceSet switches = domain::PhysicalDeviceRepository::carrying(own, group.switchIds());
     Ids assignedIds = domain::PhysicalDevice::logicalDeviceIdsOf(lights);
     for (const QString& id : domain::PhysicalDevice::logicalDeviceIdsOf(sensors))
         assignedIds.insert(id);
