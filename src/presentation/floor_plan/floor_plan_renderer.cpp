@@ -44,9 +44,10 @@ constexpr qint64 maxKeptArea = 2;
 // A new picture's memory is first touched this many bytes per turn: a page fault on every 4 KiB of a whole
 // picture costs a frame.
 constexpr qsizetype clearedBandBytes = 1 << 20;
-// The spare is cleared a frame apart band by band: posted one after the other, the bands and the frame that
-// follows the drawing ran in one turn.
-constexpr int spareBandPauseMs = 16;
+// New picture memory is cleared a frame apart band by band, and the first picture drawn a frame after the
+// page's first: posted one after the other, the page's frame, the bands, the drawing and the frame that
+// follows it ran in one turn.
+constexpr int bandPauseMs = 16;
 // How far from a whole number of pixels a shift of the picture at rest may be and still keep its pixels.
 constexpr double wholePixel = 1e-6;
 
@@ -173,7 +174,7 @@ void FloorPlanRenderer::drawFirstPicture()
         m_firstImageCleared = 0;
     }
     if (!clearBand(m_firstImage, m_firstImageCleared)) {
-        QTimer::singleShot(0, this, &FloorPlanRenderer::drawFirstPicture);
+        QTimer::singleShot(bandPauseMs, this, &FloorPlanRenderer::drawFirstPicture);
         return;
     }
     m_firstPicturePending = false;
@@ -443,7 +444,7 @@ void FloorPlanRenderer::paintEvent(QPaintEvent*)
     // a floor takes as long again and comes a turn later.
     if (!m_restCache && !state.rooms.isEmpty() && state.mode != FloorPlanGestureMode::moving) {
         if (!m_firstPicturePending)
-            QTimer::singleShot(0, this, &FloorPlanRenderer::drawFirstPicture);
+            QTimer::singleShot(bandPauseMs, this, &FloorPlanRenderer::drawFirstPicture);
         m_firstPicturePending = true;
         m_bar->paintShadow(painter);
         return;
@@ -514,7 +515,7 @@ void FloorPlanRenderer::renderRestCache(
     // The memory a drag's first shift draws into is taken some frames after this one, not with the whole
     // drawing (its first touch costs as much as a clear) nor on the drag's first frame.
     if (!spareFits)
-        QTimer::singleShot(spareBandPauseMs, this, &FloorPlanRenderer::prepareSpare);
+        QTimer::singleShot(bandPauseMs, this, &FloorPlanRenderer::prepareSpare);
 }
 
 QSize FloorPlanRenderer::viewPixels() const
@@ -558,7 +559,7 @@ void FloorPlanRenderer::prepareSpare()
         cache.spareCleared = 0;
     }
     if (!clearBand(cache.spare, cache.spareCleared))
-        QTimer::singleShot(spareBandPauseMs, this, &FloorPlanRenderer::prepareSpare);
+        QTimer::singleShot(bandPauseMs, this, &FloorPlanRenderer::prepareSpare);
 }
 
 bool FloorPlanRenderer::shiftRestCache(const FloorPlanRendererState& state)

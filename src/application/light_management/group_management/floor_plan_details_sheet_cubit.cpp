@@ -38,6 +38,23 @@ QCoro::Task<domain::PhysicalDeviceSet> physicalAndVirtualDevices(
     co_return co_await std::move(joining);
 }
 
+// The logical devices of `ids` as the set holds them; those it lacks are read. Reading all of them again
+// converted the group's sensors and push-buttons anew at each opening of the sheet.
+QCoro::Task<LogicalDevices> heldOrRead(
+    std::shared_ptr<domain::LogicalDeviceRepository> logicalDevices, Ids ids)
+{
+    LogicalDevices devices = logicalDevices->getDevices(ids);
+    for (const domain::LogicalDeviceValue& device : devices)
+        ids.remove(device->id());
+    if (ids.isEmpty())
+        co_return devices;
+    auto reading = logicalDevices->findByIds(std::move(ids));
+    const LogicalDevices read = co_await std::move(reading);
+    for (const domain::LogicalDeviceValue& device : read)
+        devices.insert(device);
+    co_return devices;
+}
+
 Ids toggled(Ids ids, const QString& id)
 {
     if (!ids.remove(id))
@@ -64,7 +81,8 @@ FloorPlanDetailsSheetCubit::FloorPlanDetailsSheetCubit(
     , m_eventBus(std::move(eventBus))
 {
     foundation::listenToState(listeners(), *m_groups, [this](const auto& groups) { onGroupUpdate(groups); });
-    foundation::fireAndForget(fetchDevices(std::move(group)), QStringLiteral("devices of the group's sheet"));
+    foundation::fireAndForget(
+        fetchDevices(std::move(group), LogicalRead::held), QStringLiteral("devices of the group's sheet"));
 }
 
 foundation::OrderedSet<QString> FloorPlanDetailsSheetCubit::handleFloorPlanEvent(
@@ -165,10 +183,10 @@ void FloorPlanDetailsSheetCubit::switchSelectionState(
     emit(std::move(next));
     if (active)
         foundation::fireAndForget(
-            fetchDevices(state().group), QStringLiteral("devices of the group's sheet"));
+            fetchDevices(state().group, LogicalRead::fresh), QStringLiteral("devices of the group's sheet"));
 }
 
-QCoro::Task<> FloorPlanDetailsSheetCubit::fetchDevices(domain::Group group)
+QCoro::Task<> FloorPlanDetailsSheetCubit::fetchDevices(domain::Group group, LogicalRead read)
 {
     QPointer self(this);
     const quint64 generation = ++m_fetchGeneration;
@@ -178,18 +196,21 @@ QCoro::Task<> FloorPlanDetailsSheetCubit::fetchDevices(domain::Group group)
     // One read of every device for the three kinds: each read builds the whole installation's hardware.
     auto findingAll = physicalDevices->findAll();
     const domain::PhysicalDeviceSet all = co_await std::move(findingAll);
+    // Walked once: each kind then picks from the group's few devices instead of from thousands.
+    const domain::PhysicalDeviceSet own = domain::PhysicalDeviceRepository::carrying(all, group.deviceIds());
     const Ids lightIds = group.lightIdsWithoutEmergencyLights();
     auto findingLights = withVirtualLights(
-        domain::PhysicalDeviceRepository::carrying(all, lightIds), virtualLights, lightIds);
+        domain::PhysicalDeviceRepository::carrying(own, lightIds), virtualLights, lightIds);
     domain::PhysicalDeviceSet lights = co_await std::move(findingLights);
-    domain::PhysicalDeviceSet sensors = domain::PhysicalDeviceRepository::carrying(all, group.sensorIds());
-    domain::PhysicalDeviceSet switches = domain::PhysicalDeviceRepository::carrying(all, group.switchIds());
+    domain::PhysicalDeviceSet sensors = domain::PhysicalDeviceRepository::carrying(own, group.sensorIds());
+    domain::PhysicalDeviceSet switches = domain::PhysicalDeviceRepository::carrying(own, group.switchIds());
     Ids assignedIds = domain::PhysicalDevice::logicalDeviceIdsOf(lights);
     for (const QString& id : domain::PhysicalDevice::logicalDeviceIdsOf(sensors))
         assignedIds.insert(id);
     for (const QString& id : domain::PhysicalDevice::logicalDeviceIdsOf(switches))
         assignedIds.insert(id);
-    auto reading = logicalDevices->findByIds(assignedIds);
+    auto reading = read == LogicalRead::held ? heldOrRead(logicalDevices, assignedIds)
+                                             : logicalDevices->findByIds(assignedIds);
     LogicalDevices allLogical = co_await std::move(reading);
     if (!self || generation != self->m_fetchGeneration)
         co_return;
@@ -252,7 +273,8 @@ QCoro::Task<> FloorPlanDetailsSheetCubit::adoptDevices()
     // The controller holds what was written before the failure; the sheet shows
     // that.
     const std::optional<domain::Group> stored = self->m_groups->getById(self->state().group.id());
-    auto rereading = foundation::attempt(self->fetchDevices(stored.value_or(self->state().group)));
+    auto rereading
+        = foundation::attempt(self->fetchDevices(stored.value_or(self->state().group), LogicalRead::fresh));
     co_await std::move(rereading);
     std::rethrow_exception(failure);
 }
@@ -293,7 +315,7 @@ QCoro::Task<> FloorPlanDetailsSheetCubit::writeSelection()
     domain::Group written = co_await std::move(removing);
     if (!self)
         co_return;
-    auto rereading = self->fetchDevices(std::move(written));
+    auto rereading = self->fetchDevices(std::move(written), LogicalRead::fresh);
     co_await std::move(rereading);
     if (self)
         self->switchSelectionState(false);

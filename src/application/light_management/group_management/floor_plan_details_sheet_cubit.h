@@ -49,7 +49,11 @@ public:
     QCoro::Task<> adoptDevices();
 
 private:
-    QCoro::Task<> fetchDevices(domain::Group group);
+    // Where the logical devices of the group's hardware come from: the logical device set as it holds them
+    // (the sheet's opening), or read again through the device client (after a selection starts or a write).
+    enum class LogicalRead { held, fresh };
+
+    QCoro::Task<> fetchDevices(domain::Group group, LogicalRead read);
     QCoro::Task<> sortAndEmitSelectedDevices();
     QCoro::Task<> delayedMultiSelection(foundation::OrderedSet<QString> ids);
     QCoro::Task<> writeSelection();

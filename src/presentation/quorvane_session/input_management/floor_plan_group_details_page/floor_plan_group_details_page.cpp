@@ -21,11 +21,19 @@
 #include "presentation/floor_plan/floor_plan_renderer.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 namespace ui {
+namespace {
+
+// The plan comes a frame after the page and the sheet a frame after the plan: made in one turn, their
+// widgets and the floor's rooms held the opening's turn too long.
+constexpr int framePauseMs = 16;
+
+} // namespace
 
 FloorPlanGroupDetailsPage::FloorPlanGroupDetailsPage(
     domain::Group group, foundation::ServiceLocator& registry, QWidget* parent)
@@ -87,6 +95,13 @@ QWidget* FloorPlanGroupDetailsPage::buildBody()
 {
     // Its parts find the page's holders through the page.
     m_body = new QWidget(this);
+    m_body->installEventFilter(this);
+    QTimer::singleShot(framePauseMs, this, &FloorPlanGroupDetailsPage::buildPlan);
+    return m_body;
+}
+
+void FloorPlanGroupDetailsPage::buildPlan()
+{
     const std::weak_ptr<app::FloorPlanDetailsSheetCubit> cubit = m_cubit;
     m_renderer = new FloorPlanRenderer(
         [cubit](const app::FloorPlanRenderEvent& event) -> std::optional<app::FloorPlanIds> {
@@ -97,14 +112,21 @@ QWidget* FloorPlanGroupDetailsPage::buildBody()
         },
         app::FloorPlanRenderMode::multiSelect, m_group.id(), m_body);
     m_renderer->setObjectName(QStringLiteral("floorPlanRenderer"));
+    placePlan();
+    m_renderer->show();
+    QTimer::singleShot(framePauseMs, this, &FloorPlanGroupDetailsPage::buildSheet);
+}
+
+void FloorPlanGroupDetailsPage::buildSheet()
+{
     m_sheet = new FloorPlanDetailsSheet([this] { leave(); }, m_body);
-    m_body->installEventFilter(this);
-    return m_body;
+    m_sheet->place();
+    m_sheet->show();
 }
 
 bool FloorPlanGroupDetailsPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_body && event->type() == QEvent::Resize)
+    if (watched == m_body && event->type() == QEvent::Resize && m_renderer)
         placePlan();
     return QWidget::eventFilter(watched, event);
 }

@@ -37,6 +37,7 @@ public:
     void pageFocusGained() override;
     void pageFocusLost() override;
 
+    // None until a frame after the page was built, the sheet until a frame after the plan.
     FloorPlanRenderer* renderer() const { return m_renderer; }
     FloorPlanDetailsSheet* sheet() const { return m_sheet; }
     OmAppBarTitle* title() const { return m_title; }
@@ -48,6 +49,8 @@ private:
     void build();
     QWidget* buildAppBar();
     QWidget* buildBody();
+    void buildPlan();
+    void buildSheet();
     void placePlan();
     void followGroups(const app::GetGroupsState& state);
     void stopIdentification();
