@@ -219,6 +219,8 @@ QWidget* DeviceInterfaceOverviewPage::buildContent()
     m_inUseGrid = new WrappedTiles(15 * Insets::scale());
     m_inUseGrid->setObjectName(QStringLiteral("InUseGrid"));
     m_inUseGrid->setTileSize(OmResponsive::minDoubleColumnWidth(), OmResponsive::maxDoubleColumnWidth(), 200);
+    // The page first shows under the tab's fade.
+    m_inUseGrid->buildAfterFirstShow();
     m_addInterfacesTile = new OmInfoTile(texts.device_interface_management_info_add_interfaces_title(),
         texts.device_interface_management_info_add_interfaces_text(), AppIcons::members);
     m_addInterfacesTile->setObjectName(QStringLiteral("AddInterfacesTile"));
@@ -231,6 +233,7 @@ QWidget* DeviceInterfaceOverviewPage::buildContent()
     m_availableGrid->setObjectName(QStringLiteral("AvailableGrid"));
     m_availableGrid->setTileSize(OmResponsive::minDoubleColumnWidth(), OmResponsive::maxDoubleColumnWidth(),
         OmResponsive::availableDeviceInterfaceTileHeight());
+    m_availableGrid->buildAfterFirstShow();
     column->addWidget(m_availableGrid);
     column->addStretch(1);
     return content;
