@@ -171,8 +171,8 @@ void DeviceInterfaceOverviewPage::build()
         });
     HolderProvider::watch<app::GatewayUpdateCubit>(
         *this, [this](const app::GatewayUpdateState&) { renderBanner(); });
-    HolderProvider::watch<app::GetPhysicalDevicesCubit>(
-        *this, [this](const app::GetPhysicalDevicesState&) { renderSections(); });
+    // The sections drawn above count the devices as they are now: only later states draw them again.
+    m_physicalStates = m_physical->stream().listen([this](const auto&) { renderSections(); });
     m_selectionStates = m_selection->stream().listen([this](const auto&) { selectionChanged(); });
     m_managementFailures = m_management->stream().listen([this](const auto& state) {
         // The add-manually dialog shows its own failure.

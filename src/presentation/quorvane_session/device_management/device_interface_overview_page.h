@@ -102,6 +102,7 @@ private:
     QHash<QString, QWidget*> m_inUseCache;
     QHash<QString, QWidget*> m_availableCache;
     QPointer<OmOverlayRoute> m_selectionSheet;
+    foundation::StreamSubscription m_physicalStates;
     foundation::StreamSubscription m_selectionStates;
     foundation::StreamSubscription m_managementFailures;
 };
