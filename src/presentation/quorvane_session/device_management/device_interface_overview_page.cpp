@@ -40,8 +40,10 @@
 
 #include <QHBoxLayout>
 #include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -121,9 +123,11 @@ app::DeviceInterfaceState DeviceInterfaceOverviewPage::loadingPlaceholder()
 
 void DeviceInterfaceOverviewPage::pageFocusGained()
 {
-    // The session's holders are reached through the window, so the page is built once it stands in it.
+    // The session's holders are reached through the window, so the page is built once it stands in it: from a
+    // short timer, so that the turn that shows the tab stays short (its fade hides the page meanwhile).
     if (!m_built) {
-        build();
+        if (!std::exchange(m_buildScheduled, true))
+            QTimer::singleShot(1, Qt::PreciseTimer, this, &DeviceInterfaceOverviewPage::build);
         return;
     }
     // Lists whose read failed are read again when the user comes back to the page.
