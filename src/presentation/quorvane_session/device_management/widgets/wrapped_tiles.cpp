@@ -1,15 +1,22 @@
 #include "presentation/quorvane_session/device_management/widgets/wrapped_tiles.h"
 
-#include "foundation/async/time_slice.h"
 #include "presentation/utils/om_widgets/sight_watch.h"
 
 #include <QElapsedTimer>
 #include <QSet>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace ui {
+namespace {
+
+// Half the usual slice: a slice may share its turn with a frame of the fade over the page, which paints the
+// whole page into its picture.
+constexpr std::chrono::milliseconds tileSlice { 2 };
+
+} // namespace
 
 WrappedTiles::WrappedTiles(double gap, QWidget* parent)
     : QWidget(parent)
@@ -224,8 +231,7 @@ void WrappedTiles::buildInSight(bool sliced)
     for (qsizetype index = 0; index < m_tiles.size(); ++index) {
         if (m_tiles[index] || !cell(index, tile, columns).intersects(view))
             continue;
-        if (sliced && built
-            && std::chrono::nanoseconds(spent.nsecsElapsed()) >= foundation::TimeSlice::defaultLength) {
+        if (sliced && built && std::chrono::nanoseconds(spent.nsecsElapsed()) >= tileSlice) {
             m_buildRest.start();
             return;
         }
