@@ -17,6 +17,7 @@
 #include "presentation/utils/provider/holder_provider.h"
 #include "support/controller/device_interface_state.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -57,6 +58,20 @@ protected:
         QTest::keyClicks(field->lineEdit(), text);
     }
 };
+
+// The tap on the tab only shows it: the page is built in a later turn, under the tab's fade, so that the
+// tap's turn stays short; its lines show soon after.
+TEST_F(OverviewPageTest, theTabsTapLeavesBuildingThePageToALaterTurn)
+{
+    logInToSessionRoot();
+    tap(find(QStringLiteral("DevicesPageIcon")));
+    // What the tap posted runs, as it would in the tap's turn; timers do not.
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::sendPostedEvents();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(find(QStringLiteral("InUseGrid")), nullptr) << "the page was built in the tap's turn";
+    EXPECT_TRUE(waitUntil([this] { return find(northInUse) != nullptr; }));
+}
 
 TEST_F(OverviewPageTest, theFilterIgnoresLetterCaseAndAddAllTakesOnlyTheFilteredLanes)
 {

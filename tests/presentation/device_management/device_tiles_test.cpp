@@ -6,11 +6,13 @@
 #include "presentation/utils/om_widgets/om_label.h"
 #include "presentation/utils/om_widgets/om_shimmer.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -82,19 +84,29 @@ TEST(ExpandableDeviceTile, aTapOnTheHeaderUnfoldsTheCallersListAndFoldsItAgain)
     EXPECT_FALSE(tile.isExpanded());
 }
 
+// A row of tiles 150 to 200 wide and 100 high in a page that scrolls, its window not shown yet.
+class WrappedTilesInAPage : public ::testing::Test
+{
+protected:
+    WrappedTilesInAPage()
+    {
+        scroll.setWidgetResizable(true);
+        auto* page = new QWidget;
+        auto* rows = new QVBoxLayout(page);
+        wrap->setTileSize(150, 200, 100);
+        rows->addWidget(wrap);
+        scroll.setWidget(page);
+        scroll.resize(640, 480);
+    }
+
+    QScrollArea scroll;
+    ui::WrappedTiles* wrap = new ui::WrappedTiles(10);
+};
+
 // A row of hundreds of tiles in a page that scrolls builds the tiles in the window's sight, the others once
 // scrolled to, each once and in its cell; tiles given before and not again are hidden.
-TEST(WrappedTiles, buildsTheTilesInSightAndTheOthersOnceScrolledTo)
+TEST_F(WrappedTilesInAPage, buildsTheTilesInSightAndTheOthersOnceScrolledTo)
 {
-    QScrollArea scroll;
-    scroll.setWidgetResizable(true);
-    auto* page = new QWidget;
-    auto* rows = new QVBoxLayout(page);
-    auto* wrap = new ui::WrappedTiles(10);
-    wrap->setTileSize(150, 200, 100);
-    rows->addWidget(wrap);
-    scroll.setWidget(page);
-    scroll.resize(640, 480);
     auto* earlier = new QLabel(QStringLiteral("earlier"));
     wrap->setTiles({ earlier });
     scroll.show();
@@ -122,6 +134,42 @@ TEST(WrappedTiles, buildsTheTilesInSightAndTheOthersOnceScrolledTo)
     const int columns = (wrap->width() + 10) / 160;
     EXPECT_EQ(last->y(), 199 / columns * 110);
     EXPECT_EQ(QSet<qsizetype>(built.cbegin(), built.cend()).size(), built.size()) << "a tile was built twice";
+}
+
+// A row whose first showing a fade hides builds the tiles then in sight a few milliseconds a turn, with a
+// timer's turn between (the turn that shows the page stays short); a tile that comes into sight later is
+// built at once, or it would flash empty.
+TEST_F(WrappedTilesInAPage, firstShownUnderAFadeBuildsTheTilesInSightOverTurnsThatLetTimersRun)
+{
+    wrap->buildAfterFirstShow();
+    int ticks = 0;
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&ticks] { ++ticks; });
+    heartbeat.start(1);
+    // Each tile takes a millisecond and a half to build: the tiles in sight take longer than one turn should.
+    QList<int> builtAtTick(200, -1);
+    wrap->setTilesBuiltWhenSeen(200, [&builtAtTick, &ticks](qsizetype index) {
+        builtAtTick[index] = ticks;
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.nsecsElapsed() < 1'500'000) { }
+        return new QLabel(QString::number(index));
+    });
+    scroll.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scroll));
+    QTest::qWait(200);
+
+    const QList<QWidget*> inSight = wrap->tiles();
+    ASSERT_GE(inSight.size(), 8);
+    EXPECT_LT(inSight.size(), 40) << "tiles out of sight were built";
+    QSet<int> turns;
+    for (qsizetype index = 0; index < inSight.size(); ++index)
+        turns.insert(builtAtTick[index]);
+    EXPECT_GE(turns.size(), 3) << "the tiles in sight were built in " << turns.size() << " turn(s)";
+
+    scroll.verticalScrollBar()->setValue(scroll.verticalScrollBar()->maximum());
+    EXPECT_NE(builtAtTick[199], -1) << "a tile scrolled to waited for a later turn";
 }
 
 } // namespace

@@ -40,8 +40,10 @@
 
 #include <QHBoxLayout>
 #include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -121,9 +123,11 @@ app::DeviceInterfaceState DeviceInterfaceOverviewPage::loadingPlaceholder()
 
 void DeviceInterfaceOverviewPage::pageFocusGained()
 {
-    // The session's holders are reached through the window, so the page is built once it stands in it.
+    // The session's holders are reached through the window, so the page is built once it stands in it: from a
+    // short timer, so that the turn that shows the tab stays short (its fade hides the page meanwhile).
     if (!m_built) {
-        build();
+        if (!std::exchange(m_buildScheduled, true))
+            QTimer::singleShot(1, Qt::PreciseTimer, this, &DeviceInterfaceOverviewPage::build);
         return;
     }
     // Lists whose read failed are read again when the user comes back to the page.
@@ -171,8 +175,8 @@ void DeviceInterfaceOverviewPage::build()
         });
     HolderProvider::watch<app::GatewayUpdateCubit>(
         *this, [this](const app::GatewayUpdateState&) { renderBanner(); });
-    HolderProvider::watch<app::GetPhysicalDevicesCubit>(
-        *this, [this](const app::GetPhysicalDevicesState&) { renderSections(); });
+    // The sections drawn above count the devices as they are now: only later states draw them again.
+    m_physicalStates = m_physical->stream().listen([this](const auto&) { renderSections(); });
     m_selectionStates = m_selection->stream().listen([this](const auto&) { selectionChanged(); });
     m_managementFailures = m_management->stream().listen([this](const auto& state) {
         // The add-manually dialog shows its own failure.
@@ -219,6 +223,8 @@ QWidget* DeviceInterfaceOverviewPage::buildContent()
     m_inUseGrid = new WrappedTiles(15 * Insets::scale());
     m_inUseGrid->setObjectName(QStringLiteral("InUseGrid"));
     m_inUseGrid->setTileSize(OmResponsive::minDoubleColumnWidth(), OmResponsive::maxDoubleColumnWidth(), 200);
+    // The page first shows under the tab's fade.
+    m_inUseGrid->buildAfterFirstShow();
     m_addInterfacesTile = new OmInfoTile(texts.device_interface_management_info_add_interfaces_title(),
         texts.device_interface_management_info_add_interfaces_text(), AppIcons::members);
     m_addInterfacesTile->setObjectName(QStringLiteral("AddInterfacesTile"));
@@ -231,6 +237,7 @@ QWidget* DeviceInterfaceOverviewPage::buildContent()
     m_availableGrid->setObjectName(QStringLiteral("AvailableGrid"));
     m_availableGrid->setTileSize(OmResponsive::minDoubleColumnWidth(), OmResponsive::maxDoubleColumnWidth(),
         OmResponsive::availableDeviceInterfaceTileHeight());
+    m_availableGrid->buildAfterFirstShow();
     column->addWidget(m_availableGrid);
     column->addStretch(1);
     return content;

@@ -81,6 +81,7 @@ private:
     std::shared_ptr<app::GetDeviceInterfaceCubit> m_interfaces;
     std::shared_ptr<app::GatewayUpdateCubit> m_gatewayUpdate;
     std::shared_ptr<app::DeviceInterfaceManagementBloc> m_management;
+    bool m_buildScheduled = false;
     bool m_built = false;
     bool m_addDialogOpen = false;
 
@@ -102,6 +103,7 @@ private:
     QHash<QString, QWidget*> m_inUseCache;
     QHash<QString, QWidget*> m_availableCache;
     QPointer<OmOverlayRoute> m_selectionSheet;
+    foundation::StreamSubscription m_physicalStates;
     foundation::StreamSubscription m_selectionStates;
     foundation::StreamSubscription m_managementFailures;
 };

@@ -2,17 +2,32 @@
 
 #include "presentation/utils/om_widgets/sight_watch.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace ui {
+namespace {
+
+// Half the usual slice: a slice may share its turn with a frame of the fade over the page, which paints the
+// whole page into its picture.
+constexpr std::chrono::milliseconds tileSlice { 2 };
+
+} // namespace
 
 WrappedTiles::WrappedTiles(double gap, QWidget* parent)
     : QWidget(parent)
     , m_gap(gap)
     , m_sight(new SightWatch(this, [this] { buildSeen(); }))
 {
+    // A timer, not a posted call: posted calls run back to back before timers and input get their turn.
+    m_buildRest.setSingleShot(true);
+    m_buildRest.setInterval(1);
+    m_buildRest.setTimerType(Qt::PreciseTimer);
+    connect(&m_buildRest, &QTimer::timeout, this, &WrappedTiles::buildSlice);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(true);
@@ -26,6 +41,7 @@ void WrappedTiles::setTiles(const QList<QWidget*>& tiles)
             old->hide();
     }
     m_builder = {};
+    m_slicing = false;
     m_tiles = tiles;
     for (QWidget* tile : tiles)
         adopt(tile);
@@ -188,16 +204,43 @@ void WrappedTiles::buildSeen()
 {
     if (!m_builder || !isVisible())
         return;
+    m_slicing = m_slicing || std::exchange(m_afterShow, false);
+    // While the tiles come a slice a turn, tiles that come into sight meanwhile join the next slice.
+    if (m_slicing) {
+        if (!m_buildRest.isActive())
+            m_buildRest.start();
+        return;
+    }
+    buildInSight(false);
+}
+
+void WrappedTiles::buildSlice()
+{
+    if (m_builder && isVisible())
+        buildInSight(true);
+}
+
+void WrappedTiles::buildInSight(bool sliced)
+{
     const QRect view = m_sight->seen(this);
     const QSize tile = tileSize();
     const int columns = columnsFor(width());
+    QElapsedTimer spent;
+    spent.start();
+    bool built = false;
     for (qsizetype index = 0; index < m_tiles.size(); ++index) {
         if (m_tiles[index] || !cell(index, tile, columns).intersects(view))
             continue;
+        if (sliced && built && std::chrono::nanoseconds(spent.nsecsElapsed()) >= tileSlice) {
+            m_buildRest.start();
+            return;
+        }
+        built = true;
         m_tiles[index] = m_builder(index);
         adopt(m_tiles[index]);
         putInCell(index, tile, columns);
     }
+    m_slicing = false;
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -41,6 +42,11 @@ public:
     // to, or the window grown): for rows of many tiles. Needs the tile size set. Tiles shown before and not
     // given again are left to their owner, hidden.
     void setTilesBuiltWhenSeen(qsizetype count, Builder builder);
+    // For a row whose first showing is hidden by a fade's first frames: the tiles in sight when it first
+    // shows are built from a short timer on, a few milliseconds a turn, so that the turn that shows the page
+    // and the turns that build its tiles each leave input and timers their turn. Later tiles are built at
+    // once: a turn later they would flash empty.
+    void buildAfterFirstShow() { m_afterShow = true; }
     // The tiles built, in order.
     QList<QWidget*> tiles() const;
     qsizetype tileCount() const { return m_tiles.size(); }
@@ -59,6 +65,8 @@ private:
     int columnsFor(int width) const;
     void place();
     void buildSeen();
+    void buildSlice();
+    void buildInSight(bool sliced);
     void adopt(QWidget* tile);
     QRect cell(qsizetype index, QSize tile, int columns) const;
     void putInCell(qsizetype index, QSize tile, int columns);
@@ -71,6 +79,10 @@ private:
     QList<QWidget*> m_tiles;
     Builder m_builder;
     SightWatch* m_sight;
+    bool m_afterShow = false;
+    // Shown for the first time, and the tiles in sight are not all built yet.
+    bool m_slicing = false;
+    QTimer m_buildRest;
 };
 
 } // namespace ui
