@@ -319,8 +319,11 @@ QCoro::Task<domain::Building> RestBuildingRepository::writeAndReadBack(
         project = co_await std::move(converting);
     }
     const BuildingWritePlan plan(self->m_restApi, self->m_converter, self->m_readPaths);
-    for (const BuildingWritePlan::Write& write : plan.writes(stored, updated, std::move(project)))
+    QList<BuildingWritePlan::Write> writes = plan.writes(stored, updated, std::move(project));
+    for (const BuildingWritePlan::Write& write : std::as_const(writes))
         co_await write();
+    // A building's write holds its whole record: tens of thousands of positions, freed in a worker.
+    foundation::freeInWorker(std::move(writes));
     co_return co_await self->readBack(updated.id());
 }
 
