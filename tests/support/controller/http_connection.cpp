@@ -48,7 +48,9 @@ void HttpConnection::answer(int status, const QByteArray& contentType, const QBy
 {
     if (!m_socket)
         return;
-    m_socket->write(head(status, contentType, body.size(), headers) + body);
+    // Written apart: a body of megabytes is not copied behind its head first.
+    m_socket->write(head(status, contentType, body.size(), headers));
+    m_socket->write(body);
 }
 
 void HttpConnection::answerCut(int status, const QByteArray& contentType, const QByteArray& body,

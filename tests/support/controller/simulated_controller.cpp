@@ -223,9 +223,11 @@ SimulatedRequest SimulatedController::parse(const QByteArray& method, const QByt
     const qsizetype signatureAt = request.target.lastIndexOf(u"&hmac=");
     const auto password = m_passwords.constFind(request.user);
     if (signatureAt >= 0 && password != m_passwords.cend()) {
-        const QByteArray expected = QMessageAuthenticationCode::hash(
-            request.target.left(signatureAt).toUtf8() + body, password->toUtf8(), QCryptographicHash::Sha1)
-                                        .toHex();
+        // Fed in two parts: a body of megabytes is not copied to be joined first.
+        QMessageAuthenticationCode code(QCryptographicHash::Sha1, password->toUtf8());
+        code.addData(request.target.left(signatureAt).toUtf8());
+        code.addData(body);
+        const QByteArray expected = code.result().toHex();
         request.signatureValid = request.target.mid(signatureAt + 6).toLatin1() == expected;
     }
     return request;

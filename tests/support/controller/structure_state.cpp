@@ -229,10 +229,14 @@ private:
     // a room's positions): a project's body holds the whole building, and reading it took a second.
     static Json changedFields(const QByteArray& text, int depth)
     {
-        std::string json = text.toStdString();
+        const std::string_view json(text.constData(), std::size_t(text.size()));
         if (depth < 3) {
-            if (const auto children = ownValueSpan(json, childKeys[depth - 1]))
-                json.replace(children->first, children->second - children->first, "null");
+            // The text around the children only: a copy of the whole took longer than reading the rest.
+            if (const auto children = ownValueSpan(json, childKeys[depth - 1])) {
+                std::string fields(json.substr(0, children->first));
+                fields.append("null").append(json.substr(children->second));
+                return Json::parse(fields, nullptr, false);
+            }
         }
         return Json::parse(json, nullptr, false);
     }

@@ -217,9 +217,13 @@ QCoro::Task<> RestBuildingRepository::readAll()
 QCoro::Task<> RestBuildingRepository::publish(QList<dto::Project> projects)
 {
     auto self = shared_from_this();
-    self->m_readPaths.insert(BuildingProjectConverter::devicePathsOf(projects));
+    // Gathered in a worker while the buildings are converted: tens of thousands of positions.
+    auto gathering = runInWorker(&Converter::devicePathsOf, projects);
     auto converting = buildingsOf(self->m_converter, projects);
     auto buildings = co_await std::move(converting);
+    auto gathered = awaitWorker(std::move(gathering));
+    const Converter::DevicePaths paths = co_await std::move(gathered);
+    self->m_readPaths.insert(paths);
     auto indexing = indexInWorker(buildings);
     std::shared_ptr<const domain::BuildingIndex> index = co_await std::move(indexing);
     // Publishing tells every holder of the buildings: in a turn of its own, not at the end of the last
@@ -234,9 +238,13 @@ QCoro::Task<domain::Building> RestBuildingRepository::readBack(QString projectId
     auto self = shared_from_this();
     auto reading = self->m_restApi->getProject(projectId);
     dto::Project project = co_await std::move(reading);
-    self->m_readPaths.insert(BuildingProjectConverter::devicePathsOf({ project }));
+    // Gathered in a worker while the building is converted: tens of thousands of positions.
+    auto gathering = runInWorker(&Converter::devicePathsOf, QList<dto::Project> { project });
     auto converting = buildingOf(self->m_converter, project, std::make_shared<foundation::TimeSlice>());
     domain::Building building = co_await std::move(converting);
+    auto gathered = awaitWorker(std::move(gathering));
+    const Converter::DevicePaths paths = co_await std::move(gathered);
+    self->m_readPaths.insert(paths);
     foundation::freeInWorker(std::move(project));
     auto indexing = indexInWorker(self->mergeState({ building }));
     std::shared_ptr<const domain::BuildingIndex> index = co_await std::move(indexing);
@@ -311,8 +319,11 @@ QCoro::Task<domain::Building> RestBuildingRepository::writeAndReadBack(
         project = co_await std::move(converting);
     }
     const BuildingWritePlan plan(self->m_restApi, self->m_converter, self->m_readPaths);
-    for (const BuildingWritePlan::Write& write : plan.writes(stored, updated, std::move(project)))
+    QList<BuildingWritePlan::Write> writes = plan.writes(stored, updated, std::move(project));
+    for (const BuildingWritePlan::Write& write : std::as_const(writes))
         co_await write();
+    // A building's write holds its whole record: tens of thousands of positions, freed in a worker.
+    foundation::freeInWorker(std::move(writes));
     co_return co_await self->readBack(updated.id());
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace infra {
@@ -22,59 +23,60 @@ QCoro::Task<QString> writtenId(QCoro::Task<> write, QString id)
     co_return id;
 }
 
-// A floor's text as the request carries it, converted where it is written: converting a large building's
-// whole text at once took longer than writing its floors.
-QString floorText(const dto::Floor& floor)
+// A floor's text as the request carries it, encoded where it is written: encoding a large building's whole
+// text at once took longer than writing its floors.
+QByteArray floorText(const dto::Floor& floor)
 {
-    return QString::fromStdString(dto::toJson(floor).dump());
+    return QByteArray::fromStdString(dto::toJson(floor).dump());
 }
 
-// `text` with the floors' texts as a list in place of its `length` characters from `at`, made in one piece:
-// the texts of a large building's floors take megabytes.
-QString withFloors(QStringView text, qsizetype at, qsizetype length, const QList<QString>& floors)
+// `text` with the floors' texts as a list in place of its `length` bytes from `at`, made in one piece: the
+// texts of a large building's floors take megabytes.
+QByteArray withFloors(
+    std::string_view text, std::size_t at, std::size_t length, const QList<QByteArray>& floors)
 {
-    qsizetype size = text.size();
-    for (const QString& floor : floors)
+    qsizetype size = qsizetype(text.size());
+    for (const QByteArray& floor : floors)
         size += floor.size() + 1;
-    QString whole;
+    QByteArray whole;
     whole.reserve(size + 16);
-    whole.append(text.first(at)).append(u"\"floors\":[");
+    whole.append(text.substr(0, at)).append("\"floors\":[");
     for (qsizetype i = 0; i < floors.size(); ++i)
-        whole.append(i > 0 ? u"," : u"").append(floors.at(i));
-    whole.append(u"]").append(text.sliced(at + length));
+        whole.append(i > 0 ? "," : "").append(floors.at(i));
+    whole.append("]").append(text.substr(at + length));
     return whole;
 }
 
-// The project's text with the floors' texts, in their order, put where its dump writes the floors. The
-// floors hold a placeholder meanwhile: no text of a field can hold it, as a dump writes each quote inside a
-// text with a backslash before it.
-QString projectText(const dto::Project& withoutFloors, const std::shared_ptr<QList<QString>>& floors)
+// The project's UTF-8 text with the floors' texts, in their order, put where its dump writes the floors.
+// The floors hold a placeholder meanwhile: no text of a field can hold it, as a dump writes each quote
+// inside a text with a backslash before it.
+QByteArray projectText(const dto::Project& withoutFloors, const std::shared_ptr<QList<QByteArray>>& floors)
 {
     static const std::string placeholder = "\x01floors\x01";
     dto::Json project = dto::toJson(withoutFloors);
     project["floors"] = placeholder;
-    const QString text = QString::fromStdString(project.dump());
-    const QString marked = QString::fromStdString("\"floors\":" + dto::Json(placeholder).dump());
-    const qsizetype at = text.indexOf(marked);
-    if (at < 0)
+    const std::string text = project.dump();
+    const std::string marked = "\"floors\":" + dto::Json(placeholder).dump();
+    const std::size_t at = text.find(marked);
+    if (at == std::string::npos)
         throw std::logic_error("the project's text has no place for its floors");
     return withFloors(text, at, marked.size(), *floors);
 }
 
 // A project can hold tens of thousands of positions: its floors are written side by side in workers, and
-// the project's text is put together in a worker.
+// the project's text is put together in a worker, as the UTF-8 bytes the request sends.
 QCoro::Task<> putProject(std::shared_ptr<IRestCaller> caller, QString path, dto::Project project)
 {
     const QList<dto::Floor> floors = std::exchange(project.floors, {});
-    QList<QFuture<foundation::Attempt<QString>>> encodings;
+    QList<QFuture<foundation::Attempt<QByteArray>>> encodings;
     for (const dto::Floor& floor : floors)
         encodings.append(runInWorker(&floorText, floor));
-    const auto records = std::make_shared<QList<QString>>();
-    for (QFuture<foundation::Attempt<QString>>& encoding : encodings)
+    const auto records = std::make_shared<QList<QByteArray>>();
+    for (QFuture<foundation::Attempt<QByteArray>>& encoding : encodings)
         records->append(co_await awaitWorker(std::move(encoding)));
     auto writing = awaitWorker(runInWorker(&projectText, std::move(project), records));
     RequestOptions options;
-    options.body = co_await std::move(writing);
+    options.utf8Body = co_await std::move(writing);
     auto sending
         = client_requests::withoutData(std::move(caller), RequestType::put, std::move(path), options);
     co_await std::move(sending);

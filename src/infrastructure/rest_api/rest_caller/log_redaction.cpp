@@ -67,4 +67,11 @@ QString redactBody(const QString& body)
     return QString::fromStdString(parsed.dump());
 }
 
+QString redactBody(const QByteArray& utf8Body)
+{
+    if (utf8Body.size() > maxLoggedBody)
+        return QStringLiteral("<%1 bytes>").arg(utf8Body.size());
+    return redactBody(QString::fromUtf8(utf8Body));
+}
+
 } // namespace infra::log_redaction

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace infra {
@@ -14,6 +15,8 @@ QString hideSignature(const QString& url);
 // "refresh_token") replaced, at any depth; a body that is not JSON is shown by its length only, and so is
 // one longer than a log line should carry.
 QString redactBody(const QString& body);
+// The same for a body encoded as UTF-8; a long one is shown by its length in bytes, not decoded first.
+QString redactBody(const QByteArray& utf8Body);
 
 } // namespace log_redaction
 

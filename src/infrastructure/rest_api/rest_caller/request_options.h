@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
 
@@ -13,6 +14,9 @@ struct RequestOptions
 {
     // JSON text or "" for none.
     QString body;
+    // JSON text already encoded as UTF-8, sent in place of `body` when not empty: a text of megabytes made
+    // in workers is not encoded once more on the UI thread.
+    QByteArray utf8Body;
     // Answers with these statuses are not reported by the communication monitor.
     QSet<int> codesIgnoredByMonitoring;
     // Bound of the first try's opening; 8 s when none.

@@ -119,6 +119,16 @@ std::optional<QString> lastChangedByOf(const QNetworkReply& reply)
     return QString::fromUtf8(reply.rawHeader("lastchangeby"));
 }
 
+// How a log line shows the body: not at all when there is none or it is hidden.
+QString logSuffixOf(const RequestOptions& options, const QByteArray& body)
+{
+    if (body.isEmpty() || options.hideBodyInLog)
+        return {};
+    const QString shown = options.utf8Body.isEmpty() ? log_redaction::redactBody(options.body)
+                                                     : log_redaction::redactBody(options.utf8Body);
+    return QStringLiteral(" body: ") + shown + u' ';
+}
+
 QString shownUrl(const QUrl& url)
 {
     return log_redaction::hideSignature(url.toString(QUrl::FullyEncoded));
@@ -291,11 +301,9 @@ void RestCaller::resetClient()
 RestCaller::Exchange RestCaller::makeExchange(
     RequestType type, const QString& path, const RequestOptions& options) const
 {
-    const QByteArray body = options.body.toUtf8();
+    const QByteArray body = options.utf8Body.isEmpty() ? options.body.toUtf8() : options.utf8Body;
     const QUrl url = targetUrl(connection().signer.signedTarget(path, body, m_macItem));
-    const QString logSuffix = body.isEmpty() || options.hideBodyInLog
-        ? QString()
-        : QStringLiteral(" body: ") + log_redaction::redactBody(options.body) + u' ';
+    const QString logSuffix = logSuffixOf(options, body);
     return Exchange { type, url, body, logSuffix, !m_controllerAnswered };
 }
 

@@ -292,26 +292,33 @@ TEST_F(RestCallerTest, LargeAnswerComesBackWholeAndABadByteInItFailsTheRequest)
     EXPECT_THROW(broken.rethrow(), infra::AnswerBodyError);
 }
 
+// A body given as text or as its UTF-8 bytes goes out the same, under the same signature.
 TEST_F(RestCallerTest, SmallAndLargeBodiesGoOutAsTheirUtf8BytesUnderAValidSignature)
 {
     logIn();
     caller->setMacAddressFilter(QStringLiteral("00:1a:2b:3c:4d:5e"));
     const QString group = QStringLiteral("rest/devices/lights/groups/g1");
     controller->resources().set(group, { { "name", "Hall" } });
-    for (const qsizetype length : { qsizetype(16), qsizetype(3 * 1024 * 1024) }) {
-        const QString name = QStringLiteral("Z\u00fcrich \u706f ").repeated(int(length / 9) + 1);
-        infra::RequestOptions rename;
-        rename.body = QStringLiteral("{\"name\":\"%1\"}").arg(name);
+    for (const bool encoded : { false, true }) {
+        for (const qsizetype length : { qsizetype(16), qsizetype(3 * 1024 * 1024) }) {
+            const QString name = QStringLiteral("Z\u00fcrich \u706f ").repeated(int(length / 9) + 1);
+            const QString text = QStringLiteral("{\"name\":\"%1\"}").arg(name);
+            infra::RequestOptions rename;
+            if (encoded)
+                rename.utf8Body = text.toUtf8();
+            else
+                rename.body = text;
 
-        const auto outcome = test::runTask(caller->request(RequestType::put, group, rename));
+            const auto outcome = test::runTask(caller->request(RequestType::put, group, rename));
 
-        ASSERT_TRUE(outcome.value.has_value()) << length;
-        EXPECT_EQ(outcome.value->statusCode, 200) << length;
-        const test::SimulatedRequest& seen = controller->requests().back();
-        EXPECT_TRUE(seen.signatureValid) << length;
-        EXPECT_EQ(seen.macFilter, QStringLiteral("00:1A:2B:3C:4D:5E")) << length;
-        EXPECT_EQ(seen.body, rename.body.toUtf8()) << length;
-        EXPECT_EQ(seen.headers.value("content-length"), QByteArray::number(rename.body.toUtf8().size()));
+            ASSERT_TRUE(outcome.value.has_value()) << length << encoded;
+            EXPECT_EQ(outcome.value->statusCode, 200) << length << encoded;
+            const test::SimulatedRequest& seen = controller->requests().back();
+            EXPECT_TRUE(seen.signatureValid) << length << encoded;
+            EXPECT_EQ(seen.macFilter, QStringLiteral("00:1A:2B:3C:4D:5E")) << length << encoded;
+            EXPECT_EQ(seen.body, text.toUtf8()) << length << encoded;
+            EXPECT_EQ(seen.headers.value("content-length"), QByteArray::number(text.toUtf8().size()));
+        }
     }
 }
 
@@ -322,18 +329,28 @@ TEST_F(RestCallerTest, LogLinesHideTheSignatureAndSecrets)
     foundation::ZaVorovo::instance().setSectionActive(QStringLiteral("rest_communication"), true);
     infra::RequestOptions user;
     user.body = QStringLiteral("{\"name\":\"anna\",\"password\":\"geheim123\"}");
+    infra::RequestOptions encodedUser;
+    encodedUser.utf8Body = user.body.toUtf8();
+    infra::RequestOptions large;
+    large.utf8Body = QByteArray(20000, 'x');
 
     test::runTask(caller->request(RequestType::post, QStringLiteral("rest/system/users"), user));
+    test::runTask(caller->request(RequestType::post, QStringLiteral("rest/system/users"), encodedUser));
+    test::runTask(caller->request(RequestType::post, QStringLiteral("rest/system/users"), large));
     user.hideBodyInLog = true;
     test::runTask(caller->request(RequestType::post, QStringLiteral("rest/system/users"), user));
 
     foundation::ZaVorovo::instance().setSectionActive(QStringLiteral("rest_communication"), false);
-    ASSERT_EQ(log.lines.size(), 2);
+    ASSERT_EQ(log.lines.size(), 4);
     EXPECT_TRUE(log.lines[0].startsWith(u"Quorvane App 2.0 request - Type: RequestType.post: https://"));
-    EXPECT_TRUE(log.lines[0].contains(
-        u"&hmac=<hidden> body: {\"name\":\"anna\",\"password\":\"<hidden>\"} \n Answer code: 200"))
-        << log.lines[0];
-    EXPECT_TRUE(log.lines[1].endsWith(u"&hmac=<hidden>\n Answer code: 200")) << log.lines[1];
+    for (qsizetype i = 0; i < 2; ++i) {
+        EXPECT_TRUE(log.lines[i].contains(
+            u"&hmac=<hidden> body: {\"name\":\"anna\",\"password\":\"<hidden>\"} \n Answer code: 200"))
+            << log.lines[i];
+    }
+    EXPECT_TRUE(log.lines[2].contains(u"&hmac=<hidden> body: <20000 bytes> \n Answer code: "))
+        << log.lines[2];
+    EXPECT_TRUE(log.lines[3].endsWith(u"&hmac=<hidden>\n Answer code: 200")) << log.lines[3];
     for (const QString& line : log.lines)
         EXPECT_FALSE(line.contains(u"geheim123"));
 }
