@@ -191,9 +191,13 @@ QCoro::Task<RestLogicalDeviceRepository::DeviceSet> RestLogicalDeviceRepository:
     co_return switches;
 }
 
+// Pages read a line's devices, which the login's whole read holds already: rebuilding the set of a large
+// installation's thousands of devices to find it unchanged took milliseconds of each such read.
 void RestLogicalDeviceRepository::merge(const DeviceSet& devices)
 {
-    replace(mergeState(QList<domain::LogicalDeviceValue>(devices.begin(), devices.end())));
+    const QList<domain::LogicalDeviceValue> read(devices.begin(), devices.end());
+    if (state().isEmpty() || !holdsAsTheyAre(read))
+        replace(mergeState(read));
 }
 
 void RestLogicalDeviceRepository::replace(DeviceSet devices)
