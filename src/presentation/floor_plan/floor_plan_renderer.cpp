@@ -44,6 +44,9 @@ constexpr qint64 maxKeptArea = 2;
 // A new picture's memory is first touched this many bytes per turn: a page fault on every 4 KiB of a whole
 // picture costs a frame.
 constexpr qsizetype clearedBandBytes = 1 << 20;
+// The first picture's bands and its drawing each take a turn of their own: posted one after the other (a zero
+// pause), they ran back to back as one pause of the window.
+constexpr int firstPictureBandPauseMs = 1;
 // The spare is cleared a frame apart band by band: posted one after the other, the bands and the frame that
 // follows the drawing ran in one turn.
 constexpr int spareBandPauseMs = 16;
@@ -173,7 +176,7 @@ void FloorPlanRenderer::drawFirstPicture()
         m_firstImageCleared = 0;
     }
     if (!clearBand(m_firstImage, m_firstImageCleared)) {
-        QTimer::singleShot(0, this, &FloorPlanRenderer::drawFirstPicture);
+        QTimer::singleShot(firstPictureBandPauseMs, this, &FloorPlanRenderer::drawFirstPicture);
         return;
     }
     m_firstPicturePending = false;
@@ -443,7 +446,7 @@ void FloorPlanRenderer::paintEvent(QPaintEvent*)
     // a floor takes as long again and comes a turn later.
     if (!m_restCache && !state.rooms.isEmpty() && state.mode != FloorPlanGestureMode::moving) {
         if (!m_firstPicturePending)
-            QTimer::singleShot(0, this, &FloorPlanRenderer::drawFirstPicture);
+            QTimer::singleShot(firstPictureBandPauseMs, this, &FloorPlanRenderer::drawFirstPicture);
         m_firstPicturePending = true;
         m_bar->paintShadow(painter);
         return;
