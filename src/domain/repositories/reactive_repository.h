@@ -74,6 +74,15 @@ public:
         return merged;
     }
 
+    // Whether each entity is held as it is, alone under its id: merging them would change nothing.
+    bool holdsAsTheyAre(const QList<T>& entities) const
+    {
+        return std::ranges::all_of(entities, [this](const T& entity) {
+            const QList<qsizetype> places = placesOfIds().values(entity_detail::idOf(entity));
+            return places.size() == 1 && state().values()[std::size_t(places.front())] == entity;
+        });
+    }
+
     // Virtual: a repository may find its entities also by the id of a part of them.
     virtual std::optional<T> getById(const QString& id) const
     {

@@ -157,6 +157,31 @@ TEST(ReactiveRepositoryTest, MergeStateKeepsTheLastEntityOfAnIdGivenTwice)
     EXPECT_EQ(textsOf(merged), (QStringList { "c=v", "b=w", "a=y" }));
 }
 
+// A repository leaves out the merge of a read that brings back what it holds: that is right only where the
+// merge would leave the set as it is.
+TEST(ReactiveRepositoryTest, HoldsAsTheyAreExactlyWhatAMergeLeavesUnchanged)
+{
+    struct Case
+    {
+        const char* label;
+        QList<Item> read;
+        bool held;
+    };
+    const Case cases[] = {
+        { "nothing", {}, true },
+        { "entities as held, in another order", { item("c"), item("a") }, true },
+        { "an entity with another value", { item("a"), item("b", "w") }, false },
+        { "an id not held", { item("a"), item("d") }, false },
+        { "an id held twice", { item("x") }, false },
+    };
+    FakeRepository repository;
+    repository.setState({ item("a"), item("b"), item("c"), item("x"), item("x", "w") });
+    for (const Case& c : cases) {
+        EXPECT_EQ(repository.holdsAsTheyAre(c.read), c.held) << c.label;
+        EXPECT_EQ(repository.mergeState(c.read) == repository.state(), c.held) << c.label;
+    }
+}
+
 TEST(ReactiveRepositoryTest, LooksUpById)
 {
     FakeRepository repository;

@@ -4,6 +4,9 @@
 #include "presentation/utils/om_widgets/om_info_tile.h"
 #include "presentation/utils/om_widgets/tiles/om_device_interface_tile.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 const QString northLights
@@ -108,6 +111,39 @@ TEST_F(AssignmentPageTest, onThePlanTheSelectedLightBlinksAndATapOnAnEmptyPositi
             == nullptr;
     }));
     EXPECT_TRUE(assignments()->state().selectedDevices.isEmpty());
+}
+
+// Each step tells only the devices whose blinking it changes: opening the page tells none (on a large line a
+// stop for every device would be a request per device on each open), and a tap on a filled position of the
+// plan or a new list selection stops what the other one started.
+TEST_F(AssignmentPageTest, eachStepTellsOnlyTheDevicesWhoseBlinkingItChanges)
+{
+    storeInPosition(QStringLiteral("desk"), { QStringLiteral("rest/devices/lights/al2") });
+    openForLine(north);
+    ASSERT_TRUE(showsDevices());
+    waitForQuiet();
+    EXPECT_EQ(identifications(0), QStringList {});
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        QStringList told;
+    };
+    const std::vector<Step> steps {
+        { "a listed light is selected", [this] { tap(find(northLights + u'1')); },
+            { QStringLiteral("lights/al1 on") } },
+        { "a tap on the position holding the other light", [this] { pressPlan({ QStringLiteral("desk") }); },
+            { QStringLiteral("lights/al1 off"), QStringLiteral("lights/al2 on") } },
+        { "the listed light is selected again", [this] { tap(find(northLights + u'1')); },
+            { QStringLiteral("lights/al1 on"), QStringLiteral("lights/al2 off") } },
+    };
+    for (const Step& step : steps) {
+        const qsizetype mark = requestMark();
+        step.act();
+        waitForQuiet();
+        EXPECT_EQ(identifications(mark), step.told) << step.what;
+    }
 }
 
 } // namespace

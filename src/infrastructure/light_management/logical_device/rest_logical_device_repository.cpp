@@ -114,16 +114,19 @@ QCoro::Task<RestLogicalDeviceRepository::DeviceSet> RestLogicalDeviceRepository:
 {
     auto self = shared_from_this();
     auto lightsRead = self->m_lightRepository->findByIds(ids);
-    const DeviceSet lights = asDevices(co_await std::move(lightsRead));
-    removeIdsOf(ids, lights);
-    auto sensorsRead = self->m_sensorRepository->findByIds(ids);
-    const DeviceSet sensors = co_await std::move(sensorsRead);
-    removeIdsOf(ids, sensors);
-    auto switchesRead = self->m_switchRepository->findByIds(ids);
-    const DeviceSet switches = asDevices(co_await std::move(switchesRead));
-    DeviceSet found = lights;
-    appendAll(found, sensors);
-    appendAll(found, switches);
+    DeviceSet found = asDevices(co_await std::move(lightsRead));
+    removeIdsOf(ids, found);
+    // A line's lights are found among the lights alone: the other lists are not read (or walked) for nothing.
+    if (!ids.isEmpty()) {
+        auto sensorsRead = self->m_sensorRepository->findByIds(ids);
+        const DeviceSet sensors = co_await std::move(sensorsRead);
+        removeIdsOf(ids, sensors);
+        appendAll(found, sensors);
+    }
+    if (!ids.isEmpty()) {
+        auto switchesRead = self->m_switchRepository->findByIds(ids);
+        appendAll(found, asDevices(co_await std::move(switchesRead)));
+    }
     self->merge(found);
     co_return found;
 }
@@ -205,9 +208,13 @@ QCoro::Task<RestLogicalDeviceRepository::DeviceSet> RestLogicalDeviceRepository:
     co_return switches;
 }
 
+// Pages read a line's devices, which the login's whole read holds already: rebuilding the set of a large
+// installation's thousands of devices to find it unchanged took milliseconds of each such read.
 void RestLogicalDeviceRepository::merge(const DeviceSet& devices)
 {
-    replace(mergeState(QList<domain::LogicalDeviceValue>(devices.begin(), devices.end())));
+    const QList<domain::LogicalDeviceValue> read(devices.begin(), devices.end());
+    if (state().isEmpty() || !holdsAsTheyAre(read))
+        replace(mergeState(read));
 }
 
 void RestLogicalDeviceRepository::replace(DeviceSet devices)

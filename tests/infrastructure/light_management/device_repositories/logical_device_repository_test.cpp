@@ -114,6 +114,17 @@ TEST_F(LogicalDeviceRepositoryTest, FindByIdsAndTypesMergeIntoTheSet)
         log.lines.contains(QStringLiteral("LogicalDeviceRepo try getting device of type BasicSwitch")));
 }
 
+// Ids that are all found among the lights are looked for in no other list.
+TEST_F(LogicalDeviceRepositoryTest, IdsFoundAmongTheLightsReadNoOtherList)
+{
+    const qsizetype before = requestCount();
+
+    const Devices found = valueOf(logicalDevices->findByIds(ids({ "l1", "l2" })));
+
+    EXPECT_EQ(found.size(), 2);
+    EXPECT_EQ(requestsSince(before), QStringList { QStringLiteral("GET rest/devices/lights") });
+}
+
 // A login reads the whole configuration first; the device repositories' first reads then ask the controller
 // only for what that answer does not carry: the two sensors' extended information it could not read.
 TEST_F(LogicalDeviceRepositoryTest, AfterTheWholeConfigurationTheFirstReadsSendNoRequest)

@@ -33,6 +33,7 @@
 #include "presentation/utils/styles/om_responsive.h"
 
 #include <QEvent>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -53,14 +54,36 @@ domain::DeviceInterface currentLine(
     return own;
 }
 
-QList<domain::PhysicalDeviceValue> othersOf(const app::DeviceAssignmentsState& state)
+// A physical device identifies through its first logical device.
+bool identifiesAmong(const domain::PhysicalDeviceValue& device, const QSet<QString>& logicalIds)
 {
+    return !device->logicalDeviceIds().isEmpty() && logicalIds.contains(*device->logicalDeviceIds().begin());
+}
+
+// The devices outside the selection that blink: those of the selection followed last, and those of the line
+// that the plan or a sheet started. A device that never blinked is not told to stop: on a large line that
+// would be a request for each of its devices whenever the page opens.
+QList<domain::PhysicalDeviceValue> blinkingOthersOf(const app::DeviceAssignmentsState& state,
+    const std::optional<domain::PhysicalDeviceSet>& followed,
+    const app::IdentifyDevicesCubit::Devices& running)
+{
+    QSet<QString> runningIds;
+    for (const domain::LogicalDeviceValue& device : running)
+        runningIds.insert(device->id());
     QList<domain::PhysicalDeviceValue> others;
+    const auto add = [&](const domain::PhysicalDeviceValue& device) {
+        if (!state.selectedDevices.contains(device) && !others.contains(device))
+            others.append(device);
+    };
+    if (followed) {
+        for (const domain::PhysicalDeviceValue& device : *followed)
+            add(device);
+    }
     for (const domain::PhysicalDeviceSet* devices :
         { &state.assignedDevices, &state.lights, &state.sensors, &state.switches }) {
         for (const domain::PhysicalDeviceValue& device : *devices) {
-            if (!state.selectedDevices.contains(device) && !others.contains(device))
-                others.append(device);
+            if (identifiesAmong(device, runningIds))
+                add(device);
         }
     }
     return others;
@@ -248,8 +271,10 @@ void DeviceAssignmentsPage::followSelection(const app::DeviceAssignmentsState& s
 {
     if (m_blinking == state.selectedDevices)
         return;
+    QList<domain::PhysicalDeviceValue> others
+        = blinkingOthersOf(state, m_blinking, m_identify->identifyingDevices());
     m_blinking = state.selectedDevices;
-    foundation::fireAndForget(m_identify->identifyPhysicalDevices(state.selectedDevices, othersOf(state)),
+    foundation::fireAndForget(m_identify->identifyPhysicalDevices(state.selectedDevices, std::move(others)),
         QStringLiteral("device assignment identification"));
 }
 

@@ -10,7 +10,10 @@
 #include "presentation/utils/om_widgets/tiles/om_device_tile.h"
 #include "presentation/utils/styles/insets.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <chrono>
 
 namespace ui {
 namespace {
@@ -48,6 +51,8 @@ DeviceTilesView::Section DeviceTilesView::addSection(const QString& key)
     title->setObjectName(key + QStringLiteral("SectionTitle"));
     auto* tiles = new WrappedTiles(Insets::xs());
     tiles->setObjectName(key + QStringLiteral("SectionTiles"));
+    const QSize cell = OmLightDeviceTile::sizeFor(false);
+    tiles->setTileSize(cell.width(), cell.width(), cell.height());
     auto* section = new QWidget;
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
@@ -55,49 +60,65 @@ DeviceTilesView::Section DeviceTilesView::addSection(const QString& key)
     column->addWidget(title);
     column->addWidget(tiles);
     layout()->addWidget(section);
-    return { title, tiles };
+    return { title, tiles, {} };
 }
 
 void DeviceTilesView::render(Devices devices)
 {
     m_devices = std::move(devices);
-    const l10n::AppLocalizations& texts = ContextExtensions::l10n(this);
-    QHash<QString, OmDeviceTile*> kept;
-    renderSection(m_lights, texts.simple_text_constant_lights(int(m_devices.lights.size())), m_devices.lights,
-        domain::LogicalDeviceIndex(m_devices.logicalLights), kept);
-    renderSection(m_sensors, texts.simple_text_constant_sensors(int(m_devices.sensors.size())),
-        m_devices.sensors, {}, kept);
-    renderSection(m_switches, texts.simple_text_constant_couplers(int(m_devices.switches.size())),
-        m_devices.switches, {}, kept);
-    // What was not taken again belongs to devices that left the list or changed their selection.
-    for (OmDeviceTile* gone : std::as_const(m_tiles))
-        gone->deleteLater();
-    m_tiles = std::move(kept);
+    m_logicalLights = domain::LogicalDeviceIndex(m_devices.logicalLights);
+    // Made with its page, the view builds its tiles in a turn of their own after the page's first picture:
+    // a line's tiles took milliseconds of the turn that shows the page. Their cells are kept meanwhile. A
+    // non-zero pause, so that timers and input get their turn in between.
+    const bool tilesLater = !isVisible();
+    renderSections(tilesLater);
+    if (tilesLater)
+        QTimer::singleShot(std::chrono::milliseconds(1), this, [this] { renderSections(false); });
     followSwitches();
 }
 
-void DeviceTilesView::renderSection(const Section& section, const QString& kind,
-    const domain::PhysicalDeviceSet& devices, const domain::LogicalDeviceIndex& logicalLights,
-    QHash<QString, OmDeviceTile*>& kept)
+void DeviceTilesView::renderSections(bool tilesLater)
+{
+    const l10n::AppLocalizations& texts = ContextExtensions::l10n(this);
+    renderSection(m_lights, texts.simple_text_constant_lights(int(m_devices.lights.size())), m_devices.lights,
+        &m_logicalLights, tilesLater);
+    renderSection(m_sensors, texts.simple_text_constant_sensors(int(m_devices.sensors.size())),
+        m_devices.sensors, nullptr, tilesLater);
+    renderSection(m_switches, texts.simple_text_constant_couplers(int(m_devices.switches.size())),
+        m_devices.switches, nullptr, tilesLater);
+}
+
+// A line holds up to 64 devices, of which the lower part of the page may show a few rows: their tiles are
+// built as they come into sight. A tile is kept while its device is listed with the same selection.
+void DeviceTilesView::renderSection(Section& section, const QString& kind,
+    const domain::PhysicalDeviceSet& devices, const domain::LogicalDeviceIndex* logicalLights,
+    bool tilesLater)
 {
     section.title->parentWidget()->setVisible(!devices.isEmpty());
     section.title->setText(kind + QStringLiteral(" (") + QString::number(devices.size()) + u')');
-    QList<QWidget*> tiles;
+    if (tilesLater) {
+        section.tiles->setTilesBuiltWhenSeen(devices.size(), {});
+        return;
+    }
+    QList<WrappedTiles::KeptTile> tiles;
     for (const domain::PhysicalDeviceValue& device : devices) {
         const bool selected = m_devices.selected.contains(device);
-        const QString key = tileKey(device, selected);
-        OmDeviceTile* tile = m_tiles.take(key);
-        if (!tile) {
-            tile = new OmDeviceTile({ .device = device,
-                .isSelected = selected,
-                .logicalLights = logicalLights,
-                .onTapped = [this, device] { m_onSelect(device); } });
-            tile->setObjectName(QStringLiteral("DeviceTile_") + device->id());
-        }
-        kept.insert(key, tile);
-        tiles.append(tile);
+        tiles.append({ tileKey(device, selected),
+            [this, device, selected, logicalLights] { return tileFor(device, selected, logicalLights); } });
     }
-    section.tiles->setTiles(tiles);
+    const qsizetype count = tiles.size();
+    section.tiles->setTilesBuiltWhenSeen(count, WrappedTiles::keptTiles(std::move(tiles), section.built));
+}
+
+OmDeviceTile* DeviceTilesView::tileFor(
+    const domain::PhysicalDeviceValue& device, bool selected, const domain::LogicalDeviceIndex* logicalLights)
+{
+    auto* tile = new OmDeviceTile({ .device = device,
+        .isSelected = selected,
+        .logicalLights = logicalLights ? *logicalLights : domain::LogicalDeviceIndex(),
+        .onTapped = [this, device] { m_onSelect(device); } });
+    tile->setObjectName(QStringLiteral("DeviceTile_") + device->id());
+    return tile;
 }
 
 // The couplers' buttons are subscribed anew whenever their number differs from what is subscribed.

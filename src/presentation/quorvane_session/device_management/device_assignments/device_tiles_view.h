@@ -54,11 +54,16 @@ private:
     {
         OmLabel* title;
         WrappedTiles* tiles;
+        // The tiles built so far, by device and selection.
+        QHash<QString, QWidget*> built;
     };
 
     Section addSection(const QString& key);
-    void renderSection(const Section& section, const QString& kind, const domain::PhysicalDeviceSet& devices,
-        const domain::LogicalDeviceIndex& logicalLights, QHash<QString, OmDeviceTile*>& kept);
+    void renderSections(bool tilesLater);
+    void renderSection(Section& section, const QString& kind, const domain::PhysicalDeviceSet& devices,
+        const domain::LogicalDeviceIndex* logicalLights, bool tilesLater);
+    OmDeviceTile* tileFor(const domain::PhysicalDeviceValue& device, bool selected,
+        const domain::LogicalDeviceIndex* logicalLights);
     void followSwitches();
     static QCoro::Task<> resubscribe(QPointer<DeviceTilesView> self,
         std::shared_ptr<app::EventManagementCubit> events, QList<domain::LogicalDeviceValue> inputs);
@@ -70,7 +75,7 @@ private:
     Section m_sensors;
     Section m_switches;
     Devices m_devices;
-    QHash<QString, OmDeviceTile*> m_tiles;
+    domain::LogicalDeviceIndex m_logicalLights;
     bool m_resubscribing = false;
     foundation::StreamSubscription m_eventSubscription;
 };
