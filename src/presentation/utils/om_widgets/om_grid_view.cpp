@@ -56,9 +56,9 @@ OmGridView::OmGridView(QList<QWidget*> items, double tileHeight, Options options
     , m_options(std::move(options))
     , m_content(new QWidget)
 {
-    if (m_options.buildAfterPaint)
+    if (m_options.buildAfterPaint || m_options.firstAfterPaint)
         m_content->installEventFilter(this);
-    else
+    if (!m_options.buildAfterPaint)
         m_sight = new SightWatch(
             this, [this] { buildSeen(); }, m_options.scrollable ? this : nullptr);
     setObjectName(m_options.key.isEmpty() ? QStringLiteral("OmGridView") : m_options.key);
@@ -151,7 +151,7 @@ void OmGridView::relayout(double width)
 
 void OmGridView::buildSeen()
 {
-    if (!m_builder || m_columns <= 0)
+    if (!m_builder || m_columns <= 0 || (m_options.firstAfterPaint && !m_painted))
         return;
     const QList<int> seen = unbuiltIn(m_sight->seen(m_content));
     for (const int i : seen)
@@ -240,8 +240,10 @@ QSize OmGridView::sizeHint() const
 
 bool OmGridView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_content && event->type() == QEvent::Paint)
+    if (watched == m_content && event->type() == QEvent::Paint) {
+        m_painted = true;
         askFor(static_cast<QPaintEvent*>(event)->rect());
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 

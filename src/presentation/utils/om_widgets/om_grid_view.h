@@ -38,6 +38,10 @@ public:
         // grid stands at an old place until the page's layouts settle. A grid made in sight builds as without
         // it.
         bool buildAfterPaint = false;
+        // With buildWhenSeen, for the first grid of a page that is being shown: the first tiles wait for the
+        // grid's first paint, as the grid stands at the window's width until the page's layouts settle (built
+        // before, they would be laid out twice); later ones come as their cells come into sight.
+        bool firstAfterPaint = false;
     };
 
     static OmGridView* builder(
@@ -76,6 +80,7 @@ private:
     SightWatch* m_sight = nullptr;
     // The part of the content painted with tiles missing, since the last build.
     QRect m_asked;
+    bool m_painted = false;
     double m_tileHeight;
     Options m_options;
     int m_columns = 0;
