@@ -112,9 +112,9 @@ TEST_F(ScenesOverviewTest, theGridShowsAPlaceholderWhileLoadingThenTheScenesByNa
 }
 
 // The scenes, the filter and the selection are taken together at the first show: one tile per scene. The
-// tiles come after the first paint, once the page's layouts have settled: built in the turn that shows the
-// page, they would be laid out over the window's width and again over the grid's own.
-TEST_F(ScenesOverviewTest, theFirstShowOfLoadedListsBuildsEachTileOnceAfterThePaint)
+// tiles come in the turn after the grid's show, once the page's layouts have given it its width: built in the
+// turn that shows the page, they were laid out over the window's width and again over the grid's own.
+TEST_F(ScenesOverviewTest, theFirstShowOfLoadedListsBuildsEachTileOnceAfterTheShow)
 {
     logInToSessionRoot();
     ASSERT_TRUE(waitUntil([this] {
@@ -125,7 +125,7 @@ TEST_F(ScenesOverviewTest, theFirstShowOfLoadedListsBuildsEachTileOnceAfterThePa
     const test::TileCount<ui::SceneTile> tiles;
 
     tap(find(QStringLiteral("ScenePageIcon")));
-    // What the tap left queued: the grid's show and the page's layouts, not yet what the paint asks for.
+    // What the tap left queued: the grid's show and the page's layouts, not yet what they ask for.
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(tiles.built, 0) << "built in the turn that showed the page";
     ASSERT_TRUE(waitUntil([this] { return tile(2) != nullptr; }));

@@ -56,9 +56,9 @@ OmGridView::OmGridView(QList<QWidget*> items, double tileHeight, Options options
     , m_options(std::move(options))
     , m_content(new QWidget)
 {
-    if (m_options.buildAfterPaint || m_options.firstAfterPaint)
+    if (m_options.buildAfterPaint)
         m_content->installEventFilter(this);
-    if (!m_options.buildAfterPaint)
+    else
         m_sight = new SightWatch(
             this, [this] { buildSeen(); }, m_options.scrollable ? this : nullptr);
     setObjectName(m_options.key.isEmpty() ? QStringLiteral("OmGridView") : m_options.key);
@@ -151,12 +151,30 @@ void OmGridView::relayout(double width)
 
 void OmGridView::buildSeen()
 {
-    if (!m_builder || m_columns <= 0 || (m_options.firstAfterPaint && !m_painted))
+    if (!m_builder || m_columns <= 0 || holdsFirstTiles())
         return;
     const QList<int> seen = unbuiltIn(m_sight->seen(m_content));
     for (const int i : seen)
         build(i);
     fitColumnsAfterBuilding(!seen.isEmpty());
+}
+
+// With firstAfterShow, the first tiles wait for the turn after the grid was shown: the layouts of the page in
+// that turn give the grid its own width.
+bool OmGridView::holdsFirstTiles()
+{
+    if (!m_options.firstAfterShow || m_firstTiles == FirstTiles::free)
+        return false;
+    if (m_firstTiles == FirstTiles::held && isVisible()) {
+        m_firstTiles = FirstTiles::asked;
+        foundation::postCall([self = QPointer(this)] {
+            if (!self)
+                return;
+            self->m_firstTiles = FirstTiles::free;
+            self->buildSeen();
+        });
+    }
+    return true;
 }
 
 void OmGridView::build(int index)
@@ -240,10 +258,8 @@ QSize OmGridView::sizeHint() const
 
 bool OmGridView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_content && event->type() == QEvent::Paint) {
-        m_painted = true;
+    if (watched == m_content && event->type() == QEvent::Paint)
         askFor(static_cast<QPaintEvent*>(event)->rect());
-    }
     return QScrollArea::eventFilter(watched, event);
 }
 

@@ -172,8 +172,9 @@ TEST_F(GridInAScrollingPage, TakesAsManyColumnsAsWithEveryTileBuiltAtOnce)
 // that shows the page again builds no tile (it shows the rest of the page), the next turns the tiles in
 // sight; none where a section above, grown meanwhile, pushed the grid out of sight. Placed anew on the page
 // in sight, the grid builds its tiles in sight at once, so that they never flash empty, unless it is the
-// first grid of a page being shown (nothing there yet to flash): its first tiles wait for the paint.
-TEST_F(GridInAScrollingPage, BuildsAfterPaintOnlyWhenPlacedWhileItsPageIsHiddenOrAsItsFirstGrid)
+// first grid of a page being shown (nothing there yet to flash): its first tiles wait for the next turn,
+// those scrolled to come at once.
+TEST_F(GridInAScrollingPage, WaitsForThePaintOnlyWhenPlacedWhileItsPageIsHiddenAndATurnAsItsFirstGrid)
 {
     QList<int> built;
     OmGridView::Options options;
@@ -211,7 +212,7 @@ TEST_F(GridInAScrollingPage, BuildsAfterPaintOnlyWhenPlacedWhileItsPageIsHiddenO
         above->setFixedHeight(row.above);
         QTest::qWait(50);
         options.buildAfterPaint = !row.firstGrid;
-        options.firstAfterPaint = row.firstGrid;
+        options.firstAfterShow = row.firstGrid;
         grid = OmGridView::builder(page, tile, 200, 120, options);
         rows->addWidget(grid);
         if (row.hidden) {
@@ -222,7 +223,8 @@ TEST_F(GridInAScrollingPage, BuildsAfterPaintOnlyWhenPlacedWhileItsPageIsHiddenO
         } else {
             // The layout shows the grid in the next turn; the paint comes after it.
             QCoreApplication::sendPostedEvents();
-            EXPECT_EQ(grid->item(0) == nullptr, row.firstGrid) << "built before the paint: " << row.firstGrid;
+            EXPECT_EQ(grid->item(0) == nullptr, row.firstGrid)
+                << "built in the turn of the show: " << row.firstGrid;
         }
         QTest::qWait(100);
         EXPECT_EQ(grid->item(0) != nullptr, row.inSight) << row.above;
@@ -231,7 +233,7 @@ TEST_F(GridInAScrollingPage, BuildsAfterPaintOnlyWhenPlacedWhileItsPageIsHiddenO
         }
         if (row.firstGrid) {
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-            EXPECT_NE(grid->item(199), nullptr) << "the tiles scrolled to wait for a paint";
+            EXPECT_NE(grid->item(199), nullptr) << "the tiles scrolled to wait for a turn";
         }
     }
 }
