@@ -229,6 +229,8 @@ QWidget* ScenesOverviewTab::sceneGrid(const QList<app::SceneState>& states)
     options.tileWidth = OmGridViewTileWidth::triple;
     // A large installation has a hundred scenes and more, most of them out of sight.
     options.buildWhenSeen = true;
+    // The first grid replaces no tiles that could flash empty while it waits a turn.
+    options.firstAfterShow = m_body == nullptr;
     if (selected->hasSelection())
         options.padding.setBottom(
             static_cast<int>(OmResponsive::bottomSheetHeightForMenue(OmResponsive::screenSize(this))));

@@ -44,14 +44,19 @@ protected:
     // Opens Morning's configuration for one of its groups.
     void configure(GroupAt group)
     {
+        tapGroup(group);
+        ASSERT_TRUE(waitUntil([this] { return page() != nullptr; }));
+        settle();
+    }
+    // A tap on one of Morning's groups on its details page.
+    void tapGroup(GroupAt group)
+    {
         if (!find(QStringLiteral("SceneDetailsRoute"))) {
             tap(find(QStringLiteral("SceneTile_2")));
             ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("GroupTileScenes_2")) != nullptr; }));
             settle();
         }
         tap(find(QStringLiteral("GroupTileScenes_%1").arg(group)));
-        ASSERT_TRUE(waitUntil([this] { return page() != nullptr; }));
-        settle();
     }
     void showTab(int index)
     {
@@ -176,15 +181,22 @@ TEST_F(SceneConfigurationTest, backLeavesAtOnceWithoutChangesAndAsksAfterOneDisc
     EXPECT_EQ(sceneWrites(mark), QStringList());
 }
 
+// The first tab's controls come in the turn after the page's first paint: made in the turn of the tap, they
+// held it up past a frame.
 TEST_F(SceneConfigurationTest, aTabsControlsAreMadeOnceWhenTheTabIsFirstShown)
 {
     openScenesTab();
-    configure(office);
     const auto made = [this] {
         return std::array { page()->findChildren<ui::TabPresenceDetection*>().size(),
             page()->findChildren<ui::TabBrightness*>().size(),
             page()->findChildren<ui::TabColorTemperature*>().size() };
     };
+    tapGroup(office);
+    ASSERT_NE(page(), nullptr);
+    // What the tap left queued: the page's layouts and its first paint.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(made(), (std::array<qsizetype, 3> { 0, 0, 0 })) << "made in the turn that showed the page";
+    settle();
     EXPECT_EQ(made(), (std::array<qsizetype, 3> { 1, 0, 0 }));
     showTab(2);
     showTab(0);

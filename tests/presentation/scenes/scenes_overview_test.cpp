@@ -111,8 +111,10 @@ TEST_F(ScenesOverviewTest, theGridShowsAPlaceholderWhileLoadingThenTheScenesByNa
     shoot(QStringLiteral("scenes_grid"));
 }
 
-// The scenes, the filter and the selection are taken together at the first show: one tile per scene.
-TEST_F(ScenesOverviewTest, theFirstShowOfLoadedListsBuildsEachTileOnce)
+// The scenes, the filter and the selection are taken together at the first show: one tile per scene. The
+// tiles come in the turn after the grid's show, once the page's layouts have given it its width: built in the
+// turn that shows the page, they were laid out over the window's width and again over the grid's own.
+TEST_F(ScenesOverviewTest, theFirstShowOfLoadedListsBuildsEachTileOnceAfterTheShow)
 {
     logInToSessionRoot();
     ASSERT_TRUE(waitUntil([this] {
@@ -123,6 +125,9 @@ TEST_F(ScenesOverviewTest, theFirstShowOfLoadedListsBuildsEachTileOnce)
     const test::TileCount<ui::SceneTile> tiles;
 
     tap(find(QStringLiteral("ScenePageIcon")));
+    // What the tap left queued: the grid's show and the page's layouts, not yet what they ask for.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(tiles.built, 0) << "built in the turn that showed the page";
     ASSERT_TRUE(waitUntil([this] { return tile(2) != nullptr; }));
     settle();
 

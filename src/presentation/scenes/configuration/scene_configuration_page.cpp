@@ -8,6 +8,7 @@
 #include "application/light_management/utils/brightness_type/brightness_type_cubit.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "foundation/async/fire_and_forget.h"
+#include "foundation/async/post_call.h"
 #include "foundation/registry/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/root_page/om_page_container.h"
@@ -162,17 +163,28 @@ void SceneConfigurationPage::showEvent(QShowEvent* event)
     if (m_watching)
         return;
     m_watching = true;
-    addTabs();
-    watch();
-}
-
-void SceneConfigurationPage::addTabs()
-{
     // The session's holders are found once the page stands in its window.
     m_services
         = SceneConfigurationTab::Services { m_cubit, HolderProvider::read<app::GroupParametersBloc>(*this),
               RegistryProvider::of(*this).get<app::ScenePreferences>(), m_groupBusy };
-    showTabPage(m_tabs->bar()->currentIndex());
+    m_stack->installEventFilter(this);
+    watch();
+}
+
+// The first tab's page comes in the turn after the page's first paint: made in the turn that shows the page,
+// its controls, their layout and their paint held the tap up past a frame.
+bool SceneConfigurationPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_stack && event->type() == QEvent::Paint) {
+        m_stack->removeEventFilter(this);
+        foundation::postCall([self = QPointer(this)] {
+            if (!self)
+                return;
+            self->showTabPage(self->m_tabs->bar()->currentIndex());
+            self->rebuild();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // A tab's page is made when the tab is first shown: most visits look at one tab only.

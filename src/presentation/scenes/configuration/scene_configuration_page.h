@@ -52,10 +52,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* body();
-    void addTabs();
     void showTabPage(int index);
     void watch();
     void rebuild();

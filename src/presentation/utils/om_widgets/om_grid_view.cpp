@@ -151,12 +151,30 @@ void OmGridView::relayout(double width)
 
 void OmGridView::buildSeen()
 {
-    if (!m_builder || m_columns <= 0)
+    if (!m_builder || m_columns <= 0 || holdsFirstTiles())
         return;
     const QList<int> seen = unbuiltIn(m_sight->seen(m_content));
     for (const int i : seen)
         build(i);
     fitColumnsAfterBuilding(!seen.isEmpty());
+}
+
+// With firstAfterShow, the first tiles wait for the turn after the grid was shown: the layouts of the page in
+// that turn give the grid its own width.
+bool OmGridView::holdsFirstTiles()
+{
+    if (!m_options.firstAfterShow || m_firstTiles == FirstTiles::free)
+        return false;
+    if (m_firstTiles == FirstTiles::held && isVisible()) {
+        m_firstTiles = FirstTiles::asked;
+        foundation::postCall([self = QPointer(this)] {
+            if (!self)
+                return;
+            self->m_firstTiles = FirstTiles::free;
+            self->buildSeen();
+        });
+    }
+    return true;
 }
 
 void OmGridView::build(int index)

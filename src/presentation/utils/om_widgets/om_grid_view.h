@@ -38,6 +38,11 @@ public:
         // grid stands at an old place until the page's layouts settle. A grid made in sight builds as without
         // it.
         bool buildAfterPaint = false;
+        // With buildWhenSeen, for the first grid of a page that is being shown: the first tiles come in the
+        // turn after the grid's show, once the page's layouts have given the grid its own width (built
+        // before, they would be built at the window's width and laid out again, in the turn that shows the
+        // page); later ones as their cells come into sight.
+        bool firstAfterShow = false;
     };
 
     static OmGridView* builder(
@@ -65,6 +70,7 @@ private:
     int fittingColumns(int columns) const;
     QRect cell(int index) const;
     void buildSeen();
+    bool holdsFirstTiles();
     void build(int index);
     void fitColumnsAfterBuilding(bool built);
     QList<int> unbuiltIn(const QRect& part) const;
@@ -76,6 +82,8 @@ private:
     SightWatch* m_sight = nullptr;
     // The part of the content painted with tiles missing, since the last build.
     QRect m_asked;
+    enum class FirstTiles { held, asked, free };
+    FirstTiles m_firstTiles = FirstTiles::held;
     double m_tileHeight;
     Options m_options;
     int m_columns = 0;

@@ -171,13 +171,14 @@ TEST_F(GridInAScrollingPage, TakesAsManyColumnsAsWithEveryTileBuiltAtOnce)
 // A grid placed anew while its page is hidden (a dashboard tab the user left), built after paint: the turn
 // that shows the page again builds no tile (it shows the rest of the page), the next turns the tiles in
 // sight; none where a section above, grown meanwhile, pushed the grid out of sight. Placed anew on the page
-// in sight, the grid builds its tiles in sight at once, so that they never flash empty.
-TEST_F(GridInAScrollingPage, BuildsAfterPaintOnlyWhenPlacedWhileItsPageIsHidden)
+// in sight, the grid builds its tiles in sight at once, so that they never flash empty, unless it is the
+// first grid of a page being shown (nothing there yet to flash): its first tiles wait for the next turn,
+// those scrolled to come at once.
+TEST_F(GridInAScrollingPage, WaitsForThePaintOnlyWhenPlacedWhileItsPageIsHiddenAndATurnAsItsFirstGrid)
 {
     QList<int> built;
     OmGridView::Options options;
     options.buildWhenSeen = true;
-    options.buildAfterPaint = true;
     const auto tile = [&built](int index) {
         built.append(index);
         return new QLabel(QString::number(index));
@@ -198,9 +199,11 @@ TEST_F(GridInAScrollingPage, BuildsAfterPaintOnlyWhenPlacedWhileItsPageIsHidden)
     const struct
     {
         bool hidden;
+        bool firstGrid;
         int above;
         bool inSight;
-    } cases[] { { true, 10, true }, { true, 2000, false }, { false, 10, true } };
+    } cases[] { { true, false, 10, true }, { true, false, 2000, false }, { false, false, 10, true },
+        { false, true, 10, true } };
     OmGridView* grid = nullptr;
     for (const auto& row : cases) {
         scroll->setVisible(!row.hidden);
@@ -208,6 +211,8 @@ TEST_F(GridInAScrollingPage, BuildsAfterPaintOnlyWhenPlacedWhileItsPageIsHidden)
         delete grid;
         above->setFixedHeight(row.above);
         QTest::qWait(50);
+        options.buildAfterPaint = !row.firstGrid;
+        options.firstAfterShow = row.firstGrid;
         grid = OmGridView::builder(page, tile, 200, 120, options);
         rows->addWidget(grid);
         if (row.hidden) {
@@ -218,12 +223,17 @@ TEST_F(GridInAScrollingPage, BuildsAfterPaintOnlyWhenPlacedWhileItsPageIsHidden)
         } else {
             // The layout shows the grid in the next turn; the paint comes after it.
             QCoreApplication::sendPostedEvents();
-            EXPECT_NE(grid->item(0), nullptr) << "the tiles in sight wait for a paint";
+            EXPECT_EQ(grid->item(0) == nullptr, row.firstGrid)
+                << "built in the turn of the show: " << row.firstGrid;
         }
         QTest::qWait(100);
         EXPECT_EQ(grid->item(0) != nullptr, row.inSight) << row.above;
         if (!row.inSight) {
             EXPECT_TRUE(built.isEmpty()) << "built out of sight: " << built.size();
+        }
+        if (row.firstGrid) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            EXPECT_NE(grid->item(199), nullptr) << "the tiles scrolled to wait for a turn";
         }
     }
 }
