@@ -1,7 +1,7 @@
 #include "domain/light_management/quorvane_initial_repo_loader.h"
 
 #include "foundation/async/exception_text.h"
-#include "foundation/async/time_slice.h"
+#include "foundation/async/time_source.h"
 #include "misc/logger.h"
 
 #include <QList>
@@ -27,9 +27,10 @@ QCoro::Task<> runInOrder(QList<NamedStep> steps)
             throw;
         }
         // Steps that read from filled caches end without waiting, so one step could run straight into the
-        // next; a long turn gives the event loop its turn first.
-        foundation::TimeSlice turn;
-        co_await turn.pause();
+        // next. A timer gives the event loop its turn first: a step may end inside a timer's call, where no
+        // turn of posted calls is counted, and posted calls would run in the same stretch anyway.
+        auto turn = foundation::delay(std::chrono::milliseconds(1));
+        co_await std::move(turn);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "misc/logger.h"
 #include "support/run_task.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,6 +29,13 @@ QCoro::Task<> step(std::shared_ptr<Journal> journal, QString name)
     if (journal->failing.contains(name))
         throw DomainErrorException(
             name == QStringLiteral("groups") ? DomainError::technicalError : DomainError::unknown);
+}
+
+// A step that ends without waiting, noting how many heartbeat ticks came before it.
+QCoro::Task<> endAtOnce(std::shared_ptr<QList<int>> ticksAtStart, int ticks)
+{
+    ticksAtStart->append(ticks);
+    co_return;
 }
 
 QuorvaneInitialRepoLoader::Steps stepsOf(const std::shared_ptr<Journal>& journal)
@@ -102,6 +111,27 @@ TEST_F(QuorvaneInitialRepoLoaderTest, LogLineNamesTheFailedStep)
     ASSERT_EQ(logged.size(), 1);
     EXPECT_EQ(logged.front(),
         QStringLiteral("Initial load of the schedules failed: DomainErrorException(DomainError.unknown)"));
+}
+
+// Steps that read from filled caches end at once, some inside a timer's call: a timer (the UI's heartbeat,
+// input) gets its turn before the next step starts, where posted calls would let them all run in one stretch.
+TEST_F(QuorvaneInitialRepoLoaderTest, ATimerGetsATurnBeforeEachNextStep)
+{
+    int ticks = 0;
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&ticks] { ++ticks; });
+    heartbeat.start(1);
+    auto ticksAtStart = std::make_shared<QList<int>>();
+    const auto atOnce = [&ticks, ticksAtStart] { return endAtOnce(ticksAtStart, ticks); };
+    QuorvaneInitialRepoLoader loader(
+        { atOnce, atOnce, QuorvaneInitialRepoLoader::inTurn(atOnce), atOnce, atOnce, atOnce, atOnce });
+
+    ASSERT_TRUE(test::runTask(loader.load()).finished);
+
+    ASSERT_EQ(ticksAtStart->size(), allSteps.size());
+    for (qsizetype i = 1; i < ticksAtStart->size(); ++i)
+        EXPECT_GT(ticksAtStart->at(i), ticksAtStart->at(i - 1)) << allSteps.at(i).toStdString();
 }
 
 TEST_F(QuorvaneInitialRepoLoaderTest, LoadOutlivesTheLoader)
