@@ -17,6 +17,7 @@
 #include "presentation/utils/routes/args/group_details_route_args.h"
 #include "presentation/utils/routes/router_view.h"
 
+#include <QHash>
 #include <QTest>
 
 namespace {
@@ -237,6 +238,46 @@ TEST_F(InputOverviewTest, theUnassignedLightsAreReadAfterThePagesFirstFrame)
     EXPECT_TRUE(std::holds_alternative<app::GetLightsInitial>(*atFirstFrame));
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("UnassignedLightsCount")) != nullptr; }));
     EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("UnassignedLightsCount"))->text(), QStringLiteral("4"));
+}
+
+// Counts the sizes each group tile is given once shown: a second one is a second layout of the tile.
+class GroupTileSizes : public QObject
+{
+public:
+    GroupTileSizes() { qApp->installEventFilter(this); }
+    ~GroupTileSizes() override { qApp->removeEventFilter(this); }
+    QHash<const QObject*, int> sizes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && qobject_cast<ui::GroupPageTile*>(watched))
+            ++sizes[watched];
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The group tiles come after the turn that shows the page, at the grid's own width: built in that turn, they
+// lengthened it, and a later width would lay them out again.
+TEST_F(InputOverviewTest, theGroupTilesComeAfterTheTurnThatShowsThePageEachLaidOutOnce)
+{
+    logInToSessionRoot();
+    ASSERT_TRUE(waitUntilQuiet());
+    const GroupTileSizes sizes;
+    showInputsTab();
+    // What showing the tab left queued: the page's layouts and the grid's show.
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(groupsTab());
+    EXPECT_EQ(groupsTab()->tiles().size(), 0) << "built in the turn that showed the page";
+    ASSERT_TRUE(waitUntil([this] { return tileNamed(QStringLiteral("Office")) != nullptr; }));
+    settle(300);
+    EXPECT_EQ(sizes.sizes.size(), groupsTab()->tiles().size());
+    QStringList laidOutAgain;
+    for (auto tile = sizes.sizes.cbegin(); tile != sizes.sizes.cend(); ++tile) {
+        if (tile.value() > 1)
+            laidOutAgain.append(tile.key()->objectName());
+    }
+    EXPECT_EQ(laidOutAgain, QStringList());
 }
 
 TEST_F(InputOverviewTest, groupTilesOpenTheirGroupAndTheUnassignedTileCountsNoEmergencyLuminaire)

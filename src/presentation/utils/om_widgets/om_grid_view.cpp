@@ -16,6 +16,10 @@
 namespace ui {
 
 namespace {
+// Half the usual slice: a slice may share its turn with a frame of the fade over the page, which paints the
+// whole page into its picture.
+constexpr std::chrono::milliseconds firstTilesSlice { 2 };
+
 double spacing()
 {
     return 15 * Insets::scale();
@@ -56,6 +60,11 @@ OmGridView::OmGridView(QList<QWidget*> items, double tileHeight, Options options
     , m_options(std::move(options))
     , m_content(new QWidget)
 {
+    // A timer, not a posted call: posted calls run back to back before timers and input get their turn.
+    m_firstSlice.setSingleShot(true);
+    m_firstSlice.setInterval(1);
+    m_firstSlice.setTimerType(Qt::PreciseTimer);
+    connect(&m_firstSlice, &QTimer::timeout, this, &OmGridView::buildFirstSlice);
     if (m_options.buildAfterPaint)
         m_content->installEventFilter(this);
     else
@@ -159,22 +168,43 @@ void OmGridView::buildSeen()
     fitColumnsAfterBuilding(!seen.isEmpty());
 }
 
-// With firstAfterShow, the first tiles wait for the turn after the grid was shown: the layouts of the page in
-// that turn give the grid its own width.
+// With firstAfterShow, the first tiles wait for a timer started at the grid's show: the layouts of the page
+// in that turn give the grid its own width.
 bool OmGridView::holdsFirstTiles()
 {
     if (!m_options.firstAfterShow || m_firstTiles == FirstTiles::free)
         return false;
     if (m_firstTiles == FirstTiles::held && isVisible()) {
         m_firstTiles = FirstTiles::asked;
-        foundation::postCall([self = QPointer(this)] {
-            if (!self)
-                return;
-            self->m_firstTiles = FirstTiles::free;
-            self->buildSeen();
-        });
+        m_firstSlice.start();
     }
     return true;
+}
+
+// Tiles that come into sight meanwhile join the next slice.
+void OmGridView::buildFirstSlice()
+{
+    // The first tick lets the calls queued after the show run first: a scroll area around the grid shows its
+    // scroll bar in one of them and narrows the grid, which would lay the tiles out again.
+    if (m_firstTiles == FirstTiles::asked) {
+        m_firstTiles = FirstTiles::building;
+        m_firstSlice.start();
+        return;
+    }
+    QElapsedTimer spent;
+    spent.start();
+    bool built = false;
+    for (const int i : unbuiltIn(m_sight->seen(m_content))) {
+        if (built && std::chrono::nanoseconds(spent.nsecsElapsed()) >= firstTilesSlice) {
+            m_firstSlice.start();
+            fitColumnsAfterBuilding(true);
+            return;
+        }
+        build(i);
+        built = true;
+    }
+    m_firstTiles = FirstTiles::free;
+    fitColumnsAfterBuilding(built);
 }
 
 void OmGridView::build(int index)

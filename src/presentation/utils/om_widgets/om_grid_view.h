@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QScrollArea>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -38,10 +39,11 @@ public:
         // grid stands at an old place until the page's layouts settle. A grid made in sight builds as without
         // it.
         bool buildAfterPaint = false;
-        // With buildWhenSeen, for the first grid of a page that is being shown: the first tiles come in the
-        // turn after the grid's show, once the page's layouts have given the grid its own width (built
-        // before, they would be built at the window's width and laid out again, in the turn that shows the
-        // page); later ones as their cells come into sight.
+        // With buildWhenSeen, for the first grid of a page that is being shown: the first tiles come from a
+        // short timer after the grid's show, once the page's layouts and the scroll bars around have given
+        // the grid its own width, a few milliseconds of them a turn (built in the turn that shows the page,
+        // they would lengthen it, at the window's width, and be laid out again); later ones as their cells
+        // come into sight.
         bool firstAfterShow = false;
     };
 
@@ -71,6 +73,7 @@ private:
     QRect cell(int index) const;
     void buildSeen();
     bool holdsFirstTiles();
+    void buildFirstSlice();
     void build(int index);
     void fitColumnsAfterBuilding(bool built);
     QList<int> unbuiltIn(const QRect& part) const;
@@ -82,8 +85,9 @@ private:
     SightWatch* m_sight = nullptr;
     // The part of the content painted with tiles missing, since the last build.
     QRect m_asked;
-    enum class FirstTiles { held, asked, free };
+    enum class FirstTiles { held, asked, building, free };
     FirstTiles m_firstTiles = FirstTiles::held;
+    QTimer m_firstSlice;
     double m_tileHeight;
     Options m_options;
     int m_columns = 0;

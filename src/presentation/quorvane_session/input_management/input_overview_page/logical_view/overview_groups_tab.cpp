@@ -180,6 +180,9 @@ QWidget* OverviewGroupsTab::groupGrid(const QList<app::GroupState>& states)
     options.key = QStringLiteral("GroupOverviewGridView");
     options.tileWidth = OmGridViewTileWidth::double_;
     options.buildWhenSeen = true;
+    // Built while the tab is hidden, the grid waits for the page's first frame and its own width; one
+    // placed anew in sight builds at once, so that its tiles never flash empty.
+    options.firstAfterShow = !isVisible();
     const auto builder
         = [this, states, shown](int index) { return tileFor(states.at(shown.at(index)), index); };
     m_grid = OmGridView::builder(this, builder, static_cast<int>(shown.size()),
