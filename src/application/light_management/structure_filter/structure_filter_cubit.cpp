@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 namespace {
@@ -208,7 +209,7 @@ QList<domain::Schedule> StructureFilterCubit::filterSchedules(QList<domain::Sche
         return schedules;
     const Ids ids = filteredSceneIds();
     QList<domain::Schedule> result;
-    for (const domain::Schedule& schedule : schedules) {
+    for (const domain::Schedule& schedule : std::as_const(schedules)) {
         const bool callsFilteredScene = std::ranges::any_of(schedule.entries(),
             [&ids](const domain::ScheduleEntry& entry) { return ids.contains(entry.output().id()); });
         if (callsFilteredScene)

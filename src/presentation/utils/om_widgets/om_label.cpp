@@ -100,16 +100,20 @@ TextStyle OmLabel::resolvedStyle() const
 
 double OmLabel::lineHeight() const
 {
-    const TextStyle style = resolvedStyle();
+    Measures& known = measures();
     // Never tighter than the font's own spacing, so no glyph is cut at the top or bottom.
-    return std::ceil(std::max(QFontMetricsF(style.font()).lineSpacing(), style.size * style.lineHeight));
+    if (!known.lineHeight)
+        known.lineHeight = std::ceil(std::max(QFontMetricsF(known.font).lineSpacing(), known.spacing));
+    return *known.lineHeight;
 }
 
 OmLabel::Measures& OmLabel::measures() const
 {
-    const QFont font = resolvedStyle().font();
-    if (!m_measures || m_measures->font != font)
-        m_measures = Measures { font, std::nullopt, std::nullopt, {} };
+    const TextStyle style = resolvedStyle();
+    const QFont font = style.font();
+    const double spacing = style.size * style.lineHeight;
+    if (!m_measures || m_measures->font != font || m_measures->spacing != spacing)
+        m_measures = Measures { font, spacing, std::nullopt, std::nullopt, std::nullopt, {} };
     return *m_measures;
 }
 
@@ -130,7 +134,7 @@ OmLabel::Lines OmLabel::layoutLines(double width) const
 
 OmLabel::Lines OmLabel::breakLines(double width) const
 {
-    const QFont font = resolvedStyle().font();
+    const QFont font = measures().font;
     const QFontMetricsF metrics(font);
     Lines result;
     for (const QString& paragraph : m_text.split(QLatin1Char('\n'))) {
@@ -239,7 +243,8 @@ void OmLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const TextStyle style = resolvedStyle();
-    painter.setFont(style.font());
+    // The kept font already knows its engine; a new one would be looked up again.
+    painter.setFont(measures().font);
     painter.setPen(style.color.isValid() ? style.color : currentTheme().scheme(SchemeColor::onBackground));
     QRectF area = rect();
     const QSizeF natural = naturalSize();

@@ -54,11 +54,14 @@ private:
         QStringList texts;
         bool elided = false;
     };
-    // What the text measures in one font: layouts run again and again for the same widths, and breaking
-    // the text into lines is the dear part of them.
+    // What the text measures in one font and line spacing: layouts run again and again for the same
+    // widths, and breaking the text into lines is the dear part of them. The line height is kept too: asking
+    // the font for its metrics looks the font up again on every layout and paint.
     struct Measures
     {
         QFont font;
+        double spacing = 0;
+        std::optional<double> lineHeight;
         std::optional<double> widestParagraph;
         std::optional<int> widestWord;
         std::map<double, Lines> lines;

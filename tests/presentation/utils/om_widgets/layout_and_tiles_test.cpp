@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -459,6 +460,25 @@ INSTANTIATE_TEST_SUITE_P(Changes, RemeasuredLabel,
             "style", [](OmLabel& label) { label.setTextStyle(OmTextExtension::appBarTitleText); } },
         RemeasureCase { "size", [](OmLabel& label) { label.setSizeOverride(30); } }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A theme may change a style's line spacing without a new style being set: the label's height follows it.
+TEST_F(KitFixture, LabelHeightFollowsTheLineSpacingOfItsStyle)
+{
+    auto spacing = std::make_shared<double>(1.0);
+    OmLabel label(QStringLiteral("Luminaires"), OmTextExtension::bodyText);
+    label.setWordWrap(true);
+    label.setStylePick([spacing](const OmTheme& theme) {
+        TextStyle style = theme.text(OmTextExtension::bodyText);
+        style.lineHeight = *spacing;
+        return style;
+    });
+    const int single = label.heightForWidth(400);
+    *spacing = 4.0;
+    const int spaced = static_cast<int>(std::ceil(4.0 * label.resolvedStyle().size));
+    EXPECT_GT(spaced, single);
+    EXPECT_EQ(label.heightForWidth(400), spaced);
+    EXPECT_EQ(label.sizeHint().height(), spaced);
+}
 
 INSTANTIATE_TEST_SUITE_P(Layouts, InfoTile,
     testing::Values(InfoTileCase { "plain", false, false, false, false, { 16, 16 } },
