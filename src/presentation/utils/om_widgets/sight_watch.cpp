@@ -38,6 +38,7 @@ void SightWatch::follow(QAbstractScrollArea* outer)
         disconnect(m_outer->verticalScrollBar(), nullptr, this, nullptr);
     }
     m_outer = outer;
+    m_outerViewport = outer ? outer->viewport() : nullptr;
     if (outer) {
         outer->viewport()->installEventFilter(this);
         connect(outer->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_changed(); });
@@ -46,7 +47,7 @@ void SightWatch::follow(QAbstractScrollArea* outer)
 
 bool SightWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool viewResized = m_outer && watched == m_outer->viewport() && event->type() == QEvent::Resize;
+    const bool viewResized = watched == m_outerViewport.data() && event->type() == QEvent::Resize;
     const bool moved
         = watched == m_watched && (event->type() == QEvent::Show || event->type() == QEvent::Move);
     if (viewResized || moved)

@@ -35,6 +35,9 @@ private:
     std::function<void()> m_changed;
     QAbstractScrollArea* m_ownView;
     QPointer<QAbstractScrollArea> m_outer;
+    // Kept apart from m_outer: the filter still sees events while the scroll area is being destroyed, when it
+    // no longer is one.
+    QPointer<QWidget> m_outerViewport;
 };
 
 } // namespace ui
