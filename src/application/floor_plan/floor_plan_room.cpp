@@ -29,7 +29,7 @@ QString FloorPlanRoom::toString() const
         .field(QStringLiteral("offset"), foundation::pointText(offset))
         .field(QStringLiteral("corners"),
             QStringLiteral("[") + cornerTexts.join(QStringLiteral(", ")) + QStringLiteral("]"))
-        .field(QStringLiteral("groups"), groups)
+        .field(QStringLiteral("groups"), *groups)
         .toString();
 }
 
@@ -46,7 +46,7 @@ size_t qHash(const FloorPlanRoom& room, size_t seed)
     for (const QPointF& corner : room.corners)
         corners = qHashMulti(corners, corner.x(), corner.y());
     return qHashMulti(seed, room.id, room.name, domain::qHashUnordered(room.devicePositions), room.offset.x(),
-        room.offset.y(), corners, domain::qHashUnordered(room.groups));
+        room.offset.y(), corners, domain::qHashUnordered(*room.groups));
 }
 
 } // namespace app

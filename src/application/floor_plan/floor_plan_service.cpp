@@ -53,9 +53,9 @@ foundation::OrderedSet<FloorPlanDevicePosition> FloorPlanService::getFloorPlanDe
     return out;
 }
 
-foundation::OrderedSet<domain::Group> FloorPlanService::groupsOfRoom(const domain::Room&) const
+foundation::SharedValue<FloorPlanRoom::Groups> FloorPlanService::groupsOfRoom(const domain::Room&) const
 {
-    return {};
+    return FloorPlanRoom::Groups {};
 }
 
 foundation::OrderedSet<FloorPlanDevice> FloorPlanService::devicesAt(const domain::DevicePosition&) const

@@ -26,7 +26,7 @@ public:
 
 protected:
     // What a subclass knows about the room's groups and a position's devices; nothing here.
-    virtual foundation::OrderedSet<domain::Group> groupsOfRoom(const domain::Room& room) const;
+    virtual foundation::SharedValue<FloorPlanRoom::Groups> groupsOfRoom(const domain::Room& room) const;
     virtual foundation::OrderedSet<FloorPlanDevice> devicesAt(const domain::DevicePosition& position) const;
 };
 

@@ -5,8 +5,6 @@
 
 #include <QHash>
 
-#include <algorithm>
-
 namespace app {
 
 LoggedInFloorPlanService::LoggedInFloorPlanService(
@@ -33,13 +31,11 @@ LoggedInFloorPlanService::LoggedInFloorPlanService(
         [this](const QString& focusedId) { onNewFocus(focusedId); });
 }
 
-foundation::OrderedSet<domain::Group> LoggedInFloorPlanService::groupsOfRoom(const domain::Room& room) const
+foundation::SharedValue<FloorPlanRoom::Groups> LoggedInFloorPlanService::groupsOfRoom(
+    const domain::Room& room) const
 {
-    const auto& relations = m_structureGroupRelations->value();
-    const bool listed
-        = std::ranges::any_of(relations, [&](const auto& entry) { return entry.first.id() == room.id(); });
-    if (listed)
-        return m_structureGroupRelations->getGroups(room.id());
+    if (const domain::SharedGroups* related = m_structureGroupRelations->findGroups(room.id()))
+        return *related;
     // A room the relations do not list yet (just created, say) gets its groups by the same rule from the
     // groups held now: those with a device on one of its positions.
     return m_groupRepository->getByDeviceIds(room.deviceIds());

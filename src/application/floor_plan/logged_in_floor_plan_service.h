@@ -26,7 +26,7 @@ public:
         std::shared_ptr<StructureNotifier> structureNotifier);
 
 protected:
-    foundation::OrderedSet<domain::Group> groupsOfRoom(const domain::Room& room) const override;
+    foundation::SharedValue<FloorPlanRoom::Groups> groupsOfRoom(const domain::Room& room) const override;
     foundation::OrderedSet<FloorPlanDevice> devicesAt(const domain::DevicePosition& position) const override;
 
 private:

@@ -47,7 +47,7 @@ TEST(FloorPlanService, RoomIsMadeRelativeToTheTopLeftOfItsCornersBox)
     EXPECT_TRUE(first.isFilled);
     EXPECT_TRUE(first.devices.isEmpty());
     EXPECT_EQ(out.devicePositions.values()[1].plannedType, DeviceType::basicSwitch);
-    EXPECT_TRUE(out.groups.isEmpty());
+    EXPECT_TRUE(out.groups->isEmpty());
 }
 
 TEST(FloorPlanService, RoomWithoutCornersOrRealPositions)

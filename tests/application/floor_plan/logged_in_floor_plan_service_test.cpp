@@ -107,6 +107,8 @@ TEST_F(LoggedInFloorPlanServiceTest, FollowsTheFloorAndFillsThePositions)
     EXPECT_EQ(service->value().focusedId, QStringLiteral("a"));
     const FloorPlanRoom& a = service->value().rooms.values()[0];
     EXPECT_EQ(a.groups, (foundation::OrderedSet<Group> { group("g1", ids({ "l1" })) }));
+    EXPECT_EQ(&*a.groups, &relations->getGroups(QStringLiteral("a")))
+        << "shared with the relations, not copied";
     ASSERT_EQ(a.devicePositions.size(), 2u) << "the virtual position stays off the plan";
     const auto& p1 = a.devicePositions.values()[0];
     ASSERT_EQ(p1.devices.size(), 2u);
@@ -138,7 +140,7 @@ TEST_F(LoggedInFloorPlanServiceTest, GroupChangesRebuildTheShownRooms)
     auto service = make();
     groups->add(group("g1", ids({ "x" })));
     const FloorPlanRoom& a = service->value().rooms.values()[0];
-    EXPECT_TRUE(a.groups.isEmpty()) << "g1 left the room";
+    EXPECT_TRUE(a.groups->isEmpty()) << "g1 left the room";
     EXPECT_TRUE(a.devicePositions.values()[0].devices.values()[0].groups->isEmpty());
     EXPECT_EQ(service->value().focusedId, QStringLiteral("a"));
 

@@ -64,14 +64,19 @@ StructureGroupRelations::StructureGroupRelations(
 const foundation::OrderedSet<Group>& StructureGroupRelations::getGroups(const QString& roomId) const
 {
     static const foundation::OrderedSet<Group> none;
-    const foundation::OrderedSet<Group>* groups = groupsByRoomId().value(roomId);
-    return groups ? *groups : none;
+    const SharedGroups* groups = findGroups(roomId);
+    return groups ? **groups : none;
 }
 
-const QHash<QString, const foundation::OrderedSet<Group>*>& StructureGroupRelations::groupsByRoomId() const
+const SharedGroups* StructureGroupRelations::findGroups(const QString& roomId) const
+{
+    return groupsByRoomId().value(roomId);
+}
+
+const QHash<QString, const SharedGroups*>& StructureGroupRelations::groupsByRoomId() const
 {
     if (!m_groupsByRoomId) {
-        QHash<QString, const foundation::OrderedSet<Group>*> byId;
+        QHash<QString, const SharedGroups*> byId;
         for (const auto& [room, groups] : state()) {
             if (!byId.contains(room.id()))
                 byId.insert(room.id(), &groups);
@@ -85,7 +90,7 @@ foundation::OrderedSet<Group> StructureGroupRelations::getGroupsWithoutRooms() c
 {
     foundation::OrderedSet<Group> related;
     for (const auto& [room, groups] : state()) {
-        for (const Group& group : groups)
+        for (const Group& group : *groups)
             related.insert(group);
     }
     foundation::OrderedSet<Group> without;

@@ -5,6 +5,7 @@
 #include "domain/light_management/group/group_repository.h"
 #include "foundation/containers/ordered_map.h"
 #include "foundation/containers/ordered_set.h"
+#include "foundation/containers/shared_value.h"
 #include "misc/disposable_state_notifier.h"
 
 #include <QHash>
@@ -14,7 +15,10 @@
 
 namespace domain {
 
-using RoomGroups = foundation::OrderedMap<Room, foundation::OrderedSet<Group>>;
+// A room's groups are shared, not copied, by those that hold them: the structure overview and the floor plan
+// keep those of thousands of rooms, and a group carries all its device ids.
+using SharedGroups = foundation::SharedValue<foundation::OrderedSet<Group>>;
+using RoomGroups = foundation::OrderedMap<Room, SharedGroups>;
 
 // Which groups lie in which rooms: a group belongs to a room when one of its devices sits on one of the
 // room's device positions. Every room of every building has an entry (rooms in tree order, groups in the
@@ -31,6 +35,8 @@ public:
     // The groups of the first entry whose room has that id; none for a room that has no entry. Held until
     // the relations change: the filter reads those of hundreds of rooms at once.
     const foundation::OrderedSet<Group>& getGroups(const QString& roomId) const;
+    // The same, shared; nothing for a room that has no entry.
+    const SharedGroups* findGroups(const QString& roomId) const;
     // The groups, in the repository's order, that lie in no room.
     foundation::OrderedSet<Group> getGroupsWithoutRooms() const;
 
@@ -40,11 +46,11 @@ private:
     bool holdsTheRelatedRooms() const;
     // The groups of each room id's first entry, pointing into the current state; made on the first look-up
     // after a change: the floor plan and the structure filter ask for hundreds of rooms at a time.
-    const QHash<QString, const foundation::OrderedSet<Group>*>& groupsByRoomId() const;
+    const QHash<QString, const SharedGroups*>& groupsByRoomId() const;
 
     std::shared_ptr<BuildingRepository> m_buildingRepository;
     std::shared_ptr<GroupRepository> m_groupRepository;
-    mutable std::optional<QHash<QString, const foundation::OrderedSet<Group>*>> m_groupsByRoomId;
+    mutable std::optional<QHash<QString, const SharedGroups*>> m_groupsByRoomId;
 };
 
 } // namespace domain

@@ -301,7 +301,8 @@ TEST_F(BuildingStructureOverviewTest, RenamesStartedTogetherBothLand)
 }
 
 // The naming dialogs refuse every building's name for a building and the current name otherwise; rooms
-// without groups answer the empty set.
+// without groups answer the empty set. A room's groups are the relations' own, not a copy: a large
+// installation's rooms hold thousands of groups.
 TEST_F(BuildingStructureOverviewTest, AnswersNamesGroupsAndTheControllerKind)
 {
     using Kind = app::StructureEntityType;
@@ -310,6 +311,8 @@ TEST_F(BuildingStructureOverviewTest, AnswersNamesGroupsAndTheControllerKind)
         foundation::OrderedSet<QString>({ "Office" }));
     EXPECT_TRUE(overview->getExistingNames(Kind::floor).isEmpty());
     EXPECT_EQ(overview->state().getGroups(QStringLiteral("r3")).size(), 1U);
+    EXPECT_EQ(&overview->state().getGroups(QStringLiteral("r3")),
+        &get<domain::StructureGroupRelations>()->getGroups(QStringLiteral("r3")));
     EXPECT_TRUE(overview->state().getGroups(QStringLiteral("nowhere")).isEmpty());
     EXPECT_FALSE(overview->isApex());
     EXPECT_EQ(toText(Kind::floor), QStringLiteral("StructureEntityType.floor"));

@@ -51,7 +51,7 @@ QString relationText(const RoomGroups& relations)
 {
     QStringList entries;
     for (const auto& [related, groups] : relations)
-        entries.append(related.id() + u':' + groupIds(groups).join(u','));
+        entries.append(related.id() + u':' + groupIds(*groups).join(u','));
     return entries.join(u' ');
 }
 

@@ -8,8 +8,8 @@ const foundation::OrderedSet<domain::Group>& BuildingStructureOverviewState::get
     const QString& roomId) const
 {
     static const foundation::OrderedSet<domain::Group> none;
-    const foundation::OrderedSet<domain::Group>* groups = roomGroupMap->find(roomId);
-    return groups ? *groups : none;
+    const auto* groups = roomGroupMap->find(roomId);
+    return groups ? **groups : none;
 }
 
 QString BuildingStructureOverviewState::toString() const

@@ -15,7 +15,8 @@ namespace app {
 // from the start of a create until the buildings are published again.
 struct BuildingStructureOverviewState
 {
-    using RoomGroupMap = foundation::OrderedMap<QString, foundation::OrderedSet<domain::Group>>;
+    using RoomGroupMap
+        = foundation::OrderedMap<QString, foundation::SharedValue<foundation::OrderedSet<domain::Group>>>;
 
     QList<domain::Building> buildings = {};
     // Shared by the states made from one publication of the relations: a large installation's rooms hold

@@ -80,7 +80,7 @@ StructureFilterSideSheetCubit::convertMap() const
 {
     foundation::OrderedMap<QString, foundation::OrderedSet<domain::Group>> map;
     for (const auto& [room, groups] : m_relations->state())
-        map.insert(room.id(), groups);
+        map.insert(room.id(), *groups);
     map.insert(QString(), m_relations->getGroupsWithoutRooms());
     return map;
 }
