@@ -121,6 +121,15 @@ protected:
         QTest::qWait(50);
     }
 
+    // A tile that notes its index in `built` when it is made.
+    static std::function<QWidget*(int)> recordingTile(QList<int>& built)
+    {
+        return [&built](int index) {
+            built.append(index);
+            return new QLabel(QString::number(index));
+        };
+    }
+
     QScrollArea* scroll = nullptr;
 };
 
@@ -130,10 +139,7 @@ TEST_F(GridInAScrollingPage, BuildsTheTilesInSightAndTheOthersOnceScrolledTo)
     QList<int> built;
     OmGridView::Options options;
     options.buildWhenSeen = true;
-    const auto tile = [&built](int index) {
-        built.append(index);
-        return new QLabel(QString::number(index));
-    };
+    const auto tile = recordingTile(built);
     auto* grid = inAScrollingPage({ 640, 480 }, tile, 200, options);
 
     const int columns = grid->columns();
@@ -180,10 +186,7 @@ TEST_F(GridInAScrollingPage, WaitsForThePaintOnlyWhenPlacedWhileItsPageIsHiddenA
     QList<int> built;
     OmGridView::Options options;
     options.buildWhenSeen = true;
-    const auto tile = [&built](int index) {
-        built.append(index);
-        return new QLabel(QString::number(index));
-    };
+    const auto tile = recordingTile(built);
     openWindow({ 640, 480 });
     auto* page = new QWidget;
     auto* rows = new QVBoxLayout(page);
