@@ -2,6 +2,7 @@
 
 #include "foundation/async/attempt.h"
 #include "foundation/async/exception_text.h"
+#include "foundation/async/pool_thread_release.h"
 #include "infrastructure/rest_api/cached_rest_api/cached_write.h"
 #include "infrastructure/rest_api/cached_rest_api/configuration_map.h"
 #include "infrastructure/rest_api/rest_api/api_utils.h"
@@ -365,6 +366,7 @@ CacheFill CachedDeviceRestApi::readShowChildren(const ConfigurationEntries& conf
             });
         },
     };
+    const foundation::PoolThreadRelease waiting;
     return CacheFill::joined(QtConcurrent::blockingMapped<QList<CacheFill>>(parts, &CacheFill::read));
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/async/attempt.h"
 #include "foundation/async/exception_text.h"
+#include "foundation/async/pool_thread_release.h"
 #include "infrastructure/rest_api/cached_rest_api/configuration_entries.h"
 #include "infrastructure/rest_api/rest_api/api_utils.h"
 #include "misc/logger.h"
@@ -22,6 +23,7 @@ QList<CacheFill> readAll(const dto::Json& answer, const QList<std::shared_ptr<IC
     if (rest == answer.end() || !rest->is_object())
         return {};
     const ConfigurationEntries entries(*rest);
+    const foundation::PoolThreadRelease waiting;
     return QtConcurrent::blockingMapped<QList<CacheFill>>(
         clients, [&entries](const std::shared_ptr<ICachableApi>& client) {
             return client->readShowChildren(entries);

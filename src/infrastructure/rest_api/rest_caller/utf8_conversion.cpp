@@ -1,6 +1,7 @@
 #include "infrastructure/rest_api/rest_caller/utf8_conversion.h"
 
 #include "foundation/async/part_length.h"
+#include "foundation/async/pool_thread_release.h"
 
 #include <QList>
 #include <QStringDecoder>
@@ -73,6 +74,7 @@ std::optional<QString> decodeInParts(QByteArrayView bytes)
     QList<Part> parts = partsOf(bytes.size(), [bytes](qsizetype at) { return isContinuation(bytes[at]); });
     for (Part& part : parts)
         part.offset = part.begin;
+    const foundation::PoolThreadRelease waiting;
     QtConcurrent::blockingMap(parts, [bytes, out](Part& part) {
         // Only the text's own start may hold the mark that is skipped; within the text it is a character.
         const auto flags = part.begin == 0
@@ -94,6 +96,7 @@ QByteArray encodeInParts(QStringView text)
 {
     QList<Part> parts = partsOf(text.size(),
         [text](qsizetype at) { return text[at - 1].isHighSurrogate() && text[at].isLowSurrogate(); });
+    const foundation::PoolThreadRelease waiting;
     QtConcurrent::blockingMap(
         parts, [text](Part& part) { part.room = roomFor(text.sliced(part.begin, part.end - part.begin)); });
     qsizetype size = 0;

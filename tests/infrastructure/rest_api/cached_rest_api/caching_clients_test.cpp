@@ -12,7 +12,9 @@
 #include "support/whole_configuration.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <map>
@@ -133,6 +135,20 @@ TEST_F(CachingClientsTest, AfterOneWholeConfigurationReadEveryReadIsFree)
     EXPECT_EQ(group.value->color(), 16711680);
     const auto caller = test::runTask(scenes->getSceneCaller(QStringLiteral("c1")));
     EXPECT_EQ(std::get<dto::SwitchCaller>(*caller.value).devices.front().id, QStringLiteral("sw1"));
+}
+
+// On a machine with a single core the pool has one thread: the whole configuration's reading holds it while
+// the clients' reads, and the device client's parts within them, wait for their own turn on the pool.
+TEST_F(CachingClientsTest, TheWholeConfigurationFillsWhenThePoolHasASingleThread)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    const auto restore = qScopeGuard([pool, threads] { pool->setMaxThreadCount(threads); });
+    pool->setMaxThreadCount(1);
+    buildCachingClients();
+    fillFromController();
+
+    EXPECT_EQ(readsThatCostARequest(), std::set<std::string> {});
 }
 
 // The device client's parts are read side by side, yet its fill ends at the first malformed record as one

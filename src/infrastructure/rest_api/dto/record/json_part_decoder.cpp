@@ -1,5 +1,6 @@
 #include "infrastructure/rest_api/dto/record/json_part_decoder.h"
 
+#include "foundation/async/pool_thread_release.h"
 #include "infrastructure/rest_api/dto/record/json_decoding.h"
 #include "infrastructure/rest_api/dto/record/read_errors.h"
 
@@ -47,6 +48,7 @@ std::optional<Json> JsonPartDecoder::decode()
     const std::size_t end = cut(root, container, 0);
     if (end == none || skipSpace(end) != m_text.size())
         return std::nullopt;
+    const foundation::PoolThreadRelease waiting;
     QtConcurrent::blockingMap(m_parts, [this](Part& part) { decodePart(part); });
     if (std::ranges::any_of(m_parts, &Part::failed))
         return std::nullopt;
