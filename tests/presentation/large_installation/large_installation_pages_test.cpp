@@ -15,6 +15,8 @@ TEST_F(LargeInstallationPagesTest, EveryMainPageOpensAndShowsItsFirstItems)
         page.prepare();
         page.open();
         const bool shown = waitUntil(page.shown, std::chrono::seconds(90));
+        // The picture is what a user sees once the page has settled: plans are drawn a few frames later.
+        settle(500);
         shoot(QStringLiteral("large_") + QString::fromLatin1(page.name).replace(u' ', u'_'));
         ASSERT_TRUE(shown) << page.name << " shows nothing";
     }
