@@ -81,6 +81,13 @@ namespace {
 using State = RestAcceptanceProtocolDataFetcher::State;
 using StatePtr = std::shared_ptr<State>;
 
+// A round of the event loop with its timers. Each step's reads from the filled caches take milliseconds of their
+// own; a zero pause between two of them would let the next follow in the same stretch, before any timer.
+QCoro::Task<> timerTurn()
+{
+    return foundation::delay(std::chrono::milliseconds(0));
+}
+
 template <typename Variant> QString idOf(const Variant& record)
 {
     return std::visit([](const auto& held) { return held.id; }, record);
@@ -215,6 +222,7 @@ QCoro::Task<domain::AcceptanceProtocolDevicesData> devicesData(StatePtr s)
     // cost seconds per line, and each read builds them all anew. They are parted by line in one walk that
     // gives the event loop its turns: a walk over all of them for every line held it on a large installation.
     s->physicalDeviceSet = co_await s->deps.physicalDevices->findAll();
+    co_await timerTurn();
     foundation::TimeSlice slice;
     QHash<QString, domain::PhysicalDeviceSet> byInterface;
     for (const domain::PhysicalDeviceValue& device : s->physicalDeviceSet) {
@@ -340,6 +348,7 @@ QCoro::Task<QList<domain::AcceptanceProtocolSwitchData>> switchesData(StatePtr s
     const domain::PhysicalDeviceSet all = std::exchange(s->physicalDeviceSet, {});
     // Read once: the push-buttons are the same for every coupler.
     const auto switches = co_await s->deps.logicalDevices->findByType<domain::BasicSwitch>();
+    co_await timerTurn();
     foundation::TimeSlice slice;
     QList<domain::AcceptanceProtocolSwitchData> rows;
     for (const domain::PhysicalDeviceValue& device : all) {
@@ -520,6 +529,7 @@ QCoro::Task<QHash<QString, GroupControls>> controlsOfGroupsInScenes(StatePtr s)
         co_return controls;
     const AggregatedGroupMapping::AggregatedGroups groups
         = co_await s->deps.aggregatedGroups->findByGroupIds(ids);
+    co_await timerTurn();
     foundation::TimeSlice slice;
     for (const std::shared_ptr<AggregatedGroup>& group : groups) {
         if (s->cancelled)
@@ -535,6 +545,7 @@ QCoro::Task<QList<domain::AcceptanceProtocolSceneData>> scenesData(StatePtr s)
 {
     QList<domain::AcceptanceProtocolSceneData> rows;
     const QHash<QString, GroupControls> controls = co_await controlsOfGroupsInScenes(s);
+    co_await timerTurn();
     foundation::TimeSlice slice;
     for (const dto::Scene& scene : s->sceneList.scenes) {
         if (s->cancelled)
@@ -560,25 +571,24 @@ QList<domain::AcceptanceProtocolSequenceData> sequencerData(const State& s)
     return rows;
 }
 
-// The steps read from the caches of the login without waiting: pauses between them keep the event loop
-// turning.
+// The steps read from the caches of the login without waiting: a round of the event loop between two of them
+// keeps it turning.
 QCoro::Task<> gather(StatePtr s)
 {
     s->quorvane = s->deps.quorvane();
     s->restart();
     // The first reads wait for a round of the event loop with its timers: what started the gathering (the
     // dialog that shows its progress) is drawn first, not in the same pause.
-    co_await foundation::delay(std::chrono::milliseconds(0));
-    foundation::TimeSlice slice;
+    co_await timerTurn();
     if (!co_await loadLists(s))
         co_return;
-    co_await slice.pause();
+    co_await timerTurn();
     co_await loadSensorGroups(s);
-    co_await slice.pause();
+    co_await timerTurn();
     if (s->cancelled)
         co_return;
     co_await loadTaskModules(s);
-    co_await slice.pause();
+    co_await timerTurn();
     if (s->cancelled)
         co_return;
     s->step();
@@ -593,17 +603,17 @@ QCoro::Task<> gather(StatePtr s)
         co_return;
     data.userData = { s->quorvane->username().text() };
     data.devicesData = co_await devicesData(s);
-    co_await slice.pause();
+    co_await timerTurn();
     data.lightGroups = co_await lightGroupsData(s);
-    co_await slice.pause();
+    co_await timerTurn();
     if (s->cancelled)
         co_return;
     data.sensors = sensorsData(*s);
-    co_await slice.pause();
+    co_await timerTurn();
     if (s->cancelled)
         co_return;
     data.switches = co_await switchesData(s);
-    co_await slice.pause();
+    co_await timerTurn();
     if (s->cancelled)
         co_return;
     data.scenes = co_await scenesData(s);

@@ -3,6 +3,7 @@
 #include "support/controller/demo_installation.h"
 
 #include <QStringList>
+#include <QTimer>
 
 namespace {
 
@@ -364,6 +365,41 @@ TEST_F(DataFetcherTest, SecondCallWhileGatheringReturnsAtOnce)
     EXPECT_EQ(requestCount(), during);
     test::runTask(std::move(first)).rethrow();
     EXPECT_TRUE(fetcher->data());
+}
+
+// From filled caches each part of a large installation's report takes milliseconds to read: a timer gets its turn
+// between the light groups, the sensors, the push-button couplers and the scenes, so they are not read in one
+// stretch. Told by the progress, which is published once per row and delivered in the next posted turn.
+TEST_F(DataFetcherTest, TimersGetATurnBetweenThePartsReadFromFilledCaches)
+{
+    logInAs(test::Persona::wifiSuperuser());
+    test::runTask(fetcher->fetchData()).rethrow();
+    QTimer ticker;
+    int ticks = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(0);
+    std::vector<int> ticksAtRows;
+    const foundation::StreamSubscription rows
+        = fetcher->progress().listen([&](const int&) { ticksAtRows.push_back(ticks); });
+
+    test::runTask(fetcher->fetchData()).rethrow();
+    test::spinEventLoop();
+
+    ASSERT_TRUE(fetcher->data());
+    const AcceptanceProtocolData& data = *fetcher->data();
+    // From the end: the completion, then one value per row of each part, in the order they are read.
+    const qsizetype parts[] = { data.scenes.size(), data.switches.size(), data.sensors.size(),
+        data.lightGroups.size() };
+    const char* const names[] = { "scenes", "push-button couplers", "sensors", "light groups" };
+    auto firstOfPart = static_cast<qsizetype>(ticksAtRows.size()) - 1;
+    for (std::size_t part = 0; part + 1 < std::size(parts); ++part) {
+        SCOPED_TRACE(names[part]);
+        ASSERT_GT(parts[part], 0);
+        firstOfPart -= parts[part];
+        ASSERT_GT(firstOfPart, 0);
+        EXPECT_GT(ticksAtRows[static_cast<std::size_t>(firstOfPart)],
+            ticksAtRows[static_cast<std::size_t>(firstOfPart - 1)]);
+    }
 }
 
 TEST_F(DataFetcherTest, SensorGroupsAreMatchedByTheirWholeIdNotAPartOfIt)
