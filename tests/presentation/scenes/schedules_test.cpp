@@ -280,6 +280,7 @@ TEST_F(SchedulesTest, theFirstShowBuildsEachTileOnce)
     const test::TileCount<ui::ScheduleTile> tiles;
 
     find<ui::SceneOverviewPage>(QStringLiteral("SceneOverviewRoute"))->tabBar()->bar()->setCurrentIndex(1);
+    settle();
 
     EXPECT_EQ(tiles.built, 2);
 }

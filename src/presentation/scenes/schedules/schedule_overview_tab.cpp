@@ -4,6 +4,7 @@
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "domain/light_management/name_parameter/name.h"
 #include "foundation/async/fire_and_forget.h"
+#include "foundation/async/time_source.h"
 #include "foundation/registry/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/root_page/om_page_container.h"
@@ -84,8 +85,10 @@ void ScheduleOverviewTab::showEvent(QShowEvent* event)
     if (m_frame)
         return;
     buildFrame();
-    watch();
     m_frame->show();
+    // The tiles come a timer's turn after the tab's first frame: built, laid out and drawn with it, a large
+    // installation's tiles held the switch to this tab for 10-15 ms.
+    foundation::TimeSource::singleShot(std::chrono::milliseconds(0), this, [this] { watch(); });
 }
 
 // At the first show: behind the scenes tab, the frame would be laid out with every picture taken of the
