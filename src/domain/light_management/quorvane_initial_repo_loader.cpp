@@ -2,6 +2,7 @@
 
 #include "foundation/async/exception_text.h"
 #include "foundation/async/time_source.h"
+#include "foundation/async/zero_pause.h"
 #include "misc/logger.h"
 
 #include <QList>
@@ -31,6 +32,9 @@ QCoro::Task<> runInOrder(QList<NamedStep> steps)
         // turn of posted calls is counted, and posted calls would run in the same stretch anyway.
         auto turn = foundation::delay(std::chrono::milliseconds(1));
         co_await std::move(turn);
+        // The next step starts in a turn of posted calls: its sliced loops count that turn's time, where in
+        // the timer's call each would take a fresh few milliseconds one after the other.
+        co_await foundation::zeroPause();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "domain/light_management/quorvane_initial_repo_loader.h"
+#include "foundation/async/post_call.h"
 #include "foundation/async/zero_pause.h"
 #include "misc/logger.h"
 #include "support/run_task.h"
@@ -35,6 +36,13 @@ QCoro::Task<> step(std::shared_ptr<Journal> journal, QString name)
 QCoro::Task<> endAtOnce(std::shared_ptr<QList<int>> ticksAtStart, int ticks)
 {
     ticksAtStart->append(ticks);
+    co_return;
+}
+
+// A step that ends without waiting, noting whether it started in a turn of posted calls.
+QCoro::Task<> noteTurn(std::shared_ptr<QList<bool>> inPostedTurn)
+{
+    inPostedTurn->append(foundation::postedTurnElapsed().has_value());
     co_return;
 }
 
@@ -132,6 +140,23 @@ TEST_F(QuorvaneInitialRepoLoaderTest, ATimerGetsATurnBeforeEachNextStep)
     ASSERT_EQ(ticksAtStart->size(), allSteps.size());
     for (qsizetype i = 1; i < ticksAtStart->size(); ++i)
         EXPECT_GT(ticksAtStart->at(i), ticksAtStart->at(i - 1)) << allSteps.at(i).toStdString();
+}
+
+// A step's sliced loops count the time of the turn of posted calls they run in: started inside the timer's
+// call instead, where no such turn is counted, each loop of a step took its own few milliseconds one after
+// the other in one long turn.
+TEST_F(QuorvaneInitialRepoLoaderTest, EachNextStepStartsInATurnOfPostedCalls)
+{
+    auto inPostedTurn = std::make_shared<QList<bool>>();
+    const auto noting = [inPostedTurn] { return noteTurn(inPostedTurn); };
+    QuorvaneInitialRepoLoader loader(
+        { noting, noting, QuorvaneInitialRepoLoader::inTurn(noting), noting, noting, noting, noting });
+
+    ASSERT_TRUE(test::runTask(loader.load()).finished);
+
+    ASSERT_EQ(inPostedTurn->size(), allSteps.size());
+    for (qsizetype i = 1; i < inPostedTurn->size(); ++i)
+        EXPECT_TRUE(inPostedTurn->at(i)) << allSteps.at(i).toStdString();
 }
 
 TEST_F(QuorvaneInitialRepoLoaderTest, LoadOutlivesTheLoader)
