@@ -156,7 +156,8 @@ protected:
             }
         });
         check.start(checkMs);
-        waitUntil([&] { return loadedAt >= 0; }, 120s);
+        while (loadedAt < 0 && answered->clock.elapsed() < std::chrono::milliseconds(120s).count())
+            runEventLoop(1ms);
         check.stop();
         row.ms = loadedAt;
         const QStringList after = controllerRequestsSince(answered->mark).mid(0, loadedMark - answered->mark);
