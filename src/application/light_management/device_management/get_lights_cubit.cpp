@@ -3,6 +3,7 @@
 #include "application/utils/read_failure.h"
 #include "domain/light_management/group/group_repository.h"
 #include "domain/light_management/logical_device/logical_device_repository.h"
+#include "foundation/async/time_slice.h"
 #include "foundation/async/zero_pause.h"
 
 #include <QPointer>
@@ -42,19 +43,24 @@ GetLightsLoaded splitByType(const Devices& devices)
     return loaded;
 }
 
-Devices withoutGroupedLights(const Devices& lights, const foundation::OrderedSet<Group>& groups)
+// Thousands of lights against every group's lights took milliseconds on top of the groups' read, in the
+// turn that read ended: a few milliseconds a turn, counted with the work that turn did before.
+QCoro::Task<Devices> withoutGroupedLights(Devices lights, foundation::OrderedSet<Group> groups)
 {
+    foundation::TimeSlice slice;
     QSet<QString> grouped;
     for (const Group& group : groups) {
         for (const QString& id : group.lightIds())
             grouped.insert(id);
+        co_await slice.pause();
     }
     Devices unassigned;
     for (const domain::LogicalDeviceValue& light : lights) {
         if (!grouped.contains(light->id()))
             unassigned.insert(light);
+        co_await slice.pause();
     }
-    return unassigned;
+    co_return unassigned;
 }
 
 } // namespace
@@ -82,10 +88,15 @@ QCoro::Task<> GetLightsCubit::loadLights(std::optional<QString> groupId)
         Devices lights;
         if (!groupId) {
             auto readingLights = devices->findByType<Light>();
-            const Devices all = co_await std::move(readingLights);
+            Devices all = co_await std::move(readingLights);
+            // The lights' read ends in milliseconds of work of its own: the groups' read, which starts with
+            // more, waits for the next turn when this one is used up.
+            foundation::TimeSlice turn;
+            co_await turn.pause();
             auto readingGroups = groups->findAll();
-            const foundation::OrderedSet<Group> allGroups = co_await std::move(readingGroups);
-            lights = withoutGroupedLights(all, allGroups);
+            foundation::OrderedSet<Group> allGroups = co_await std::move(readingGroups);
+            auto sorting = withoutGroupedLights(std::move(all), std::move(allGroups));
+            lights = co_await std::move(sorting);
         } else if (const std::optional<Group> group = groups->getById(*groupId)) {
             lights = devices->getDevices(group->lightIds());
         }

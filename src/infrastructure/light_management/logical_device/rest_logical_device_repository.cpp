@@ -184,6 +184,10 @@ QCoro::Task<RestLogicalDeviceRepository::DeviceSet> RestLogicalDeviceRepository:
     logTypeRead("Light");
     auto read = self->m_lightRepository->findAll();
     const DeviceSet lights = asDevices(co_await std::move(read));
+    // The read's last slice, the conversion and the merge of thousands of lights took milliseconds more than
+    // a slice in one turn: the merge waits for the next when this one is used up.
+    foundation::TimeSlice turn;
+    co_await turn.pause();
     self->merge(lights);
     co_return lights;
 }

@@ -1,10 +1,12 @@
 #include "presentation/utils/om_widgets/om_snapshot_fade.h"
 
+#include "foundation/async/post_call.h"
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QVariantAnimation>
 
 namespace ui {
@@ -30,6 +32,33 @@ void OmSnapshotFade::fadeIn(QWidget* widget, std::chrono::milliseconds duration,
         [fade](const QVariant& opacity) { fade->step(opacity.toDouble()); });
     connect(animation, &QVariantAnimation::finished, fade, &OmSnapshotFade::end);
     animation->start();
+}
+
+void OmSnapshotFade::afterFadeOver(QWidget& widget, std::function<void()> call)
+{
+    const auto post = [target = QPointer(&widget), call = std::move(call)] {
+        foundation::postCall([target, call] {
+            if (target)
+                call();
+        });
+    };
+    if (OmSnapshotFade* fade = fadeOver(widget))
+        connect(fade, &QObject::destroyed, &widget, post, Qt::SingleShotConnection);
+    else
+        post();
+}
+
+// A fade stands beside the widget it covers, as a child of that widget's parent.
+OmSnapshotFade* OmSnapshotFade::fadeOver(const QWidget& widget)
+{
+    for (const QWidget* covered = &widget; covered->parentWidget(); covered = covered->parentWidget()) {
+        const auto fades = covered->parentWidget()->findChildren<OmSnapshotFade*>(Qt::FindDirectChildrenOnly);
+        for (OmSnapshotFade* fade : fades) {
+            if (fade->m_widget == covered)
+                return fade;
+        }
+    }
+    return nullptr;
 }
 
 OmSnapshotFade::OmSnapshotFade(QWidget* widget, SchemeColor behind)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 
 namespace ui {
 
@@ -22,6 +23,10 @@ class OmSnapshotFade : public QWidget
 public:
     // `behind`: the role of the colour the widget's parent paints under it.
     static void fadeIn(QWidget* widget, std::chrono::milliseconds duration, SchemeColor behind);
+    // Runs `call` in a later turn once no fade stands over `widget` or a widget around it, or in the next
+    // turn when none does; not at all when `widget` is gone by then. For work that can wait for the page to
+    // settle: each frame of a fade that shares its turn with it comes later.
+    static void afterFadeOver(QWidget& widget, std::function<void()> call);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +34,7 @@ protected:
 
 private:
     OmSnapshotFade(QWidget* widget, SchemeColor behind);
+    static OmSnapshotFade* fadeOver(const QWidget& widget);
     void follow();
     void step(double opacity);
     void takePicture();

@@ -157,4 +157,34 @@ TEST_F(KitFixture, aSnapshotFadeShowsWhatThePageGainsMeanwhile)
     EXPECT_LE(first->paints, 5) << "the page was painted again for frames after the change";
 }
 
+// Work that waits for a page to settle runs in a later turn: at once when no fade stands over the page, after
+// the end of a fade over it or over a widget around it otherwise, and never for a widget gone by then.
+TEST_F(KitFixture, workAfterAFadeWaitsForTheFadeToEnd)
+{
+    auto* page = new QWidget;
+    auto* part = new QWidget(page);
+    add(page);
+    QTest::qWait(50);
+    int calls = 0;
+    const auto count = [&calls] { ++calls; };
+
+    OmSnapshotFade::afterFadeOver(*part, count);
+    EXPECT_EQ(calls, 0) << "it ran in the caller's turn";
+    EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls == 1; }, 1000)) << "without a fade it never ran";
+
+    OmSnapshotFade::fadeIn(page, std::chrono::milliseconds(1000), ui::SchemeColor::scaffoldBackground);
+    OmSnapshotFade::afterFadeOver(*part, count);
+    QTest::qWait(200);
+    EXPECT_EQ(calls, 1) << "it ran while the page was fading in";
+    EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls == 2; }, 2000)) << "it never ran after the fade";
+    EXPECT_EQ(window->findChild<OmSnapshotFade*>(), nullptr);
+
+    OmSnapshotFade::fadeIn(page, std::chrono::milliseconds(100), ui::SchemeColor::scaffoldBackground);
+    OmSnapshotFade::afterFadeOver(*part, count);
+    delete part;
+    QTest::qWait(400);
+    EXPECT_EQ(window->findChild<OmSnapshotFade*>(), nullptr);
+    EXPECT_EQ(calls, 2) << "it ran for a widget that was gone";
+}
+
 } // namespace

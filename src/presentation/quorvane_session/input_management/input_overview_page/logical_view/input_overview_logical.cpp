@@ -4,7 +4,6 @@
 #include "application/light_management/device_management/get_unassigned_lights_cubit.h"
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "foundation/async/fire_and_forget.h"
-#include "foundation/async/post_call.h"
 #include "foundation/registry/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "presentation/inputs/input_overview_variables.h"
@@ -18,12 +17,12 @@
 #include "presentation/utils/om_widgets/om_app_bar.h"
 #include "presentation/utils/om_widgets/om_floating_action_button.h"
 #include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/om_widgets/om_snapshot_fade.h"
 #include "presentation/utils/om_widgets/om_tab.h"
 #include "presentation/utils/om_widgets/structure_filter/om_filter_button.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/provider/registry_provider.h"
 
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -175,17 +174,15 @@ void InputOverviewLogical::showTab(int index)
         focus->pageFocusGained();
 }
 
-// The unassigned lights are read again after the page's first frame: gathering thousands of them took
-// milliseconds of the turn that shows the page.
+// The unassigned lights are read again after the page's first frame and its fade-in: gathering thousands
+// of them took milliseconds of the turn that shows the page, and their slices shared turns with the fade's
+// frames.
 void InputOverviewLogical::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     if (!std::exchange(m_unassignedAfterPaint, false))
         return;
-    foundation::postCall([self = QPointer(this)] {
-        if (self)
-            self->loadUnassignedLights();
-    });
+    OmSnapshotFade::afterFadeOver(*this, [this] { loadUnassignedLights(); });
 }
 
 void InputOverviewLogical::loadUnassignedLights()
