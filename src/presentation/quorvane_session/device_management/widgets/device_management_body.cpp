@@ -98,7 +98,7 @@ void DeviceManagementBody::render(const std::optional<domain::DeviceInterface>& 
         showSearch(found, found);
         return;
     }
-    m_logical = domain::LogicalDeviceIndex(logicalDevices->devices);
+    m_logical = logicalDevices->index;
     const bool anyDevice
         = !devices->lights.isEmpty() || !devices->sensors.isEmpty() || !devices->switches.isEmpty();
     if (anyDevice) {
