@@ -6,6 +6,7 @@
 #include "presentation/quorvane_session/device_management/device_interface_details_page.h"
 #include "presentation/quorvane_session/device_management/widgets/device_management_body.h"
 #include "presentation/quorvane_session/device_management/widgets/switchable_app_bar_action.h"
+#include "presentation/quorvane_session/device_management/widgets/wrapped_tiles.h"
 #include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
 #include "presentation/utils/context_extensions.h"
 #include "presentation/utils/errors/failure_content.h"
@@ -36,9 +37,17 @@ protected:
     {
         return find<ui::DeviceInterfaceDetailsPage>(QStringLiteral("DeviceInterfaceDetailsPage"));
     }
+    // The sections show, each with all its tiles: they are built in the turns after the sections first show.
+    // (The search view's grid is hidden then.)
     bool showsSections() const
     {
-        return labelText(QStringLiteral("LightsSectionTitle")) == QStringLiteral("Luminaires (3)");
+        if (labelText(QStringLiteral("LightsSectionTitle")) != QStringLiteral("Luminaires (3)"))
+            return false;
+        const auto tiles = find<ui::DeviceManagementBody>(QStringLiteral("DeviceManagementBody"))
+                               ->findChildren<ui::WrappedTiles*>();
+        return std::ranges::all_of(tiles, [](const ui::WrappedTiles* section) {
+            return !section->isVisible() || section->tiles().size() == section->tileCount();
+        });
     }
     void openSettings() const
     {

@@ -34,8 +34,8 @@ QCoro::Task<> GetLogicalDevicesCubit::getDevices()
     GetLogicalDevicesState outcome;
     try {
         auto reading = m_devices->findAll();
-        const foundation::OrderedSet<domain::LogicalDeviceValue> devices = co_await std::move(reading);
-        outcome = GetLogicalDevicesLoaded { devices };
+        foundation::OrderedSet<domain::LogicalDeviceValue> devices = co_await std::move(reading);
+        outcome = GetLogicalDevicesLoaded(std::move(devices));
     } catch (...) {
         outcome = GetLogicalDevicesFailure { readFailureOf(std::current_exception()) };
     }

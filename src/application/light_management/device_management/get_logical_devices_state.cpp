@@ -4,6 +4,12 @@
 
 namespace app {
 
+GetLogicalDevicesLoaded::GetLogicalDevicesLoaded(foundation::OrderedSet<domain::LogicalDeviceValue> devices)
+    : devices(std::move(devices))
+    , index(this->devices)
+{
+}
+
 QString GetLogicalDevicesLoaded::toString() const
 {
     return foundation::TextForm(QStringLiteral("GetLogicalDevicesLoaded"))

@@ -9,12 +9,14 @@
 #include "application/light_management/utils/update_state/update_finished.h"
 #include "device_session_fixture.h"
 #include "domain/light_management/logical_device/basic_switch.h"
+#include "domain/light_management/logical_device/light.h"
 #include "domain/light_management/physical_device/physical_device_repository.h"
 #include "support/light_management/update_summary.h"
 #include "support/run_task.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <type_traits>
 #include <vector>
 
@@ -30,6 +32,14 @@ QString lightsOf(const app::GetPhysicalDevicesState& state)
     if (const auto* loaded = std::get_if<app::GetPhysicalDevicesLoaded>(&state))
         return QStringLiteral("lights ") + test::light_management::firstLogicalIds(loaded->lights);
     return foundation::textOf(state);
+}
+
+// How many of the state's devices its index finds by their id.
+qsizetype foundById(const app::GetLogicalDevicesLoaded& state)
+{
+    return std::ranges::count_if(state.devices, [&state](const domain::LogicalDeviceValue& device) {
+        return state.index.firstOf({ device->id() }).has_value();
+    });
 }
 
 QString deleting(const char* id)
@@ -202,7 +212,9 @@ TEST_F(DeviceListsTest, LogicalDevicesReloadAfterAChangeOfThem)
     const auto logicalDevices = get<app::GetLogicalDevicesCubit>();
     log.watch(QStringLiteral("logical"), *logicalDevices, [](const app::GetLogicalDevicesState& state) {
         const auto* loaded = std::get_if<app::GetLogicalDevicesLoaded>(&state);
-        return loaded ? QStringLiteral("%1 devices").arg(loaded->devices.size()) : foundation::textOf(state);
+        return loaded
+            ? QStringLiteral("%1 devices, %2 found by id").arg(loaded->devices.size()).arg(foundById(*loaded))
+            : foundation::textOf(state);
     });
 
     bus->fire(app::UpdateFinished<domain::LogicalDeviceValue>::allDataAffected());
@@ -210,7 +222,7 @@ TEST_F(DeviceListsTest, LogicalDevicesReloadAfterAChangeOfThem)
 
     EXPECT_EQ(lines("logical: "),
         QStringList({ "logical: GetLogicalDevicesInitial()", "logical: GetLogicalDevicesLoading()",
-            "logical: 22 devices" }));
+            "logical: 22 devices, 22 found by id" }));
 }
 
 // Each screen of a login gets holders of its own; the identification holder is one for the whole login.
@@ -227,6 +239,27 @@ TEST_F(DeviceListsTest, EachReadGivesAFreshHolderButOneIdentificationHolderPerLo
     EXPECT_TRUE(fresh(std::type_identity<app::DeviceInterfaceManagementBloc>()));
     EXPECT_TRUE(fresh(std::type_identity<app::GatewayUpdateCubit>()));
     EXPECT_FALSE(fresh(std::type_identity<app::IdentifyDevicesCubit>()));
+}
+
+// A loaded state's index is the one of its own devices, also in a copy and after a move: each device is found
+// by its id, and no other.
+TEST(LogicalDevicesLoadedTest, TheIndexFindsTheStatesOwnDevicesThroughCopiesAndMoves)
+{
+    app::GetLogicalDevicesLoaded original(foundation::OrderedSet<domain::LogicalDeviceValue> {
+        domain::Light("l1", domain::Name(), domain::LightType::dimmableLight),
+        domain::Light("l2", domain::Name(), domain::LightType::onOffLight) });
+    const app::GetLogicalDevicesLoaded copy = original;
+    const app::GetLogicalDevicesLoaded moved = std::move(original);
+    const app::GetLogicalDevicesLoaded other(foundation::OrderedSet<domain::LogicalDeviceValue> {
+        domain::Light("l3", domain::Name(), domain::LightType::onOffLight) });
+    for (const app::GetLogicalDevicesLoaded* state : { &copy, &moved }) {
+        EXPECT_EQ(foundById(*state), 2);
+        EXPECT_EQ(state->index.firstOf({ QStringLiteral("l2") }),
+            std::optional(*std::next(state->devices.begin())));
+        EXPECT_FALSE(state->index.firstOf({ QStringLiteral("l3") }).has_value());
+    }
+    EXPECT_EQ(copy, moved);
+    EXPECT_NE(copy, other);
 }
 
 } // namespace

@@ -53,6 +53,9 @@ DeviceManagementBody::DeviceManagementBody(OnDeviceTapped onDeviceTapped, QWidge
     m_searchTitle->setObjectName(QStringLiteral("FoundDevicesTitle"));
     const QSize cell = OmLightDeviceTile::sizeFor(false);
     m_searchTiles->setTileSize(cell.width(), cell.width(), cell.height());
+    // The turn that opens the page builds and paints all the rest of it: the loading tiles come in the turns
+    // after.
+    m_searchTiles->buildAfterFirstShow();
     search->addWidget(m_searchTitle);
     // Every loading tile is dimmed and inert: one veil over the grid does that, where an opacity effect per
     // tile would walk the whole window again for each tile on every paint.
@@ -74,6 +77,9 @@ DeviceManagementBody::Section DeviceManagementBody::addSection(const QString& ke
     title->setObjectName(key + QStringLiteral("SectionTitle"));
     auto* tiles = new WrappedTiles(Insets::sm());
     tiles->setObjectName(key + QStringLiteral("SectionTiles"));
+    // The sections first show in the turn that also sorts the line's devices and lays out and paints them:
+    // the tiles of a line's up to 64 devices are built a slice a turn after it.
+    tiles->buildAfterFirstShow();
     m_sectionsView->layout()->addWidget(title);
     m_sectionsView->layout()->addWidget(tiles);
     return { title, tiles, {} };
@@ -98,7 +104,7 @@ void DeviceManagementBody::render(const std::optional<domain::DeviceInterface>& 
         showSearch(found, found);
         return;
     }
-    m_logical = domain::LogicalDeviceIndex(logicalDevices->devices);
+    m_logical = logicalDevices->index;
     const bool anyDevice
         = !devices->lights.isEmpty() || !devices->sensors.isEmpty() || !devices->switches.isEmpty();
     if (anyDevice) {
