@@ -81,8 +81,9 @@ namespace {
 using State = RestAcceptanceProtocolDataFetcher::State;
 using StatePtr = std::shared_ptr<State>;
 
-// A round of the event loop with its timers. Each step's reads from the filled caches take milliseconds of their
-// own; a zero pause between two of them would let the next follow in the same stretch, before any timer.
+// A round of the event loop with its timers. Each step's reads from the filled caches take milliseconds of
+// their own; a zero pause between two of them would let the next follow in the same stretch, before any
+// timer.
 QCoro::Task<> timerTurn()
 {
     return foundation::delay(std::chrono::milliseconds(0));

@@ -367,9 +367,10 @@ TEST_F(DataFetcherTest, SecondCallWhileGatheringReturnsAtOnce)
     EXPECT_TRUE(fetcher->data());
 }
 
-// From filled caches each part of a large installation's report takes milliseconds to read: a timer gets its turn
-// between the light groups, the sensors, the push-button couplers and the scenes, so they are not read in one
-// stretch. Told by the progress, which is published once per row and delivered in the next posted turn.
+// From filled caches each part of a large installation's report takes milliseconds to read: a timer gets its
+// turn between the light groups, the sensors, the push-button couplers and the scenes, so they are not read
+// in one stretch. Told by the progress, which is published once per row and delivered in the next posted
+// turn.
 TEST_F(DataFetcherTest, TimersGetATurnBetweenThePartsReadFromFilledCaches)
 {
     logInAs(test::Persona::wifiSuperuser());
@@ -388,8 +389,8 @@ TEST_F(DataFetcherTest, TimersGetATurnBetweenThePartsReadFromFilledCaches)
     ASSERT_TRUE(fetcher->data());
     const AcceptanceProtocolData& data = *fetcher->data();
     // From the end: the completion, then one value per row of each part, in the order they are read.
-    const qsizetype parts[] = { data.scenes.size(), data.switches.size(), data.sensors.size(),
-        data.lightGroups.size() };
+    const qsizetype parts[]
+        = { data.scenes.size(), data.switches.size(), data.sensors.size(), data.lightGroups.size() };
     const char* const names[] = { "scenes", "push-button couplers", "sensors", "light groups" };
     auto firstOfPart = static_cast<qsizetype>(ticksAtRows.size()) - 1;
     for (std::size_t part = 0; part + 1 < std::size(parts); ++part) {
