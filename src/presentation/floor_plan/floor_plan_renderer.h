@@ -4,6 +4,7 @@
 #include "foundation/streams/stream_subscription.h"
 #include "presentation/floor_plan/floor_plan_colors.h"
 #include "presentation/floor_plan/floor_plan_glyph_stamps.h"
+#include "presentation/floor_plan/floor_plan_labels.h"
 
 #include <QHash>
 #include <QImage>
@@ -85,12 +86,11 @@ private:
         QImage spare;
         int spareCleared = 0;
     };
-    struct Label
+    // Where a room's label goes on the view and how wide its text may be.
+    struct LabelSpot
     {
-        double width = -1;
-        int fontSize = 0;
-        QString text;
-        QSizeF textSize;
+        QPointF topLeft;
+        double textWidth = 0;
     };
 
     void ensureCubit();
@@ -148,8 +148,11 @@ private:
     void paintLabels(QPainter& painter, const app::FloorPlanRendererState& state);
     void paintSelectionRect(
         QPainter& painter, const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
-    const Label& labelFor(const app::FloorPlanRoom& room, double width);
-    double lineHeight(int fontSize);
+    // The room's label spot as drawn now; none where its label is left out.
+    std::optional<LabelSpot> labelSpot(
+        const app::FloorPlanRendererState& state, const app::FloorPlanRoom& room) const;
+    // Measures the next labels of the first picture for a few milliseconds, at least one; true once all are.
+    bool measureLabels();
 
     app::FloorPlanCallback m_callback;
     app::FloorPlanRenderMode m_renderMode;
@@ -162,8 +165,7 @@ private:
     QList<QPainterPath> m_roomPaths;
     std::optional<MovingCache> m_movingCache;
     std::optional<RestCache> m_restCache;
-    QHash<QString, Label> m_labels;
-    QHash<int, double> m_lineHeights;
+    FloorPlanLabels m_labels;
     FloorPlanGlyphStamps m_stamps;
 
     // The first picture is being made; paints until then leave the plan out.
@@ -171,6 +173,8 @@ private:
     // The memory the first picture is drawn into, cleared in bands before.
     QImage m_firstImage;
     int m_firstImageCleared = 0;
+    // How many rooms' labels have been measured for the first picture.
+    qsizetype m_labelsMeasured = 0;
     bool m_pressed = false;
     bool m_tapCandidate = false;
     QPointF m_pressPos;

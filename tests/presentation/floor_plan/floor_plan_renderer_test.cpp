@@ -400,3 +400,25 @@ TEST_F(KeptPictureTest, EveryFrameKeptByPartsIsThePictureDrawnWhole)
 }
 
 } // namespace
+
+// 400 rooms, whose labels are measured over several turns before the first picture is drawn: the picture
+// comes, and the frame that shows it is the one a later frame draws.
+TEST(FirstPictureTest, ComesForAFloorOfManyLabelledRooms)
+{
+    registerRenderer()->setValue(generatedFloor(25 * 400));
+    FloorPlanRenderer renderer;
+    renderer.resize(1600, 1200);
+    renderer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&renderer));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return renderer.hasPicture(); }, 20000));
+    const auto frame = [&] {
+        QImage image(renderer.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        renderer.render(&image);
+        return image;
+    };
+    const QImage first = frame();
+    renderer.update();
+    QTest::qWait(50);
+    EXPECT_EQ(first, frame());
+}
