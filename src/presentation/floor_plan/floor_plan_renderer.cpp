@@ -49,9 +49,11 @@ constexpr qsizetype clearedBandBytes = 1 << 20;
 constexpr int bandPauseMs = 16;
 // How far from a whole number of pixels a shift of the picture at rest may be and still keep its pixels.
 constexpr double wholePixel = 1e-6;
-// The first picture's labels are measured this long per turn before it is drawn: a floor's names measured
-// at once took as long as a frame.
+// The first picture's labels are measured, and then the picture drawn in strips of so many rows, this long
+// per turn: a floor's names measured at once took as long as a frame, its drawing at once 5-15 ms.
 constexpr qint64 labelSliceMs = 3;
+constexpr qint64 stripSliceMs = 3;
+constexpr int stripRows = 128;
 
 QRectF glyphBox(QPointF centre)
 {
@@ -163,18 +165,55 @@ void FloorPlanRenderer::drawFirstPicture()
     if (m_firstImage.size() != pixels) {
         m_firstImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         m_firstImageCleared = 0;
+        m_firstView.reset();
     }
     const bool cleared = clearBand(m_firstImage, m_firstImageCleared);
-    if (!measureLabels() || !cleared) {
+    if (!measureLabels() || !cleared || !drawFirstStrips()) {
         QTimer::singleShot(bandPauseMs, this, &FloorPlanRenderer::drawFirstPicture);
         return;
     }
     m_firstPicturePending = false;
-    const FloorPlanRendererState& state = m_cubit->state();
-    renderRestCache(state, FloorPlanColors::of(currentTheme()), shownSelected(state));
+    m_restCache = std::move(m_firstView);
+    m_restCache->image = std::exchange(m_firstImage, QImage());
+    m_firstView.reset();
+    QTimer::singleShot(bandPauseMs, this, &FloorPlanRenderer::prepareSpare);
     // Shown from a timer: the drawing and the frame that shows it made one long turn, and a posted call
     // would run before timers and input get their turn.
     QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, this, [this] { update(); });
+}
+
+bool FloorPlanRenderer::drawFirstStrips()
+{
+    const FloorPlanRendererState& state = m_cubit->state();
+    const FloorPlanColors colors = FloorPlanColors::of(currentTheme());
+    const app::FloorPlanIds shown = shownSelected(state);
+    const QSize pixels = m_firstImage.size();
+    if (!m_firstView || !restCacheMatches(*m_firstView, state, colors)
+        || !foundation::samePoint(m_firstView->offset, state.offset) || m_firstView->shown != shown
+        || m_firstView->pixels != pixels) {
+        if (m_firstView)
+            m_firstImage.fill(Qt::transparent);
+        m_firstView = RestCache { QImage(), pixels, state.scale, state.offset, state.rotation, size(),
+            devicePixelRatioF(), state.rooms, colors, shown, QImage(), 0 };
+        m_firstRowsDrawn = 0;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    QPainter painter(&m_firstImage);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QTransform toPixels = restTransform(state);
+    while (m_firstRowsDrawn < pixels.height()) {
+        const QRect strip(
+            0, m_firstRowsDrawn, pixels.width(), std::min(stripRows, pixels.height() - m_firstRowsDrawn));
+        painter.resetTransform();
+        painter.setClipRect(strip);
+        painter.setTransform(toPixels);
+        paintRooms(painter, state, colors, shown, toPixels.inverted().mapRect(QRectF(strip)));
+        m_firstRowsDrawn += strip.height();
+        if (slice.elapsed() >= stripSliceMs)
+            break;
+    }
+    return m_firstRowsDrawn >= pixels.height();
 }
 
 void FloorPlanRenderer::resizeEvent(QResizeEvent*)
@@ -461,7 +500,7 @@ void FloorPlanRenderer::paintAtRest(
     QPainter& painter, const FloorPlanRendererState& state, const FloorPlanColors& colors)
 {
     const app::FloorPlanIds shown = shownSelected(state);
-    if (!restCacheMatches(state, colors) || !shiftRestCache(state))
+    if (!m_restCache || !restCacheMatches(*m_restCache, state, colors) || !shiftRestCache(state))
         renderRestCache(state, colors, shown);
     else if (m_restCache->shown != shown && !refreshRestCache(state, shown))
         renderRestCache(state, colors, shown);
@@ -469,12 +508,11 @@ void FloorPlanRenderer::paintAtRest(
 }
 
 bool FloorPlanRenderer::restCacheMatches(
-    const FloorPlanRendererState& state, const FloorPlanColors& colors) const
+    const RestCache& cache, const FloorPlanRendererState& state, const FloorPlanColors& colors) const
 {
-    return m_restCache && m_restCache->scale == state.scale && m_restCache->rotation == state.rotation
-        && m_restCache->size == size() && m_restCache->dpr == devicePixelRatioF()
-        && m_restCache->rooms.constData() == state.rooms.constData()
-        && m_restCache->rooms.size() == state.rooms.size() && m_restCache->colors == colors;
+    return cache.scale == state.scale && cache.rotation == state.rotation && cache.size == size()
+        && cache.dpr == devicePixelRatioF() && cache.rooms.constData() == state.rooms.constData()
+        && cache.rooms.size() == state.rooms.size() && cache.colors == colors;
 }
 
 QTransform FloorPlanRenderer::restTransform(const FloorPlanRendererState& state) const

@@ -112,8 +112,9 @@ private:
     void applyTransform(QPainter& painter, const app::FloorPlanRendererState& state) const;
     void paintAtRest(
         QPainter& painter, const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
-    // The picture at rest was drawn for this view, perhaps at another offset.
-    bool restCacheMatches(const app::FloorPlanRendererState& state, const FloorPlanColors& colors) const;
+    // The picture was drawn for this view, perhaps at another offset.
+    bool restCacheMatches(const RestCache& cache, const app::FloorPlanRendererState& state,
+        const FloorPlanColors& colors) const;
     // Moves the picture at rest to the state's offset and draws what came into view; false when it cannot
     // move by whole pixels.
     bool shiftRestCache(const app::FloorPlanRendererState& state);
@@ -133,6 +134,9 @@ private:
     void prepareSpare();
     // The first picture of the plan, a turn after the page that shows it.
     void drawFirstPicture();
+    // Draws the first picture's next strips into its cleared memory for a few milliseconds, at least one;
+    // true once it holds the whole view. A view changed meanwhile is drawn anew.
+    bool drawFirstStrips();
     // Draws again, in the cached picture, only the rooms and glyphs whose selection changed; false when so
     // much changed that drawing everything is cheaper.
     bool refreshRestCache(const app::FloorPlanRendererState& state, const app::FloorPlanIds& shown);
@@ -170,9 +174,12 @@ private:
 
     // The first picture is being made; paints until then leave the plan out.
     bool m_firstPicturePending = false;
-    // The memory the first picture is drawn into, cleared in bands before.
+    // The memory the first picture is drawn into, cleared in bands before, the view drawn into it (without
+    // its image) and how many of its rows are drawn.
     QImage m_firstImage;
     int m_firstImageCleared = 0;
+    std::optional<RestCache> m_firstView;
+    int m_firstRowsDrawn = 0;
     // How many rooms' labels have been measured for the first picture.
     qsizetype m_labelsMeasured = 0;
     bool m_pressed = false;

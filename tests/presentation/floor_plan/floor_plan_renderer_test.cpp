@@ -370,6 +370,14 @@ protected:
     std::unique_ptr<FloorPlanRenderer> renderer;
 };
 
+// The first picture is drawn in strips of rows, as many a turn as a few milliseconds take.
+TEST_F(KeptPictureTest, TheFirstPictureDrawnInStripsIsThePictureDrawnWhole)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return renderer->hasPicture(); }));
+    const QImage first = frame();
+    EXPECT_EQ(differingPixels(first, wholeFrame()), 0);
+}
+
 TEST_F(KeptPictureTest, EveryFrameKeptByPartsIsThePictureDrawnWhole)
 {
     const struct
