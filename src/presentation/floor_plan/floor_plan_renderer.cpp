@@ -10,6 +10,7 @@
 #include "presentation/utils/styles/insets.h"
 #include "presentation/utils/styles/theme_manager.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
@@ -29,8 +30,6 @@ namespace {
 using app::FloorPlanGestureMode;
 using app::FloorPlanRendererState;
 
-constexpr int labelMaxFont = 16;
-constexpr int labelMinFont = 10;
 constexpr double labelPadding = 3;
 constexpr double labelRadius = 4;
 constexpr double labelMargin = 0.1;
@@ -50,6 +49,11 @@ constexpr qsizetype clearedBandBytes = 1 << 20;
 constexpr int bandPauseMs = 16;
 // How far from a whole number of pixels a shift of the picture at rest may be and still keep its pixels.
 constexpr double wholePixel = 1e-6;
+// The first picture's labels are measured, and then the picture drawn in strips of so many rows, this long
+// per turn: a floor's names measured at once took as long as a frame, its drawing at once 5-15 ms.
+constexpr qint64 labelSliceMs = 3;
+constexpr qint64 stripSliceMs = 3;
+constexpr int stripRows = 128;
 
 QRectF glyphBox(QPointF centre)
 {
@@ -64,17 +68,6 @@ app::FloorPlanIds shownSelected(const app::FloorPlanRendererState& state)
     for (const QString& id : state.currentSelectedIds)
         shown.insert(id);
     return shown;
-}
-
-// Room names recur on every plan of their floor and at every zoom: each is measured once per font.
-double advanceOf(const QFont& font, const QString& text)
-{
-    static QHash<QString, double> advances;
-    const QString key = font.key() + QLatin1Char('\n') + text;
-    auto found = advances.constFind(key);
-    if (found == advances.constEnd())
-        found = advances.insert(key, QFontMetricsF(font).horizontalAdvance(text));
-    return *found;
 }
 
 app::PointerDeviceKind kindOf(const QMouseEvent* event)
@@ -172,15 +165,55 @@ void FloorPlanRenderer::drawFirstPicture()
     if (m_firstImage.size() != pixels) {
         m_firstImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         m_firstImageCleared = 0;
+        m_firstView.reset();
     }
-    if (!clearBand(m_firstImage, m_firstImageCleared)) {
+    const bool cleared = clearBand(m_firstImage, m_firstImageCleared);
+    if (!measureLabels() || !cleared || !drawFirstStrips()) {
         QTimer::singleShot(bandPauseMs, this, &FloorPlanRenderer::drawFirstPicture);
         return;
     }
     m_firstPicturePending = false;
+    m_restCache = std::move(m_firstView);
+    m_restCache->image = std::exchange(m_firstImage, QImage());
+    m_firstView.reset();
+    QTimer::singleShot(bandPauseMs, this, &FloorPlanRenderer::prepareSpare);
+    // Shown from a timer: the drawing and the frame that shows it made one long turn, and a posted call
+    // would run before timers and input get their turn.
+    QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, this, [this] { update(); });
+}
+
+bool FloorPlanRenderer::drawFirstStrips()
+{
     const FloorPlanRendererState& state = m_cubit->state();
-    renderRestCache(state, FloorPlanColors::of(currentTheme()), shownSelected(state));
-    update();
+    const FloorPlanColors colors = FloorPlanColors::of(currentTheme());
+    const app::FloorPlanIds shown = shownSelected(state);
+    const QSize pixels = m_firstImage.size();
+    if (!m_firstView || !restCacheMatches(*m_firstView, state, colors)
+        || !foundation::samePoint(m_firstView->offset, state.offset) || m_firstView->shown != shown
+        || m_firstView->pixels != pixels) {
+        if (m_firstView)
+            m_firstImage.fill(Qt::transparent);
+        m_firstView = RestCache { QImage(), pixels, state.scale, state.offset, state.rotation, size(),
+            devicePixelRatioF(), state.rooms, colors, shown, QImage(), 0 };
+        m_firstRowsDrawn = 0;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    QPainter painter(&m_firstImage);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QTransform toPixels = restTransform(state);
+    while (m_firstRowsDrawn < pixels.height()) {
+        const QRect strip(
+            0, m_firstRowsDrawn, pixels.width(), std::min(stripRows, pixels.height() - m_firstRowsDrawn));
+        painter.resetTransform();
+        painter.setClipRect(strip);
+        painter.setTransform(toPixels);
+        paintRooms(painter, state, colors, shown, toPixels.inverted().mapRect(QRectF(strip)));
+        m_firstRowsDrawn += strip.height();
+        if (slice.elapsed() >= stripSliceMs)
+            break;
+    }
+    return m_firstRowsDrawn >= pixels.height();
 }
 
 void FloorPlanRenderer::resizeEvent(QResizeEvent*)
@@ -410,7 +443,6 @@ const QList<QPainterPath>& FloorPlanRenderer::roomPaths()
         m_pathRooms = rooms;
         m_roomPaths.clear();
         m_labels.clear();
-        m_lineHeights.clear();
         for (const app::FloorPlanRoom& room : rooms)
             m_roomPaths.append(FloorPlanPath::getPath(room.corners));
     }
@@ -443,8 +475,10 @@ void FloorPlanRenderer::paintEvent(QPaintEvent*)
     // The first frame of the page that shows the plan paints every widget of the page; the first picture of
     // a floor takes as long again and comes a turn later.
     if (!m_restCache && !state.rooms.isEmpty() && state.mode != FloorPlanGestureMode::moving) {
-        if (!m_firstPicturePending)
+        if (!m_firstPicturePending) {
+            m_labelsMeasured = 0;
             QTimer::singleShot(bandPauseMs, this, &FloorPlanRenderer::drawFirstPicture);
+        }
         m_firstPicturePending = true;
         m_bar->paintShadow(painter);
         return;
@@ -466,7 +500,7 @@ void FloorPlanRenderer::paintAtRest(
     QPainter& painter, const FloorPlanRendererState& state, const FloorPlanColors& colors)
 {
     const app::FloorPlanIds shown = shownSelected(state);
-    if (!restCacheMatches(state, colors) || !shiftRestCache(state))
+    if (!m_restCache || !restCacheMatches(*m_restCache, state, colors) || !shiftRestCache(state))
         renderRestCache(state, colors, shown);
     else if (m_restCache->shown != shown && !refreshRestCache(state, shown))
         renderRestCache(state, colors, shown);
@@ -474,12 +508,11 @@ void FloorPlanRenderer::paintAtRest(
 }
 
 bool FloorPlanRenderer::restCacheMatches(
-    const FloorPlanRendererState& state, const FloorPlanColors& colors) const
+    const RestCache& cache, const FloorPlanRendererState& state, const FloorPlanColors& colors) const
 {
-    return m_restCache && m_restCache->scale == state.scale && m_restCache->rotation == state.rotation
-        && m_restCache->size == size() && m_restCache->dpr == devicePixelRatioF()
-        && m_restCache->rooms.constData() == state.rooms.constData()
-        && m_restCache->rooms.size() == state.rooms.size() && m_restCache->colors == colors;
+    return cache.scale == state.scale && cache.rotation == state.rotation && cache.size == size()
+        && cache.dpr == devicePixelRatioF() && cache.rooms.constData() == state.rooms.constData()
+        && cache.rooms.size() == state.rooms.size() && cache.colors == colors;
 }
 
 QTransform FloorPlanRenderer::restTransform(const FloorPlanRendererState& state) const
@@ -751,59 +784,53 @@ void FloorPlanRenderer::renderMovingCache(const FloorPlanRendererState& state, c
         state.rooms, state.selectedIds, colors };
 }
 
-const FloorPlanRenderer::Label& FloorPlanRenderer::labelFor(const app::FloorPlanRoom& room, double width)
+std::optional<FloorPlanRenderer::LabelSpot> FloorPlanRenderer::labelSpot(
+    const FloorPlanRendererState& state, const app::FloorPlanRoom& room) const
 {
-    const QString key = room.id + QLatin1Char('\n') + room.name;
-    Label& label = m_labels[key];
-    if (label.width == width)
-        return label;
-    label.width = width;
-    QFont labelFont = font();
-    for (int size = labelMaxFont; size >= labelMinFont; --size) {
-        labelFont.setPixelSize(size);
-        const double advance = advanceOf(labelFont, room.name);
-        if (advance <= width) {
-            label.fontSize = size;
-            label.text = room.name;
-            label.textSize = QSizeF(advance, lineHeight(size));
-            return label;
-        }
-    }
-    const QFontMetricsF metrics(labelFont);
-    label.fontSize = labelMinFont;
-    label.text = metrics.elidedText(room.name, Qt::ElideRight, width);
-    label.textSize = QSizeF(metrics.horizontalAdvance(label.text), metrics.height());
-    return label;
+    if (room.corners.isEmpty() || room.name.isEmpty())
+        return std::nullopt;
+    const double margin = labelMargin * state.scale;
+    const double width = state.getRoomWidth(room) - 2 * margin;
+    const QPointF topLeft = areaCentre() + state.getLabelPos(room) + QPointF(margin, margin);
+    if (width <= 2 * labelPadding
+        || !QRectF(rect()).intersects(QRectF(topLeft, QSizeF(width, 2 * FloorPlanLabels::maxFont))))
+        return std::nullopt;
+    return LabelSpot { topLeft, width - 2 * labelPadding };
 }
 
-double FloorPlanRenderer::lineHeight(int fontSize)
+bool FloorPlanRenderer::measureLabels()
 {
-    auto found = m_lineHeights.constFind(fontSize);
-    if (found == m_lineHeights.constEnd()) {
-        QFont labelFont = font();
-        labelFont.setPixelSize(fontSize);
-        found = m_lineHeights.insert(fontSize, QFontMetricsF(labelFont).height());
+    const FloorPlanRendererState& state = m_cubit->state();
+    // New rooms drop the labels measured so far: they belong to the rooms the paths were made for.
+    if (m_pathRooms.constData() != state.rooms.constData())
+        m_labelsMeasured = 0;
+    roomPaths();
+    QElapsedTimer slice;
+    slice.start();
+    const QFont labelFont = font();
+    while (m_labelsMeasured < state.rooms.size()) {
+        const app::FloorPlanRoom& room = state.rooms[m_labelsMeasured++];
+        if (const auto spot = labelSpot(state, room))
+            m_labels.of(room, spot->textWidth, labelFont);
+        if (slice.elapsed() >= labelSliceMs)
+            break;
     }
-    return *found;
+    return m_labelsMeasured >= state.rooms.size();
 }
 
 void FloorPlanRenderer::paintLabels(QPainter& painter, const FloorPlanRendererState& state)
 {
-    const double margin = labelMargin * state.scale;
     const QColor background = currentTheme().color(OmColorExtension::floorPlanLabelBackground);
     const QColor text = currentTheme().color(OmColorExtension::floorPlanLabelText);
-    QFont labelFont = font();
+    const QFont baseFont = font();
+    QFont labelFont = baseFont;
     painter.save();
     for (const app::FloorPlanRoom& room : state.rooms) {
-        if (room.corners.isEmpty() || room.name.isEmpty())
+        const auto spot = labelSpot(state, room);
+        if (!spot)
             continue;
-        const double width = state.getRoomWidth(room) - 2 * margin;
-        const QPointF topLeft = areaCentre() + state.getLabelPos(room) + QPointF(margin, margin);
-        if (width <= 2 * labelPadding
-            || !QRectF(rect()).intersects(QRectF(topLeft, QSizeF(width, 2 * labelMaxFont))))
-            continue;
-        const Label& label = labelFor(room, width - 2 * labelPadding);
-        const QRectF box(topLeft, label.textSize + QSizeF(2 * labelPadding, 2 * labelPadding));
+        const FloorPlanLabels::Label& label = m_labels.of(room, spot->textWidth, baseFont);
+        const QRectF box(spot->topLeft, label.textSize + QSizeF(2 * labelPadding, 2 * labelPadding));
         painter.setBrush(background);
         painter.setPen(Qt::NoPen);
         painter.drawRoundedRect(box, labelRadius, labelRadius);

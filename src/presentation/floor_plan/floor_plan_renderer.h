@@ -4,6 +4,7 @@
 #include "foundation/streams/stream_subscription.h"
 #include "presentation/floor_plan/floor_plan_colors.h"
 #include "presentation/floor_plan/floor_plan_glyph_stamps.h"
+#include "presentation/floor_plan/floor_plan_labels.h"
 
 #include <QHash>
 #include <QImage>
@@ -85,12 +86,11 @@ private:
         QImage spare;
         int spareCleared = 0;
     };
-    struct Label
+    // Where a room's label goes on the view and how wide its text may be.
+    struct LabelSpot
     {
-        double width = -1;
-        int fontSize = 0;
-        QString text;
-        QSizeF textSize;
+        QPointF topLeft;
+        double textWidth = 0;
     };
 
     void ensureCubit();
@@ -112,8 +112,9 @@ private:
     void applyTransform(QPainter& painter, const app::FloorPlanRendererState& state) const;
     void paintAtRest(
         QPainter& painter, const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
-    // The picture at rest was drawn for this view, perhaps at another offset.
-    bool restCacheMatches(const app::FloorPlanRendererState& state, const FloorPlanColors& colors) const;
+    // The picture was drawn for this view, perhaps at another offset.
+    bool restCacheMatches(const RestCache& cache, const app::FloorPlanRendererState& state,
+        const FloorPlanColors& colors) const;
     // Moves the picture at rest to the state's offset and draws what came into view; false when it cannot
     // move by whole pixels.
     bool shiftRestCache(const app::FloorPlanRendererState& state);
@@ -133,6 +134,9 @@ private:
     void prepareSpare();
     // The first picture of the plan, a turn after the page that shows it.
     void drawFirstPicture();
+    // Draws the first picture's next strips into its cleared memory for a few milliseconds, at least one;
+    // true once it holds the whole view. A view changed meanwhile is drawn anew.
+    bool drawFirstStrips();
     // Draws again, in the cached picture, only the rooms and glyphs whose selection changed; false when so
     // much changed that drawing everything is cheaper.
     bool refreshRestCache(const app::FloorPlanRendererState& state, const app::FloorPlanIds& shown);
@@ -148,8 +152,11 @@ private:
     void paintLabels(QPainter& painter, const app::FloorPlanRendererState& state);
     void paintSelectionRect(
         QPainter& painter, const app::FloorPlanRendererState& state, const FloorPlanColors& colors);
-    const Label& labelFor(const app::FloorPlanRoom& room, double width);
-    double lineHeight(int fontSize);
+    // The room's label spot as drawn now; none where its label is left out.
+    std::optional<LabelSpot> labelSpot(
+        const app::FloorPlanRendererState& state, const app::FloorPlanRoom& room) const;
+    // Measures the next labels of the first picture for a few milliseconds, at least one; true once all are.
+    bool measureLabels();
 
     app::FloorPlanCallback m_callback;
     app::FloorPlanRenderMode m_renderMode;
@@ -162,15 +169,19 @@ private:
     QList<QPainterPath> m_roomPaths;
     std::optional<MovingCache> m_movingCache;
     std::optional<RestCache> m_restCache;
-    QHash<QString, Label> m_labels;
-    QHash<int, double> m_lineHeights;
+    FloorPlanLabels m_labels;
     FloorPlanGlyphStamps m_stamps;
 
     // The first picture is being made; paints until then leave the plan out.
     bool m_firstPicturePending = false;
-    // The memory the first picture is drawn into, cleared in bands before.
+    // The memory the first picture is drawn into, cleared in bands before, the view drawn into it (without
+    // its image) and how many of its rows are drawn.
     QImage m_firstImage;
     int m_firstImageCleared = 0;
+    std::optional<RestCache> m_firstView;
+    int m_firstRowsDrawn = 0;
+    // How many rooms' labels have been measured for the first picture.
+    qsizetype m_labelsMeasured = 0;
     bool m_pressed = false;
     bool m_tapCandidate = false;
     QPointF m_pressPos;

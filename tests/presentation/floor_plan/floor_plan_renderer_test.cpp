@@ -370,6 +370,14 @@ protected:
     std::unique_ptr<FloorPlanRenderer> renderer;
 };
 
+// The first picture is drawn in strips of rows, as many a turn as a few milliseconds take.
+TEST_F(KeptPictureTest, TheFirstPictureDrawnInStripsIsThePictureDrawnWhole)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return renderer->hasPicture(); }));
+    const QImage first = frame();
+    EXPECT_EQ(differingPixels(first, wholeFrame()), 0);
+}
+
 TEST_F(KeptPictureTest, EveryFrameKeptByPartsIsThePictureDrawnWhole)
 {
     const struct
@@ -400,3 +408,25 @@ TEST_F(KeptPictureTest, EveryFrameKeptByPartsIsThePictureDrawnWhole)
 }
 
 } // namespace
+
+// 400 rooms, whose labels are measured over several turns before the first picture is drawn: the picture
+// comes, and the frame that shows it is the one a later frame draws.
+TEST(FirstPictureTest, ComesForAFloorOfManyLabelledRooms)
+{
+    registerRenderer()->setValue(generatedFloor(25 * 400));
+    FloorPlanRenderer renderer;
+    renderer.resize(1600, 1200);
+    renderer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&renderer));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return renderer.hasPicture(); }, 20000));
+    const auto frame = [&] {
+        QImage image(renderer.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        renderer.render(&image);
+        return image;
+    };
+    const QImage first = frame();
+    renderer.update();
+    QTest::qWait(50);
+    EXPECT_EQ(first, frame());
+}

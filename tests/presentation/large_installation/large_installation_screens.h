@@ -28,9 +28,11 @@
 #include "support/ui/screen/screen_fixture.h"
 #include "support/wait_until.h"
 
+#include <QPointer>
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace test {
@@ -120,13 +122,17 @@ protected:
                 [this] { return find(QStringLiteral("InUseTile_") + firstLine) != nullptr; } },
             { "line details", [] {}, [this] { tapOn(QStringLiteral("InUseTile_") + firstLine); },
                 [this] { return hasTiles(QStringLiteral("LightsSectionTiles")); } },
-            { "device assignment", [this] { showFloor(); }, [this] { openAssignment(); },
-                [this] { return assignmentShown(); } },
+            { "device assignment",
+                [this] {
+                    showFloor();
+                    prepareAssignment();
+                },
+                [this] { pushPrepared(); }, [this] { return assignmentShown(); } },
             { "structure tree", [] {}, [this] { tapOn(QStringLiteral("StructurePageIcon")); },
                 [this] { return shownWithPrefix(QStringLiteral("BuildingEntry_")); } },
             { "groups and inputs overview", [this] { filter()->isFloorPlanVisible(false); },
                 [this] { tapOn(QStringLiteral("InputsPageIcon")); }, [this] { return groupTilesShown(); } },
-            { "group details with plan", [] {}, [this] { openGroupPlan(); },
+            { "group details with plan", [this] { prepareGroupPlan(); }, [this] { pushPrepared(); },
                 [this] { return groupPlan() && hasRooms(groupPlan()->renderer()); } },
             { "scenes grid", [] {}, [this] { tapOn(QStringLiteral("ScenePageIcon")); },
                 [this] { return find(QStringLiteral("SceneTile_0")) != nullptr; } },
@@ -194,11 +200,20 @@ private:
         ASSERT_TRUE(selecting.finished && !selecting.threw());
         settle();
     }
-    void openAssignment()
+    // A page pushed by open(): its router and route are looked up beforehand, so that the test's walks
+    // through the window's thousands of widgets do not count as the opening's.
+    void pushPrepared()
     {
-        ui::RouterView::around(*find(QStringLiteral("DeviceInterfaceDetails")))
-            ->push(ui::PageRouteInfo(ui::routes::deviceAssignments,
-                std::make_shared<const ui::DeviceAssignmentsRouteArgs>(true, firstLine)));
+        ASSERT_TRUE(m_prepared.router && m_prepared.route);
+        m_prepared.router->push(*m_prepared.route);
+        m_prepared = {};
+    }
+
+    void prepareAssignment()
+    {
+        m_prepared = { ui::RouterView::around(*find(QStringLiteral("DeviceInterfaceDetails"))),
+            ui::PageRouteInfo(ui::routes::deviceAssignments,
+                std::make_shared<const ui::DeviceAssignmentsRouteArgs>(true, firstLine)) };
     }
     bool assignmentShown() const
     {
@@ -220,13 +235,14 @@ private:
         }
         return nullptr;
     }
-    void openGroupPlan()
+    void prepareGroupPlan()
     {
         const auto groups = ui::HolderProvider::read<app::GetGroupsCubit>(*sessionRoot());
         for (const domain::Group& group : groups->state().availableGroups()) {
             if (group.id() == placedGroup) {
-                inputsRouter()->push(ui::PageRouteInfo(ui::routes::floorPlanGroupDetails,
-                    std::make_shared<const ui::FloorPlanGroupDetailsRouteArgs>(group)));
+                m_prepared = { inputsRouter(),
+                    ui::PageRouteInfo(ui::routes::floorPlanGroupDetails,
+                        std::make_shared<const ui::FloorPlanGroupDetailsRouteArgs>(group)) };
                 return;
             }
         }
@@ -252,6 +268,13 @@ private:
     {
         find<ui::SceneOverviewPage>(ui::routes::sceneOverview)->tabBar()->bar()->setCurrentIndex(1);
     }
+
+    struct Prepared
+    {
+        QPointer<ui::RouterView> router;
+        std::optional<ui::PageRouteInfo> route;
+    };
+    Prepared m_prepared;
 };
 
 } // namespace test

@@ -10,22 +10,46 @@
 #include "presentation/quorvane_session/device_management/device_assignments/plan_press_rules.h"
 #include "presentation/utils/om_widgets/om_loading_hold.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <chrono>
+
 namespace ui {
+
+namespace {
+
+// The plan comes a turn after the view first shows, from a timer: made with the page, its widgets and the
+// floor's rooms lengthened the turn that shows the page.
+constexpr std::chrono::milliseconds planPause { 1 };
+
+} // namespace
 
 AssignmentFloorPlanView::AssignmentFloorPlanView(Hooks hooks, QWidget* parent)
     : QWidget(parent)
     , m_hooks(std::move(hooks))
-    , m_renderer(
-          new FloorPlanRenderer([this](const app::FloorPlanRenderEvent& event) { return pressed(event); },
-              app::FloorPlanRenderMode::normal))
 {
     setObjectName(QStringLiteral("AssignmentFloorPlanView"));
-    m_renderer->setObjectName(QStringLiteral("floorPlanRenderer"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_renderer);
+}
+
+void AssignmentFloorPlanView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_planPending) {
+        m_planPending = true;
+        QTimer::singleShot(planPause, Qt::PreciseTimer, this, &AssignmentFloorPlanView::buildPlan);
+    }
+}
+
+void AssignmentFloorPlanView::buildPlan()
+{
+    m_renderer
+        = new FloorPlanRenderer([this](const app::FloorPlanRenderEvent& event) { return pressed(event); },
+            app::FloorPlanRenderMode::normal);
+    m_renderer->setObjectName(QStringLiteral("floorPlanRenderer"));
+    layout()->addWidget(m_renderer);
 }
 
 std::optional<app::FloorPlanIds> AssignmentFloorPlanView::pressed(const app::FloorPlanRenderEvent& event)

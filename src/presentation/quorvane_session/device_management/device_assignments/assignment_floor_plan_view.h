@@ -38,9 +38,14 @@ public:
 
     explicit AssignmentFloorPlanView(Hooks hooks, QWidget* parent = nullptr);
 
+    // None until a turn after the view first shows.
     FloorPlanRenderer* renderer() const { return m_renderer; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void buildPlan();
     std::optional<app::FloorPlanIds> pressed(const app::FloorPlanRenderEvent& event);
     void blinkPosition(const QString& positionId);
     void stopBlinking();
@@ -52,7 +57,8 @@ private:
         QPointer<AssignmentFloorPlanView> self, domain::DevicePosition position);
 
     Hooks m_hooks;
-    FloorPlanRenderer* m_renderer;
+    FloorPlanRenderer* m_renderer = nullptr;
+    bool m_planPending = false;
 };
 
 } // namespace ui

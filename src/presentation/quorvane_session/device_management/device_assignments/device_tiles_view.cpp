@@ -53,6 +53,9 @@ DeviceTilesView::Section DeviceTilesView::addSection(const QString& key)
     tiles->setObjectName(key + QStringLiteral("SectionTiles"));
     const QSize cell = OmLightDeviceTile::sizeFor(false);
     tiles->setTileSize(cell.width(), cell.width(), cell.height());
+    // The tiles in sight when the page first shows come a slice a turn: built at once, they and the frame
+    // that shows them made one long turn.
+    tiles->buildAfterFirstShow();
     auto* section = new QWidget;
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);

@@ -30,7 +30,8 @@ namespace ui {
 namespace {
 
 // The plan comes a frame after the page and the sheet a frame after the plan: made in one turn, their
-// widgets and the floor's rooms held the opening's turn too long.
+// widgets, the floor's rooms and the sheet's walk through the installation's devices held the opening's
+// turn too long.
 constexpr int framePauseMs = 16;
 
 } // namespace
@@ -39,10 +40,9 @@ FloorPlanGroupDetailsPage::FloorPlanGroupDetailsPage(
     domain::Group group, foundation::ServiceLocator& registry, QWidget* parent)
     : QWidget(parent)
     , m_group(std::move(group))
-    , m_cubit(registry.getWith<app::FloorPlanDetailsSheetCubit>(m_group))
+    , m_registry(registry)
 {
     setObjectName(QStringLiteral("FloorPlanGroupDetailsPage"));
-    HolderProvider::provide(*this, m_cubit);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }
@@ -102,6 +102,9 @@ QWidget* FloorPlanGroupDetailsPage::buildBody()
 
 void FloorPlanGroupDetailsPage::buildPlan()
 {
+    // The sheet's holder comes with the plan, whose selections it takes.
+    m_cubit = m_registry.getWith<app::FloorPlanDetailsSheetCubit>(m_group);
+    HolderProvider::provide(*this, m_cubit);
     const std::weak_ptr<app::FloorPlanDetailsSheetCubit> cubit = m_cubit;
     m_renderer = new FloorPlanRenderer(
         [cubit](const app::FloorPlanRenderEvent& event) -> std::optional<app::FloorPlanIds> {

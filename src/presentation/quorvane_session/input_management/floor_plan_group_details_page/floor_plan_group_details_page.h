@@ -37,7 +37,8 @@ public:
     void pageFocusGained() override;
     void pageFocusLost() override;
 
-    // None until a frame after the page was built, the sheet until a frame after the plan.
+    // None until a frame after the page was built (nor the sheet's holder), the sheet until a frame after
+    // the plan.
     FloorPlanRenderer* renderer() const { return m_renderer; }
     FloorPlanDetailsSheet* sheet() const { return m_sheet; }
     OmAppBarTitle* title() const { return m_title; }
@@ -57,6 +58,7 @@ private:
     void leave();
 
     domain::Group m_group;
+    foundation::ServiceLocator& m_registry;
     std::shared_ptr<app::FloorPlanDetailsSheetCubit> m_cubit;
     std::shared_ptr<app::IdentifyDevicesCubit> m_identify;
     std::shared_ptr<app::StructureFilterCubit> m_filter;

@@ -1,0 +1,86 @@
+#include "presentation/floor_plan/floor_plan_labels.h"
+#include "support/floor_plan/floor_plan_fixture.h"
+
+#include "presentation/utils/styles/font_loader.h"
+
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ui::FloorPlanLabels;
+
+QFont sized(const QFont& font, int pixels)
+{
+    QFont out = font;
+    out.setPixelSize(pixels);
+    return out;
+}
+
+double advance(const QFont& font, int pixels, const QString& text)
+{
+    return QFontMetricsF(sized(font, pixels)).horizontalAdvance(text);
+}
+
+class FloorPlanLabelsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ui::loadInterFont());
+        font = QFont(QStringLiteral("Inter"));
+    }
+
+    QFont font;
+    FloorPlanLabels labels;
+};
+
+TEST_F(FloorPlanLabelsTest, TheLargestSizeThatFitsElseTheSmallestElided)
+{
+    const QString name = QStringLiteral("Conference room");
+    const struct
+    {
+        const char* what;
+        double width;
+        int fontSize;
+        bool elided;
+    } cases[] = {
+        { "room to spare", advance(font, FloorPlanLabels::maxFont, name) + 40, FloorPlanLabels::maxFont,
+            false },
+        { "exactly the width at 12 px", advance(font, 12, name), 12, false },
+        { "just short of the width at 12 px", advance(font, 12, name) - 0.5, 11, false },
+        { "narrower than the smallest size", advance(font, FloorPlanLabels::minFont, name) / 2,
+            FloorPlanLabels::minFont, true },
+    };
+    for (const auto& [what, width, fontSize, elided] : cases) {
+        labels.clear();
+        const FloorPlanLabels::Label& label
+            = labels.of(test::floor_plan::room(name, QPointF(), 4, 4), width, font);
+        EXPECT_EQ(label.fontSize, fontSize) << what;
+        EXPECT_EQ(label.text != name, elided) << what << ": " << label.text.toStdString();
+        EXPECT_LE(label.textSize.width(), width) << what;
+        EXPECT_EQ(label.textSize.width(), advance(font, fontSize, label.text)) << what;
+        EXPECT_EQ(label.textSize.height(), QFontMetricsF(sized(font, fontSize)).height()) << what;
+    }
+}
+
+// A label is kept for the width it was measured for: a zoom that changes the width measures it again, and
+// rooms are told apart by id even where their names agree.
+TEST_F(FloorPlanLabelsTest, KeptPerRoomForItsWidth)
+{
+    const auto office = test::floor_plan::room(QStringLiteral("Office"), QPointF(), 4, 4);
+    auto namesake = office;
+    namesake.id = QStringLiteral("another office");
+    const double narrow = advance(font, FloorPlanLabels::minFont, office.name) / 2;
+    const double wide = advance(font, FloorPlanLabels::maxFont, office.name) + 10;
+
+    EXPECT_EQ(labels.of(office, narrow, font).fontSize, FloorPlanLabels::minFont);
+    EXPECT_EQ(labels.of(namesake, wide, font).fontSize, FloorPlanLabels::maxFont);
+    EXPECT_NE(labels.of(office, narrow, font).text, office.name);
+    const FloorPlanLabels::Label& zoomed = labels.of(office, wide, font);
+    EXPECT_EQ(zoomed.fontSize, FloorPlanLabels::maxFont);
+    EXPECT_EQ(zoomed.text, office.name);
+}
+
+} // namespace
