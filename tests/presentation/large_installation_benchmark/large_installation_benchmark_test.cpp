@@ -153,6 +153,7 @@ protected:
                 loadedMark = controllerMark();
                 row.longestGapMs = heartbeat.longestWallMs();
                 row.longestOwnGapMs = heartbeat.longestOwnMs();
+                m_loaded = start();
             }
         });
         check.start(checkMs);
@@ -164,8 +165,23 @@ protected:
         row.requests = after.size();
         for (const auto& [request, count] : test::summarised(after))
             m_loginRequests.push_back(std::to_string(count) + " x " + request.toStdString());
-        EXPECT_TRUE(waitUntil([this] { return dashboardShown(); }, 120s));
-        untilQuiet();
+        return row;
+    }
+
+    // From the completed load to the dashboard's first scene tile (in its list form and in its floor-plan
+    // form): the gates behind the preload open (the migration check waits for its answer) and the dashboard's
+    // content is built.
+    Row dashboardAfterLogin()
+    {
+        Row row("dashboard after login: first build");
+        if (!m_loaded) {
+            row.note = "no completed load";
+            return row;
+        }
+        finish(row, *m_loaded, [this] {
+            auto* tile = find(QStringLiteral("DashboardSceneTile_0"));
+            return tile && tile->isVisible() && dashboardShown();
+        });
         return row;
     }
 
@@ -286,6 +302,7 @@ protected:
     static inline const QString building = QStringLiteral("b1");
     test::Heartbeat heartbeat;
     std::vector<std::string> m_loginRequests;
+    std::optional<Started> m_loaded;
 };
 
 // The large installation through the real holders and pages: the login's load, then each main page opened
@@ -293,7 +310,7 @@ protected:
 // and the acceptance report's PDF. Not a timed test: it prints its table (a time of -1: never done).
 TEST_F(LargeInstallationBenchmark, LoginAndMainPages)
 {
-    std::vector<Row> rows { loginLoad() };
+    std::vector<Row> rows { loginLoad(), dashboardAfterLogin() };
     std::cout << "[ benchmark ] requests after the whole-configuration answer:" << std::endl;
     for (const std::string& line : m_loginRequests)
         std::cout << "    " << line << std::endl;
