@@ -46,11 +46,16 @@ StructureFilterCubit::StructureFilterCubit(std::shared_ptr<domain::BuildingRepos
     , m_quorvane(std::move(quorvane))
 {
     checkQuorvaneSystem();
+    // The first update at once, from the buildings' registration: a second one, from the relations', would
+    // filter the large installation's floor again (~10 ms) and drop the first.
     foundation::listenToState(listeners(), *m_buildings, [this](const auto&) { onPublication(); });
-    foundation::listenToState(listeners(), *m_relations, [this](const auto&) {
-        ++m_relationsPublications;
-        onPublication();
-    });
+    foundation::listenToState(
+        listeners(), *m_relations,
+        [this](const auto&) {
+            ++m_relationsPublications;
+            onPublication();
+        },
+        false);
 }
 
 QCoro::Task<> StructureFilterCubit::selectStructure(QString id, std::optional<bool> hasGeometry)

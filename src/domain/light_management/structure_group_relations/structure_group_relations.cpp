@@ -51,14 +51,15 @@ StructureGroupRelations::StructureGroupRelations(
     , m_buildingRepository(std::move(buildingRepository))
     , m_groupRepository(std::move(groupRepository))
 {
-    // Either change reads both repositories afresh; each registration computes at once. A building change
-    // that left every room as it was (a building or floor renamed) changes no relation: a large installation
-    // takes long to relate again.
+    // Either change reads both repositories afresh; the first registration computes at once (a large
+    // installation takes ~20 ms to relate, once is enough). A building change that left every room as it was
+    // (a building or floor renamed) changes no relation.
     foundation::listenToState(listeners(), *m_buildingRepository, [this](const auto&) {
         if (!holdsTheRelatedRooms())
             recompute();
     });
-    foundation::listenToState(listeners(), *m_groupRepository, [this](const auto&) { recompute(); });
+    foundation::listenToState(
+        listeners(), *m_groupRepository, [this](const auto&) { recompute(); }, false);
 }
 
 const foundation::OrderedSet<Group>& StructureGroupRelations::getGroups(const QString& roomId) const
