@@ -39,6 +39,7 @@ public:
         if (entities == state() && !state().isEmpty())
             return;
         m_placesOfIds.reset();
+        ++m_generation;
         this->setValue(std::move(entities));
     }
 
@@ -134,6 +135,10 @@ public:
     virtual QCoro::Task<T> applyChangedAttributes(T stored, T updated) = 0;
 
 protected:
+    // Counts the sets published: an index a repository keeps beside the set is current while it counts the
+    // same.
+    quint64 stateGeneration() const { return m_generation; }
+
     [[noreturn]] static void throwNotHeld(const QString& id)
     {
         throw std::out_of_range("update of an entity the repository does not hold: " + id.toStdString());
@@ -171,6 +176,7 @@ private:
     }
 
     mutable std::optional<QMultiHash<QString, qsizetype>> m_placesOfIds;
+    quint64 m_generation = 0;
 };
 
 } // namespace domain

@@ -3,24 +3,37 @@
 #include <algorithm>
 
 namespace domain {
-namespace {
-
-// Looks in the group's own sets: uniting them first costs a copy of every group per look-up.
-bool holdsDevice(const Group& group, const QString& id)
-{
-    return group.lightIds().contains(id) || group.switchIds().contains(id) || group.sensorIds().contains(id);
-}
-
-} // namespace
 
 GroupRepository::GroupSet GroupRepository::getByDeviceIds(const Group::Ids& ids) const
 {
+    QList<qsizetype> places;
+    for (const QString& id : ids)
+        places.append(placesOfDevices().values(id));
+    std::ranges::sort(places);
+    const auto [repeated, end] = std::ranges::unique(places);
+    places.erase(repeated, end);
     GroupSet found;
-    for (const Group& group : state()) {
-        if (std::ranges::any_of(ids, [&group](const QString& id) { return holdsDevice(group, id); }))
-            found.insert(group);
-    }
+    found.reserve(std::size_t(places.size()));
+    for (const qsizetype place : places)
+        found.insert(state().values()[std::size_t(place)]);
     return found;
+}
+
+const QMultiHash<QString, qsizetype>& GroupRepository::placesOfDevices() const
+{
+    if (m_devicesIndexedAt == stateGeneration())
+        return m_placesOfDevices;
+    QMultiHash<QString, qsizetype> places;
+    for (std::size_t i = 0; i < state().size(); ++i) {
+        const Group& group = state().values()[i];
+        for (const auto* ids : { &group.lightIds(), &group.switchIds(), &group.sensorIds() }) {
+            for (const QString& id : *ids)
+                places.insert(id, qsizetype(i));
+        }
+    }
+    m_placesOfDevices = std::move(places);
+    m_devicesIndexedAt = stateGeneration();
+    return m_placesOfDevices;
 }
 
 GroupRepository::GroupSet GroupRepository::getByDeviceId(const QString& id) const

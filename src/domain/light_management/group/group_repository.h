@@ -9,7 +9,10 @@
 #include "domain/repositories/reactive_repository.h"
 
 #include <QCoro/QCoroTask>
+#include <QMultiHash>
 #include <QStringList>
+
+#include <optional>
 
 namespace domain {
 
@@ -42,6 +45,14 @@ public:
     virtual QCoro::Task<QStringList> fetchGroupNames() = 0;
     // Writes the light parameters of the groups and merges them into the set.
     virtual QCoro::Task<> updateGroupsLightParameters(GroupSet groups) = 0;
+
+private:
+    // Where the groups that hold each device id sit in the current set, made on the first look-up after a
+    // change: a floor plan looks up the groups of thousands of devices at a time.
+    const QMultiHash<QString, qsizetype>& placesOfDevices() const;
+
+    mutable QMultiHash<QString, qsizetype> m_placesOfDevices;
+    mutable std::optional<quint64> m_devicesIndexedAt;
 };
 
 } // namespace domain

@@ -201,6 +201,30 @@ TEST(GroupRepository, FindsHeldGroupsByDeviceIdsWithoutReading)
     EXPECT_TRUE(repository.reads.isEmpty());
 }
 
+// The look-up goes through an index of the held set: each change of the set must be seen by the next
+// look-up, and the groups come in the set's order, each once.
+TEST(GroupRepository, FindsByDeviceIdsInTheCurrentSetAfterEachChange)
+{
+    RecordingGroupRepository repository { groupOf("g1", { light("a"), pushButton("s") }),
+        groupOf("g2", { light("b"), pushButton("s") }) };
+    const auto found = [&repository](std::initializer_list<const char*> devices) {
+        QStringList order;
+        for (const Group& group : repository.getByDeviceIds(ids(devices)))
+            order.append(group.id());
+        return order;
+    };
+    EXPECT_EQ(found({ "s", "b", "a" }), QStringList({ "g1", "g2" }));
+
+    repository.add(groupOf("g1", { light("c") }));
+    EXPECT_EQ(found({ "a" }), QStringList()) << "a member that left its group";
+    EXPECT_EQ(found({ "c", "s" }), QStringList({ "g2", "g1" })) << "a replaced group moves to the end";
+
+    repository.remove(QStringLiteral("g2"));
+    EXPECT_EQ(found({ "b", "s" }), QStringList()) << "a removed group";
+    repository.add(groupOf("g3", { light("b"), motionSensor("m") }));
+    EXPECT_EQ(found({ "m" }), QStringList({ "g3" })) << "a sensor of a new group";
+}
+
 // The service against a recording repository: which groups are written, in which order, with what.
 class GroupServiceWrites : public testing::Test
 {
