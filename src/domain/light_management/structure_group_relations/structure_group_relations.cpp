@@ -124,9 +124,12 @@ void StructureGroupRelations::recompute()
         groups.push_back(&group);
     const QHash<QString, std::vector<std::size_t>> placesByDevice = groupPlacesByDevice(groups);
     RoomGroups relations;
+    // Floor by floor: the building's list of all its rooms would copy every room with its positions first.
     for (const Building& building : m_buildingRepository->state()) {
-        for (const Room& room : building.rooms())
-            relations.insert(room, groupsOf(room, groups, placesByDevice));
+        for (const Floor& floor : building.floors()) {
+            for (const Room& room : floor.rooms())
+                relations.insert(room, groupsOf(room, groups, placesByDevice));
+        }
     }
     if (relations == value())
         return;

@@ -1,16 +1,24 @@
 #include "presentation/quorvane_session/dashboard_page/gates/data_preloading_check.h"
 
+#include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "application/quorvane_system/session/data_preloading_cubit.h"
+#include "domain/light_management/structure_group_relations/structure_group_relations.h"
 #include "foundation/async/fire_and_forget.h"
 #include "foundation/registry/service_locator.h"
 #include "presentation/utils/om_widgets/om_loading_overlay.h"
 #include "presentation/utils/provider/holder_provider.h"
+
+#include <QTimer>
+
+#include <array>
+#include <utility>
 
 namespace ui {
 
 DataPreloadingCheck::DataPreloadingCheck(
     foundation::ServiceLocator& registry, std::function<void()> onPreloaded, Builder child, QWidget* parent)
     : DashboardGate(std::move(child), parent)
+    , m_registry(registry)
     , m_onPreloaded(std::move(onPreloaded))
 {
     setObjectName(QStringLiteral("DataPreloadingCheck"));
@@ -24,8 +32,7 @@ DataPreloadingCheck::DataPreloadingCheck(
 // A dashboard that goes while loading takes its overlay along.
 DataPreloadingCheck::~DataPreloadingCheck()
 {
-    if (m_overlay)
-        m_overlay->hideOverlay();
+    uncover();
 }
 
 void DataPreloadingCheck::render(bool preloaded)
@@ -35,10 +42,39 @@ void DataPreloadingCheck::render(bool preloaded)
         m_overlay->showOverlay();
         return;
     }
+    m_onPreloaded();
+    if (isOpen()) {
+        uncover();
+        return;
+    }
+    if (std::exchange(m_preparing, true))
+        return;
+    QTimer::singleShot(0, this, [this] { prepare(0); });
+}
+
+void DataPreloadingCheck::uncover()
+{
     if (m_overlay)
         m_overlay->hideOverlay();
     m_overlay = nullptr;
-    m_onPreloaded();
+}
+
+// The dashboard's first build reads the relations of rooms to groups and the structure filter, which are made
+// on their first read: on a large installation each takes over ten milliseconds. Each is made in a timer turn
+// of its own before the gate opens, so that no single turn does all of it and timers and input run between.
+void DataPreloadingCheck::prepare(std::size_t step)
+{
+    const std::array<std::function<void()>, 2> steps {
+        [this] { m_registry.get<domain::StructureGroupRelations>(); },
+        [this] { HolderProvider::read<app::StructureFilterCubit>(*this); },
+    };
+    if (step < steps.size()) {
+        steps[step]();
+        QTimer::singleShot(0, this, [this, step] { prepare(step + 1); });
+        return;
+    }
+    uncover();
+    m_preparing = false;
     setOpen(true);
 }
 

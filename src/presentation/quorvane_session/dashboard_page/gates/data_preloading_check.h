@@ -28,10 +28,14 @@ public:
 
 private:
     void render(bool preloaded);
+    void prepare(std::size_t step);
+    void uncover();
 
+    foundation::ServiceLocator& m_registry;
     std::function<void()> m_onPreloaded;
     QPointer<OmLoadingOverlay> m_overlay;
     foundation::StreamSubscription m_states;
+    bool m_preparing = false;
 };
 
 } // namespace ui

@@ -4,24 +4,46 @@
 #include "foundation/async/fire_and_forget.h"
 #include "presentation/floor_plan/floor_plan_renderer.h"
 
-#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <chrono>
+#include <utility>
+
 namespace ui {
+namespace {
+
+constexpr std::chrono::milliseconds dashboardPlanPause { 1 };
+
+} // namespace
 
 DashboardFloorPlan::DashboardFloorPlan(std::shared_ptr<app::DashboardFloorPlanCubit> cubit,
     LightControlBottomSheet::Holders holders, QWidget* parent)
     : QWidget(parent)
     , m_cubit(std::move(cubit))
     , m_holders(std::move(holders))
-    , m_renderer(
-          new FloorPlanRenderer([this](const app::FloorPlanRenderEvent& event) { return tapped(event); },
-              app::FloorPlanRenderMode::lightValues))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_renderer->setObjectName(QStringLiteral("floorPlanRenderer"));
-    layout->addWidget(m_renderer);
+}
+
+// The plan comes a turn after the view first shows, from a timer: its first layout makes the floor's rooms
+// with their lights (over ten milliseconds on a large floor), which lengthened the turn that shows the
+// dashboard.
+void DashboardFloorPlan::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!std::exchange(m_planPending, true))
+        QTimer::singleShot(dashboardPlanPause, Qt::PreciseTimer, this, &DashboardFloorPlan::buildPlan);
+}
+
+void DashboardFloorPlan::buildPlan()
+{
+    auto* renderer
+        = new FloorPlanRenderer([this](const app::FloorPlanRenderEvent& event) { return tapped(event); },
+            app::FloorPlanRenderMode::lightValues);
+    renderer->setObjectName(QStringLiteral("floorPlanRenderer"));
+    layout()->addWidget(renderer);
 }
 
 // A long press counts as a tap; a light without a group and a room open nothing.

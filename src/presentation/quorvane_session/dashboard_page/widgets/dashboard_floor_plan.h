@@ -14,8 +14,6 @@ class DashboardFloorPlanCubit;
 
 namespace ui {
 
-class FloorPlanRenderer;
-
 // The selected floor with the live state of its lights; a tap on a light of a group opens the light control
 // sheet for that group, and the plan keeps nothing selected.
 class DashboardFloorPlan : public QWidget
@@ -26,14 +24,16 @@ public:
     DashboardFloorPlan(std::shared_ptr<app::DashboardFloorPlanCubit> cubit,
         LightControlBottomSheet::Holders holders, QWidget* parent = nullptr);
 
-    FloorPlanRenderer* renderer() const { return m_renderer; }
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void buildPlan();
     std::optional<app::FloorPlanIds> tapped(const app::FloorPlanRenderEvent& event);
 
     std::shared_ptr<app::DashboardFloorPlanCubit> m_cubit;
     LightControlBottomSheet::Holders m_holders;
-    FloorPlanRenderer* m_renderer;
+    bool m_planPending = false;
 };
 
 } // namespace ui
