@@ -4,46 +4,7 @@
 
 #include <QHash>
 
-#include <algorithm>
-#include <vector>
-
 namespace domain {
-namespace {
-
-// The places, in the repository's order, of the groups that hold each device: one walk over the groups
-// instead of one per room.
-QHash<QString, std::vector<std::size_t>> groupPlacesByDevice(const std::vector<const Group*>& groups)
-{
-    QHash<QString, std::vector<std::size_t>> places;
-    for (std::size_t place = 0; place < groups.size(); ++place) {
-        for (const Group::Ids* ids :
-            { &groups[place]->lightIds(), &groups[place]->switchIds(), &groups[place]->sensorIds() }) {
-            for (const QString& id : *ids)
-                places[id].push_back(place);
-        }
-    }
-    return places;
-}
-
-foundation::OrderedSet<Group> groupsOf(const Room& room, const std::vector<const Group*>& groups,
-    const QHash<QString, std::vector<std::size_t>>& placesByDevice)
-{
-    std::vector<std::size_t> places;
-    for (const QString& id : room.deviceIds()) {
-        const auto found = placesByDevice.constFind(id);
-        if (found != placesByDevice.cend())
-            places.insert(places.end(), found->begin(), found->end());
-    }
-    std::ranges::sort(places);
-    const auto repeated = std::ranges::unique(places);
-    places.erase(repeated.begin(), repeated.end());
-    foundation::OrderedSet<Group> out;
-    for (const std::size_t place : places)
-        out.insert(*groups[place]);
-    return out;
-}
-
-} // namespace
 
 StructureGroupRelations::StructureGroupRelations(
     std::shared_ptr<BuildingRepository> buildingRepository, std::shared_ptr<GroupRepository> groupRepository)
@@ -119,16 +80,12 @@ bool StructureGroupRelations::holdsTheRelatedRooms() const
 
 void StructureGroupRelations::recompute()
 {
-    std::vector<const Group*> groups;
-    for (const Group& group : m_groupRepository->state())
-        groups.push_back(&group);
-    const QHash<QString, std::vector<std::size_t>> placesByDevice = groupPlacesByDevice(groups);
     RoomGroups relations;
     // Floor by floor: the building's list of all its rooms would copy every room with its positions first.
     for (const Building& building : m_buildingRepository->state()) {
         for (const Floor& floor : building.floors()) {
             for (const Room& room : floor.rooms())
-                relations.insert(room, groupsOf(room, groups, placesByDevice));
+                relations.insert(room, m_groupRepository->getByDeviceIds(room.deviceIds()));
         }
     }
     if (relations == value())
