@@ -113,7 +113,7 @@ QWidget* DashboardPageContent::floorPlanForm()
         HolderProvider::read<app::GetGroupsCubit>(*this),
         HolderProvider::read<app::BrightnessTypeCubit>(*this) };
     const auto taps = m_registry.get<app::DashboardFloorPlanCubit>();
-    auto* plan = new DashboardFloorPlan(taps, holders);
+    auto* plan = new DashboardFloorPlan(m_registry, taps, holders);
     HolderProvider::provide(*plan, taps);
     column->addWidget(plan, 5);
     auto* scenes = new QWidget(form);

@@ -4,6 +4,7 @@
 #include "application/quorvane_system/session/data_preloading_cubit.h"
 #include "domain/light_management/structure_group_relations/structure_group_relations.h"
 #include "foundation/async/fire_and_forget.h"
+#include "foundation/async/post_call.h"
 #include "foundation/registry/service_locator.h"
 #include "presentation/utils/om_widgets/om_loading_overlay.h"
 #include "presentation/utils/provider/holder_provider.h"
@@ -60,8 +61,10 @@ void DataPreloadingCheck::uncover()
 }
 
 // The dashboard's first build reads the relations of rooms to groups and the structure filter, which are made
-// on their first read: on a large installation each takes over ten milliseconds. Each is made in a timer turn
-// of its own before the gate opens, so that no single turn does all of it and timers and input run between.
+// on their first read: on a large installation each takes about ten milliseconds. Each is made in a turn of
+// its own before the gate opens, with a timer's turn between, so that timers and input run between them. A
+// turn of posted calls: the sliced reads the filter starts count the turn's time and give way once it is used
+// up.
 void DataPreloadingCheck::prepare(std::size_t step)
 {
     const std::array<std::function<void()>, 2> steps {
@@ -69,8 +72,12 @@ void DataPreloadingCheck::prepare(std::size_t step)
         [this] { HolderProvider::read<app::StructureFilterCubit>(*this); },
     };
     if (step < steps.size()) {
-        steps[step]();
-        QTimer::singleShot(0, this, [this, step] { prepare(step + 1); });
+        foundation::postCall([self = QPointer(this), step, run = steps[step]] {
+            if (!self)
+                return;
+            run();
+            QTimer::singleShot(0, self, [self, step] { self->prepare(step + 1); });
+        });
         return;
     }
     uncover();

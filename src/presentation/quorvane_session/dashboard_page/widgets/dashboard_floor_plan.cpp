@@ -1,7 +1,9 @@
 #include "presentation/quorvane_session/dashboard_page/widgets/dashboard_floor_plan.h"
 
+#include "application/floor_plan/floor_plan_service.h"
 #include "application/light_management/dashboard/dashboard_floor_plan_cubit.h"
 #include "foundation/async/fire_and_forget.h"
+#include "foundation/registry/service_locator.h"
 #include "presentation/floor_plan/floor_plan_renderer.h"
 
 #include <QTimer>
@@ -17,9 +19,11 @@ constexpr std::chrono::milliseconds dashboardPlanPause { 1 };
 
 } // namespace
 
-DashboardFloorPlan::DashboardFloorPlan(std::shared_ptr<app::DashboardFloorPlanCubit> cubit,
-    LightControlBottomSheet::Holders holders, QWidget* parent)
+DashboardFloorPlan::DashboardFloorPlan(foundation::ServiceLocator& registry,
+    std::shared_ptr<app::DashboardFloorPlanCubit> cubit, LightControlBottomSheet::Holders holders,
+    QWidget* parent)
     : QWidget(parent)
+    , m_registry(registry)
     , m_cubit(std::move(cubit))
     , m_holders(std::move(holders))
 {
@@ -27,14 +31,21 @@ DashboardFloorPlan::DashboardFloorPlan(std::shared_ptr<app::DashboardFloorPlanCu
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
-// The plan comes a turn after the view first shows, from a timer: its first layout makes the floor's rooms
-// with their lights (over ten milliseconds on a large floor), which lengthened the turn that shows the
-// dashboard.
+// The plan comes after the view first shows, from timers: the floor's rooms with their lights (several
+// milliseconds on a large floor) a turn after the first show, the plan's widgets in the next; together with
+// the dashboard they made one long turn.
 void DashboardFloorPlan::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!std::exchange(m_planPending, true))
-        QTimer::singleShot(dashboardPlanPause, Qt::PreciseTimer, this, &DashboardFloorPlan::buildPlan);
+        QTimer::singleShot(dashboardPlanPause, Qt::PreciseTimer, this, &DashboardFloorPlan::prepareRooms);
+}
+
+// The plans of a session share the service that makes the selected floor's rooms; it makes them when made.
+void DashboardFloorPlan::prepareRooms()
+{
+    m_registry.get<app::FloorPlanService>();
+    QTimer::singleShot(dashboardPlanPause, Qt::PreciseTimer, this, &DashboardFloorPlan::buildPlan);
 }
 
 void DashboardFloorPlan::buildPlan()

@@ -12,6 +12,10 @@ namespace app {
 class DashboardFloorPlanCubit;
 }
 
+namespace foundation {
+class ServiceLocator;
+}
+
 namespace ui {
 
 // The selected floor with the live state of its lights; a tap on a light of a group opens the light control
@@ -21,16 +25,19 @@ class DashboardFloorPlan : public QWidget
     Q_OBJECT
 
 public:
-    DashboardFloorPlan(std::shared_ptr<app::DashboardFloorPlanCubit> cubit,
-        LightControlBottomSheet::Holders holders, QWidget* parent = nullptr);
+    DashboardFloorPlan(foundation::ServiceLocator& registry,
+        std::shared_ptr<app::DashboardFloorPlanCubit> cubit, LightControlBottomSheet::Holders holders,
+        QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void prepareRooms();
     void buildPlan();
     std::optional<app::FloorPlanIds> tapped(const app::FloorPlanRenderEvent& event);
 
+    foundation::ServiceLocator& m_registry;
     std::shared_ptr<app::DashboardFloorPlanCubit> m_cubit;
     LightControlBottomSheet::Holders m_holders;
     bool m_planPending = false;
