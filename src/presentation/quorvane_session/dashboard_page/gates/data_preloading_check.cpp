@@ -75,8 +75,9 @@ void DataPreloadingCheck::prepare(std::size_t step)
         foundation::postCall([self = QPointer(this), step, run = steps[step]] {
             if (!self)
                 return;
-            run();
+            // The next step is due also when this one throws: the gate opens whatever was prepared.
             QTimer::singleShot(0, self, [self, step] { self->prepare(step + 1); });
+            run();
         });
         return;
     }
