@@ -4,6 +4,7 @@
 #include "domain/light_management/logical_device/light_sensor.h"
 #include "domain/light_management/logical_device/motion_sensor.h"
 #include "foundation/async/attempt.h"
+#include "foundation/async/time_slice.h"
 #include "infrastructure/rest_api/aggregated_group/all_results.h"
 #include "misc/logger.h"
 
@@ -172,9 +173,14 @@ QCoro::Task<RestBasicSensorRepository::SensorSet> RestBasicSensorRepository::con
     auto api = self->m_deviceApi;
     if (records.isEmpty())
         co_return SensorSet {};
+    // A read answered from a filled cache ends as it starts: hundreds of them started in one go ran in one
+    // stretch of the UI thread, so starting them gives way too.
+    foundation::TimeSlice slice;
     std::vector<QCoro::Task<dto::Sensor>> detailReads;
-    for (const dto::Sensor& record : records)
+    for (const dto::Sensor& record : records) {
         detailReads.push_back(api->getSensorDetails(record.id));
+        co_await slice.pause();
+    }
     auto allDetails = allResults(std::move(detailReads));
     QList<dto::Sensor> details = co_await std::move(allDetails);
     auto extending = self->withExtendedInformation(std::move(details));
@@ -187,6 +193,7 @@ QCoro::Task<RestBasicSensorRepository::SensorSet> RestBasicSensorRepository::con
     for (const dto::Sensor& detail : details) {
         if (detail.type.toLower() == motionSensorType) {
             motionReads.push_back(api->getSensorMotionDetection(detail.id));
+            co_await slice.pause();
         }
     }
     auto allMotion = allResults(std::move(motionReads));
@@ -218,9 +225,12 @@ QCoro::Task<RestBasicSensorRepository::SensorSet> RestBasicSensorRepository::con
 QCoro::Task<QList<dto::Sensor>> RestBasicSensorRepository::withExtendedInformation(QList<dto::Sensor> details)
 {
     auto api = m_deviceApi;
+    foundation::TimeSlice slice;
     std::vector<QCoro::Task<foundation::Attempt<std::optional<Extended>>>> reads;
-    for (const dto::Sensor& detail : details)
+    for (const dto::Sensor& detail : details) {
         reads.push_back(foundation::attempt(extendedReadOf(api, detail)));
+        co_await slice.pause();
+    }
     QList<dto::Sensor> kept;
     std::exception_ptr firstError;
     for (qsizetype i = 0; i < details.size(); ++i) {
