@@ -23,7 +23,11 @@ const QMultiHash<QString, qsizetype>& GroupRepository::placesOfDevices() const
 {
     if (m_devicesIndexedAt == stateGeneration())
         return m_placesOfDevices;
+    std::size_t held = 0;
+    for (const Group& group : state())
+        held += group.lightIds().size() + group.switchIds().size() + group.sensorIds().size();
     QMultiHash<QString, qsizetype> places;
+    places.reserve(qsizetype(held));
     for (std::size_t i = 0; i < state().size(); ++i) {
         const Group& group = state().values()[i];
         for (const auto* ids : { &group.lightIds(), &group.switchIds(), &group.sensorIds() }) {
