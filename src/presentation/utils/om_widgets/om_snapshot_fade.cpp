@@ -9,12 +9,17 @@
 #include <QPointer>
 #include <QVariantAnimation>
 
+#include <utility>
+
 namespace ui {
 namespace {
 
 // The parent keeps the last fade's picture for the next one: the memory of a fresh picture of a page's size
 // costs milliseconds of page faults alone at the first frame.
 const char* const sparePicture = "omSnapshotFadeSparePicture";
+
+// A page whose content never stops changing is pictured again every few frames all the same.
+constexpr int maxHeldFrames = 4;
 
 } // namespace
 
@@ -67,6 +72,12 @@ OmSnapshotFade::OmSnapshotFade(QWidget* widget, SchemeColor behind)
     , m_behind(behind)
 {
     setObjectName(QStringLiteral("OmSnapshotFade"));
+    // The picture of a page of many tiles and its blend would take the UI thread for twice as long in one
+    // turn.
+    m_blend.setSingleShot(true);
+    m_blend.setInterval(1);
+    m_blend.setTimerType(Qt::PreciseTimer);
+    connect(&m_blend, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     // Taken out of the parent, so that the picture is not shared while it is drawn into.
     m_picture = parentWidget()->property(sparePicture).value<QPixmap>();
     parentWidget()->setProperty(sparePicture, QVariant());
@@ -98,11 +109,24 @@ void OmSnapshotFade::step(double opacity)
 {
     m_opacity = opacity;
     // Not at the start: the widget is laid out and painted in its place by the first frame.
-    if ((!m_pictured || m_changed) && opacity > 0) {
-        m_changed = false;
+    if (opacity > 0 && needsPicture()) {
         takePicture();
+        m_blend.start();
+        return;
     }
     update();
+}
+
+bool OmSnapshotFade::needsPicture()
+{
+    const bool changing = std::exchange(m_changing, false);
+    if (m_pictured && !m_changed)
+        return false;
+    if (m_pictured && changing && ++m_heldFrames < maxHeldFrames)
+        return false;
+    m_changed = false;
+    m_heldFrames = 0;
+    return true;
 }
 
 // Into the picture held already when its size fits: each new one costs page faults again.
@@ -141,8 +165,10 @@ void OmSnapshotFade::noteChangeInside(QObject* watched, QEvent::Type type)
     default:
         return;
     }
-    if (watched->isWidgetType() && m_widget->isAncestorOf(static_cast<QWidget*>(watched)))
+    if (watched->isWidgetType() && m_widget->isAncestorOf(static_cast<QWidget*>(watched))) {
         m_changed = true;
+        m_changing = true;
+    }
 }
 
 bool OmSnapshotFade::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -14,8 +15,10 @@ namespace ui {
 // Fades a widget in over the colour it stands on: a picture of the widget, taken once, is drawn over it at a
 // rising opacity, so that each frame costs one blend where an opacity effect would paint the whole widget
 // again (tens of milliseconds for a page of many tiles). The picture is taken on the first frame, after the
-// widget's first layout, and again on the next frame whenever something inside the widget was shown, hidden,
-// added, removed or laid out anew (content that arrives during the fade shows at once, not at its end).
+// widget's first layout, and again whenever something inside the widget was shown, hidden, added, removed or
+// laid out anew (content that arrives during the fade shows in it, not at its end): on the first frame with
+// no change since the frame before, or a few frames later at most, so that tiles built over several turns are
+// pictured once, not on each frame while they come. A new picture is blended in a timer turn of its own.
 // Taps and clicks go through to the widget.
 class OmSnapshotFade : public QWidget
 {
@@ -37,6 +40,7 @@ private:
     static OmSnapshotFade* fadeOver(const QWidget& widget);
     void follow();
     void step(double opacity);
+    bool needsPicture();
     void takePicture();
     // At the fade's end: leaves the picture to the parent for the next fade.
     void end();
@@ -47,7 +51,12 @@ private:
     QPixmap m_picture;
     double m_opacity = 0;
     bool m_pictured = false;
+    // Something changed since the picture was taken; and since the last frame.
     bool m_changed = false;
+    bool m_changing = false;
+    // Frames since the first change the picture does not show yet.
+    int m_heldFrames = 0;
+    QTimer m_blend;
 };
 
 } // namespace ui

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 
@@ -133,28 +134,60 @@ TEST_F(KitFixture, aSnapshotFadePaintsThePageOnceAndEndsOnThePageItself)
     EXPECT_LE(block->paints, 3) << "the page was painted again for frames of the fade";
 }
 
+// A page of a block, faded in; a second block is added to it while it fades.
+class FadeWithLaterContent : public KitFixture
+{
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
+        page = new QWidget;
+        first = new CountedBlock;
+        layout = new QVBoxLayout(page);
+        layout->addWidget(first);
+        layout->addStretch();
+    }
+
+    // The grey at the centre of the block added 100 ms into the fade, 300 ms later; and whether that is
+    // darker than the background, as the block blended in midway is.
+    bool laterBlockShowsMidway()
+    {
+        add(page);
+        QTest::qWait(50);
+        const int background = qGray(ui::currentTheme().scheme(ui::SchemeColor::scaffoldBackground).rgb());
+        OmSnapshotFade::fadeIn(page, std::chrono::milliseconds(900), ui::SchemeColor::scaffoldBackground);
+        QTest::qWait(100);
+        auto* later = new CountedBlock;
+        layout->insertWidget(1, later);
+        QTest::qWait(300);
+        const QPoint centre = later->mapTo(window.get(), later->rect().center());
+        return qGray(window->screen()->grabWindow(window->winId()).toImage().pixel(centre)) < background - 10;
+    }
+
+    QWidget* page = nullptr;
+    CountedBlock* first = nullptr;
+    QVBoxLayout* layout = nullptr;
+};
+
 // Content that comes while the page fades in (its tiles built, its loading state gone) shows in the fade at
 // once, not when the fade ends; the page is painted again for that change, not for every frame after it.
-TEST_F(KitFixture, aSnapshotFadeShowsWhatThePageGainsMeanwhile)
+TEST_F(FadeWithLaterContent, aSnapshotFadeShowsWhatThePageGainsMeanwhile)
 {
-    auto* page = new QWidget;
-    auto* first = new CountedBlock;
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(first);
-    layout->addStretch();
-    add(page);
-    QTest::qWait(50);
-    const int background = qGray(ui::currentTheme().scheme(ui::SchemeColor::scaffoldBackground).rgb());
-
-    OmSnapshotFade::fadeIn(page, std::chrono::milliseconds(900), ui::SchemeColor::scaffoldBackground);
-    QTest::qWait(100);
-    auto* later = new CountedBlock;
-    layout->insertWidget(1, later);
-    QTest::qWait(300);
-    const QPoint centre = later->mapTo(window.get(), later->rect().center());
-    const int midway = qGray(window->screen()->grabWindow(window->winId()).toImage().pixel(centre));
-    EXPECT_LT(midway, background - 10) << "the block added during the fade is missing from it";
+    EXPECT_TRUE(laterBlockShowsMidway()) << "the block added during the fade is missing from it";
     EXPECT_LE(first->paints, 5) << "the page was painted again for frames after the change";
+}
+
+// A page whose content changes on every frame (a part that keeps showing and hiding) is still pictured again
+// during the fade: the picture waits for the page to settle only for a few frames.
+TEST_F(FadeWithLaterContent, aSnapshotFadeShowsWhatThePageGainsWhileItKeepsChanging)
+{
+    auto* blinking = new QWidget;
+    blinking->setFixedSize(10, 10);
+    layout->insertWidget(0, blinking);
+    QTimer blink;
+    QObject::connect(&blink, &QTimer::timeout, [blinking] { blinking->setVisible(!blinking->isVisible()); });
+    blink.start(2);
+    EXPECT_TRUE(laterBlockShowsMidway()) << "the block added during the fade is missing from it";
 }
 
 // Work that waits for a page to settle runs in a later turn: at once when no fade stands over the page, after

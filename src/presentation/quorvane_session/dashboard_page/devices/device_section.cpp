@@ -11,6 +11,7 @@
 #include "presentation/utils/styles/om_responsive.h"
 
 #include <QGridLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -47,9 +48,10 @@ int DeviceSection::columnsFor(int doubleColumns)
     return doubleColumns == 2 ? 3 : 2;
 }
 
+// In a timer turn of its own: the turn that shows the dashboard again lays out and paints the whole page.
 void DeviceSection::focusGained()
 {
-    count();
+    QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, this, &DeviceSection::count);
 }
 
 void DeviceSection::count()
