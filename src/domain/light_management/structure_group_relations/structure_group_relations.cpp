@@ -2,8 +2,6 @@
 
 #include "misc/state_listeners.h"
 
-#include <QHash>
-
 namespace domain {
 
 StructureGroupRelations::StructureGroupRelations(
@@ -32,18 +30,19 @@ const foundation::OrderedSet<Group>& StructureGroupRelations::getGroups(const QS
 
 const SharedGroups* StructureGroupRelations::findGroups(const QString& roomId) const
 {
-    return groupsByRoomId().value(roomId);
+    // The handle is a copy; the map stays held here until the relations change.
+    return groupsByRoomId()->find(roomId);
 }
 
-const QHash<QString, const SharedGroups*>& StructureGroupRelations::groupsByRoomId() const
+foundation::SharedValue<GroupsByRoomId> StructureGroupRelations::groupsByRoomId() const
 {
     if (!m_groupsByRoomId) {
-        QHash<QString, const SharedGroups*> byId;
+        GroupsByRoomId byId;
         for (const auto& [room, groups] : state()) {
             if (!byId.contains(room.id()))
-                byId.insert(room.id(), &groups);
+                byId.insert(room.id(), groups);
         }
-        m_groupsByRoomId = std::move(byId);
+        m_groupsByRoomId = foundation::SharedValue<GroupsByRoomId>(std::move(byId));
     }
     return *m_groupsByRoomId;
 }

@@ -8,8 +8,6 @@
 #include "foundation/containers/shared_value.h"
 #include "misc/disposable_state_notifier.h"
 
-#include <QHash>
-
 #include <memory>
 #include <optional>
 
@@ -19,6 +17,7 @@ namespace domain {
 // keep those of thousands of rooms, and a group carries all its device ids.
 using SharedGroups = foundation::SharedValue<foundation::OrderedSet<Group>>;
 using RoomGroups = foundation::OrderedMap<Room, SharedGroups>;
+using GroupsByRoomId = foundation::OrderedMap<QString, SharedGroups>;
 
 // Which groups lie in which rooms: a group belongs to a room when one of its devices sits on one of the
 // room's device positions. Every room of every building has an entry (rooms in tree order, groups in the
@@ -39,18 +38,19 @@ public:
     const SharedGroups* findGroups(const QString& roomId) const;
     // The groups, in the repository's order, that lie in no room.
     foundation::OrderedSet<Group> getGroupsWithoutRooms() const;
+    // The groups of each room id's first entry, rooms in tree order. Made on the first look-up after a change
+    // and shared with those that keep it: the floor plan and the structure filter ask for hundreds of rooms
+    // at a time, the structure tree for all of them.
+    foundation::SharedValue<GroupsByRoomId> groupsByRoomId() const;
 
 private:
     void recompute();
     // Whether the buildings hold the rooms of the current relations, in the same order.
     bool holdsTheRelatedRooms() const;
-    // The groups of each room id's first entry, pointing into the current state; made on the first look-up
-    // after a change: the floor plan and the structure filter ask for hundreds of rooms at a time.
-    const QHash<QString, const SharedGroups*>& groupsByRoomId() const;
 
     std::shared_ptr<BuildingRepository> m_buildingRepository;
     std::shared_ptr<GroupRepository> m_groupRepository;
-    mutable std::optional<QHash<QString, const SharedGroups*>> m_groupsByRoomId;
+    mutable std::optional<foundation::SharedValue<GroupsByRoomId>> m_groupsByRoomId;
 };
 
 } // namespace domain

@@ -301,8 +301,8 @@ TEST_F(BuildingStructureOverviewTest, RenamesStartedTogetherBothLand)
 }
 
 // The naming dialogs refuse every building's name for a building and the current name otherwise; rooms
-// without groups answer the empty set. A room's groups are the relations' own, not a copy: a large
-// installation's rooms hold thousands of groups.
+// without groups answer the empty set. A room's groups and the map of them are the relations' own, not a
+// copy: a large installation's rooms hold thousands of groups, and each overview made its own map of them.
 TEST_F(BuildingStructureOverviewTest, AnswersNamesGroupsAndTheControllerKind)
 {
     using Kind = app::StructureEntityType;
@@ -313,6 +313,7 @@ TEST_F(BuildingStructureOverviewTest, AnswersNamesGroupsAndTheControllerKind)
     EXPECT_EQ(overview->state().getGroups(QStringLiteral("r3")).size(), 1U);
     EXPECT_EQ(&overview->state().getGroups(QStringLiteral("r3")),
         &get<domain::StructureGroupRelations>()->getGroups(QStringLiteral("r3")));
+    EXPECT_EQ(&*overview->state().roomGroupMap, &*get<domain::StructureGroupRelations>()->groupsByRoomId());
     EXPECT_TRUE(overview->state().getGroups(QStringLiteral("nowhere")).isEmpty());
     EXPECT_FALSE(overview->isApex());
     EXPECT_EQ(toText(Kind::floor), QStringLiteral("StructureEntityType.floor"));

@@ -55,6 +55,15 @@ QString relationText(const RoomGroups& relations)
     return entries.join(u' ');
 }
 
+// room id: group ids, one entry per room id in map order.
+QString byIdText(const GroupsByRoomId& groups)
+{
+    QStringList entries;
+    for (const auto& [id, held] : groups)
+        entries.append(id + u':' + groupIds(*held).join(u','));
+    return entries.join(u' ');
+}
+
 class StructureGroupRelationsTest : public ::testing::Test
 {
 protected:
@@ -88,6 +97,34 @@ TEST_F(StructureGroupRelationsTest, GroupsOfEveryRoom)
     EXPECT_TRUE(relations.getGroups(QStringLiteral("d")).isEmpty());
     EXPECT_TRUE(relations.getGroups(QStringLiteral("unknown")).isEmpty());
     EXPECT_EQ(groupIds(relations.getGroupsWithoutRooms()), (QStringList { "g2" }));
+    EXPECT_EQ(byIdText(*relations.groupsByRoomId()), "a:g1,g3 b:g1 c: d:");
+    relations.dispose();
+}
+
+// The map by room id is made once per publication and shared: one held from before a change keeps what it
+// showed, a read after the change shows the new relations.
+TEST_F(StructureGroupRelationsTest, MapByRoomIdFollowsEachPublication)
+{
+    StructureGroupRelations relations(buildings, groups);
+    const auto before = relations.groupsByRoomId();
+    EXPECT_EQ(&*relations.groupsByRoomId(), &*before);
+
+    groups->add(group("g2", ids({ "l1" })));
+
+    EXPECT_EQ(byIdText(*before), "a:g1,g3 b:g1 c: d:");
+    EXPECT_EQ(byIdText(*relations.groupsByRoomId()), "a:g1,g3,g2 b:g1 c: d:");
+    EXPECT_EQ(groupIds(relations.getGroups(QStringLiteral("a"))), (QStringList { "g1", "g3", "g2" }));
+    relations.dispose();
+}
+
+// Two rooms of one id (two buildings that disagree): both have an entry, the look-ups answer the first.
+TEST_F(StructureGroupRelationsTest, RoomIdTwiceAnswersTheFirstRoom)
+{
+    buildings->add(building("b3", { Floor(QStringLiteral("f3"), Name(), { room("b", {}) }) }));
+    StructureGroupRelations relations(buildings, groups);
+    EXPECT_EQ(relationText(relations.state()), "a:g1,g3 b:g1 c: d: b:");
+    EXPECT_EQ(byIdText(*relations.groupsByRoomId()), "a:g1,g3 b:g1 c: d:");
+    EXPECT_EQ(groupIds(relations.getGroups(QStringLiteral("b"))), (QStringList { "g1" }));
     relations.dispose();
 }
 

@@ -28,14 +28,6 @@ QCoro::Task<> created(std::shared_ptr<domain::BuildingRepository> buildings, Bui
     co_await std::move(creating);
 }
 
-BuildingStructureOverviewState::RoomGroupMap groupsOfRooms(const domain::StructureGroupRelations& relations)
-{
-    BuildingStructureOverviewState::RoomGroupMap groups;
-    for (const auto& [room, held] : relations.state())
-        groups.insert(room.id(), held);
-    return groups;
-}
-
 [[noreturn]] void throwWrongIndices()
 {
     throw domain::DomainErrorException(domain::DomainError::wrongConfiguration);
@@ -72,12 +64,7 @@ BuildingStructureOverviewCubit::BuildingStructureOverviewCubit(
     foundation::listenToState(
         listeners(), *m_buildings, [this](const auto&) { onUpdate(); }, fireImmediately);
     foundation::listenToState(
-        listeners(), *m_relations,
-        [this](const auto&) {
-            m_roomGroups.reset();
-            onUpdate();
-        },
-        fireImmediately);
+        listeners(), *m_relations, [this](const auto&) { onUpdate(); }, fireImmediately);
     onUpdate();
 }
 
@@ -219,9 +206,8 @@ void BuildingStructureOverviewCubit::onUpdate()
     QList<Building> buildings(held.begin(), held.end());
     std::ranges::stable_sort(
         buildings, [](const Building& a, const Building& b) { return a.compareTo(b) < 0; });
-    if (!m_roomGroups)
-        m_roomGroups.emplace(groupsOfRooms(*m_relations));
-    emit(BuildingStructureOverviewState { .buildings = std::move(buildings), .roomGroupMap = *m_roomGroups });
+    emit(BuildingStructureOverviewState {
+        .buildings = std::move(buildings), .roomGroupMap = m_relations->groupsByRoomId() });
 }
 
 QCoro::Task<> BuildingStructureOverviewCubit::whileAdding(std::function<QCoro::Task<>()> start)

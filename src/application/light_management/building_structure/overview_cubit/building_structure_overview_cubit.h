@@ -66,8 +66,6 @@ private:
     std::shared_ptr<domain::StructureGroupRelations> m_relations;
     std::shared_ptr<const foundation::UuidService> m_uuidService;
     std::shared_ptr<const domain::Quorvane> m_quorvane;
-    // The groups of each room as the relations last published them; made again after their next publication.
-    std::optional<foundation::SharedValue<BuildingStructureOverviewState::RoomGroupMap>> m_roomGroups;
 };
 
 } // namespace app

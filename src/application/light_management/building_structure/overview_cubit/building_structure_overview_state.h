@@ -2,7 +2,7 @@
 
 #include "domain/light_management/building_structure/building_structures/building.h"
 #include "domain/light_management/group/group.h"
-#include "foundation/containers/ordered_map.h"
+#include "domain/light_management/structure_group_relations/structure_group_relations.h"
 #include "foundation/containers/ordered_set.h"
 #include "foundation/containers/shared_value.h"
 
@@ -15,12 +15,11 @@ namespace app {
 // from the start of a create until the buildings are published again.
 struct BuildingStructureOverviewState
 {
-    using RoomGroupMap
-        = foundation::OrderedMap<QString, foundation::SharedValue<foundation::OrderedSet<domain::Group>>>;
+    using RoomGroupMap = domain::GroupsByRoomId;
 
     QList<domain::Building> buildings = {};
-    // Shared by the states made from one publication of the relations: a large installation's rooms hold
-    // thousands of groups, which each change of the buildings copied otherwise.
+    // The relations' own map, shared by the states made from one publication of them: a large
+    // installation's rooms hold thousands of groups, which each change of the buildings copied otherwise.
     foundation::SharedValue<RoomGroupMap> roomGroupMap = RoomGroupMap {};
     bool addingNewEntity = false;
 
