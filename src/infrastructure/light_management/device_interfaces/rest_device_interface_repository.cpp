@@ -22,27 +22,6 @@ using Ids = std::optional<foundation::OrderedSet<QString>>;
 using Details = std::shared_ptr<const domain::DeviceInterfaceDetails>;
 using Held = RestDeviceInterfaceRepository::Held;
 
-// The broadcast light of each line, found in one pass over the light list that the lines of one read share:
-// each line looks its own up instead of walking the thousands of lights of a large installation.
-class BroadcastLights
-{
-public:
-    std::optional<QString> of(const dto::LightList& lights, const QString& lineId)
-    {
-        // A list read again meanwhile (its data is no longer the indexed one) is indexed anew.
-        if (!m_indexed || m_indexed->devices.constData() != lights.devices.constData()) {
-            m_indexed = lights;
-            m_ids = broadcastLightIdsOf(lights);
-        }
-        const auto found = m_ids.constFind(lineId);
-        return found == m_ids.cend() ? std::nullopt : std::make_optional(*found);
-    }
-
-private:
-    std::optional<dto::LightList> m_indexed;
-    QHash<QString, QString> m_ids;
-};
-
 // What a read uses; the reading coroutines hold it by value, so they may outlive the repository.
 struct Sources
 {
@@ -52,7 +31,7 @@ struct Sources
     std::shared_ptr<RestDeviceScanInformationAdapter> scanInformationAdapter;
     // What the login's configuration held, or nothing.
     std::shared_ptr<const Held> held;
-    std::shared_ptr<BroadcastLights> broadcastLights = std::make_shared<BroadcastLights>();
+    std::shared_ptr<BroadcastLights> broadcastLights;
 };
 
 // The held record, or the answer of `read`, which is called only without one.
@@ -299,15 +278,15 @@ RestDeviceInterfaceRepository::RestDeviceInterfaceRepository(
 
 QCoro::Task<Interfaces> RestDeviceInterfaceRepository::findAll()
 {
-    return readInterfaces(
-        Sources { m_interfaceApi, m_connectionAdapter, m_deviceApi, m_scanInformationAdapter, *m_held },
+    return readInterfaces(Sources { m_interfaceApi, m_connectionAdapter, m_deviceApi,
+                              m_scanInformationAdapter, *m_held, m_broadcastLights },
         std::nullopt);
 }
 
 QCoro::Task<Interfaces> RestDeviceInterfaceRepository::findByIds(foundation::OrderedSet<QString> ids)
 {
-    return readInterfaces(
-        Sources { m_interfaceApi, m_connectionAdapter, m_deviceApi, m_scanInformationAdapter, *m_held },
+    return readInterfaces(Sources { m_interfaceApi, m_connectionAdapter, m_deviceApi,
+                              m_scanInformationAdapter, *m_held, m_broadcastLights },
         std::move(ids));
 }
 

@@ -2,6 +2,7 @@
 
 #include "domain/light_management/device_interface/device_interface_repository.h"
 #include "domain/quorvane_system/quorvane_connection/quorvane_connection_adapter.h"
+#include "infrastructure/light_management/device_interfaces/broadcast_lights.h"
 #include "infrastructure/light_management/device_interfaces/rest_device_scan_information_adapter.h"
 #include "infrastructure/rest_api/cached_rest_api/i_cachable_api.h"
 #include "infrastructure/rest_api/rest_api/i_device_interface_rest_api.h"
@@ -49,6 +50,8 @@ private:
     std::shared_ptr<IDeviceRestApi> m_deviceApi;
     std::shared_ptr<RestDeviceScanInformationAdapter> m_scanInformationAdapter;
     std::shared_ptr<std::shared_ptr<const Held>> m_held = std::make_shared<std::shared_ptr<const Held>>();
+    // Shared by all reads: opening a line's page reads that line alone, then all lines.
+    std::shared_ptr<BroadcastLights> m_broadcastLights = std::make_shared<BroadcastLights>();
 };
 
 } // namespace infra

@@ -150,6 +150,34 @@ TEST_F(BuildingRepositoryTest, APublishedSetIsLookedUpInItsOwnIndex)
     }
 }
 
+QStringList placedOf(const BuildingRepository& repository)
+{
+    const auto& ids = repository.placedDeviceIds();
+    return QStringList(ids.begin(), ids.end());
+}
+
+// The placed device ids are those of the set as published, also to a watcher while it is told of it.
+TEST_F(BuildingRepositoryTest, PlacedDeviceIdsFollowEachPublishedSet)
+{
+    EXPECT_EQ(placedOf(repository), QStringList({ "a", "x", "s" }));
+    QList<QStringList> seenByWatcher;
+    const foundation::DisposeHandler watching = repository.addListener(
+        [this, &seenByWatcher](
+            const foundation::OrderedSet<Building>&) { seenByWatcher.append(placedOf(repository)); },
+        false);
+    const auto place = [](const Building& b) {
+        return b.addDevicesToPosition(QStringLiteral("q1"), { QStringLiteral("m"), QStringLiteral("n") });
+    };
+    test::runTask(repository.handleUpdate(QStringLiteral("q1"), place)).rethrow();
+    repository.remove(QStringLiteral("b1"));
+    repository.setIndexedState(
+        { fixture::depot() }, std::make_shared<const BuildingIndex>(repository.state()));
+    watching();
+
+    EXPECT_EQ(
+        seenByWatcher, QList<QStringList>({ { "a", "x", "s", "m", "n" }, { "m", "n" }, { "a", "x", "s" } }));
+}
+
 // An id that names nodes in several places: each kind is taken from the first place, in tree order, that has
 // a node of that kind at or above it.
 TEST_F(BuildingRepositoryTest, AnIdOfSeveralNodesAnswersEachKindFromItsFirstPlace)

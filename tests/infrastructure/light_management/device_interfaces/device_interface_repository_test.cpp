@@ -197,6 +197,23 @@ INSTANTIATE_TEST_SUITE_P(Rows, DeviceInterfaceRepositoryTable,
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.label); });
 
 using DeviceInterfaceRepositoryTest = DeviceInterfaceFixture;
+using DeviceInterfaceRepositoryLines = DeviceInterfaceRepositoryTable;
+
+// The broadcast lights found for one read answer the next while the light list is the same, and a light
+// list read again is searched anew.
+TEST_F(DeviceInterfaceRepositoryLines, BroadcastLightsFollowTheLightListRead)
+{
+    serialLines(40);
+    EXPECT_EQ(summaries(valueOf(repository->findByIds({ QStringLiteral("line2") }))),
+        QStringList { serialText("line2", lightText(85, true)) });
+
+    addBroadcastLight(QStringLiteral("b1"), QStringLiteral("line1"), false, 40);
+    EXPECT_EQ(summaries(valueOf(repository->findAll())),
+        QStringList({ serialText("line1", lightText()), serialText("line2", lightText(85, true)) }));
+    recordingDevices->invalidateAll();
+    EXPECT_EQ(summaries(valueOf(repository->findAll())),
+        QStringList({ serialText("line1", lightText(85, false)), serialText("line2", lightText(85, true)) }));
+}
 
 TEST_F(DeviceInterfaceRepositoryTest, FindByIdsReadsOnlyTheNamedLines)
 {

@@ -17,28 +17,6 @@ namespace {
 using domain::PhysicalDeviceSet;
 using Ids = foundation::OrderedSet<QString>;
 
-void addPlacedIds(const domain::Room& room, Ids& placed)
-{
-    for (const domain::DevicePosition& position : room.devicePositions()) {
-        for (const QString& id : position.deviceIds())
-            placed.insert(id);
-    }
-}
-
-// Every logical id placed on any device position of any building. Walked where the positions are held: a
-// copy of each of a large installation's positions took tens of milliseconds, twice on every publication.
-Ids placedIdsOf(const domain::BuildingRepository& buildings)
-{
-    Ids placed;
-    for (const domain::Building& building : buildings.state()) {
-        for (const domain::Floor& floor : building.floors()) {
-            for (const domain::Room& room : floor.rooms())
-                addPlacedIds(room, placed);
-        }
-    }
-    return placed;
-}
-
 bool isPlaced(const domain::PhysicalDeviceValue& device, const Ids& placed)
 {
     for (const QString& id : device->logicalDeviceIds()) {
@@ -124,7 +102,7 @@ QCoro::Task<LineDevices> readLine(LineSources sources, QString deviceInterfaceId
         allLights.insert(domain::PhysicalDeviceValue(light));
     const PhysicalDeviceSet allSensors = typed(mapped, domain::DeviceType::basicSensor);
     const PhysicalDeviceSet allSwitches = typed(mapped, domain::DeviceType::basicSwitch);
-    line.placed = placedIdsOf(*sources.buildings);
+    line.placed = sources.buildings->placedDeviceIds();
     const Ids& placed = line.placed;
     const PhysicalDeviceSet unplacedLights = unplacedOf(allLights, placed);
     line.sensors = unplacedOf(allSensors, placed);
@@ -239,7 +217,7 @@ void DeviceAssignmentsCubit::onBuildingsPublished()
         return;
     // Of the buildings the page shows only which devices are placed: a publication that places or frees
     // none (a rename) keeps the line, whose read took tens of milliseconds in a large installation.
-    const Ids placed = placedIdsOf(*m_buildings);
+    const Ids placed = m_buildings->placedDeviceIds();
     if (m_placedIds == placed)
         return;
     m_placedIds = placed;
@@ -318,7 +296,7 @@ QCoro::Task<> DeviceAssignmentsCubit::onTapped(domain::StructureType type, QStri
 
 Ids DeviceAssignmentsCubit::logicalIdsToPlace() const
 {
-    const Ids placed = placedIdsOf(*m_buildings);
+    const Ids& placed = m_buildings->placedDeviceIds();
     Ids candidates;
     for (const domain::PhysicalDeviceValue& device : state().selectedDevices) {
         for (const QString& id : device->logicalDeviceIds()) {

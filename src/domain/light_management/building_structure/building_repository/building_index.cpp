@@ -42,9 +42,12 @@ BuildingIndex::BuildingIndex(foundation::OrderedSet<Building> buildings)
             add(floor.id(), { .building = &building, .floor = &floor });
             for (const Room& room : floor.rooms()) {
                 add(room.id(), { .building = &building, .floor = &floor, .room = &room });
-                for (const DevicePosition& position : room.devicePositions())
+                for (const DevicePosition& position : room.devicePositions()) {
                     add(position.id(),
                         { .building = &building, .floor = &floor, .room = &room, .position = &position });
+                    for (const QString& id : position.deviceIds())
+                        m_placedDeviceIds.insert(id);
+                }
             }
         }
     }

@@ -34,6 +34,8 @@ public:
     QList<Place> placesOf(const QString& id) const;
 
     const foundation::OrderedSet<Building>& buildings() const { return m_buildings; }
+    // The device ids on any device position, in tree order.
+    const foundation::OrderedSet<QString>& placedDeviceIds() const { return m_placedDeviceIds; }
 
 private:
     // The first and the last place of one id.
@@ -51,6 +53,7 @@ private:
     std::vector<Place> m_places;
     std::vector<qsizetype> m_nextOfSameId;
     QHash<QString, Ends> m_ends;
+    foundation::OrderedSet<QString> m_placedDeviceIds;
 };
 
 } // namespace domain

@@ -63,6 +63,9 @@ public:
 
     // The first building, in set order, whose name has that text.
     std::optional<Building> getByName(const Name& name) const;
+    // The device ids placed on any device position of any building, in tree order. Made with the index:
+    // pages ask for them on opening and on every publication, and a walk of all positions took milliseconds.
+    const foundation::OrderedSet<QString>& placedDeviceIds() const { return m_index->placedDeviceIds(); }
 
 protected:
     // Publishes `buildings` as setState does, taking `index` as their index when it was made of an equal set.
