@@ -4,7 +4,6 @@
 #include "domain/light_management/logical_device/light_sensor.h"
 #include "domain/light_management/logical_device/motion_sensor.h"
 #include "foundation/async/attempt.h"
-#include "foundation/async/time_slice.h"
 #include "infrastructure/rest_api/aggregated_group/all_results.h"
 #include "misc/logger.h"
 
@@ -173,14 +172,9 @@ QCoro::Task<RestBasicSensorRepository::SensorSet> RestBasicSensorRepository::con
     auto api = self->m_deviceApi;
     if (records.isEmpty())
         co_return SensorSet {};
-    // A read answered from a filled cache ends as it starts: hundreds of them started in one go ran in one
-    // stretch of the UI thread, so starting them gives way too.
-    foundation::TimeSlice slice;
-    std::vector<QCoro::Task<dto::Sensor>> detailReads;
-    for (const dto::Sensor& record : records) {
-        detailReads.push_back(api->getSensorDetails(record.id));
-        co_await slice.pause();
-    }
+    const auto readDetails = [api](const dto::Sensor& record) { return api->getSensorDetails(record.id); };
+    auto startingDetails = startEach(records, readDetails);
+    auto detailReads = co_await std::move(startingDetails);
     auto allDetails = allResults(std::move(detailReads));
     QList<dto::Sensor> details = co_await std::move(allDetails);
     auto extending = self->withExtendedInformation(std::move(details));
@@ -189,13 +183,14 @@ QCoro::Task<RestBasicSensorRepository::SensorSet> RestBasicSensorRepository::con
     auto groupsRead = self->m_taskModuleMapping->getSensorGroupList();
     const QSet<QString> grouped = sensorIdsInGroups(co_await std::move(groupsRead));
 
-    std::vector<QCoro::Task<bool>> motionReads;
+    QList<QString> motionSensorIds;
     for (const dto::Sensor& detail : details) {
-        if (detail.type.toLower() == motionSensorType) {
-            motionReads.push_back(api->getSensorMotionDetection(detail.id));
-            co_await slice.pause();
-        }
+        if (detail.type.toLower() == motionSensorType)
+            motionSensorIds.append(detail.id);
     }
+    const auto readMotion = [api](const QString& id) { return api->getSensorMotionDetection(id); };
+    auto startingMotion = startEach(motionSensorIds, readMotion);
+    auto motionReads = co_await std::move(startingMotion);
     auto allMotion = allResults(std::move(motionReads));
     const QList<bool> motion = co_await std::move(allMotion);
 
@@ -225,12 +220,11 @@ QCoro::Task<RestBasicSensorRepository::SensorSet> RestBasicSensorRepository::con
 QCoro::Task<QList<dto::Sensor>> RestBasicSensorRepository::withExtendedInformation(QList<dto::Sensor> details)
 {
     auto api = m_deviceApi;
-    foundation::TimeSlice slice;
-    std::vector<QCoro::Task<foundation::Attempt<std::optional<Extended>>>> reads;
-    for (const dto::Sensor& detail : details) {
-        reads.push_back(foundation::attempt(extendedReadOf(api, detail)));
-        co_await slice.pause();
-    }
+    const auto readExtended
+        = [api](const dto::Sensor& detail) { return foundation::attempt(extendedReadOf(api, detail)); };
+    auto starting = startEach(details, readExtended);
+    std::vector<QCoro::Task<foundation::Attempt<std::optional<Extended>>>> reads
+        = co_await std::move(starting);
     QList<dto::Sensor> kept;
     std::exception_ptr firstError;
     for (qsizetype i = 0; i < details.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <exception>
+#include <type_traits>
 #include <vector>
 
 namespace infra {
@@ -31,6 +32,23 @@ template <typename T> QCoro::Task<QList<T>> allResults(std::vector<QCoro::Task<T
     if (firstError)
         std::rethrow_exception(firstError);
     co_return results;
+}
+
+// Starts `start(item)` for each item, in order, and hands the started tasks back. A read answered from a
+// filled cache ends as it starts: hundreds started in one go ran as one stretch of the UI thread, so the
+// starts give way once the time slice is used up.
+template <typename Item, typename Start>
+auto startEach(QList<Item> items, Start start)
+    -> QCoro::Task<std::vector<std::invoke_result_t<Start&, const Item&>>>
+{
+    foundation::TimeSlice slice;
+    std::vector<std::invoke_result_t<Start&, const Item&>> started;
+    started.reserve(std::size_t(items.size()));
+    for (const Item& item : items) {
+        started.push_back(start(item));
+        co_await slice.pause();
+    }
+    co_return started;
 }
 
 } // namespace infra

@@ -2,7 +2,6 @@
 
 #include "foundation/async/attempt.h"
 #include "foundation/async/exception_text.h"
-#include "foundation/async/time_slice.h"
 #include "infrastructure/rest_api/aggregated_group/all_results.h"
 #include "infrastructure/rest_api/dto/record/codec.h"
 #include "infrastructure/rest_api/dto/task_modules/process_input.h"
@@ -91,13 +90,9 @@ QCoro::Task<QList<dto::TaskModule>> TaskModuleMapping::getTaskModuleList()
     auto api = m_taskModuleApi;
     auto listed = api->getTaskModuleList();
     const dto::TaskModuleList list = co_await std::move(listed);
-    // Reads answered from a filled cache end as they start: starting hundreds gives way too.
-    foundation::TimeSlice slice;
-    std::vector<QCoro::Task<dto::TaskModule>> reads;
-    for (const dto::TaskModuleListEntry& entry : list.modules) {
-        reads.push_back(api->getTaskModule(entry.id));
-        co_await slice.pause();
-    }
+    const auto read = [api](const dto::TaskModuleListEntry& entry) { return api->getTaskModule(entry.id); };
+    auto starting = startEach(list.modules, read);
+    auto reads = co_await std::move(starting);
     auto all = allResults(std::move(reads));
     QList<dto::TaskModule> modules = co_await std::move(all);
     co_return modules;
@@ -142,12 +137,11 @@ QCoro::Task<QList<dto::SensorGroup>> TaskModuleMapping::getSensorGroupList()
     auto api = m_sensorGroupApi;
     auto listed = api->getSensorGroupList();
     const dto::SensorGroupList list = co_await std::move(listed);
-    foundation::TimeSlice slice;
-    std::vector<QCoro::Task<dto::SensorGroup>> reads;
-    for (const dto::SensorGroup& entry : list.groups) {
-        reads.push_back(api->getSensorGroup(std::visit([](const auto& group) { return group.id; }, entry)));
-        co_await slice.pause();
-    }
+    const auto read = [api](const dto::SensorGroup& entry) {
+        return api->getSensorGroup(std::visit([](const auto& group) { return group.id; }, entry));
+    };
+    auto starting = startEach(list.groups, read);
+    auto reads = co_await std::move(starting);
     auto all = allResults(std::move(reads));
     QList<dto::SensorGroup> groups = co_await std::move(all);
     co_return groups;
