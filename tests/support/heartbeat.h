@@ -25,11 +25,15 @@ public:
 
     void start()
     {
+        m_runLongestWallMs = 0;
+        m_runLongestOwnMs = 0;
         reset();
         m_timer.start();
     }
     void reset()
     {
+        m_runLongestWallMs = std::max(m_runLongestWallMs, m_longestWallMs);
+        m_runLongestOwnMs = std::max(m_runLongestOwnMs, m_longestOwnMs);
         m_longestWallMs = 0;
         m_longestOwnMs = 0;
         m_excludedWallMs = 0;
@@ -58,6 +62,9 @@ public:
     }
     double longestWallMs() const { return m_longestWallMs; }
     double longestOwnMs() const { return m_longestOwnMs; }
+    // The same since start(), over every reset: what happened between two measured actions counts too.
+    double longestInRunWallMs() const { return std::max(m_runLongestWallMs, m_longestWallMs); }
+    double longestInRunOwnMs() const { return std::max(m_runLongestOwnMs, m_longestOwnMs); }
 
 private:
     void tick()
@@ -75,6 +82,8 @@ private:
     OwnTimeClock m_sinceOwn;
     double m_longestWallMs = 0;
     double m_longestOwnMs = 0;
+    double m_runLongestWallMs = 0;
+    double m_runLongestOwnMs = 0;
     double m_excludedWallMs = 0;
     double m_excludedOwnMs = 0;
 };

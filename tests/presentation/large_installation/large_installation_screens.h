@@ -2,6 +2,7 @@
 
 #include "application/light_management/group_management/get_groups_cubit.h"
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
+#include "foundation/async/fire_and_forget.h"
 #include "presentation/administration/dashboard_tab.h"
 #include "presentation/floor_plan/floor_plan_renderer.h"
 #include "presentation/quorvane_session/device_management/device_assignments/device_assignments_page.h"
@@ -122,22 +123,24 @@ protected:
                 [this] { return find(QStringLiteral("InUseTile_") + firstLine) != nullptr; } },
             { "line details", [] {}, [this] { tapOn(QStringLiteral("InUseTile_") + firstLine); },
                 [this] { return hasTiles(QStringLiteral("LightsSectionTiles")); } },
-            { "device assignment",
-                [this] {
-                    showFloor();
-                    prepareAssignment();
-                },
-                [this] { pushPrepared(); }, [this] { return assignmentShown(); } },
+            { "filter to the floor plan form", [] {}, [this] { filter()->isFloorPlanVisible(true); },
+                [this] { return filter()->state().isFloorPlanVisible; } },
+            { "filter to one floor", [] {}, [this] { selectFloor(); }, [this] { return floorSelected(); } },
+            { "device assignment", [this] { prepareAssignment(); }, [this] { pushPrepared(); },
+                [this] { return assignmentShown(); } },
             { "structure tree", [] {}, [this] { tapOn(QStringLiteral("StructurePageIcon")); },
                 [this] { return shownWithPrefix(QStringLiteral("BuildingEntry_")); } },
-            { "groups and inputs overview", [this] { filter()->isFloorPlanVisible(false); },
-                [this] { tapOn(QStringLiteral("InputsPageIcon")); }, [this] { return groupTilesShown(); } },
+            { "filter to the list form", [] {}, [this] { filter()->isFloorPlanVisible(false); },
+                [this] { return !filter()->state().isFloorPlanVisible; } },
+            { "groups and inputs overview", [] {}, [this] { tapOn(QStringLiteral("InputsPageIcon")); },
+                [this] { return groupTilesShown(); } },
             { "group details with plan", [this] { prepareGroupPlan(); }, [this] { pushPrepared(); },
                 [this] { return groupPlan() && hasRooms(groupPlan()->renderer()); } },
             { "scenes grid", [] {}, [this] { tapOn(QStringLiteral("ScenePageIcon")); },
                 [this] { return find(QStringLiteral("SceneTile_0")) != nullptr; } },
-            { "scene configuration", [this] { openSceneDetails(); },
-                [this] { tapInside(find(QStringLiteral("GroupTileScenes_0"))); },
+            { "scene details", [] {}, [this] { tapInside(find(QStringLiteral("SceneTile_0"))); },
+                [this] { return find(QStringLiteral("GroupTileScenes_0")) != nullptr; } },
+            { "scene configuration", [] {}, [this] { tapInside(find(QStringLiteral("GroupTileScenes_0"))); },
                 [this] {
                     return find<ui::SceneConfigurationPage>(ui::routes::sceneConfiguration) != nullptr;
                 } },
@@ -164,6 +167,12 @@ protected:
     static bool hasRooms(const ui::FloorPlanRenderer* renderer)
     {
         return renderer && renderer->cubit() && !renderer->cubit()->state().rooms.isEmpty();
+    }
+    // Runs `task` and says in `done` when it has ended.
+    static QCoro::Task<> markDone(QCoro::Task<> task, std::shared_ptr<bool> done)
+    {
+        co_await std::move(task);
+        *done = true;
     }
     // Lets posted work, layouts and paints run.
     static void settle(int ms = 200) { waitOwnTime(std::chrono::milliseconds(ms)); }
@@ -193,13 +202,13 @@ private:
         return false;
     }
 
-    void showFloor()
+    // The floor chosen in the structure filter, as its menu does: the selection runs on by itself.
+    void selectFloor()
     {
-        filter()->isFloorPlanVisible(true);
-        const auto selecting = runTask(filter()->selectStructure(firstFloor), std::chrono::seconds(30));
-        ASSERT_TRUE(selecting.finished && !selecting.threw());
-        settle();
+        m_floorSelected = std::make_shared<bool>(false);
+        foundation::fireAndForget(markDone(filter()->selectStructure(firstFloor), m_floorSelected));
     }
+    bool floorSelected() const { return m_floorSelected && *m_floorSelected; }
     // A page pushed by open(): its router and route are looked up beforehand, so that the test's walks
     // through the window's thousands of widgets do not count as the opening's.
     void pushPrepared()
@@ -249,12 +258,6 @@ private:
         ADD_FAILURE() << "no group " << placedGroup;
     }
 
-    void openSceneDetails()
-    {
-        tapInside(find(QStringLiteral("SceneTile_0")));
-        ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("GroupTileScenes_0")) != nullptr; }));
-        settle();
-    }
     void backToSceneOverview()
     {
         ui::RouterView* scenes = ui::RouterView::around(*find(ui::routes::sceneConfiguration));
@@ -275,6 +278,7 @@ private:
         std::optional<ui::PageRouteInfo> route;
     };
     Prepared m_prepared;
+    std::shared_ptr<bool> m_floorSelected;
 };
 
 } // namespace test

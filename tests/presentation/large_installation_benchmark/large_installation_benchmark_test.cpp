@@ -138,6 +138,7 @@ protected:
         std::optional<Started> answered;
         const test::LastByteWatch lastByte([&] { answered = start(); });
         heartbeat.start();
+        m_runClock.start();
         logInToSessionRoot();
         if (!waitUntil([&] { return answered.has_value(); }, 120s)) {
             row.note = "no whole-configuration answer";
@@ -234,12 +235,6 @@ protected:
         return row;
     }
 
-    static QCoro::Task<> markDone(QCoro::Task<> task, std::shared_ptr<bool> done)
-    {
-        co_await std::move(task);
-        *done = true;
-    }
-
     // The building renamed through the structure tree's holder, until the write and its read-back are done.
     Row renameBuilding()
     {
@@ -287,6 +282,17 @@ protected:
         return row;
     }
 
+    // Everything since the login started, with what the user did between the rows (filters, taps, returns).
+    Row wholeRun()
+    {
+        Row row("the whole run, with the steps between the rows");
+        row.ms = msSince(m_runClock);
+        row.requests = controllerMark();
+        row.longestGapMs = heartbeat.longestInRunWallMs();
+        row.longestOwnGapMs = heartbeat.longestInRunOwnMs();
+        return row;
+    }
+
     static void print(const std::vector<Row>& rows)
     {
         std::printf("\n| %-62s | %10s | %8s | %12s | %12s | %s\n", "what", "ms", "requests", "UI gap ms",
@@ -303,6 +309,7 @@ protected:
     test::Heartbeat heartbeat;
     std::vector<std::string> m_loginRequests;
     std::optional<Started> m_loaded;
+    QElapsedTimer m_runClock;
 };
 
 // The large installation through the real holders and pages: the login's load, then each main page opened
@@ -324,6 +331,7 @@ TEST_F(LargeInstallationBenchmark, LoginAndMainPages)
             rows.push_back(acceptanceReport());
     }
     heartbeat.stop();
+    rows.push_back(wholeRun());
     print(rows);
     for (const Row& row : rows)
         EXPECT_GE(row.ms, 0) << row.what << " never completed";
