@@ -137,9 +137,12 @@ protected:
         Row row("login: whole configuration's last byte to completed load");
         std::optional<Started> answered;
         const test::LastByteWatch lastByte([&] { answered = start(); });
+        // The run starts with the application's window on the screen: building it is not a pause of a UI.
+        pinControllerCertificate();
+        startApplication();
         heartbeat.start();
         m_runClock.start();
-        logInToSessionRoot();
+        logInOnStartedApplication();
         if (!waitUntil([&] { return answered.has_value(); }, 120s)) {
             row.note = "no whole-configuration answer";
             return row;

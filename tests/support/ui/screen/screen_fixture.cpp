@@ -319,6 +319,11 @@ void ScreenFixture::logInToSessionRoot(infra::ConnectivityKinds kinds)
 {
     pinControllerCertificate();
     startApplication();
+    logInOnStartedApplication(std::move(kinds));
+}
+
+void ScreenFixture::logInOnStartedApplication(infra::ConnectivityKinds kinds)
+{
     connectivity->report(std::move(kinds));
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("ConnectionPage")) != nullptr; }));
     const auto login = ui::HolderProvider::read<app::QuorvaneConnectionCubit>(root());

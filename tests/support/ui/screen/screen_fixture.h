@@ -125,6 +125,8 @@ protected:
     // Starts the application on a wired network and logs in as `persona` through the root view's connection
     // holder (the certificate pinned before); returns once the session root shows its menu bar.
     void logInToSessionRoot(infra::ConnectivityKinds kinds = { infra::ConnectivityKind::ethernet });
+    // The same on an application started with the certificate pinned.
+    void logInOnStartedApplication(infra::ConnectivityKinds kinds = { infra::ConnectivityKind::ethernet });
     // The session root on screen, or null.
     ui::QuorvaneSessionRootPage* sessionRoot() const;
 
