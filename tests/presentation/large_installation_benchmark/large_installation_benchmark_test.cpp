@@ -8,6 +8,7 @@
 #include "presentation/utils/om_widgets/inputs/om_text_input_form_field.h"
 #include "presentation/utils/om_widgets/om_button.h"
 #include "presentation/utils/om_widgets/om_label.h"
+#include "presentation/utils/styles/font_loader.h"
 #include "support/controller/last_byte_watch.h"
 #include "support/heartbeat.h"
 #include "support/request_summary.h"
@@ -137,7 +138,9 @@ protected:
         Row row("login: whole configuration's last byte to completed load");
         std::optional<Started> answered;
         const test::LastByteWatch lastByte([&] { answered = start(); });
-        // The run starts with the application's window on the screen: building it is not a pause of a UI.
+        // The run starts with the application's window on the screen, in its own font, as the application
+        // starts: loading fonts and building the window are not pauses of a UI.
+        ui::loadInterFont();
         pinControllerCertificate();
         startApplication();
         heartbeat.start();
