@@ -32,13 +32,18 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+using namespace std::chrono_literals;
 
 namespace ui {
 namespace {
 
 constexpr int contentIndex = 0;
 constexpr int notConnectedIndex = 1;
+// The tabs and their views: the controllers found, then the typed address.
+constexpr int manualIndex = 1;
 
 // Whatever way the dialog closed, its failure must not show in the next one.
 QCoro::Task<> showThenReset(QPointer<QWidget> page, std::function<QWidget*()> builder, QString label,
@@ -87,7 +92,6 @@ void ConnectionPage::build()
     cloudAccount->subscribe();
     foundation::fireAndForget(HolderProvider::read<app::FirmwareCopyCubit>(*this)->copyAssetsToDocuments(),
         QStringLiteral("firmware copy"));
-    foundation::fireAndForget(cloudAccount->performAutoLogin(), QStringLiteral("cloud account login"));
     const auto& texts = ContextExtensions::l10n(this);
     m_body = new QStackedWidget;
     m_body->insertWidget(contentIndex, content());
@@ -101,6 +105,13 @@ void ConnectionPage::build()
         *this, [this](const app::WifiConnectionState& state) { renderNetwork(state); });
     m_login = m_connection->stream().listen(
         [this](const app::QuorvaneConnectionState& state) { handleLogin(state); });
+    // What reads the stored logins (the system's key store loads on its first use) starts a turn after the
+    // page's first picture: the typed-address form (at once when its tab is chosen before) and the cloud
+    // account's automatic login.
+    QTimer::singleShot(1ms, Qt::PreciseTimer, this, [this, cloudAccount] {
+        addManualView();
+        foundation::fireAndForget(cloudAccount->performAutoLogin(), QStringLiteral("cloud account login"));
+    });
 }
 
 QWidget* ConnectionPage::content()
@@ -125,17 +136,17 @@ QWidget* ConnectionPage::content()
     m_tabs->addTab(new OmTab(std::nullopt, texts.simple_text_constant_connect_manual_tab()));
     m_tabs->setFixedWidth(650);
     layout->addWidget(m_tabs, 0, Qt::AlignHCenter);
-    auto* views = new QStackedWidget(content);
-    views->addWidget(new QuorvaneServiceDiscovery(
+    m_views = new QStackedWidget(content);
+    m_views->addWidget(new QuorvaneServiceDiscovery(
         m_discovery, [this](const domain::QuorvaneAdvertisement& found) { openPasswordDialog(found); }));
-    views->addWidget(
-        new ManualConnectionPageContent(m_connection, m_registry.get<infra::ConnectionPreferences>()));
-    views->setFixedWidth(650);
-    layout->addWidget(views, 1, Qt::AlignHCenter);
-    connect(m_tabs, &OmTabBar::currentChanged, views, [views](int index) {
-        if (QWidget* focused = QApplication::focusWidget(); focused && views->isAncestorOf(focused))
+    m_views->setFixedWidth(650);
+    layout->addWidget(m_views, 1, Qt::AlignHCenter);
+    connect(m_tabs, &OmTabBar::currentChanged, m_views, [this](int index) {
+        if (QWidget* focused = QApplication::focusWidget(); focused && m_views->isAncestorOf(focused))
             focused->clearFocus();
-        views->setCurrentIndex(index);
+        if (index == manualIndex)
+            addManualView();
+        m_views->setCurrentIndex(index);
     });
     m_tabs->setCurrentIndex(0);
     auto* scrolling = new QScrollArea;
@@ -144,6 +155,15 @@ QWidget* ConnectionPage::content()
     scrolling->setWidgetResizable(true);
     scrolling->setWidget(content);
     return scrolling;
+}
+
+void ConnectionPage::addManualView()
+{
+    if (m_manualView)
+        return;
+    m_manualView
+        = new ManualConnectionPageContent(m_connection, m_registry.get<infra::ConnectionPreferences>());
+    m_views->insertWidget(manualIndex, m_manualView);
 }
 
 QWidget* ConnectionPage::notConnected()

@@ -49,6 +49,7 @@ private:
     void build();
     QWidget* content();
     QWidget* notConnected();
+    void addManualView();
     void renderNetwork(const app::WifiConnectionState& state);
     void handleLogin(const app::QuorvaneConnectionState& state);
 
@@ -58,6 +59,8 @@ private:
     OmAppBar* m_appBar = nullptr;
     QStackedWidget* m_body = nullptr;
     OmTabBar* m_tabs = nullptr;
+    QStackedWidget* m_views = nullptr;
+    QWidget* m_manualView = nullptr;
     bool m_built = false;
     foundation::StreamSubscription m_login;
 };
