@@ -1,5 +1,8 @@
 #include "scenes_screen_fixture.h"
+#include "tile_count.h"
 
+#include "application/light_management/group_management/get_groups_cubit.h"
+#include "application/light_management/scene_management/get_scenes_cubit.h"
 #include "application/light_management/scene_management/scene_management_cubit.h"
 #include "foundation/async/fire_and_forget.h"
 #include "presentation/scenes/configuration/scene_configuration_page.h"
@@ -117,6 +120,24 @@ TEST_F(SceneDetailsTest, configuringTwoSelectedGroupsTitlesThemAlphabetically)
     EXPECT_EQ(
         find<ui::OmLabel>(QStringLiteral("OmAppBarTitle"))->text(), QStringLiteral("Meeting room, Office"));
     EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("OmAppBarSubTitle"))->text(), QStringLiteral("Morning"));
+}
+
+// The groups, the scenes, the selection and the filter are taken together at the first show: one tile per
+// group of the scene, not a grid for each of the four holders.
+TEST_F(SceneDetailsTest, theFirstShowOfLoadedListsBuildsEachGroupTileOnce)
+{
+    openScenesTab();
+    ASSERT_TRUE(waitUntil([this] {
+        return !session<app::GetScenesCubit>()->isLoading()
+            && session<app::GetGroupsCubit>()->state().status == app::GetGroupsStatus::groupStatesAvailable;
+    }));
+    settle();
+    const test::TileCount<ui::OmGroupTile> tiles;
+
+    openDetails(2);
+    settle();
+
+    EXPECT_EQ(tiles.built, 3);
 }
 
 TEST_F(SceneDetailsTest, theMenuRenamesChangesTheIconAndAppliesTheScene)
