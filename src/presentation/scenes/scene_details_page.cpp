@@ -260,6 +260,10 @@ QWidget* SceneDetailsPage::groupGrid(const QList<domain::Group>& groups)
     options.key = QStringLiteral("SceneDetailsGroupGrid");
     options.tileWidth = OmGridViewTileWidth::double_;
     options.padding = OmResponsive::collapsibleItemPadding().toMargins();
+    // The tiles of the first grid come after the page's show, so that the turn that shows it and its first
+    // paint do not wait for them; a later grid replaces tiles in sight and builds its own at once.
+    options.buildWhenSeen = true;
+    options.firstAfterShow = m_body == nullptr;
     m_grid = OmGridView::builder(
         this, build, static_cast<int>(groups.size()), OmResponsive::groupTileHeight(), options);
     m_grid->setMinimumWidth(static_cast<int>(OmResponsive::minDoubleColumnWidth()));

@@ -17,6 +17,7 @@
 #include "presentation/utils/om_widgets/tiles/om_group_tile.h"
 #include "presentation/utils/om_widgets/tiles/om_select_output_tile.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -123,8 +124,9 @@ TEST_F(SceneDetailsTest, configuringTwoSelectedGroupsTitlesThemAlphabetically)
 }
 
 // The groups, the scenes, the selection and the filter are taken together at the first show: one tile per
-// group of the scene, not a grid for each of the four holders.
-TEST_F(SceneDetailsTest, theFirstShowOfLoadedListsBuildsEachGroupTileOnce)
+// group of the scene, not a grid for each of the four holders. The tiles come after the show, not in the
+// turn of the tap that opened the page.
+TEST_F(SceneDetailsTest, theFirstShowOfLoadedListsBuildsEachGroupTileOnceAfterTheShow)
 {
     openScenesTab();
     ASSERT_TRUE(waitUntil([this] {
@@ -134,7 +136,12 @@ TEST_F(SceneDetailsTest, theFirstShowOfLoadedListsBuildsEachGroupTileOnce)
     settle();
     const test::TileCount<ui::OmGroupTile> tiles;
 
-    openDetails(2);
+    tap(find(QStringLiteral("SceneTile_2")));
+    // What the tap left queued: the page's show and layouts, not yet what they ask for.
+    QCoreApplication::sendPostedEvents();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(tiles.built, 0) << "built in the turn that showed the page";
+    ASSERT_TRUE(waitUntil([this] { return groupTile(2) != nullptr; }));
     settle();
 
     EXPECT_EQ(tiles.built, 3);
