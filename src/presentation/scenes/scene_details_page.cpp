@@ -40,6 +40,7 @@
 #include "presentation/utils/provider/holder_provider.h"
 #include "presentation/utils/provider/read_again_if_failed.h"
 #include "presentation/utils/provider/registry_provider.h"
+#include "presentation/utils/provider/watching_subscription.h"
 #include "presentation/utils/routes/app_routes.h"
 #include "presentation/utils/routes/args/scene_configuration_route_args.h"
 #include "presentation/utils/routes/router_view.h"
@@ -50,6 +51,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace ui {
@@ -147,39 +149,55 @@ void SceneDetailsPage::showEvent(QShowEvent* event)
 
 void SceneDetailsPage::watch()
 {
+    // The holders' current states make one grid: a render for each would build every tile four times.
     const auto groups = HolderProvider::read<app::GetGroupsCubit>(*this);
-    HolderProvider::watch<app::GetGroupsCubit>(*this, [this, groups](const app::GetGroupsState& state) {
-        if (state.status == app::GetGroupsStatus::initial)
-            foundation::fireAndForget(groups->getAllGroups(), QStringLiteral("load groups"));
-        if (state.status == app::GetGroupsStatus::groupStatesAvailable)
-            m_loadedGroups = state.availableGroups();
-        m_groupsFailed = state.status == app::GetGroupsStatus::error;
-        m_groupsLoading = groups->isLoading();
-        render();
-    });
     const auto scenes = HolderProvider::read<app::GetScenesCubit>(*this);
-    HolderProvider::watch<app::GetScenesCubit>(*this, [this, scenes](const app::GetScenesState& state) {
-        if (state.status == app::GetScenesStatus::initial)
-            foundation::fireAndForget(scenes->getAllScenes(), QStringLiteral("load scenes"));
-        for (const domain::LightScene& scene : state.availableScenes()) {
-            if (scene.id() == m_scene.id())
-                m_scene = scene;
-        }
-        m_title->titleLabel()->setText(m_scene.name().text());
-        m_scenesLoading = scenes->isLoading();
+    takeGroups(groups->state());
+    takeScenes(scenes->state());
+    render();
+    new detail::WatchingSubscription(*this, groups->stream().listen([this](const app::GetGroupsState& state) {
+        takeGroups(state);
         render();
-    });
-    HolderProvider::watch<app::SelectedGroupsCubit>(*this, [this](const auto&) { render(); });
-    HolderProvider::watch<app::StructureFilterCubit>(*this, [this](const auto&) { render(); });
+    }));
+    new detail::WatchingSubscription(*this, scenes->stream().listen([this](const app::GetScenesState& state) {
+        takeScenes(state);
+        render();
+    }));
+    new detail::WatchingSubscription(*this, selection()->stream().listen([this](const auto&) { render(); }));
+    new detail::WatchingSubscription(*this,
+        HolderProvider::read<app::StructureFilterCubit>(*this)->stream().listen(
+            [this](const auto&) { render(); }));
+}
+
+void SceneDetailsPage::takeGroups(const app::GetGroupsState& state)
+{
+    const auto groups = HolderProvider::read<app::GetGroupsCubit>(*this);
+    if (state.status == app::GetGroupsStatus::initial)
+        foundation::fireAndForget(groups->getAllGroups(), QStringLiteral("load groups"));
+    if (state.status == app::GetGroupsStatus::groupStatesAvailable)
+        m_groupRows = state.groupStates;
+    m_groupsFailed = state.status == app::GetGroupsStatus::error;
+    m_groupsLoading = groups->isLoading();
+}
+
+void SceneDetailsPage::takeScenes(const app::GetScenesState& state)
+{
+    const auto scenes = HolderProvider::read<app::GetScenesCubit>(*this);
+    if (state.status == app::GetScenesStatus::initial)
+        foundation::fireAndForget(scenes->getAllScenes(), QStringLiteral("load scenes"));
+    if (std::optional<domain::LightScene> scene = state.availableScene(m_scene.id()))
+        m_scene = std::move(*scene);
+    m_title->titleLabel()->setText(m_scene.name().text());
+    m_scenesLoading = scenes->isLoading();
 }
 
 SceneDetailsPage::Groups SceneDetailsPage::sceneGroups() const
 {
     const auto ids = m_scene.groupIds();
     Groups groups;
-    for (const domain::Group& group : m_loadedGroups) {
-        if (ids.contains(group.id()))
-            groups.insert(group);
+    for (const app::GroupState& row : m_groupRows) {
+        if (row.group && ids.contains(row.group->id()))
+            groups.insert(*row.group);
     }
     return groups;
 }
@@ -187,8 +205,11 @@ SceneDetailsPage::Groups SceneDetailsPage::sceneGroups() const
 void SceneDetailsPage::render()
 {
     QWidget* next = groupsOrMessage();
-    if (m_body)
+    if (m_body) {
+        // Out of the layout at once: until it goes, the old content would be laid out and painted too.
+        m_body->hide();
         m_body->deleteLater();
+    }
     m_body = next;
     m_scrollLayout->insertWidget(0, m_body);
 }
@@ -239,6 +260,10 @@ QWidget* SceneDetailsPage::groupGrid(const QList<domain::Group>& groups)
     options.key = QStringLiteral("SceneDetailsGroupGrid");
     options.tileWidth = OmGridViewTileWidth::double_;
     options.padding = OmResponsive::collapsibleItemPadding().toMargins();
+    // The tiles of the first grid come after the page's show, so that the turn that shows it and its first
+    // paint do not wait for them; a later grid replaces tiles in sight and builds its own at once.
+    options.buildWhenSeen = true;
+    options.firstAfterShow = m_body == nullptr;
     m_grid = OmGridView::builder(
         this, build, static_cast<int>(groups.size()), OmResponsive::groupTileHeight(), options);
     m_grid->setMinimumWidth(static_cast<int>(OmResponsive::minDoubleColumnWidth()));

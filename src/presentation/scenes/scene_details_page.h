@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/light_management/group_management/group_state.h"
 #include "domain/light_management/group/group.h"
 #include "domain/light_management/light_scene/light_scene.h"
 #include "foundation/containers/ordered_set.h"
@@ -15,6 +16,8 @@
 class QVBoxLayout;
 
 namespace app {
+struct GetGroupsState;
+struct GetScenesState;
 class SceneConfigurationCubit;
 class SelectedGroupsCubit;
 } // namespace app
@@ -53,6 +56,8 @@ protected:
 private:
     QWidget* body();
     void watch();
+    void takeGroups(const app::GetGroupsState& state);
+    void takeScenes(const app::GetScenesState& state);
     void render();
     QWidget* groupsOrMessage();
     QWidget* groupGrid(const QList<domain::Group>& groups);
@@ -74,7 +79,9 @@ private:
     std::shared_ptr<app::SceneConfigurationCubit> configuration() const;
 
     domain::LightScene m_scene;
-    Groups m_loadedGroups;
+    // The rows of the last group list read, shared with the holder's state: a large installation has
+    // hundreds of groups, and the page shows a scene's few.
+    QList<app::GroupState> m_groupRows;
     bool m_groupsLoading = true;
     bool m_scenesLoading = true;
     bool m_groupsFailed = false;

@@ -1,5 +1,8 @@
 #include "scenes_screen_fixture.h"
+#include "tile_count.h"
 
+#include "application/light_management/group_management/get_groups_cubit.h"
+#include "application/light_management/scene_management/get_scenes_cubit.h"
 #include "application/light_management/scene_management/scene_management_cubit.h"
 #include "foundation/async/fire_and_forget.h"
 #include "presentation/scenes/configuration/scene_configuration_page.h"
@@ -14,6 +17,7 @@
 #include "presentation/utils/om_widgets/tiles/om_group_tile.h"
 #include "presentation/utils/om_widgets/tiles/om_select_output_tile.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -117,6 +121,30 @@ TEST_F(SceneDetailsTest, configuringTwoSelectedGroupsTitlesThemAlphabetically)
     EXPECT_EQ(
         find<ui::OmLabel>(QStringLiteral("OmAppBarTitle"))->text(), QStringLiteral("Meeting room, Office"));
     EXPECT_EQ(find<ui::OmLabel>(QStringLiteral("OmAppBarSubTitle"))->text(), QStringLiteral("Morning"));
+}
+
+// The groups, the scenes, the selection and the filter are taken together at the first show: one tile per
+// group of the scene, not a grid for each of the four holders. The tiles come after the show, not in the
+// turn of the tap that opened the page.
+TEST_F(SceneDetailsTest, theFirstShowOfLoadedListsBuildsEachGroupTileOnceAfterTheShow)
+{
+    openScenesTab();
+    ASSERT_TRUE(waitUntil([this] {
+        return !session<app::GetScenesCubit>()->isLoading()
+            && session<app::GetGroupsCubit>()->state().status == app::GetGroupsStatus::groupStatesAvailable;
+    }));
+    settle();
+    const test::TileCount<ui::OmGroupTile> tiles;
+
+    tap(find(QStringLiteral("SceneTile_2")));
+    // What the tap left queued: the page's show and layouts, not yet what they ask for.
+    QCoreApplication::sendPostedEvents();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(tiles.built, 0) << "built in the turn that showed the page";
+    ASSERT_TRUE(waitUntil([this] { return groupTile(2) != nullptr; }));
+    settle();
+
+    EXPECT_EQ(tiles.built, 3);
 }
 
 TEST_F(SceneDetailsTest, theMenuRenamesChangesTheIconAndAppliesTheScene)

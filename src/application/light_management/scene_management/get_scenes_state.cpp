@@ -14,6 +14,17 @@ foundation::OrderedSet<domain::LightScene> GetScenesState::availableScenes() con
     return scenes;
 }
 
+std::optional<domain::LightScene> GetScenesState::availableScene(const QString& id) const
+{
+    if (status != GetScenesStatus::sceneStatesAvailable || !sceneStates)
+        return std::nullopt;
+    for (const SceneState& row : *sceneStates) {
+        if (row.scene.id() == id)
+            return row.scene;
+    }
+    return std::nullopt;
+}
+
 QString GetScenesState::toString() const
 {
     return foundation::TextForm(QStringLiteral("GetScenesState"))

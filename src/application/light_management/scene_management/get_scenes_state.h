@@ -20,6 +20,8 @@ struct GetScenesState
 
     // The scenes of the rows, in row order; none unless the rows are available.
     foundation::OrderedSet<domain::LightScene> availableScenes() const;
+    // The scene of the row with that id, found without copying the hundred others.
+    std::optional<domain::LightScene> availableScene(const QString& id) const;
 
     QString toString() const;
     friend bool operator==(const GetScenesState&, const GetScenesState&) = default;
