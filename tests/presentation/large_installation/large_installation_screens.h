@@ -138,15 +138,17 @@ protected:
                 [this] { return groupPlan() && hasRooms(groupPlan()->renderer()); } },
             { "scenes grid", [] {}, [this] { tapOn(QStringLiteral("ScenePageIcon")); },
                 [this] { return find(QStringLiteral("SceneTile_0")) != nullptr; } },
-            { "scene details", [] {}, [this] { tapInside(find(QStringLiteral("SceneTile_0"))); },
+            { "scene details", [] {}, [this] { tapInside(located(QStringLiteral("SceneTile_0"))); },
                 [this] { return find(QStringLiteral("GroupTileScenes_0")) != nullptr; } },
-            { "scene configuration", [] {}, [this] { tapInside(find(QStringLiteral("GroupTileScenes_0"))); },
+            { "scene configuration", [] {},
+                [this] { tapInside(located(QStringLiteral("GroupTileScenes_0"))); },
                 [this] {
                     return find<ui::SceneConfigurationPage>(ui::routes::sceneConfiguration) != nullptr;
                 } },
             { "schedules", [this] { backToSceneOverview(); }, [this] { showSchedules(); },
                 [this] { return find(QStringLiteral("ScheduleTile_0")) != nullptr; } },
-            { "dashboard", [] {}, [this] { sessionRoot()->tabsRouter().showTab(ui::routes::dashboardTab); },
+            { "dashboard", [] {},
+                [this] { locatedSessionRoot()->tabsRouter().showTab(ui::routes::dashboardTab); },
                 [this] { return dashboardShown(); } },
             { "acceptance report", [] {},
                 [this] {
@@ -174,13 +176,26 @@ protected:
         co_await std::move(task);
         *done = true;
     }
+    // The road's steps find what they tap through this: a benchmark leaves its searches through the window's
+    // thousands of widgets out of what it measures.
+    virtual void whileLocating(const std::function<void()>& look) { look(); }
+    template <typename T = QWidget> T* located(const QString& name)
+    {
+        T* found = nullptr;
+        whileLocating([&] { found = find<T>(name); });
+        return found;
+    }
     // Lets posted work, layouts and paints run.
     static void settle(int ms = 200) { waitOwnTime(std::chrono::milliseconds(ms)); }
 
     ControllerThread server;
 
 private:
-    void tapOn(const QString& name) { tap(find(name)); }
+    void tapOn(const QString& name) { tap(located(name)); }
+    ui::QuorvaneSessionRootPage* locatedSessionRoot()
+    {
+        return located<ui::QuorvaneSessionRootPage>(QStringLiteral("QuorvaneSessionRootRoute"));
+    }
     // A tap on the tappable area inside a tile.
     void tapInside(QWidget* widget)
     {
@@ -269,7 +284,7 @@ private:
     }
     void showSchedules()
     {
-        find<ui::SceneOverviewPage>(ui::routes::sceneOverview)->tabBar()->bar()->setCurrentIndex(1);
+        located<ui::SceneOverviewPage>(ui::routes::sceneOverview)->tabBar()->bar()->setCurrentIndex(1);
     }
 
     struct Prepared

@@ -192,6 +192,8 @@ protected:
         return row;
     }
 
+    void whileLocating(const std::function<void()>& look) override { heartbeat.excluding(look); }
+
     // Opens the page, and what it cost.
     Row measure(const Page& page)
     {
