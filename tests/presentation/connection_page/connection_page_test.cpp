@@ -28,6 +28,8 @@
 #include "support/ui/screen/screen_fixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -160,6 +162,23 @@ TEST_F(ConnectionPageTest, followsTheNetworkConnectivity)
     connectivity->report({ infra::ConnectivityKind::none });
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("WifiNotConnectedTitle")) != nullptr; }));
     EXPECT_TRUE(waitUntil([this] { return discovery->stops > 0; }));
+}
+
+// The typed-address form comes a turn after the page's first picture; a user as quick as the turn who chooses
+// its tab gets it at once.
+TEST_F(ConnectionPageTest, theTypedAddressTabChosenAsThePageAppearsShowsItsForm)
+{
+    startApplication();
+    connectivity->report({ infra::ConnectivityKind::ethernet });
+    QElapsedTimer waited;
+    waited.start();
+    // Turn by turn, so that the tab is chosen in the first turn after the one that built the page.
+    while (!find(QStringLiteral("ConnectionPageTabs")) && waited.elapsed() < 10'000)
+        QCoreApplication::processEvents();
+    showManualTab();
+    auto* address = field(QStringLiteral("InsertCredentialsIpAddressInputField"));
+    ASSERT_TRUE(address);
+    EXPECT_TRUE(address->isVisibleTo(page()));
 }
 
 TEST_F(ConnectionPageTest, foundControllersAreRowsTheKeyboardStartsAt)
