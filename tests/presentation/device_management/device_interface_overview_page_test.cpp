@@ -1,5 +1,6 @@
 #include "devices_screen_test.h"
 
+#include "application/light_management/device_interfaces_management/get_device_interface_cubit.h"
 #include "application/light_management/device_management/get_physical_devices_cubit.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "foundation/async/manual_clock.h"
@@ -16,9 +17,11 @@
 #include "presentation/utils/om_widgets/om_loading_indicator.h"
 #include "presentation/utils/provider/holder_provider.h"
 #include "support/controller/device_interface_state.h"
+#include "support/run_task.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -71,6 +74,26 @@ TEST_F(OverviewPageTest, theTabsTapLeavesBuildingThePageToALaterTurn)
     ASSERT_NE(page(), nullptr);
     EXPECT_EQ(find(QStringLiteral("InUseGrid")), nullptr) << "the page was built in the tap's turn";
     EXPECT_TRUE(waitUntil([this] { return find(northInUse) != nullptr; }));
+}
+
+// The lines read back after a change elsewhere are equal values with details of their own: their tiles stay.
+// A line whose search started shows a tile of its own.
+TEST_F(OverviewPageTest, linesReadBackUnchangedKeepTheirTiles)
+{
+    openOverview();
+    const QPointer<QWidget> before = find(northInUse);
+    const auto lines = ui::HolderProvider::read<app::GetDeviceInterfaceCubit>(*page());
+    app::GetDeviceInterfaceCubit::Interfaces inUse;
+    for (const app::DeviceInterfaceState& row :
+        std::get<app::GetDeviceInterfaceLoaded>(lines->state()).usedInterfaceStates)
+        inUse.insert(row.deviceInterface);
+    test::runTask(lines->reloadDeviceInterfacesById(inUse));
+    settle();
+    EXPECT_EQ(find(northInUse), before.data()) << "the unchanged line's tile was made again";
+
+    tap(find(northInUse)->findChild<QWidget*>(QStringLiteral("DeviceInterfaceScanButton")));
+    EXPECT_TRUE(waitUntil([&] { return find(northInUse) && find(northInUse) != before.data(); }))
+        << "the searching line kept its tile";
 }
 
 TEST_F(OverviewPageTest, theFilterIgnoresLetterCaseAndAddAllTakesOnlyTheFilteredLanes)

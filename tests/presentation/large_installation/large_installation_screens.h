@@ -150,10 +150,12 @@ protected:
             { "dashboard", [] {},
                 [this] { locatedSessionRoot()->tabsRouter().showTab(ui::routes::dashboardTab); },
                 [this] { return dashboardShown(); } },
-            { "acceptance report", [] {},
+            { "acceptance report",
                 [this] {
-                    dashboardTab(*sessionRoot()).push(ui::PageRouteInfo(ui::routes::acceptanceProtocol));
+                    m_prepared = { &dashboardTab(*sessionRoot()),
+                        ui::PageRouteInfo(ui::routes::acceptanceProtocol) };
                 },
+                [this] { pushPrepared(); },
                 [this] { return find(QStringLiteral("AcceptanceProtocolContainer")) != nullptr; } },
         };
     }

@@ -14,11 +14,19 @@ struct StoredFunction
     domain::BasicSwitch::Ids sceneIds;
 };
 
-// The task modules and switch callers of the controller, read once for a whole conversion.
+// The touch-dim modules and switch callers of the controller, read and sorted by switch once for a whole
+// conversion: looked for among all modules for each switch, they took milliseconds on a large installation.
 struct Automation
 {
-    QList<dto::TaskModule> modules;
+    QHash<QString, QList<dto::TaskModule>> touchDims;
+    QList<dto::TaskModule> broadcastTouchDims;
     QList<dto::SwitchCaller> callers;
+
+    QList<dto::TaskModule> touchDimsOf(const QString& switchId) const
+    {
+        return switchId == TaskModuleMapping::broadcastSwitchId() ? broadcastTouchDims
+                                                                  : touchDims.value(switchId);
+    }
 };
 
 domain::SwitchFunction functionOfModule(const dto::TaskModule& module)
@@ -59,14 +67,10 @@ StoredFunction storedFunctionOf(const dto::Switch& detail, const Automation& aut
             stored.sceneIds.insert(scene.id);
         return stored;
     }
-    QList<dto::TaskModule> modules = TaskModuleMapping::touchDimsOfSwitch(automation.modules, detail.id);
+    QList<dto::TaskModule> modules = automation.touchDimsOf(detail.id);
     // A plug-and-play switch without a module of its own is served by the broadcast switch's module.
-    if (modules.isEmpty() && detail.broadcastConnectionEnabled) {
-        const QList<dto::TaskModule> broadcast = TaskModuleMapping::touchDimsOfSwitch(
-            automation.modules, TaskModuleMapping::broadcastSwitchId());
-        if (!broadcast.isEmpty())
-            modules.append(broadcast.first());
-    }
+    if (modules.isEmpty() && detail.broadcastConnectionEnabled && !automation.broadcastTouchDims.isEmpty())
+        modules.append(automation.broadcastTouchDims.first());
     if (modules.isEmpty())
         return stored;
     stored.function = functionOfModule(modules.first());
@@ -208,7 +212,10 @@ QCoro::Task<RestBasicSwitchRepository::SwitchSet> RestBasicSwitchRepository::con
     auto callersRead = self->m_callerMapping->getSwitchCallers();
     automation.callers = co_await std::move(callersRead);
     auto modulesRead = self->m_taskModuleMapping->getTaskModuleList();
-    automation.modules = co_await std::move(modulesRead);
+    const QList<dto::TaskModule> modules = co_await std::move(modulesRead);
+    automation.touchDims = TaskModuleMapping::touchDimsBySwitch(modules);
+    automation.broadcastTouchDims
+        = TaskModuleMapping::touchDimsOfSwitch(modules, TaskModuleMapping::broadcastSwitchId());
     SwitchSet switches;
     for (const dto::Switch& detail : details)
         switches.insert(toDomainSwitch(detail, automation));

@@ -23,22 +23,32 @@ const std::optional<QString>* touchDimInput(const dto::TaskModule& module)
     return nullptr;
 }
 
+// The switch a touch dim's input names ("rest/devices/controls/switches/" and the switch's id, with or
+// without a leading slash), whole: "s1" must not find the module of "s12".
+std::optional<QStringView> inputSwitchOf(const dto::TaskModule& module)
+{
+    const std::optional<QString>* input = touchDimInput(module);
+    if (!input || !*input)
+        return std::nullopt;
+    QStringView relative(**input);
+    if (relative.startsWith(u'/'))
+        relative = relative.sliced(1);
+    if (!relative.startsWith(dto::switchInputPrefix))
+        return std::nullopt;
+    return relative.sliced(dto::switchInputPrefix.size());
+}
+
 // Whether `module` is a touch dim whose input is the switch `switchId`. Compared in place: a conversion asks
 // this for every pair of push-button and module of the installation.
 bool isTouchDimOfSwitch(const dto::TaskModule& module, const QString& switchId)
 {
-    const std::optional<QString>* input = touchDimInput(module);
-    if (!input || !*input)
-        return false;
     // The broadcast switch's module is known by its input's name alone.
-    if (switchId == broadcastSwitch)
-        return (*input)->contains(broadcastSwitch);
-    // Ids are compared whole: "s1" must not find the module of "s12".
-    QStringView relative(**input);
-    if (relative.startsWith(u'/'))
-        relative = relative.sliced(1);
-    return relative.startsWith(dto::switchInputPrefix)
-        && relative.sliced(dto::switchInputPrefix.size()) == switchId;
+    if (switchId == broadcastSwitch) {
+        const std::optional<QString>* input = touchDimInput(module);
+        return input && *input && (*input)->contains(broadcastSwitch);
+    }
+    const std::optional<QStringView> named = inputSwitchOf(module);
+    return named && *named == switchId;
 }
 
 // A push-button module named `name` that no switch drives and that drives no group.
@@ -115,6 +125,21 @@ QList<dto::TaskModule> TaskModuleMapping::touchDimsOfSwitch(
             found.append(module);
     }
     return found;
+}
+
+QHash<QString, QList<dto::TaskModule>> TaskModuleMapping::touchDimsBySwitch(
+    const QList<dto::TaskModule>& modules)
+{
+    QHash<QString, QList<dto::TaskModule>> bySwitch;
+    for (const dto::TaskModule& module : modules) {
+        const std::optional<QStringView> named = inputSwitchOf(module);
+        if (!named)
+            continue;
+        QList<dto::TaskModule>& found = bySwitch[named->toString()];
+        if (!found.contains(module))
+            found.append(module);
+    }
+    return bySwitch;
 }
 
 QString TaskModuleMapping::broadcastSwitchId()

@@ -9,6 +9,7 @@
 #include "infrastructure/rest_api/rest_api/i_task_module_rest_api.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -38,6 +39,9 @@ public:
     // choose them; for callers that read the module list once for many switches.
     static QList<dto::TaskModule> touchDimsOfSwitch(
         const QList<dto::TaskModule>& modules, const QString& switchId);
+    // The same for every switch at once, by the switch's id (the broadcast switch's aside: its modules are
+    // known by their input's name alone): one pass for a conversion of many switches.
+    static QHash<QString, QList<dto::TaskModule>> touchDimsBySwitch(const QList<dto::TaskModule>& modules);
     static QString broadcastSwitchId();
     // Every sensor group of the controller, read by its id, in list order.
     QCoro::Task<QList<dto::SensorGroup>> getSensorGroupList();

@@ -68,11 +68,18 @@ QHash<QString, DeviceCounts> countsByLine(const app::GetPhysicalDevicesState& st
     const auto* loaded = std::get_if<app::GetPhysicalDevicesLoaded>(&state);
     if (!loaded)
         return counts;
+    // A line's devices come one after the other: its entry is looked up once for each run of them, not for
+    // each of the installation's thousands of devices.
     const auto add = [&counts](const domain::PhysicalDeviceSet& devices, int DeviceCounts::*kind) {
+        const QString* lineId = nullptr;
+        DeviceCounts* line = nullptr;
         for (const domain::PhysicalDeviceValue& device : devices) {
-            DeviceCounts& line = counts[device->deviceInterfaceId()];
-            ++(line.*kind);
-            line.failing = line.failing || device->status() != domain::DeviceStatus::ok;
+            if (!lineId || device->deviceInterfaceId() != *lineId) {
+                lineId = &device->deviceInterfaceId();
+                line = &counts[*lineId];
+            }
+            ++(line->*kind);
+            line->failing = line->failing || device->status() != domain::DeviceStatus::ok;
         }
     };
     add(loaded->lights, &DeviceCounts::lights);
@@ -81,11 +88,11 @@ QHash<QString, DeviceCounts> countsByLine(const app::GetPhysicalDevicesState& st
     return counts;
 }
 
-// What a tile shows; a tile is made again only when this changes.
-QString tileKey(
-    const app::DeviceInterfaceState& state, bool selected, const DeviceCounts& counts, bool canScan)
+// What a tile shows (the line by the number of its value); a tile is made again only when this changes.
+QString tileKey(const app::DeviceInterfaceState& state, int lineVersion, bool selected,
+    const DeviceCounts& counts, bool canScan)
 {
-    return state.deviceInterface.id() + u'|' + state.deviceInterface.toString() + u'|'
+    return state.deviceInterface.id() + u'|' + QString::number(lineVersion) + u'|'
         + QString::number(state.isUpdating) + QString::number(selected) + QString::number(canScan)
         + QString::number(counts.failing) + u'|' + QString::number(counts.lights) + u','
         + QString::number(counts.sensors) + u',' + QString::number(counts.switches);
@@ -342,23 +349,24 @@ WrappedTiles::Builder DeviceInterfaceOverviewPage::inUseTiles()
         const bool selected = m_selection->isSelected(line.id());
         const bool canScan = !line.scanInformation().active
             && line.connectionState() == domain::DeviceInterfaceConnectionState::connected && nothingSelected;
-        tiles.append({ tileKey(state, selected, counts, canScan), [this, state, selected, counts, canScan] {
-                          const domain::DeviceInterface& line = state.deviceInterface;
-                          auto* tile = new OmDeviceInterfaceTile(line,
-                              { .isLoading = state.isUpdating,
-                                  .isSelected = selected,
-                                  .lightCount = counts.lights,
-                                  .sensorCount = counts.sensors,
-                                  .switchCount = counts.switches,
-                                  .onTapped = [this, line] { pressInUse(line); },
-                                  .onLongPressed = [this, line] { m_selection->toggleSelection(line); },
-                                  .onScanButtonPressed = canScan
-                                      ? OmDeviceInterfaceTile::Callback([this, line] { scan(line); })
-                                      : OmDeviceInterfaceTile::Callback {},
-                                  .showErrorBadge = counts.failing });
-                          tile->setObjectName(QStringLiteral("InUseTile_") + line.id());
-                          return tile;
-                      } });
+        tiles.append({ tileKey(state, lineVersion(line), selected, counts, canScan),
+            [this, state, selected, counts, canScan] {
+                const domain::DeviceInterface& line = state.deviceInterface;
+                auto* tile = new OmDeviceInterfaceTile(line,
+                    { .isLoading = state.isUpdating,
+                        .isSelected = selected,
+                        .lightCount = counts.lights,
+                        .sensorCount = counts.sensors,
+                        .switchCount = counts.switches,
+                        .onTapped = [this, line] { pressInUse(line); },
+                        .onLongPressed = [this, line] { m_selection->toggleSelection(line); },
+                        .onScanButtonPressed = canScan
+                            ? OmDeviceInterfaceTile::Callback([this, line] { scan(line); })
+                            : OmDeviceInterfaceTile::Callback {},
+                        .showErrorBadge = counts.failing });
+                tile->setObjectName(QStringLiteral("InUseTile_") + line.id());
+                return tile;
+            } });
     }
     return WrappedTiles::keptTiles(std::move(tiles), m_inUseCache);
 }
@@ -367,7 +375,7 @@ WrappedTiles::Builder DeviceInterfaceOverviewPage::availableTiles()
 {
     QList<WrappedTiles::KeptTile> tiles;
     for (const app::DeviceInterfaceState& state : std::as_const(m_available)) {
-        tiles.append({ tileKey(state, false, {}, false), [this, state] {
+        tiles.append({ tileKey(state, lineVersion(state.deviceInterface), false, {}, false), [this, state] {
                           const domain::DeviceInterface& line = state.deviceInterface;
                           auto* tile = new OmDeviceInterfaceTile(
                               line, { .isLoading = state.isUpdating, .onTapped = [this, line] {
@@ -378,6 +386,24 @@ WrappedTiles::Builder DeviceInterfaceOverviewPage::availableTiles()
                       } });
     }
     return WrappedTiles::keptTiles(std::move(tiles), m_availableCache);
+}
+
+// The line's text form made the tiles' keys, milliseconds for the lines of a large installation: a number
+// that changes whenever that text does tells the same. A line read again is an equal value with details of
+// its own, so the texts are compared only where the values differ.
+int DeviceInterfaceOverviewPage::lineVersion(const domain::DeviceInterface& line)
+{
+    const auto known = m_lineVersions.find(line.id());
+    if (known == m_lineVersions.end()) {
+        m_lineVersions.insert(line.id(), { line, 0 });
+        return 0;
+    }
+    if (!(known->line == line)) {
+        if (known->line.toString() != line.toString())
+            ++known->version;
+        known->line = line;
+    }
+    return known->version;
 }
 
 void DeviceInterfaceOverviewPage::selectionChanged()

@@ -64,6 +64,7 @@ private:
     void takeFilteredStates();
     WrappedTiles::Builder inUseTiles();
     WrappedTiles::Builder availableTiles();
+    int lineVersion(const domain::DeviceInterface& line);
     void selectionChanged();
 
     void reloadEverything();
@@ -102,6 +103,13 @@ private:
     WrappedTiles* m_availableGrid = nullptr;
     QHash<QString, QWidget*> m_inUseCache;
     QHash<QString, QWidget*> m_availableCache;
+    // Each line's value as the tiles last showed it, and how often it changed.
+    struct LineVersion
+    {
+        domain::DeviceInterface line;
+        int version = 0;
+    };
+    QHash<QString, LineVersion> m_lineVersions;
     QPointer<OmOverlayRoute> m_selectionSheet;
     foundation::StreamSubscription m_physicalStates;
     foundation::StreamSubscription m_selectionStates;

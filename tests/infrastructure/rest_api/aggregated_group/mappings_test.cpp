@@ -44,12 +44,20 @@ TEST_F(MappingsTest, TouchDimsAreFoundByTheWholeSwitchId)
         { "s", {} },
         { "broadcast", { QStringLiteral("tdb") } },
     };
+    const auto listed = test::runTask(taskModuleMapping->getTaskModuleList());
+    ASSERT_FALSE(listed.threw());
+    const QHash<QString, QList<dto::TaskModule>> bySwitch
+        = infra::TaskModuleMapping::touchDimsBySwitch(*listed.value);
     for (const auto& row : rows) {
-        const auto found
-            = test::runTask(taskModuleMapping->getTaskModulesBySwitchId(QString::fromLatin1(row.switchId)));
+        const QString switchId = QString::fromLatin1(row.switchId);
+        const auto found = test::runTask(taskModuleMapping->getTaskModulesBySwitchId(switchId));
         ASSERT_FALSE(found.threw()) << row.switchId;
         EXPECT_EQ(idsOf(*found.value), row.found) << row.switchId;
+        if (switchId != infra::TaskModuleMapping::broadcastSwitchId()) {
+            EXPECT_EQ(idsOf(bySwitch.value(switchId)), row.found) << "by switch: " << row.switchId;
+        }
     }
+    EXPECT_EQ(idsOf(bySwitch.value(QStringLiteral("s1/extra"))), QStringList { QStringLiteral("tdx") });
     const auto broadcast = test::runTask(taskModuleMapping->getBroadcastSwitchTaskModule());
     ASSERT_TRUE(broadcast.value->has_value());
     EXPECT_EQ(std::get<dto::TouchDim>(**broadcast.value).id, QStringLiteral("tdb"));
