@@ -19,6 +19,19 @@ bool anyHasGeometry(const foundation::OrderedSet<Room>& rooms)
     return std::ranges::any_of(rooms, [](const Room& room) { return room.hasGeometry(); });
 }
 
+// Every logical id of the lights among `devices`.
+Ids lightIdsOf(const domain::PhysicalDeviceSet& devices)
+{
+    Ids ids;
+    for (const domain::PhysicalDeviceValue& device : devices) {
+        if (device->deviceType() != domain::DeviceType::light)
+            continue;
+        for (const QString& logicalId : device->logicalDeviceIds())
+            ids.insert(logicalId);
+    }
+    return ids;
+}
+
 // The elements whose key passes `keep`, in order.
 template <typename Set, typename Keep> Set kept(const Set& values, Keep keep)
 {
@@ -79,8 +92,8 @@ void StructureFilterCubit::resetFilter(
     m_notifier->update(QString(), QString(), visible);
     next.filterActive = false;
     next.selectedStructureId.clear();
-    next.rooms = {};
-    next.filteredGroups = {};
+    next.rooms = Rooms {};
+    next.filteredGroups = foundation::OrderedSet<domain::Group> {};
     next.isFloorPlanVisible = visible;
     next.structureHasGeometry = hasGeometry.value_or(next.structureHasGeometry);
     emit(std::move(next));
@@ -93,7 +106,7 @@ void StructureFilterCubit::isFloorPlanVisible(bool visible)
     next.isFloorPlanVisible = visible;
     emit(std::move(next));
     const bool cannotShowSelection
-        = visible && (state().selectedStructureId.isEmpty() || !anyHasGeometry(state().rooms));
+        = visible && (state().selectedStructureId.isEmpty() || !anyHasGeometry(*state().rooms));
     if (!cannotShowSelection)
         return;
     // Without any floor with outlines the flag is all there is to set.
@@ -187,7 +200,7 @@ GetLightsLoaded StructureFilterCubit::filterLightsState(GetLightsLoaded lights) 
 {
     if (!state().filterActive)
         return lights;
-    const Ids& ids = state().filteredLogicalLightIds;
+    const Ids& ids = *state().filteredLogicalLightIds;
     const auto inRooms = [&ids](const domain::Light& light) { return ids.contains(light.id()); };
     return GetLightsLoaded {
         .tunableWhiteLights = kept(lights.tunableWhiteLights, inRooms),
@@ -201,7 +214,7 @@ domain::PhysicalDeviceSet StructureFilterCubit::filterPhysicalDevices(domain::Ph
 {
     if (!state().filterActive)
         return devices;
-    const Ids& ids = state().filteredDeviceIds;
+    const Ids& ids = *state().filteredDeviceIds;
     return kept(devices, [&ids](const domain::PhysicalDeviceValue& device) {
         return std::ranges::any_of(
             device->logicalDeviceIds(), [&ids](const QString& id) { return ids.contains(id); });
@@ -303,16 +316,13 @@ QCoro::Task<> StructureFilterCubit::updateStructure(
         for (const QString& deviceId : room.deviceIds())
             deviceIds.insert(deviceId);
     }
-    Ids groupIds;
-    for (const domain::Group& group : groups)
-        groupIds.insert(group.id());
 
-    foundation::OrderedSet<domain::LightScene> filteredScenes;
-    Ids lightIds;
-    if (!rereadUnchanged && showsSettled(id, rooms, groups, deviceIds)) {
-        filteredScenes = state().filteredScenes;
-        lightIds = state().filteredLogicalLightIds;
-    } else {
+    StructureFilterState::Scenes filteredScenes = state().filteredScenes;
+    StructureFilterState::Ids lightIds = state().filteredLogicalLightIds;
+    if (rereadUnchanged || !showsSettled(id, rooms, groups, deviceIds)) {
+        Ids groupIds;
+        for (const domain::Group& group : groups)
+            groupIds.insert(group.id());
         const auto scenes = m_scenes;
         const auto physicalDevices = m_physicalDevices;
         auto readingScenes = scenes->findByGroupIds(groupIds);
@@ -321,12 +331,7 @@ QCoro::Task<> StructureFilterCubit::updateStructure(
         const domain::PhysicalDeviceSet devices = co_await std::move(readingDevices);
         if (!self || generation != self->m_generation)
             co_return;
-        for (const domain::PhysicalDeviceValue& device : devices) {
-            if (device->deviceType() != domain::DeviceType::light)
-                continue;
-            for (const QString& logicalId : device->logicalDeviceIds())
-                lightIds.insert(logicalId);
-        }
+        lightIds = lightIdsOf(devices);
     }
     m_settledGeneration = generation;
     m_settledRelations = relations;
@@ -374,7 +379,7 @@ bool StructureFilterCubit::showsSettledRooms(const QString& id, const Rooms& roo
 {
     const StructureFilterState& shown = state();
     return m_settledGeneration + 1 == m_generation && m_settledRelations == relations && shown.filterActive
-        && shown.selectedStructureId == id && shown.rooms == rooms;
+        && shown.selectedStructureId == id && *shown.rooms == rooms;
 }
 
 bool StructureFilterCubit::showsSettled(const QString& id, const Rooms& rooms,
@@ -382,7 +387,7 @@ bool StructureFilterCubit::showsSettled(const QString& id, const Rooms& rooms,
 {
     const StructureFilterState& shown = state();
     return m_settledGeneration + 1 == m_generation && shown.filterActive && shown.selectedStructureId == id
-        && shown.rooms == rooms && shown.filteredGroups == groups && shown.filteredDeviceIds == deviceIds;
+        && *shown.rooms == rooms && *shown.filteredGroups == groups && *shown.filteredDeviceIds == deviceIds;
 }
 
 std::optional<domain::Floor> StructureFilterCubit::firstFloorWithGeometry() const
@@ -408,7 +413,7 @@ bool StructureFilterCubit::isFloorOrRoom(const QString& id) const
 Ids StructureFilterCubit::filteredGroupIds() const
 {
     Ids ids;
-    for (const domain::Group& group : state().filteredGroups)
+    for (const domain::Group& group : *state().filteredGroups)
         ids.insert(group.id());
     return ids;
 }
@@ -416,7 +421,7 @@ Ids StructureFilterCubit::filteredGroupIds() const
 Ids StructureFilterCubit::filteredSceneIds() const
 {
     Ids ids;
-    for (const domain::LightScene& scene : state().filteredScenes)
+    for (const domain::LightScene& scene : *state().filteredScenes)
         ids.insert(scene.id());
     return ids;
 }

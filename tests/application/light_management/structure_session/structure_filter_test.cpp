@@ -265,7 +265,7 @@ TEST_F(StructureFilterTest, PublicationsRunTheFilterAgain)
     reloadBuildings();
     settle();
     EXPECT_EQ(filterLines(), QStringList({ selected }));
-    EXPECT_EQ(filter->state().rooms.begin()->name().text(), QStringLiteral("Hall"));
+    EXPECT_EQ(filter->state().rooms->begin()->name().text(), QStringLiteral("Hall"));
     EXPECT_FALSE(captured.lines.filter(QStringLiteral("structure filter failed")).isEmpty());
 
     removeRoomOnController("r3");
