@@ -1,6 +1,7 @@
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
 
 #include "foundation/async/fire_and_forget.h"
+#include "foundation/async/zero_pause.h"
 #include "misc/state_listeners.h"
 
 #include <QPointer>
@@ -307,6 +308,13 @@ QCoro::Task<> StructureFilterCubit::updateStructure(
         keepSettled(generation, floorPlan, hasGeometry);
         co_return;
     }
+
+    // The reads start in a turn of posted calls: there each sliced loop below counts the turn's whole time
+    // and gives way once it is used up. In the caller's turn (a tap, a timer) each loop counted only its own
+    // time, and the scenes of a large installation were read in one stretch of the UI thread.
+    co_await foundation::zeroPause();
+    if (!self || generation != self->m_generation)
+        co_return;
 
     foundation::OrderedSet<domain::Group> groups;
     Ids deviceIds;
