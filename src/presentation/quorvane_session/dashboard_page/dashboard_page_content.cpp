@@ -21,7 +21,10 @@
 #include "presentation/utils/provider/read_again_if_failed.h"
 #include "presentation/utils/styles/insets.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <chrono>
 
 namespace ui {
 
@@ -78,9 +81,21 @@ void DashboardPageContent::follow(bool canDrawFloorPlan)
     if (m_floorPlanShown == canDrawFloorPlan)
         return;
     m_floorPlanShown = canDrawFloorPlan;
-    delete m_form;
+    retire(m_form);
     m_form = canDrawFloorPlan ? floorPlanForm() : listForm();
     layout()->addWidget(m_form);
+}
+
+// The form goes out of sight at once and is deleted in a timer turn of its own: a large floor's plan took
+// milliseconds to take down, in the turn that builds the list form.
+void DashboardPageContent::retire(QWidget* form)
+{
+    if (!form)
+        return;
+    form->hide();
+    layout()->removeWidget(form);
+    QTimer::singleShot(
+        std::chrono::milliseconds(1), Qt::PreciseTimer, this, [form = QPointer(form)] { delete form; });
 }
 
 QWidget* DashboardPageContent::scrolling(QWidget* inner, const QString& name)

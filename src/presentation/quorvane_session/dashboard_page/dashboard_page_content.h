@@ -31,6 +31,7 @@ public:
 
 private:
     void follow(bool canDrawFloorPlan);
+    void retire(QWidget* form);
     QWidget* listForm();
     QWidget* floorPlanForm();
     static QWidget* scrolling(QWidget* inner, const QString& name);
