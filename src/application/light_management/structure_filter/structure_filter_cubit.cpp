@@ -335,6 +335,9 @@ QCoro::Task<> StructureFilterCubit::updateStructure(
         const auto physicalDevices = m_physicalDevices;
         auto readingScenes = scenes->findByGroupIds(groupIds);
         filteredScenes = co_await std::move(readingScenes);
+        // The devices are read in a turn of their own: the end of the scenes' read and the start of theirs
+        // made one turn of ~10 ms.
+        co_await foundation::zeroPause();
         auto readingDevices = physicalDevices->findByIds(deviceIds);
         const domain::PhysicalDeviceSet devices = co_await std::move(readingDevices);
         if (!self || generation != self->m_generation)
