@@ -20,9 +20,11 @@ bool anyHasGeometry(const foundation::OrderedSet<Room>& rooms)
     return std::ranges::any_of(rooms, [](const Room& room) { return room.hasGeometry(); });
 }
 
-// Every logical id of the lights among `devices`.
-Ids lightIdsOf(const domain::PhysicalDeviceSet& devices)
+// Every logical id of the physical lights that carry one of `deviceIds`.
+QCoro::Task<Ids> lightIdsOf(std::shared_ptr<domain::PhysicalDeviceRepository> repository, Ids deviceIds)
 {
+    auto reading = repository->findByIds(std::move(deviceIds));
+    const domain::PhysicalDeviceSet devices = co_await std::move(reading);
     Ids ids;
     for (const domain::PhysicalDeviceValue& device : devices) {
         if (device->deviceType() != domain::DeviceType::light)
@@ -30,7 +32,7 @@ Ids lightIdsOf(const domain::PhysicalDeviceSet& devices)
         for (const QString& logicalId : device->logicalDeviceIds())
             ids.insert(logicalId);
     }
-    return ids;
+    co_return ids;
 }
 
 // The elements whose key passes `keep`, in order.
@@ -317,10 +319,14 @@ QCoro::Task<> StructureFilterCubit::updateStructure(
         co_return;
 
     foundation::OrderedSet<domain::Group> groups;
+    Ids groupIds;
     Ids deviceIds;
     for (const Room& room : rooms) {
-        for (const domain::Group& group : m_relations->getGroups(room.id()))
-            groups.insert(group);
+        // A group lies in many rooms of a floor: it is copied once, with all its device ids.
+        for (const domain::Group& group : m_relations->getGroups(room.id())) {
+            if (groupIds.insert(group.id()))
+                groups.insert(group);
+        }
         for (const QString& deviceId : room.deviceIds())
             deviceIds.insert(deviceId);
     }
@@ -328,21 +334,19 @@ QCoro::Task<> StructureFilterCubit::updateStructure(
     StructureFilterState::Scenes filteredScenes = state().filteredScenes;
     StructureFilterState::Ids lightIds = state().filteredLogicalLightIds;
     if (rereadUnchanged || !showsSettled(id, rooms, groups, deviceIds)) {
-        Ids groupIds;
-        for (const domain::Group& group : groups)
-            groupIds.insert(group.id());
         const auto scenes = m_scenes;
         const auto physicalDevices = m_physicalDevices;
-        auto readingScenes = scenes->findByGroupIds(groupIds);
+        auto readingScenes = scenes->findByGroupIds(std::move(groupIds));
         filteredScenes = co_await std::move(readingScenes);
-        // The devices are read in a turn of their own: the end of the scenes' read and the start of theirs
-        // made one turn of ~10 ms.
+        // The devices are read, and the state published, each in a turn of its own: the end of one step and
+        // the start of the next made turns of ~10 ms (a large floor's state takes milliseconds to compare and
+        // replace).
         co_await foundation::zeroPause();
-        auto readingDevices = physicalDevices->findByIds(deviceIds);
-        const domain::PhysicalDeviceSet devices = co_await std::move(readingDevices);
+        auto readingLights = lightIdsOf(physicalDevices, deviceIds);
+        lightIds = co_await std::move(readingLights);
+        co_await foundation::zeroPause();
         if (!self || generation != self->m_generation)
             co_return;
-        lightIds = lightIdsOf(devices);
     }
     m_settledGeneration = generation;
     m_settledRelations = relations;
