@@ -334,7 +334,8 @@ TEST_F(DashboardContentTest, OnThePlanOnlyALightInAGroupOpensTheSheet)
     shoot(QStringLiteral("dashboard_plan_light_control"));
 }
 
-// The form the toggle leaves hides at once and goes a turn later: back and forth, one form stays.
+// The form the toggle leaves hides once the next one is whole and goes a turn later; a list form still
+// being built goes when the plan overtakes it: back and forth, one form stays.
 TEST_F(DashboardContentTest, TheToggleLeavesOneFormOfTheDashboard)
 {
     logInToLoadedGroups();
@@ -359,6 +360,11 @@ TEST_F(DashboardContentTest, TheToggleLeavesOneFormOfTheDashboard)
     filter->isFloorPlanVisible(false);
     QTest::qWait(300);
     EXPECT_EQ(forms(), list);
+    filter->isFloorPlanVisible(true);
+    filter->isFloorPlanVisible(false);
+    filter->isFloorPlanVisible(true);
+    QTest::qWait(300);
+    EXPECT_EQ(forms(), plan) << "a list form the plan overtook";
 }
 
 TEST_F(DashboardContentTest, DaliLevelsInTheAppMenuChangeTheTilesAndSurviveARestart)
