@@ -334,6 +334,39 @@ TEST_F(DashboardContentTest, OnThePlanOnlyALightInAGroupOpensTheSheet)
     shoot(QStringLiteral("dashboard_plan_light_control"));
 }
 
+// The form the toggle leaves hides once the next one is whole and goes a turn later; a list form still
+// being built goes when the plan overtakes it: back and forth, one form stays.
+TEST_F(DashboardContentTest, TheToggleLeavesOneFormOfTheDashboard)
+{
+    logInToLoadedGroups();
+    const auto filter
+        = ui::HolderProvider::read<app::StructureFilterCubit>(*find(QStringLiteral("DashboardPage")));
+    const auto forms = [this] {
+        QStringList shown;
+        for (const char* name : { "DashboardScrollable", "DashboardSceneScrollable" }) {
+            for (const QWidget* form : root().findChildren<QWidget*>(QString::fromLatin1(name)))
+                shown.append(QString::fromLatin1(name) + (form->isVisibleTo(&root()) ? "" : " hidden"));
+        }
+        return shown;
+    };
+    const QStringList list { QStringLiteral("DashboardScrollable") };
+    const QStringList plan { QStringLiteral("DashboardSceneScrollable") };
+
+    filter->isFloorPlanVisible(true);
+    EXPECT_TRUE(waitUntil([&] { return forms() == plan; })) << forms().join(u", ").toStdString();
+    filter->isFloorPlanVisible(false);
+    EXPECT_TRUE(waitUntil([&] { return forms() == list; })) << forms().join(u", ").toStdString();
+    filter->isFloorPlanVisible(true);
+    filter->isFloorPlanVisible(false);
+    QTest::qWait(300);
+    EXPECT_EQ(forms(), list);
+    filter->isFloorPlanVisible(true);
+    filter->isFloorPlanVisible(false);
+    filter->isFloorPlanVisible(true);
+    QTest::qWait(300);
+    EXPECT_EQ(forms(), plan) << "a list form the plan overtook";
+}
+
 TEST_F(DashboardContentTest, DaliLevelsInTheAppMenuChangeTheTilesAndSurviveARestart)
 {
     logInToLoadedGroups();

@@ -292,7 +292,7 @@ TEST_F(AssignmentFlowsTest, aRoomRenamedOnAnotherTabIsBuiltOnlyOnceThePageIsSeen
         overview->renameRoom(QStringLiteral("storage"), QStringLiteral("Archive")), std::chrono::seconds(10));
     ASSERT_TRUE(renaming.finished && !renaming.threw());
     ASSERT_TRUE(waitUntil([this] {
-        return std::ranges::any_of(filter()->state().rooms, [](const domain::Room& room) {
+        return std::ranges::any_of(*filter()->state().rooms, [](const domain::Room& room) {
             return room.id() == QStringLiteral("storage") && room.name().text() == QStringLiteral("Archive");
         });
     }));

@@ -54,8 +54,7 @@ protected:
     {
         openDevicesTab();
         // The dashboard's preloading reads the buildings; an apex session then shows its first floor plan.
-        ASSERT_TRUE(
-            waitUntil([this] { return !filter()->state().rooms.isEmpty(); }, std::chrono::seconds(20)));
+        ASSERT_TRUE(waitUntil([this] { return !filter()->state().hasNoRooms(); }, std::chrono::seconds(20)));
         push(std::make_shared<const ui::DeviceAssignmentsRouteArgs>(true, line));
     }
     // Logs in and opens the page as the building tree does: `structureId` in the structure filter.
@@ -68,7 +67,7 @@ protected:
             waitUntil([this] { return !registry.get<domain::BuildingRepository>()->state().isEmpty(); },
                 std::chrono::seconds(20)));
         selectStructure(structureId);
-        ASSERT_FALSE(filter()->state().rooms.isEmpty());
+        ASSERT_FALSE(filter()->state().hasNoRooms());
         push(std::make_shared<const ui::DeviceAssignmentsRouteArgs>(false));
     }
     void push(std::shared_ptr<const ui::DeviceAssignmentsRouteArgs> args)

@@ -94,7 +94,7 @@ void FloorPlanGroupFixture::openPage(const QString& groupId)
     sessionRoot()->tabsRouter().showTab(ui::routes::inputsTab);
     ASSERT_TRUE(waitUntil([this] { return inputsRouter() != nullptr; }));
     const auto filter = ui::HolderProvider::read<app::StructureFilterCubit>(*sessionRoot());
-    ASSERT_TRUE(waitUntil([&] { return !filter->state().rooms.isEmpty(); }, std::chrono::seconds(20)))
+    ASSERT_TRUE(waitUntil([&] { return !filter->state().hasNoRooms(); }, std::chrono::seconds(20)))
         << requestsSince(0).join(u'\n').toStdString();
     const auto selecting = runTask(filter->selectStructure(QStringLiteral("gf")), std::chrono::seconds(10));
     ASSERT_TRUE(selecting.finished && !selecting.threw());

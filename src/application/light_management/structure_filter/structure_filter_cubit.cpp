@@ -1,6 +1,7 @@
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
 
 #include "foundation/async/fire_and_forget.h"
+#include "foundation/async/zero_pause.h"
 #include "misc/state_listeners.h"
 
 #include <QPointer>
@@ -17,6 +18,21 @@ using Ids = foundation::OrderedSet<QString>;
 bool anyHasGeometry(const foundation::OrderedSet<Room>& rooms)
 {
     return std::ranges::any_of(rooms, [](const Room& room) { return room.hasGeometry(); });
+}
+
+// Every logical id of the physical lights that carry one of `deviceIds`.
+QCoro::Task<Ids> lightIdsOf(std::shared_ptr<domain::PhysicalDeviceRepository> repository, Ids deviceIds)
+{
+    auto reading = repository->findByIds(std::move(deviceIds));
+    const domain::PhysicalDeviceSet devices = co_await std::move(reading);
+    Ids ids;
+    for (const domain::PhysicalDeviceValue& device : devices) {
+        if (device->deviceType() != domain::DeviceType::light)
+            continue;
+        for (const QString& logicalId : device->logicalDeviceIds())
+            ids.insert(logicalId);
+    }
+    co_return ids;
 }
 
 // The elements whose key passes `keep`, in order.
@@ -79,8 +95,8 @@ void StructureFilterCubit::resetFilter(
     m_notifier->update(QString(), QString(), visible);
     next.filterActive = false;
     next.selectedStructureId.clear();
-    next.rooms = {};
-    next.filteredGroups = {};
+    next.rooms = Rooms {};
+    next.filteredGroups = foundation::OrderedSet<domain::Group> {};
     next.isFloorPlanVisible = visible;
     next.structureHasGeometry = hasGeometry.value_or(next.structureHasGeometry);
     emit(std::move(next));
@@ -93,7 +109,7 @@ void StructureFilterCubit::isFloorPlanVisible(bool visible)
     next.isFloorPlanVisible = visible;
     emit(std::move(next));
     const bool cannotShowSelection
-        = visible && (state().selectedStructureId.isEmpty() || !anyHasGeometry(state().rooms));
+        = visible && (state().selectedStructureId.isEmpty() || !anyHasGeometry(*state().rooms));
     if (!cannotShowSelection)
         return;
     // Without any floor with outlines the flag is all there is to set.
@@ -187,7 +203,7 @@ GetLightsLoaded StructureFilterCubit::filterLightsState(GetLightsLoaded lights) 
 {
     if (!state().filterActive)
         return lights;
-    const Ids& ids = state().filteredLogicalLightIds;
+    const Ids& ids = *state().filteredLogicalLightIds;
     const auto inRooms = [&ids](const domain::Light& light) { return ids.contains(light.id()); };
     return GetLightsLoaded {
         .tunableWhiteLights = kept(lights.tunableWhiteLights, inRooms),
@@ -201,7 +217,7 @@ domain::PhysicalDeviceSet StructureFilterCubit::filterPhysicalDevices(domain::Ph
 {
     if (!state().filterActive)
         return devices;
-    const Ids& ids = state().filteredDeviceIds;
+    const Ids& ids = *state().filteredDeviceIds;
     return kept(devices, [&ids](const domain::PhysicalDeviceValue& device) {
         return std::ranges::any_of(
             device->logicalDeviceIds(), [&ids](const QString& id) { return ids.contains(id); });
@@ -295,38 +311,42 @@ QCoro::Task<> StructureFilterCubit::updateStructure(
         co_return;
     }
 
+    // The reads start in a turn of posted calls: there each sliced loop below counts the turn's whole time
+    // and gives way once it is used up. In the caller's turn (a tap, a timer) each loop counted only its own
+    // time, and the scenes of a large installation were read in one stretch of the UI thread.
+    co_await foundation::zeroPause();
+    if (!self || generation != self->m_generation)
+        co_return;
+
     foundation::OrderedSet<domain::Group> groups;
+    Ids groupIds;
     Ids deviceIds;
     for (const Room& room : rooms) {
-        for (const domain::Group& group : m_relations->getGroups(room.id()))
-            groups.insert(group);
+        // A group lies in many rooms of a floor: it is copied once, with all its device ids.
+        for (const domain::Group& group : m_relations->getGroups(room.id())) {
+            if (groupIds.insert(group.id()))
+                groups.insert(group);
+        }
         for (const QString& deviceId : room.deviceIds())
             deviceIds.insert(deviceId);
     }
-    Ids groupIds;
-    for (const domain::Group& group : groups)
-        groupIds.insert(group.id());
 
-    foundation::OrderedSet<domain::LightScene> filteredScenes;
-    Ids lightIds;
-    if (!rereadUnchanged && showsSettled(id, rooms, groups, deviceIds)) {
-        filteredScenes = state().filteredScenes;
-        lightIds = state().filteredLogicalLightIds;
-    } else {
+    StructureFilterState::Scenes filteredScenes = state().filteredScenes;
+    StructureFilterState::Ids lightIds = state().filteredLogicalLightIds;
+    if (rereadUnchanged || !showsSettled(id, rooms, groups, deviceIds)) {
         const auto scenes = m_scenes;
         const auto physicalDevices = m_physicalDevices;
-        auto readingScenes = scenes->findByGroupIds(groupIds);
+        auto readingScenes = scenes->findByGroupIds(std::move(groupIds));
         filteredScenes = co_await std::move(readingScenes);
-        auto readingDevices = physicalDevices->findByIds(deviceIds);
-        const domain::PhysicalDeviceSet devices = co_await std::move(readingDevices);
+        // The devices are read, and the state published, each in a turn of its own: the end of one step and
+        // the start of the next made turns of ~10 ms (a large floor's state takes milliseconds to compare and
+        // replace).
+        co_await foundation::zeroPause();
+        auto readingLights = lightIdsOf(physicalDevices, deviceIds);
+        lightIds = co_await std::move(readingLights);
+        co_await foundation::zeroPause();
         if (!self || generation != self->m_generation)
             co_return;
-        for (const domain::PhysicalDeviceValue& device : devices) {
-            if (device->deviceType() != domain::DeviceType::light)
-                continue;
-            for (const QString& logicalId : device->logicalDeviceIds())
-                lightIds.insert(logicalId);
-        }
     }
     m_settledGeneration = generation;
     m_settledRelations = relations;
@@ -374,7 +394,7 @@ bool StructureFilterCubit::showsSettledRooms(const QString& id, const Rooms& roo
 {
     const StructureFilterState& shown = state();
     return m_settledGeneration + 1 == m_generation && m_settledRelations == relations && shown.filterActive
-        && shown.selectedStructureId == id && shown.rooms == rooms;
+        && shown.selectedStructureId == id && *shown.rooms == rooms;
 }
 
 bool StructureFilterCubit::showsSettled(const QString& id, const Rooms& rooms,
@@ -382,7 +402,7 @@ bool StructureFilterCubit::showsSettled(const QString& id, const Rooms& rooms,
 {
     const StructureFilterState& shown = state();
     return m_settledGeneration + 1 == m_generation && shown.filterActive && shown.selectedStructureId == id
-        && shown.rooms == rooms && shown.filteredGroups == groups && shown.filteredDeviceIds == deviceIds;
+        && *shown.rooms == rooms && *shown.filteredGroups == groups && *shown.filteredDeviceIds == deviceIds;
 }
 
 std::optional<domain::Floor> StructureFilterCubit::firstFloorWithGeometry() const
@@ -408,7 +428,7 @@ bool StructureFilterCubit::isFloorOrRoom(const QString& id) const
 Ids StructureFilterCubit::filteredGroupIds() const
 {
     Ids ids;
-    for (const domain::Group& group : state().filteredGroups)
+    for (const domain::Group& group : *state().filteredGroups)
         ids.insert(group.id());
     return ids;
 }
@@ -416,7 +436,7 @@ Ids StructureFilterCubit::filteredGroupIds() const
 Ids StructureFilterCubit::filteredSceneIds() const
 {
     Ids ids;
-    for (const domain::LightScene& scene : state().filteredScenes)
+    for (const domain::LightScene& scene : *state().filteredScenes)
         ids.insert(scene.id());
     return ids;
 }

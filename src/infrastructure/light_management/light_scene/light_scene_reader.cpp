@@ -1,6 +1,8 @@
 #include "infrastructure/light_management/light_scene/light_scene_reader.h"
 
+#include "foundation/async/post_call.h"
 #include "foundation/async/time_slice.h"
+#include "foundation/async/zero_pause.h"
 #include "infrastructure/rest_api/dto/task_modules/switch_mode.h"
 
 #include <QSet>
@@ -143,6 +145,10 @@ QCoro::Task<foundation::OrderedSet<LightScene>> LightSceneReader::read(
     foundation::OrderedSet<LightScene> scenes;
     if (wanted.isEmpty())
         co_return scenes;
+    // The sliced loops of the read count the whole of a turn of posted calls, but in a tap's or a timer's
+    // turn each counts only its own time: from filled caches they ran there as one turn of ~13 ms.
+    if (!foundation::postedTurnElapsed())
+        co_await foundation::zeroPause();
     auto reading = groupScenes();
     const QList<GroupScenes> groups = co_await std::move(reading);
     foundation::TimeSlice slice;

@@ -21,7 +21,10 @@
 #include "presentation/utils/provider/read_again_if_failed.h"
 #include "presentation/utils/styles/insets.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <chrono>
 
 namespace ui {
 
@@ -72,15 +75,45 @@ void DashboardPageContent::pageFocusGained()
 
 void DashboardPageContent::pageFocusLost() { }
 
-// Only a change of the form builds the body again.
+// Only a change of the form builds the body again. The list form comes in two turns, the plan form at once
+// (its plan comes later by itself); the form shown stays until the next one is whole, and a list form still
+// coming goes when the plan overtakes it.
 void DashboardPageContent::follow(bool canDrawFloorPlan)
 {
+    if (!canDrawFloorPlan && m_pendingList)
+        return;
+    delete m_pendingList;
     if (m_floorPlanShown == canDrawFloorPlan)
         return;
-    m_floorPlanShown = canDrawFloorPlan;
-    delete m_form;
-    m_form = canDrawFloorPlan ? floorPlanForm() : listForm();
+    if (canDrawFloorPlan) {
+        m_floorPlanShown = true;
+        replaceForm(floorPlanForm());
+        return;
+    }
+    m_pendingList = listSections();
+    QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, m_pendingList.data(), [this] {
+        m_floorPlanShown = false;
+        replaceForm(listForm(std::exchange(m_pendingList, nullptr)));
+    });
+}
+
+void DashboardPageContent::replaceForm(QWidget* form)
+{
+    retire(m_form);
+    m_form = form;
     layout()->addWidget(m_form);
+}
+
+// The form goes out of sight at once and is deleted in a timer turn of its own: a large floor's plan took
+// milliseconds to take down, in the turn that builds the list form.
+void DashboardPageContent::retire(QWidget* form)
+{
+    if (!form)
+        return;
+    form->hide();
+    layout()->removeWidget(form);
+    QTimer::singleShot(
+        std::chrono::milliseconds(1), Qt::PreciseTimer, this, [form = QPointer(form)] { delete form; });
 }
 
 QWidget* DashboardPageContent::scrolling(QWidget* inner, const QString& name)
@@ -90,18 +123,27 @@ QWidget* DashboardPageContent::scrolling(QWidget* inner, const QString& name)
     return scroll;
 }
 
-QWidget* DashboardPageContent::listForm()
+// The list's first part, out of sight: the device counts and the groups.
+QWidget* DashboardPageContent::listSections()
 {
     auto* inner = new QWidget(this);
+    inner->hide();
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(qRound(Insets::xl()));
     m_devices = new DeviceSection(inner);
     column->addWidget(m_devices);
     column->addWidget(new GroupSection(inner));
-    column->addWidget(new SceneSection(inner));
+    return inner;
+}
+
+// The scenes below the sections, and the scrolling that measures them all.
+QWidget* DashboardPageContent::listForm(QWidget* sections)
+{
+    auto* column = static_cast<QVBoxLayout*>(sections->layout());
+    column->addWidget(new SceneSection(sections));
     column->addStretch(1);
-    return scrolling(inner, QStringLiteral("DashboardScrollable"));
+    return scrolling(sections, QStringLiteral("DashboardScrollable"));
 }
 
 QWidget* DashboardPageContent::floorPlanForm()

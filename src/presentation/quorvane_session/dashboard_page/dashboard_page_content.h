@@ -31,7 +31,10 @@ public:
 
 private:
     void follow(bool canDrawFloorPlan);
-    QWidget* listForm();
+    void replaceForm(QWidget* form);
+    void retire(QWidget* form);
+    QWidget* listSections();
+    QWidget* listForm(QWidget* sections);
     QWidget* floorPlanForm();
     static QWidget* scrolling(QWidget* inner, const QString& name);
     void listenForFailures();
@@ -39,6 +42,8 @@ private:
     foundation::ServiceLocator& m_registry;
     std::optional<bool> m_floorPlanShown;
     QWidget* m_form = nullptr;
+    // The first part of a list form while its second waits for its turn.
+    QPointer<QWidget> m_pendingList;
     QPointer<DeviceSection> m_devices;
     foundation::StreamSubscription m_filterStates;
     foundation::StreamSubscription m_groupWrites;

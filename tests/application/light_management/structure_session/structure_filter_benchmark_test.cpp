@@ -57,7 +57,7 @@ TEST_F(StructureFilterBenchmark, SelectingAFloorAndRunningAfterAPublication)
     const auto selected = test::runTask(filter->selectStructure(second.id()), std::chrono::seconds(30));
     const double selectMs = msSince(clock);
     ASSERT_TRUE(selected.finished && !selected.threw());
-    EXPECT_EQ(filter->state().rooms.size(), 40U);
+    EXPECT_EQ(filter->state().rooms->size(), 40U);
 
     // A renamed room of the selected floor, so that the run publishes.
     const domain::Building renamed = buildings->state().begin()->renameRoom(

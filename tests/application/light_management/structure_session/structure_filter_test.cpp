@@ -1,5 +1,7 @@
 #include "domain/light_management/group/group_repository.h"
 #include "domain/light_management/logical_device/logical_device_repository.h"
+#include "foundation/async/post_call.h"
+#include "infrastructure/light_management/light_scene/rest_light_scene_repository.h"
 #include "infrastructure/rest_api/rest_api/i_device_rest_api.h"
 #include "structure_session_fixture.h"
 #include "support/log_capture.h"
@@ -36,6 +38,21 @@ domain::Schedule scheduleCalling(const char* id, const char* sceneId)
     return domain::Schedule(
         domain::Name::withoutValidation(QString::fromLatin1(id)), QString::fromLatin1(id), true, { entry });
 }
+
+// The controller's scenes, noting for each read by groups whether it began in a turn of posted calls.
+class TurnNotingSceneRepository : public infra::RestLightSceneRepository
+{
+public:
+    using RestLightSceneRepository::RestLightSceneRepository;
+
+    QCoro::Task<SceneSet> findByGroupIds(foundation::OrderedSet<QString> groupIds) override
+    {
+        inPostedTurn.append(foundation::postedTurnElapsed().has_value());
+        return RestLightSceneRepository::findByGroupIds(std::move(groupIds));
+    }
+
+    QList<bool> inPostedTurn;
+};
 
 class StructureFilterTest : public StructureSessionFixture
 {
@@ -221,6 +238,25 @@ TEST_F(StructureFilterTest, AnIdOfNoFloorOrRoomChangesNothing)
     }
 }
 
+// A selection made in a tap's or a timer's turn reads in a turn of posted calls: only there do the sliced
+// reads of a large installation count the whole turn and give way in time; in the caller's turn each sliced
+// loop counted only its own time, and together they made one long turn.
+TEST_F(StructureFilterTest, ASelectionReadsInATurnOfPostedCalls)
+{
+    registry.unregister<domain::LightSceneRepository>();
+    const auto scenes = std::make_shared<TurnNotingSceneRepository>(get<infra::ISceneRestApi>(),
+        get<infra::IGroupRestApi>(), get<infra::ITaskModuleRestApi>(), get<infra::AggregatedGroupMapping>());
+    registry.registerLazySingleton<domain::LightSceneRepository>([scenes] { return scenes; });
+    const auto filter = watchedFilter();
+    settle();
+
+    select(filter, "r3");
+
+    EXPECT_EQ(scenes->inPostedTurn, QList<bool> { true });
+    EXPECT_EQ(filterLines().constLast(),
+        QStringLiteral("filter: r3 | groups g2 | scenes sc1 sc2 | devices l4 | lights l4 | lists"));
+}
+
 // Two selections started in one step: the earlier one's reads end later or sooner, but only the latest
 // selection is published.
 TEST_F(StructureFilterTest, TheLatestSelectionWins)
@@ -265,7 +301,7 @@ TEST_F(StructureFilterTest, PublicationsRunTheFilterAgain)
     reloadBuildings();
     settle();
     EXPECT_EQ(filterLines(), QStringList({ selected }));
-    EXPECT_EQ(filter->state().rooms.begin()->name().text(), QStringLiteral("Hall"));
+    EXPECT_EQ(filter->state().rooms->begin()->name().text(), QStringLiteral("Hall"));
     EXPECT_FALSE(captured.lines.filter(QStringLiteral("structure filter failed")).isEmpty());
 
     removeRoomOnController("r3");

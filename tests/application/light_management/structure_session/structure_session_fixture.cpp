@@ -136,13 +136,13 @@ QString filterLine(const app::StructureFilterState& state)
     if (!state.filterActive) {
         parts.append(QStringLiteral("none"));
     } else {
-        parts.append(idsOf(state.rooms, [](const domain::Room& room) { return room.id(); }));
+        parts.append(idsOf(*state.rooms, [](const domain::Room& room) { return room.id(); }));
         parts.append(QStringLiteral("groups ")
-            + idsOf(state.filteredGroups, [](const domain::Group& group) { return group.id(); }));
+            + idsOf(*state.filteredGroups, [](const domain::Group& group) { return group.id(); }));
         parts.append(QStringLiteral("scenes ")
-            + idsOf(state.filteredScenes, [](const domain::LightScene& scene) { return scene.id(); }));
-        parts.append(QStringLiteral("devices ") + plainIds(state.filteredDeviceIds));
-        parts.append(QStringLiteral("lights ") + plainIds(state.filteredLogicalLightIds));
+            + idsOf(*state.filteredScenes, [](const domain::LightScene& scene) { return scene.id(); }));
+        parts.append(QStringLiteral("devices ") + plainIds(*state.filteredDeviceIds));
+        parts.append(QStringLiteral("lights ") + plainIds(*state.filteredLogicalLightIds));
     }
     parts.append(state.isFloorPlanVisible ? QStringLiteral("plan") : QStringLiteral("lists"));
     if (state.isShowingInitialFloorPlanAfterConnect)

@@ -1,5 +1,7 @@
 #include "scene_fixture.h"
 
+#include "foundation/async/post_call.h"
+
 namespace {
 
 using domain::LightScene;
@@ -37,6 +39,21 @@ public:
     }
 
     int listReads = 0;
+};
+
+// Notes for each read of the group list whether it ran in a turn of posted calls.
+class TurnNotingGroupApi : public infra::CachedGroupRestApi
+{
+public:
+    using CachedGroupRestApi::CachedGroupRestApi;
+
+    QCoro::Task<dto::GroupList> getGroupList() override
+    {
+        inPostedTurn.append(foundation::postedTurnElapsed().has_value());
+        return CachedGroupRestApi::getGroupList();
+    }
+
+    QList<bool> inPostedTurn;
 };
 
 class LightSceneReadingTest : public test::SceneFixture
@@ -222,6 +239,25 @@ TEST_F(LightSceneReadingTest, OneReadTakesTheGroupsOnceForAllItsScenes)
     EXPECT_EQ(run(reader->findAll()).size(), 3u);
 
     EXPECT_EQ(counting->listReads - forOne, forOne);
+}
+
+// A read from filled caches that a tap or a timer starts takes the groups in a turn of posted calls: only
+// there do its sliced loops count the whole turn; in the tap's turn each counted only its own time, and
+// together they made one long turn.
+TEST_F(LightSceneReadingTest, AReadFromFilledCachesTakesTheGroupsInATurnOfPostedCalls)
+{
+    const auto noting = std::make_shared<TurnNotingGroupApi>(groupApi, caller, apiUtils);
+    const auto notingMapping = std::make_shared<infra::AggregatedGroupMapping>(
+        taskModules, sensorGroups, taskModuleMapping, noting, std::make_shared<infra::HclDefaultCurve>());
+    const auto reader
+        = std::make_shared<infra::RestLightSceneRepository>(scenes, noting, taskModules, notingMapping);
+    run(reader->findAll());
+    noting->inPostedTurn.clear();
+
+    EXPECT_EQ(run(reader->findAll()).size(), 2u);
+
+    EXPECT_FALSE(noting->inPostedTurn.isEmpty());
+    EXPECT_FALSE(noting->inPostedTurn.contains(false)) << "in the caller's turn";
 }
 
 } // namespace

@@ -103,7 +103,7 @@ TEST_F(StructureFilterSheets, ChoosingARoomFiltersAtOnceAndMarksExactlyThatRow)
     EXPECT_EQ(markedRows(sheet), QStringList { QStringLiteral("r2") }) << "the mark moves at once";
     ASSERT_TRUE(waitUntil([this] { return filter->state().selectedStructureId == QLatin1String("r2"); }));
     QStringList groupIds;
-    for (const domain::Group& shown : filter->state().filteredGroups)
+    for (const domain::Group& shown : *filter->state().filteredGroups)
         groupIds << shown.id();
     groupIds.sort();
     // The meeting room holds the corridor's light and a sensor of the office.

@@ -48,8 +48,14 @@ int DeviceSection::columnsFor(int doubleColumns)
     return doubleColumns == 2 ? 3 : 2;
 }
 
-// In a timer turn of its own: the turn that shows the dashboard again lays out and paints the whole page.
 void DeviceSection::focusGained()
+{
+    countSoon();
+}
+
+// In a timer turn of its own: the turn that shows the dashboard again lays out and paints the whole page, and
+// the turn that builds the section builds the whole list of the dashboard.
+void DeviceSection::countSoon()
 {
     QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, this, &DeviceSection::count);
 }
@@ -74,7 +80,7 @@ void DeviceSection::render(const app::GetDeviceCountState& state)
 {
     m_state = state;
     if (std::holds_alternative<app::GetDeviceCountInitial>(state))
-        count();
+        countSoon();
     if (m_tiles.isEmpty()) {
         layOut();
         return;

@@ -35,6 +35,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void countSoon();
     void count();
     void render(const app::GetDeviceCountState& state);
     bool isLoading() const;

@@ -42,7 +42,7 @@ void FloorDisplaySwitcher::render(
     m_floorPlan->setVisible(!noRooms && showFloorPlan);
     m_rooms->setVisible(!noRooms && !showFloorPlan);
     if (!noRooms && !showFloorPlan)
-        m_rooms->render(filter.rooms, devicesSelected);
+        m_rooms->render(*filter.rooms, devicesSelected);
 }
 
 } // namespace ui
