@@ -50,11 +50,16 @@ public:
     // window of thousands of widgets are not the application's pauses.
     template <typename Look> auto excluding(Look look)
     {
+        // A search inside another is left out once, with the outer one.
+        if (m_excluding > 0)
+            return look();
+        ++m_excluding;
         QElapsedTimer wall;
         wall.start();
         OwnTimeClock own;
         own.start();
         const auto restore = qScopeGuard([&] {
+            --m_excluding;
             m_excludedWallMs += static_cast<double>(wall.nsecsElapsed()) / 1e6;
             m_excludedOwnMs += own.elapsedMs();
         });
@@ -86,6 +91,7 @@ private:
     double m_runLongestOwnMs = 0;
     double m_excludedWallMs = 0;
     double m_excludedOwnMs = 0;
+    int m_excluding = 0;
 };
 
 } // namespace test

@@ -152,7 +152,7 @@ protected:
                 [this] { return dashboardShown(); } },
             { "acceptance report",
                 [this] {
-                    m_prepared = { &dashboardTab(*sessionRoot()),
+                    m_prepared = { &dashboardTab(*locatedSessionRoot()),
                         ui::PageRouteInfo(ui::routes::acceptanceProtocol) };
                 },
                 [this] { pushPrepared(); },
@@ -160,9 +160,9 @@ protected:
         };
     }
 
-    std::shared_ptr<app::StructureFilterCubit> filter() const
+    std::shared_ptr<app::StructureFilterCubit> filter()
     {
-        return ui::HolderProvider::read<app::StructureFilterCubit>(*sessionRoot());
+        return ui::HolderProvider::read<app::StructureFilterCubit>(*locatedSessionRoot());
     }
     ui::FloorPlanGroupDetailsPage* groupPlan() const
     {
@@ -237,7 +237,7 @@ private:
 
     void prepareAssignment()
     {
-        m_prepared = { ui::RouterView::around(*find(QStringLiteral("DeviceInterfaceDetails"))),
+        m_prepared = { ui::RouterView::around(*located(QStringLiteral("DeviceInterfaceDetails"))),
             ui::PageRouteInfo(ui::routes::deviceAssignments,
                 std::make_shared<const ui::DeviceAssignmentsRouteArgs>(true, firstLine)) };
     }
@@ -253,17 +253,20 @@ private:
         const auto* groups = find<ui::OverviewGroupsTab>(QStringLiteral("InputOverviewPageGroupsSection"));
         return groups && !groups->tiles().isEmpty();
     }
-    ui::RouterView* inputsRouter() const
+    ui::RouterView* inputsRouter()
     {
-        for (auto* router : root().findChildren<ui::RouterView*>()) {
-            if (router->stackNames().value(0) == ui::routes::inputOverview)
-                return router;
-        }
-        return nullptr;
+        ui::RouterView* found = nullptr;
+        whileLocating([&] {
+            for (auto* router : root().findChildren<ui::RouterView*>()) {
+                if (!found && router->stackNames().value(0) == ui::routes::inputOverview)
+                    found = router;
+            }
+        });
+        return found;
     }
     void prepareGroupPlan()
     {
-        const auto groups = ui::HolderProvider::read<app::GetGroupsCubit>(*sessionRoot());
+        const auto groups = ui::HolderProvider::read<app::GetGroupsCubit>(*locatedSessionRoot());
         for (const domain::Group& group : groups->state().availableGroups()) {
             if (group.id() == placedGroup) {
                 m_prepared = { inputsRouter(),
@@ -277,11 +280,11 @@ private:
 
     void backToSceneOverview()
     {
-        ui::RouterView* scenes = ui::RouterView::around(*find(ui::routes::sceneConfiguration));
+        ui::RouterView* scenes = ui::RouterView::around(*located(ui::routes::sceneConfiguration));
         ASSERT_TRUE(scenes);
         while (scenes->stackNames().size() > 1)
             scenes->pop();
-        ASSERT_TRUE(waitUntil([this] { return find(ui::routes::sceneOverview) != nullptr; }));
+        ASSERT_TRUE(waitUntil([this] { return located(ui::routes::sceneOverview) != nullptr; }));
         settle();
     }
     void showSchedules()
