@@ -4,6 +4,7 @@
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPainter>
 #include <QPointer>
@@ -20,6 +21,13 @@ const char* const sparePicture = "omSnapshotFadeSparePicture";
 
 // A page whose content never stops changing is pictured again every few frames all the same.
 constexpr int maxHeldFrames = 4;
+
+// Bands of a picture, and how long a turn goes on taking them once one is taken.
+constexpr int pictureBands = 4;
+constexpr qint64 bandsTurnNs = 2'500'000;
+// Band edges stay whole device pixels at the usual fractional scales: a tile cut by an edge is painted
+// twice, once on each side of it, and must meet itself without a seam.
+constexpr int bandEdgeStep = 4;
 
 } // namespace
 
@@ -77,7 +85,7 @@ OmSnapshotFade::OmSnapshotFade(QWidget* widget, SchemeColor behind)
     m_blend.setSingleShot(true);
     m_blend.setInterval(1);
     m_blend.setTimerType(Qt::PreciseTimer);
-    connect(&m_blend, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&m_blend, &QTimer::timeout, this, &OmSnapshotFade::blendOrGoOn);
     // Taken out of the parent, so that the picture is not shared while it is drawn into.
     m_picture = parentWidget()->property(sparePicture).value<QPixmap>();
     parentWidget()->setProperty(sparePicture, QVariant());
@@ -103,18 +111,29 @@ void OmSnapshotFade::follow()
 {
     setGeometry(m_widget->geometry());
     m_pictured = false;
+    m_bandsLeft = 0;
 }
 
 void OmSnapshotFade::step(double opacity)
 {
     m_opacity = opacity;
+    // A frame waits for the picture under way: the picture is shown whole or not at all.
+    if (m_bandsLeft > 0)
+        return;
     // Not at the start: the widget is laid out and painted in its place by the first frame.
     if (opacity > 0 && needsPicture()) {
         takePicture();
-        m_blend.start();
         return;
     }
     update();
+}
+
+void OmSnapshotFade::blendOrGoOn()
+{
+    if (m_bandsLeft > 0)
+        takeBands();
+    else
+        update();
 }
 
 bool OmSnapshotFade::needsPicture()
@@ -137,10 +156,36 @@ void OmSnapshotFade::takePicture()
     if (m_picture.size() != size)
         m_picture = QPixmap(size);
     m_picture.setDevicePixelRatio(ratio);
-    m_picture.fill(Qt::transparent);
-    m_widget->render(&m_picture, QPoint(), QRegion(m_widget->rect()),
+    m_bandsLeft = pictureBands;
+    takeBands();
+}
+
+void OmSnapshotFade::takeBands()
+{
+    QElapsedTimer spent;
+    spent.start();
+    do {
+        takeBand(pictureBands - m_bandsLeft);
+        --m_bandsLeft;
+    } while (m_bandsLeft > 0 && spent.nsecsElapsed() < bandsTurnNs);
+    m_pictured = m_pictured || m_bandsLeft == 0;
+    m_blend.start();
+}
+
+void OmSnapshotFade::takeBand(int index)
+{
+    const int rows = (m_widget->height() + pictureBands - 1) / pictureBands;
+    const int height = (rows + bandEdgeStep - 1) / bandEdgeStep * bandEdgeStep;
+    const QRect band = QRect(0, index * height, m_widget->width(), height) & m_widget->rect();
+    if (band.isEmpty())
+        return;
+    {
+        QPainter clear(&m_picture);
+        clear.setCompositionMode(QPainter::CompositionMode_Source);
+        clear.fillRect(band, Qt::transparent);
+    }
+    m_widget->render(&m_picture, band.topLeft(), QRegion(band),
         QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
-    m_pictured = true;
 }
 
 void OmSnapshotFade::paintEvent(QPaintEvent*)

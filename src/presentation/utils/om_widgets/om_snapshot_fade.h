@@ -18,8 +18,8 @@ namespace ui {
 // widget's first layout, and again whenever something inside the widget was shown, hidden, added, removed or
 // laid out anew (content that arrives during the fade shows in it, not at its end): on the first frame with
 // no change since the frame before, or a few frames later at most, so that tiles built over several turns are
-// pictured once, not on each frame while they come. A new picture is blended in a timer turn of its own.
-// Taps and clicks go through to the widget.
+// pictured once, not on each frame while they come. A picture is taken over a few timer turns, a band of the
+// widget at a time, and blended in a timer turn of its own. Taps and clicks go through to the widget.
 class OmSnapshotFade : public QWidget
 {
     Q_OBJECT
@@ -41,7 +41,12 @@ private:
     void follow();
     void step(double opacity);
     bool needsPicture();
+    // The picture is taken a band at a time, as many bands as fit in a few milliseconds a turn and at least
+    // one: a page of many tiles pictured whole took the UI thread for most of a frame's time in one turn.
     void takePicture();
+    void takeBands();
+    void takeBand(int index);
+    void blendOrGoOn();
     // At the fade's end: leaves the picture to the parent for the next fade.
     void end();
     void noteChangeInside(QObject* watched, QEvent::Type type);
@@ -51,6 +56,8 @@ private:
     QPixmap m_picture;
     double m_opacity = 0;
     bool m_pictured = false;
+    // Bands of the picture under way not taken yet.
+    int m_bandsLeft = 0;
     // Something changed since the picture was taken; and since the last frame.
     bool m_changed = false;
     bool m_changing = false;

@@ -134,6 +134,51 @@ TEST_F(KitFixture, aSnapshotFadePaintsThePageOnceAndEndsOnThePageItself)
     EXPECT_LE(block->paints, 3) << "the page was painted again for frames of the fade";
 }
 
+// Black, with a white stripe across it every 100 pixels from its top.
+class StripedArea : public QWidget
+{
+public:
+    static bool blackAt(int y) { return y % 100 >= 30; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        for (int y = 0; y < height(); y += 100)
+            painter.fillRect(0, y, width(), 30, Qt::white);
+    }
+};
+
+// A page is pictured for its fade a band at a time over a few turns: midway through the fade every row of a
+// page-high striped area shows in its place, at the edges of the bands too (none missing, shifted or seamed).
+TEST_F(KitFixture, aSnapshotFadePicturesThePageWholeAcrossItsBands)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* area = new StripedArea;
+    layout->addWidget(area);
+    add(page);
+    QTest::qWait(50);
+    const int background = qGray(ui::currentTheme().scheme(ui::SchemeColor::scaffoldBackground).rgb());
+
+    OmSnapshotFade::fadeIn(page, std::chrono::milliseconds(600), ui::SchemeColor::scaffoldBackground);
+    QTest::qWait(300);
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    const QPoint origin = area->mapTo(window.get(), QPoint());
+    const int black = qGray(shown.pixel(origin + QPoint(10, 50)));
+    EXPECT_GT(black, 10);
+    EXPECT_LT(black, background - 10);
+    for (int y = 0; y < area->height(); ++y) {
+        const int grey = qGray(shown.pixel(origin + QPoint(area->width() / 2, y)));
+        if (StripedArea::blackAt(y))
+            ASSERT_NEAR(grey, black, 2) << "at row " << y;
+        else
+            ASSERT_GT(grey, black + 20) << "at row " << y;
+    }
+}
+
 // A page of a block, faded in; a second block is added to it while it fades.
 class FadeWithLaterContent : public KitFixture
 {
