@@ -82,10 +82,10 @@ OmSnapshotFade::OmSnapshotFade(QWidget* widget, SchemeColor behind)
     setObjectName(QStringLiteral("OmSnapshotFade"));
     // The picture of a page of many tiles and its blend would take the UI thread for twice as long in one
     // turn.
-    m_blend.setSingleShot(true);
-    m_blend.setInterval(1);
-    m_blend.setTimerType(Qt::PreciseTimer);
-    connect(&m_blend, &QTimer::timeout, this, &OmSnapshotFade::blendOrGoOn);
+    m_next.setSingleShot(true);
+    m_next.setInterval(1);
+    m_next.setTimerType(Qt::PreciseTimer);
+    connect(&m_next, &QTimer::timeout, this, &OmSnapshotFade::goOn);
     // Taken out of the parent, so that the picture is not shared while it is drawn into.
     m_picture = parentWidget()->property(sparePicture).value<QPixmap>();
     parentWidget()->setProperty(sparePicture, QVariant());
@@ -102,6 +102,29 @@ OmSnapshotFade::OmSnapshotFade(QWidget* widget, SchemeColor behind)
 
 void OmSnapshotFade::end()
 {
+    if (!m_pictured || m_changed || m_bandsLeft > 0) {
+        leave();
+        return;
+    }
+    m_opacity = 1;
+    uncoverBand();
+}
+
+// The rows uncovered are painted by the widget itself; the picture stays over the rest.
+void OmSnapshotFade::uncoverBand()
+{
+    m_uncovered += bandHeight();
+    if (m_changed || m_uncovered >= m_widget->height()) {
+        leave();
+        return;
+    }
+    setGeometry(m_widget->geometry().adjusted(0, m_uncovered, 0, 0));
+    m_next.start();
+}
+
+void OmSnapshotFade::leave()
+{
+    m_next.stop();
     parentWidget()->setProperty(sparePicture, QVariant::fromValue(m_picture));
     deleteLater();
 }
@@ -109,6 +132,10 @@ void OmSnapshotFade::end()
 // Over the widget wherever it goes; its picture is taken again at its new size.
 void OmSnapshotFade::follow()
 {
+    if (m_uncovered > 0) {
+        leave();
+        return;
+    }
     setGeometry(m_widget->geometry());
     m_pictured = false;
     m_bandsLeft = 0;
@@ -128,9 +155,11 @@ void OmSnapshotFade::step(double opacity)
     update();
 }
 
-void OmSnapshotFade::blendOrGoOn()
+void OmSnapshotFade::goOn()
 {
-    if (m_bandsLeft > 0)
+    if (m_uncovered > 0)
+        uncoverBand();
+    else if (m_bandsLeft > 0)
         takeBands();
     else
         update();
@@ -169,13 +198,18 @@ void OmSnapshotFade::takeBands()
         --m_bandsLeft;
     } while (m_bandsLeft > 0 && spent.nsecsElapsed() < bandsTurnNs);
     m_pictured = m_pictured || m_bandsLeft == 0;
-    m_blend.start();
+    m_next.start();
+}
+
+int OmSnapshotFade::bandHeight() const
+{
+    const int rows = (m_widget->height() + pictureBands - 1) / pictureBands;
+    return (rows + bandEdgeStep - 1) / bandEdgeStep * bandEdgeStep;
 }
 
 void OmSnapshotFade::takeBand(int index)
 {
-    const int rows = (m_widget->height() + pictureBands - 1) / pictureBands;
-    const int height = (rows + bandEdgeStep - 1) / bandEdgeStep * bandEdgeStep;
+    const int height = bandHeight();
     const QRect band = QRect(0, index * height, m_widget->width(), height) & m_widget->rect();
     if (band.isEmpty())
         return;
@@ -195,7 +229,7 @@ void OmSnapshotFade::paintEvent(QPaintEvent*)
     if (!m_pictured)
         return;
     painter.setOpacity(m_opacity);
-    painter.drawPixmap(0, 0, m_picture);
+    painter.drawPixmap(0, -m_uncovered, m_picture);
 }
 
 void OmSnapshotFade::noteChangeInside(QObject* watched, QEvent::Type type)
