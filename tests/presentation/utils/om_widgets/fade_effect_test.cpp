@@ -152,17 +152,30 @@ protected:
     }
 };
 
+// A shown page that a striped area fills.
+class StripedPage : public KitFixture
+{
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
+        page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        area = new StripedArea;
+        layout->addWidget(area);
+        add(page);
+        QTest::qWait(50);
+    }
+
+    QWidget* page = nullptr;
+    StripedArea* area = nullptr;
+};
+
 // A page is pictured for its fade a band at a time over a few turns: midway through the fade every row of a
 // page-high striped area shows in its place, at the edges of the bands too (none missing, shifted or seamed).
-TEST_F(KitFixture, aSnapshotFadePicturesThePageWholeAcrossItsBands)
+TEST_F(StripedPage, aSnapshotFadePicturesThePageWholeAcrossItsBands)
 {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* area = new StripedArea;
-    layout->addWidget(area);
-    add(page);
-    QTest::qWait(50);
     const int background = qGray(ui::currentTheme().scheme(ui::SchemeColor::scaffoldBackground).rgb());
 
     OmSnapshotFade::fadeIn(page, std::chrono::milliseconds(600), ui::SchemeColor::scaffoldBackground);
@@ -183,16 +196,8 @@ TEST_F(KitFixture, aSnapshotFadePicturesThePageWholeAcrossItsBands)
 
 // At the fade's end the page is uncovered a band a turn: in each turn meanwhile every row shows the striped
 // page as it is, where the page paints itself already and where the picture still covers it.
-TEST_F(KitFixture, aSnapshotFadeShowsThePageItselfWhileItUncoversIt)
+TEST_F(StripedPage, aSnapshotFadeShowsThePageItselfWhileItUncoversIt)
 {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* area = new StripedArea;
-    layout->addWidget(area);
-    add(page);
-    QTest::qWait(50);
-
     OmSnapshotFade::fadeIn(page, std::chrono::milliseconds(200), ui::SchemeColor::scaffoldBackground);
     int uncovering = 0;
     QElapsedTimer waited;
