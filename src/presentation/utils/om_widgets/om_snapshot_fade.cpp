@@ -4,6 +4,7 @@
 #include "presentation/utils/styles/theme_manager.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPainter>
 #include <QPointer>
@@ -20,6 +21,13 @@ const char* const sparePicture = "omSnapshotFadeSparePicture";
 
 // A page whose content never stops changing is pictured again every few frames all the same.
 constexpr int maxHeldFrames = 4;
+
+// Bands of a picture, and how long a turn goes on taking them once one is taken.
+constexpr int pictureBands = 4;
+constexpr qint64 bandsTurnNs = 2'500'000;
+// Band edges stay whole device pixels at the usual fractional scales: a tile cut by an edge is painted
+// twice, once on each side of it, and must meet itself without a seam.
+constexpr int bandEdgeStep = 4;
 
 } // namespace
 
@@ -74,10 +82,10 @@ OmSnapshotFade::OmSnapshotFade(QWidget* widget, SchemeColor behind)
     setObjectName(QStringLiteral("OmSnapshotFade"));
     // The picture of a page of many tiles and its blend would take the UI thread for twice as long in one
     // turn.
-    m_blend.setSingleShot(true);
-    m_blend.setInterval(1);
-    m_blend.setTimerType(Qt::PreciseTimer);
-    connect(&m_blend, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_next.setSingleShot(true);
+    m_next.setInterval(1);
+    m_next.setTimerType(Qt::PreciseTimer);
+    connect(&m_next, &QTimer::timeout, this, &OmSnapshotFade::goOn);
     // Taken out of the parent, so that the picture is not shared while it is drawn into.
     m_picture = parentWidget()->property(sparePicture).value<QPixmap>();
     parentWidget()->setProperty(sparePicture, QVariant());
@@ -94,6 +102,29 @@ OmSnapshotFade::OmSnapshotFade(QWidget* widget, SchemeColor behind)
 
 void OmSnapshotFade::end()
 {
+    if (!m_pictured || m_changed || m_bandsLeft > 0) {
+        leave();
+        return;
+    }
+    m_opacity = 1;
+    uncoverBand();
+}
+
+// The rows uncovered are painted by the widget itself; the picture stays over the rest.
+void OmSnapshotFade::uncoverBand()
+{
+    m_uncovered += bandHeight();
+    if (m_changed || m_uncovered >= m_widget->height()) {
+        leave();
+        return;
+    }
+    setGeometry(m_widget->geometry().adjusted(0, m_uncovered, 0, 0));
+    m_next.start();
+}
+
+void OmSnapshotFade::leave()
+{
+    m_next.stop();
     parentWidget()->setProperty(sparePicture, QVariant::fromValue(m_picture));
     deleteLater();
 }
@@ -101,20 +132,37 @@ void OmSnapshotFade::end()
 // Over the widget wherever it goes; its picture is taken again at its new size.
 void OmSnapshotFade::follow()
 {
+    if (m_uncovered > 0) {
+        leave();
+        return;
+    }
     setGeometry(m_widget->geometry());
     m_pictured = false;
+    m_bandsLeft = 0;
 }
 
 void OmSnapshotFade::step(double opacity)
 {
     m_opacity = opacity;
+    // A frame waits for the picture under way: the picture is shown whole or not at all.
+    if (m_bandsLeft > 0)
+        return;
     // Not at the start: the widget is laid out and painted in its place by the first frame.
     if (opacity > 0 && needsPicture()) {
         takePicture();
-        m_blend.start();
         return;
     }
     update();
+}
+
+void OmSnapshotFade::goOn()
+{
+    if (m_uncovered > 0)
+        uncoverBand();
+    else if (m_bandsLeft > 0)
+        takeBands();
+    else
+        update();
 }
 
 bool OmSnapshotFade::needsPicture()
@@ -137,10 +185,41 @@ void OmSnapshotFade::takePicture()
     if (m_picture.size() != size)
         m_picture = QPixmap(size);
     m_picture.setDevicePixelRatio(ratio);
-    m_picture.fill(Qt::transparent);
-    m_widget->render(&m_picture, QPoint(), QRegion(m_widget->rect()),
+    m_bandsLeft = pictureBands;
+    takeBands();
+}
+
+void OmSnapshotFade::takeBands()
+{
+    QElapsedTimer spent;
+    spent.start();
+    do {
+        takeBand(pictureBands - m_bandsLeft);
+        --m_bandsLeft;
+    } while (m_bandsLeft > 0 && spent.nsecsElapsed() < bandsTurnNs);
+    m_pictured = m_pictured || m_bandsLeft == 0;
+    m_next.start();
+}
+
+int OmSnapshotFade::bandHeight() const
+{
+    const int rows = (m_widget->height() + pictureBands - 1) / pictureBands;
+    return (rows + bandEdgeStep - 1) / bandEdgeStep * bandEdgeStep;
+}
+
+void OmSnapshotFade::takeBand(int index)
+{
+    const int height = bandHeight();
+    const QRect band = QRect(0, index * height, m_widget->width(), height) & m_widget->rect();
+    if (band.isEmpty())
+        return;
+    {
+        QPainter clear(&m_picture);
+        clear.setCompositionMode(QPainter::CompositionMode_Source);
+        clear.fillRect(band, Qt::transparent);
+    }
+    m_widget->render(&m_picture, band.topLeft(), QRegion(band),
         QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
-    m_pictured = true;
 }
 
 void OmSnapshotFade::paintEvent(QPaintEvent*)
@@ -150,7 +229,7 @@ void OmSnapshotFade::paintEvent(QPaintEvent*)
     if (!m_pictured)
         return;
     painter.setOpacity(m_opacity);
-    painter.drawPixmap(0, 0, m_picture);
+    painter.drawPixmap(0, -m_uncovered, m_picture);
 }
 
 void OmSnapshotFade::noteChangeInside(QObject* watched, QEvent::Type type)

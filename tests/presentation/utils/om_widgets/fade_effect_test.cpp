@@ -7,6 +7,7 @@
 #include "support/ui/paint_warnings.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -105,8 +106,9 @@ protected:
 };
 
 // A page faded in is painted once into a picture that the fade blends, not again on every frame as under an
-// opacity effect; midway it shows between its background and itself, and once the fade ends it stands there
-// unobscured and takes taps all along.
+// opacity effect (a part that an edge of the picture's bands cuts is painted once on each side of it, for the
+// picture and again as it is uncovered); midway it shows between its background and itself, and once the fade
+// ends it stands there unobscured and takes taps all along.
 TEST_F(KitFixture, aSnapshotFadePaintsThePageOnceAndEndsOnThePageItself)
 {
     auto* page = new QWidget;
@@ -131,7 +133,90 @@ TEST_F(KitFixture, aSnapshotFadePaintsThePageOnceAndEndsOnThePageItself)
     QTest::qWait(600);
     EXPECT_EQ(window->findChild<OmSnapshotFade*>(), nullptr);
     EXPECT_EQ(grey(), 0);
-    EXPECT_LE(block->paints, 3) << "the page was painted again for frames of the fade";
+    EXPECT_LE(block->paints, 5) << "the page was painted again for frames of the fade";
+}
+
+// Black, with a white stripe across it every 100 pixels from its top.
+class StripedArea : public QWidget
+{
+public:
+    static bool blackAt(int y) { return y % 100 >= 30; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        for (int y = 0; y < height(); y += 100)
+            painter.fillRect(0, y, width(), 30, Qt::white);
+    }
+};
+
+// A shown page that a striped area fills.
+class StripedPage : public KitFixture
+{
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
+        page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        area = new StripedArea;
+        layout->addWidget(area);
+        add(page);
+        QTest::qWait(50);
+    }
+
+    QWidget* page = nullptr;
+    StripedArea* area = nullptr;
+};
+
+// A page is pictured for its fade a band at a time over a few turns: midway through the fade every row of a
+// page-high striped area shows in its place, at the edges of the bands too (none missing, shifted or seamed).
+TEST_F(StripedPage, aSnapshotFadePicturesThePageWholeAcrossItsBands)
+{
+    const int background = qGray(ui::currentTheme().scheme(ui::SchemeColor::scaffoldBackground).rgb());
+
+    OmSnapshotFade::fadeIn(page, std::chrono::milliseconds(600), ui::SchemeColor::scaffoldBackground);
+    QTest::qWait(300);
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    const QPoint origin = area->mapTo(window.get(), QPoint());
+    const int black = qGray(shown.pixel(origin + QPoint(10, 50)));
+    EXPECT_GT(black, 10);
+    EXPECT_LT(black, background - 10);
+    for (int y = 0; y < area->height(); ++y) {
+        const int grey = qGray(shown.pixel(origin + QPoint(area->width() / 2, y)));
+        if (StripedArea::blackAt(y))
+            ASSERT_NEAR(grey, black, 2) << "at row " << y;
+        else
+            ASSERT_GT(grey, black + 20) << "at row " << y;
+    }
+}
+
+// At the fade's end the page is uncovered a band a turn: in each turn meanwhile every row shows the striped
+// page as it is, where the page paints itself already and where the picture still covers it.
+TEST_F(StripedPage, aSnapshotFadeShowsThePageItselfWhileItUncoversIt)
+{
+    OmSnapshotFade::fadeIn(page, std::chrono::milliseconds(200), ui::SchemeColor::scaffoldBackground);
+    int uncovering = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (auto* fade = window->findChild<OmSnapshotFade*>()) {
+        ASSERT_LT(waited.elapsed(), 2000) << "the fade never ended";
+        if (fade->geometry() != page->geometry()) {
+            ++uncovering;
+            const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+            const QPoint origin = area->mapTo(window.get(), QPoint(area->width() / 2, 0));
+            for (int y = 0; y < area->height(); ++y) {
+                const int expected = StripedArea::blackAt(y) ? 0 : 255;
+                ASSERT_NEAR(qGray(shown.pixel(origin + QPoint(0, y))), expected, 2)
+                    << "at row " << y << " with " << fade->y() - page->y() << " rows uncovered";
+            }
+        }
+        QTest::qWait(1);
+    }
+    EXPECT_GT(uncovering, 0) << "the page was uncovered at once";
 }
 
 // A page of a block, faded in; a second block is added to it while it fades.
