@@ -58,7 +58,7 @@ FloorPlanDevice LoggedInFloorPlanService::getDevice(const domain::LogicalDeviceV
         : foundation::OrderedSet<QString> { device->id() };
     FloorPlanDevice out;
     out.id = device->id();
-    out.groups = m_groupRepository->getByDeviceIds(ids);
+    out.groups = m_groupRepository->sharedGroupsOf(ids);
     if (const auto* light = device.as<domain::Light>())
         out.lightType = light->lightType();
     return out;

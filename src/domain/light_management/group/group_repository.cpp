@@ -6,12 +6,37 @@ namespace domain {
 
 GroupRepository::GroupSet GroupRepository::getByDeviceIds(const Group::Ids& ids) const
 {
+    return groupsAt(placesOfAny(ids));
+}
+
+foundation::SharedValue<GroupRepository::GroupSet> GroupRepository::sharedGroupsOf(
+    const Group::Ids& ids) const
+{
+    // The places first: a new index drops the answers of the set before.
+    const QList<qsizetype> places = placesOfAny(ids);
+    auto shared = m_sharedSets.constFind(places);
+    if (shared == m_sharedSets.cend())
+        shared = m_sharedSets.insert(places, foundation::SharedValue<GroupSet>(groupsAt(places)));
+    return *shared;
+}
+
+QList<qsizetype> GroupRepository::placesOfAny(const Group::Ids& ids) const
+{
+    const QMultiHash<QString, qsizetype>& index = placesOfDevices();
     QList<qsizetype> places;
-    for (const QString& id : ids)
-        places.append(placesOfDevices().values(id));
+    for (const QString& id : ids) {
+        const auto [first, last] = index.equal_range(id);
+        for (auto place = first; place != last; ++place)
+            places.append(*place);
+    }
     std::ranges::sort(places);
     const auto [repeated, end] = std::ranges::unique(places);
     places.erase(repeated, end);
+    return places;
+}
+
+GroupRepository::GroupSet GroupRepository::groupsAt(const QList<qsizetype>& places) const
+{
     GroupSet found;
     found.reserve(std::size_t(places.size()));
     for (const qsizetype place : places)
@@ -36,6 +61,7 @@ const QMultiHash<QString, qsizetype>& GroupRepository::placesOfDevices() const
         }
     }
     m_placesOfDevices = std::move(places);
+    m_sharedSets.clear();
     m_devicesIndexedAt = stateGeneration();
     return m_placesOfDevices;
 }

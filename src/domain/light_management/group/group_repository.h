@@ -7,6 +7,7 @@
 #include "domain/light_management/mixins/find_all_mixin.h"
 #include "domain/light_management/mixins/update_mixin.h"
 #include "domain/repositories/reactive_repository.h"
+#include "foundation/containers/shared_value.h"
 
 #include <QCoro/QCoroTask>
 #include <QMultiHash>
@@ -36,6 +37,9 @@ public:
     GroupSet getByDeviceIds(const Group::Ids& ids) const;
     // The held groups that hold the device, without asking the controller.
     GroupSet getByDeviceId(const QString& id) const;
+    // getByDeviceIds as one shared set for each distinct answer while the held groups stay the same: a floor
+    // plan asks for the groups of each of thousands of devices, most of which answer alike.
+    foundation::SharedValue<GroupSet> sharedGroupsOf(const Group::Ids& ids) const;
 
     // The group as the controller holds it now, also after another client changed it; `group` itself when
     // the controller no longer has it.
@@ -50,9 +54,14 @@ private:
     // Where the groups that hold each device id sit in the current set, made on the first look-up after a
     // change: a floor plan looks up the groups of thousands of devices at a time.
     const QMultiHash<QString, qsizetype>& placesOfDevices() const;
+    // Where the groups that hold any of `ids` sit in the current set: ascending, each once.
+    QList<qsizetype> placesOfAny(const Group::Ids& ids) const;
+    GroupSet groupsAt(const QList<qsizetype>& places) const;
 
     mutable QMultiHash<QString, qsizetype> m_placesOfDevices;
     mutable std::optional<quint64> m_devicesIndexedAt;
+    // The shared answers, by the places they hold; renewed with the index.
+    mutable QHash<QList<qsizetype>, foundation::SharedValue<GroupSet>> m_sharedSets;
 };
 
 } // namespace domain

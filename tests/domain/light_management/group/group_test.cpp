@@ -207,13 +207,19 @@ TEST(GroupRepository, FindsByDeviceIdsInTheCurrentSetAfterEachChange)
 {
     RecordingGroupRepository repository { groupOf("g1", { light("a"), pushButton("s") }),
         groupOf("g2", { light("b"), pushButton("s") }) };
+    // The shared answer is the same as the plain one, also after a change since it was last asked.
     const auto found = [&repository](std::initializer_list<const char*> devices) {
         QStringList order;
         for (const Group& group : repository.getByDeviceIds(ids(devices)))
             order.append(group.id());
+        QStringList shared;
+        for (const Group& group : *repository.sharedGroupsOf(ids(devices)))
+            shared.append(group.id());
+        EXPECT_EQ(shared, order);
         return order;
     };
     EXPECT_EQ(found({ "s", "b", "a" }), QStringList({ "g1", "g2" }));
+    EXPECT_EQ(found({ "a" }), QStringList({ "g1" }));
 
     repository.add(groupOf("g1", { light("c") }));
     EXPECT_EQ(found({ "a" }), QStringList()) << "a member that left its group";
