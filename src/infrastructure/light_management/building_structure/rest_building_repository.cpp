@@ -101,6 +101,12 @@ QCoro::Task<std::shared_ptr<const domain::BuildingIndex>> indexInWorker(
     co_return co_await std::move(indexing);
 }
 
+Converter::DevicePaths withDevicePathsOf(Converter::DevicePaths known, const QList<dto::Project>& projects)
+{
+    known.insert(Converter::devicePathsOf(projects));
+    return known;
+}
+
 } // namespace
 
 RestBuildingRepository::RestBuildingRepository(std::shared_ptr<IStructureRestApi> restApi,
@@ -217,13 +223,15 @@ QCoro::Task<> RestBuildingRepository::readAll()
 QCoro::Task<> RestBuildingRepository::publish(QList<dto::Project> projects)
 {
     auto self = shared_from_this();
-    // Gathered in a worker while the buildings are converted: tens of thousands of positions.
-    auto gathering = runInWorker(&Converter::devicePathsOf, projects);
+    // Gathered and merged with the known ones in a worker while the buildings are converted: tens of
+    // thousands of positions.
+    Converter::DevicePaths known = self->m_readPaths;
+    auto gathering = runInWorker(&withDevicePathsOf, known, projects);
     auto converting = buildingsOf(self->m_converter, projects);
     auto buildings = co_await std::move(converting);
     auto gathered = awaitWorker(std::move(gathering));
-    const Converter::DevicePaths paths = co_await std::move(gathered);
-    self->m_readPaths.insert(paths);
+    Converter::DevicePaths merged = co_await std::move(gathered);
+    self->takeReadPaths(std::move(known), std::move(merged));
     auto indexing = indexInWorker(buildings);
     std::shared_ptr<const domain::BuildingIndex> index = co_await std::move(indexing);
     // Publishing tells every holder of the buildings: in a turn of its own, not at the end of the last
@@ -238,13 +246,15 @@ QCoro::Task<domain::Building> RestBuildingRepository::readBack(QString projectId
     auto self = shared_from_this();
     auto reading = self->m_restApi->getProject(projectId);
     dto::Project project = co_await std::move(reading);
-    // Gathered in a worker while the building is converted: tens of thousands of positions.
-    auto gathering = runInWorker(&Converter::devicePathsOf, QList<dto::Project> { project });
+    // Gathered and merged with the known ones in a worker while the building is converted: tens of
+    // thousands of positions.
+    Converter::DevicePaths known = self->m_readPaths;
+    auto gathering = runInWorker(&withDevicePathsOf, known, QList<dto::Project> { project });
     auto converting = buildingOf(self->m_converter, project, std::make_shared<foundation::TimeSlice>());
     domain::Building building = co_await std::move(converting);
     auto gathered = awaitWorker(std::move(gathering));
-    const Converter::DevicePaths paths = co_await std::move(gathered);
-    self->m_readPaths.insert(paths);
+    Converter::DevicePaths merged = co_await std::move(gathered);
+    self->takeReadPaths(std::move(known), std::move(merged));
     foundation::freeInWorker(std::move(project));
     auto indexing = indexInWorker(self->mergeState({ building }));
     std::shared_ptr<const domain::BuildingIndex> index = co_await std::move(indexing);
@@ -254,7 +264,20 @@ QCoro::Task<domain::Building> RestBuildingRepository::readBack(QString projectId
     // Merged again: an index of a set that changed meanwhile is not taken.
     if (!self->isDisposed())
         self->setIndexedState(self->mergeState({ building }), std::move(index));
+    // The callers' copies of the building as it was are the last to hold its rooms: they are freed as the
+    // write ends, in a turn after the one that told every holder of the new building.
+    co_await foundation::zeroPause();
     co_return building;
+}
+
+void RestBuildingRepository::takeReadPaths(Converter::DevicePaths known, Converter::DevicePaths merged)
+{
+    // Paths another read added since `known` was taken stay known.
+    if (m_readPaths.isSharedWith(known))
+        std::swap(m_readPaths, merged);
+    else
+        m_readPaths.insert(merged);
+    foundation::freeInWorker(std::pair(std::move(known), std::move(merged)));
 }
 
 QCoro::Task<domain::Building> RestBuildingRepository::createUnlocked(domain::Building building)
@@ -318,8 +341,10 @@ QCoro::Task<domain::Building> RestBuildingRepository::writeAndReadBack(
         auto converting = projectOf(self->m_converter, updated, self->m_readPaths);
         project = co_await std::move(converting);
     }
-    const BuildingWritePlan plan(self->m_restApi, self->m_converter, self->m_readPaths);
-    QList<BuildingWritePlan::Write> writes = plan.writes(stored, updated, std::move(project));
+    // The plan lets go of the known paths before the read back adds to them (it would copy them all).
+    QList<BuildingWritePlan::Write> writes
+        = BuildingWritePlan(self->m_restApi, self->m_converter, self->m_readPaths)
+              .writes(stored, updated, std::move(project));
     for (const BuildingWritePlan::Write& write : std::as_const(writes))
         co_await write();
     // A building's write holds its whole record: tens of thousands of positions, freed in a worker.

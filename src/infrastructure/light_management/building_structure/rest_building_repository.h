@@ -49,6 +49,9 @@ private:
     QCoro::Task<domain::Building> writeDifference(domain::Building stored, domain::Building updated);
     QCoro::Task<domain::Building> writeAndReadBack(domain::Building stored, domain::Building updated);
     QCoro::Task<> ensureDeviceTypeInfos(domain::Building building);
+    // Takes the paths `merged` from a read's, made from the paths `known` when the read began.
+    void takeReadPaths(
+        BuildingProjectConverter::DevicePaths known, BuildingProjectConverter::DevicePaths merged);
     // Reads the set again after a failed write, then reports the failure as DomainErrorException(unknown).
     QCoro::Task<> resynchronise();
 

@@ -3,6 +3,7 @@
 
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -145,6 +146,49 @@ TEST_F(BuildingRepositoryTest, AFailedFloorUpdateIsUnknownAndTheSetShowsTheContr
     EXPECT_EQ(afterwards.name().text(), QStringLiteral("HQ"));
     EXPECT_EQ(afterwards.floors().first().name().text(), QStringLiteral("Ground floor"));
     EXPECT_EQ(controllerBuildings(), repository->state());
+}
+
+// A device the logical devices do not hold is written with the path it was read with, also one that only a
+// write's read back brought.
+TEST_F(BuildingRepositoryTest, AnUnknownDeviceIsWrittenWithThePathItWasReadWith)
+{
+    const std::string sensorPath = "rest/devices/controls/sensors/ls99";
+    dto::Json structures = *controller->resources().get(structuresPath);
+    for (dto::Json& eachFloor : structures["projects"][0]["floors"]) {
+        for (dto::Json& eachRoom : eachFloor["rooms"]) {
+            if (eachRoom["id"] != "r1")
+                continue;
+            // Another tool mounts a sensor this login never read in the room.
+            dto::Json added = eachRoom["devicePositions"][0];
+            added["id"] = "dpx";
+            added["devices"] = dto::Json::array({ sensorPath });
+            eachRoom["devicePositions"].push_back(added);
+        }
+    }
+    controller->resources().set(structuresPath, structures);
+    valueOf(repository->update(stored().copyWith({ .name = name("HQ") })));
+    const Building read = stored();
+    const Room r1 = read.rooms().first();
+    const auto dpx = std::ranges::find_if(
+        r1.devicePositions(), [](const DevicePosition& each) { return each.id() == QStringLiteral("dpx"); });
+    ASSERT_NE(dpx, r1.devicePositions().end());
+    const qsizetype from = controller->requests().size();
+
+    valueOf(repository->update(
+        read.addDevicePosition(QStringLiteral("r1"), dpx->copyWith({ .pos = QPointF(2, 2) }))));
+
+    std::vector<std::string> written;
+    for (qsizetype i = from; i < controller->requests().size(); ++i) {
+        const test::SimulatedRequest& request = controller->requests().at(i);
+        if (request.method != "PUT")
+            continue;
+        const auto body = dto::Json::parse(request.body.toStdString(), nullptr, false);
+        for (const dto::Json& position : body.value("devicePositions", dto::Json::array())) {
+            if (position["id"] == "dpx")
+                written.push_back(position["devices"][0].get<std::string>());
+        }
+    }
+    EXPECT_EQ(written, std::vector<std::string> { sensorPath });
 }
 
 // Edits issued together each apply to the building as the one before left it.
