@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace infra {
@@ -80,6 +81,11 @@ namespace {
 
 using State = RestAcceptanceProtocolDataFetcher::State;
 using StatePtr = std::shared_ptr<State>;
+
+// The loops' slices are short: the dialog that shows the progress fades in meanwhile, and a slice resumed
+// from a timer turn is followed by the pause's posted turn before the next timer, so two slices and a frame
+// of the fade make one stretch.
+constexpr std::chrono::milliseconds sliceLength(2);
 
 // A round of the event loop with its timers. Each step's reads from the filled caches take milliseconds of
 // their own; a zero pause between two of them would let the next follow in the same stretch, before any
@@ -224,7 +230,7 @@ QCoro::Task<domain::AcceptanceProtocolDevicesData> devicesData(StatePtr s)
     // gives the event loop its turns: a walk over all of them for every line held it on a large installation.
     s->physicalDeviceSet = co_await s->deps.physicalDevices->findAll();
     co_await timerTurn();
-    foundation::TimeSlice slice;
+    foundation::TimeSlice slice(sliceLength);
     QHash<QString, domain::PhysicalDeviceSet> byInterface;
     for (const domain::PhysicalDeviceValue& device : s->physicalDeviceSet) {
         byInterface[device->deviceInterfaceId()].insert(device);
@@ -350,7 +356,7 @@ QCoro::Task<QList<domain::AcceptanceProtocolSwitchData>> switchesData(StatePtr s
     // Read once: the push-buttons are the same for every coupler.
     const auto switches = co_await s->deps.logicalDevices->findByType<domain::BasicSwitch>();
     co_await timerTurn();
-    foundation::TimeSlice slice;
+    foundation::TimeSlice slice(sliceLength);
     QList<domain::AcceptanceProtocolSwitchData> rows;
     for (const domain::PhysicalDeviceValue& device : all) {
         if (s->cancelled)
@@ -531,7 +537,7 @@ QCoro::Task<QHash<QString, GroupControls>> controlsOfGroupsInScenes(StatePtr s)
     const AggregatedGroupMapping::AggregatedGroups groups
         = co_await s->deps.aggregatedGroups->findByGroupIds(ids);
     co_await timerTurn();
-    foundation::TimeSlice slice;
+    foundation::TimeSlice slice(sliceLength);
     for (const std::shared_ptr<AggregatedGroup>& group : groups) {
         if (s->cancelled)
             break;
@@ -547,7 +553,7 @@ QCoro::Task<QList<domain::AcceptanceProtocolSceneData>> scenesData(StatePtr s)
     QList<domain::AcceptanceProtocolSceneData> rows;
     const QHash<QString, GroupControls> controls = co_await controlsOfGroupsInScenes(s);
     co_await timerTurn();
-    foundation::TimeSlice slice;
+    foundation::TimeSlice slice(sliceLength);
     for (const dto::Scene& scene : s->sceneList.scenes) {
         if (s->cancelled)
             co_return rows;

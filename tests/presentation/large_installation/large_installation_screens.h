@@ -156,7 +156,7 @@ protected:
                         ui::PageRouteInfo(ui::routes::acceptanceProtocol) };
                 },
                 [this] { pushPrepared(); },
-                [this] { return find(QStringLiteral("AcceptanceProtocolContainer")) != nullptr; } },
+                [this] { return find(QStringLiteral("AcceptanceProtocolCreateButton")) != nullptr; } },
         };
     }
 

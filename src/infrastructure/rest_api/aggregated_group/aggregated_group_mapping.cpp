@@ -123,12 +123,13 @@ QCoro::Task<> AggregatedGroupMapping::delete_(QString groupId)
 QCoro::Task<AggregatedGroupMapping::AggregatedGroups> AggregatedGroupMapping::build(QList<dto::Group> groups)
 {
     auto self = shared_from_this();
+    // Groups whose automation is complete finish without waiting: pauses keep hundreds of them from
+    // holding up the event loop. The slice starts before the reads of the modules, which take milliseconds
+    // of the same turn on a large installation.
+    foundation::TimeSlice slice;
     auto read = m_taskModuleMapping->getTaskModuleList();
     const QList<dto::TaskModule> modules = co_await std::move(read);
     const auto byGroup = modulesByGroup(modules);
-    // Groups whose automation is complete finish without waiting: pauses keep hundreds of them from
-    // holding up the event loop.
-    foundation::TimeSlice slice;
     AggregatedGroups built;
     for (const dto::Group& record : groups) {
         auto group = std::make_shared<AggregatedGroup>(m_taskModuleApi, m_sensorGroupApi, m_taskModuleMapping,

@@ -79,8 +79,14 @@ protected:
         // The dashboard's loading overlay covers the pages until its preload has read the lists.
         ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DashboardPage")) != nullptr; }, 20s));
         dashboardTab().push(ui::PageRouteInfo(ui::routes::acceptanceProtocol));
-        ASSERT_TRUE(
-            waitUntil([this] { return find(QStringLiteral("AcceptanceProtocolContainer")) != nullptr; }));
+        // The form follows the page's first frame; its layout is applied after it is built.
+        ASSERT_TRUE(waitUntil([this] { return fields().size() == 4; }));
+        QTest::qWait(50);
+    }
+    QList<ui::OmTextInputFormField*> fields() const
+    {
+        QWidget* page = find(QStringLiteral("AcceptanceProtocolContainer"));
+        return page ? page->findChildren<ui::OmTextInputFormField*>() : QList<ui::OmTextInputFormField*>();
     }
     ui::OmTextInputFormField* field(const QString& key) const { return find<ui::OmTextInputFormField>(key); }
     void type(const QString& key, const QString& text) const
@@ -153,6 +159,19 @@ TEST_F(AcceptanceProtocolPageTest, aClickOnAFieldsLabelPutsTheCursorIntoIt)
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 2, 4));
         EXPECT_TRUE(target->editor()->hasFocus()) << key;
     }
+}
+
+// Shown again after a page above it closed, the page keeps its one form: what is typed into it then
+// counts.
+TEST_F(AcceptanceProtocolPageTest, theFormIsBuiltOnceAndStillWorksWhenThePageShowsAgain)
+{
+    openPage();
+    coverTopPage();
+    uncoverTopPage();
+    QTest::qWait(50);
+    EXPECT_EQ(fields().size(), 4);
+    fillRequired();
+    EXPECT_TRUE(button(QStringLiteral("AcceptanceProtocolCreateButton"))->isEnabled());
 }
 
 TEST_F(AcceptanceProtocolPageTest, theNamesStandSideBySideFrom750Wide)

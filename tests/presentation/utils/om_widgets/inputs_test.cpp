@@ -12,7 +12,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 
 namespace {
@@ -245,6 +248,39 @@ TEST_F(Inputs, FormFieldsTypeInTheColourOfTheThemeShown)
         for (OmTextInputFormField* field : fields) {
             field->editor()->ensurePolished();
             EXPECT_EQ(field->editor()->palette().color(QPalette::Text), typed) << field->isMultiLine();
+        }
+    }
+}
+
+// The filled box of a form field with its one-pixel edge, pixel for pixel as a stroke of its rounded outline
+// draws it: in both themes, on boxes wide and narrow, at the smallest size with corners apart and below it.
+TEST_F(Inputs, FormFieldsDrawTheEdgeOfTheirBoxAsAStrokeWould)
+{
+    auto* field = add(new OmTextInputFormField(QStringLiteral("Object")));
+    field->setMinimumSize(0, 0);
+    const QColor below(0x40, 0x80, 0xc0);
+    const QSize sizes[] = { { 1200, 96 }, { 331, 57 }, { 16, 16 }, { 15, 40 } };
+    for (const ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
+        ThemeManager::instance().setThemeMode(mode);
+        ThemeManager::instance().finishAnimation();
+        const QColor box = currentTheme().scheme(SchemeColor::secondaryHeader);
+        for (const QSize& size : sizes) {
+            field->setFixedSize(size);
+            QImage drawn(size + QSize(6, 6), QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(below);
+            QImage expected = drawn;
+            field->render(&drawn, QPoint(3, 3), QRegion(), {});
+            QPainter painter(&expected);
+            painter.translate(3, 3);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPainterPath outline;
+            outline.addRoundedRect(QRectF(QPoint(), size).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+            painter.fillPath(outline, box);
+            painter.setPen(QPen(box, 1));
+            painter.drawPath(outline);
+            painter.end();
+            EXPECT_TRUE(drawn == expected)
+                << size.width() << "x" << size.height() << " dark " << (mode == ThemeMode::dark);
         }
     }
 }

@@ -18,13 +18,20 @@
 #include "presentation/utils/styles/om_responsive.h"
 
 #include <QGridLayout>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <chrono>
+#include <utility>
 
 namespace ui {
 namespace {
 
 constexpr double sideBySideWidth = 750;
 constexpr int commentLines = 5;
+// The form comes a timer turn after the page first shows: with the page's push and first paint it made one
+// long turn.
+constexpr std::chrono::milliseconds formPause(1);
 
 } // namespace
 
@@ -36,11 +43,11 @@ AcceptanceProtocolPage::AcceptanceProtocolPage(foundation::ServiceLocator& regis
     OmPageContainer::Options options;
     options.scaffoldKey = QStringLiteral("AcceptanceProtocolContainer");
     options.appBar = static_cast<OmAppBar*>(appBar());
-    options.body = new OmPlainScrollArea(body());
+    m_form = new QWidget;
+    options.body = new OmPlainScrollArea(m_form);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new OmPageContainer(std::move(options)));
-    refresh();
 }
 
 QWidget* AcceptanceProtocolPage::appBar()
@@ -70,11 +77,10 @@ OmTextInputFormField* AcceptanceProtocolPage::requiredField(const QString& label
     return field;
 }
 
-QWidget* AcceptanceProtocolPage::body()
+void AcceptanceProtocolPage::buildForm()
 {
     const auto& texts = ContextExtensions::l10n();
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
+    auto* column = new QVBoxLayout(m_form);
     column->setContentsMargins(0, 0, 0, 0);
     const int gap = static_cast<int>(Insets::lg());
     column->setSpacing(gap);
@@ -101,12 +107,14 @@ QWidget* AcceptanceProtocolPage::body()
     column->addWidget(m_create, 0, Qt::AlignRight);
     column->addStretch(1);
     arrangeNames();
-    return box;
+    refresh();
 }
 
 void AcceptanceProtocolPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!std::exchange(m_formScheduled, true))
+        QTimer::singleShot(formPause, Qt::PreciseTimer, this, &AcceptanceProtocolPage::buildForm);
     arrangeNames();
 }
 
@@ -118,6 +126,8 @@ void AcceptanceProtocolPage::resizeEvent(QResizeEvent* event)
 
 void AcceptanceProtocolPage::arrangeNames()
 {
+    if (!m_names)
+        return;
     const bool sideBySide = OmResponsive::getScreenWidth(this) >= sideBySideWidth;
     if (m_sideBySide == sideBySide)
         return;

@@ -24,7 +24,7 @@ class OmTextInputFormField;
 
 // The header texts of the commissioning report (reference number, engineer, buyer, an optional comment),
 // and Create PDF, which writes the report in a progress dialog and then offers to share the file. The two
-// names stand side by side on screens 750 wide or more.
+// names stand side by side on screens 750 wide or more. The form follows the page's first frame.
 class AcceptanceProtocolPage : public QWidget
 {
     Q_OBJECT
@@ -37,7 +37,7 @@ protected:
 
 private:
     QWidget* appBar();
-    QWidget* body();
+    void buildForm();
     OmTextInputFormField* requiredField(const QString& label, const QString& key);
     void arrangeNames();
     void refresh();
@@ -50,8 +50,10 @@ private:
     OmTextInputFormField* m_accepter = nullptr;
     OmTextInputFormField* m_comment = nullptr;
     OmButton* m_create = nullptr;
+    QWidget* m_form = nullptr;
     QGridLayout* m_names = nullptr;
     std::optional<bool> m_sideBySide;
+    bool m_formScheduled = false;
 };
 
 } // namespace ui

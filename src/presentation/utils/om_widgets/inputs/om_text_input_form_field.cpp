@@ -11,6 +11,40 @@
 #include <QVBoxLayout>
 
 namespace ui {
+namespace {
+
+constexpr qreal cornerRadius = 6;
+// The squares at the corners that hold the box's arcs, with the pixels their smoothing reaches.
+constexpr int cornerSquare = static_cast<int>(cornerRadius) + 2;
+
+// The box's one-pixel edge as a stroke would draw it: the cosmetic stroker takes a good half millisecond
+// around a wide field, though only the arcs at its corners need it. The straight sides lie on pixel centres,
+// where the stroke covers each pixel whole, so they are filled as lines of pixels. Under a scaling
+// transform, or on a box too small for four corners, the stroke draws it all.
+void drawEdge(QPainter& painter, const QPainterPath& box, const QRect& rect, const QColor& colour)
+{
+    painter.setPen(QPen(colour, 1));
+    if (painter.deviceTransform().type() > QTransform::TxTranslate || rect.width() < 2 * cornerSquare
+        || rect.height() < 2 * cornerSquare) {
+        painter.drawPath(box);
+        return;
+    }
+    const int c = cornerSquare;
+    for (const QRect& corner : { QRect(rect.left(), rect.top(), c, c),
+             QRect(rect.right() - c + 1, rect.top(), c, c), QRect(rect.left(), rect.bottom() - c + 1, c, c),
+             QRect(rect.right() - c + 1, rect.bottom() - c + 1, c, c) }) {
+        painter.save();
+        painter.setClipRect(corner);
+        painter.drawPath(box);
+        painter.restore();
+    }
+    painter.fillRect(QRect(rect.left() + c, rect.top(), rect.width() - 2 * c, 1), colour);
+    painter.fillRect(QRect(rect.left() + c, rect.bottom(), rect.width() - 2 * c, 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top() + c, 1, rect.height() - 2 * c), colour);
+    painter.fillRect(QRect(rect.right(), rect.top() + c, 1, rect.height() - 2 * c), colour);
+}
+
+} // namespace
 
 OmTextInputFormField::OmTextInputFormField(
     const QString& labelText, std::optional<int> maxLines, std::optional<int> minLines, QWidget* parent)
@@ -105,11 +139,13 @@ void OmTextInputFormField::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const OmTheme& theme = currentTheme();
     QPainterPath box;
-    box.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    box.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
     painter.fillPath(box, theme.scheme(SchemeColor::secondaryHeader));
-    const bool error = m_error->isVisible();
-    painter.setPen(QPen(error ? theme.scheme(SchemeColor::error) : theme.scheme(SchemeColor::secondaryHeader),
-        error ? 2 : 1));
+    if (!m_error->isVisible()) {
+        drawEdge(painter, box, rect(), theme.scheme(SchemeColor::secondaryHeader));
+        return;
+    }
+    painter.setPen(QPen(theme.scheme(SchemeColor::error), 2));
     painter.drawPath(box);
 }
 
