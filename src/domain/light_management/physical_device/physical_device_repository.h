@@ -38,7 +38,8 @@ public:
         const PhysicalDeviceSet& devices, const foundation::OrderedSet<QString>& ids);
 
     QCoro::Task<MappedDevices> getMappedDevicesOfSelectedDevices(foundation::OrderedSet<QString> logicalIds);
-    QCoro::Task<PhysicalDeviceSet> findByDeviceInterfaceId(QString deviceInterfaceId);
+    // The devices of findAll() on the line, in their order.
+    virtual QCoro::Task<PhysicalDeviceSet> findByDeviceInterfaceId(QString deviceInterfaceId);
     QCoro::Task<MappedDevices> getMappedDevicesOfDeviceInterface(QString deviceInterfaceId);
 };
 

@@ -217,7 +217,8 @@ RestPhysicalDeviceRepository::RestPhysicalDeviceRepository(std::shared_ptr<IDevi
 {
 }
 
-QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::findAll()
+QCoro::Task<std::shared_ptr<const RestPhysicalDeviceRepository::Built>>
+RestPhysicalDeviceRepository::current()
 {
     auto self = shared_from_this();
     // Counted before the reads: a record dropped or replaced while they run builds the devices again next
@@ -225,15 +226,40 @@ QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::findAll()
     const std::optional<quint64> changes = self->m_deviceApi->changes();
     if (changes && self->m_built && self->m_built->changes == *changes) {
         // A copy: QCoro 0.8's co_return moves from a member it is given.
-        PhysicalDeviceSet kept = self->m_built->devices;
+        std::shared_ptr<const Built> kept = self->m_built;
         co_return kept;
     }
     auto reading = self->readInformationOrNone();
     Information information = co_await std::move(reading);
     auto building = self->build(std::move(information), std::nullopt);
     PhysicalDeviceSet devices = co_await std::move(building);
+    auto indexing = withLines(changes.value_or(0), std::move(devices));
+    std::shared_ptr<const Built> built = co_await std::move(indexing);
     if (changes)
-        self->m_built = Built { *changes, devices };
+        self->m_built = built;
+    co_return built;
+}
+
+// The lines' positions are found in slices: with the devices, they come from a login's load.
+QCoro::Task<std::shared_ptr<const RestPhysicalDeviceRepository::Built>>
+RestPhysicalDeviceRepository::withLines(quint64 changes, PhysicalDeviceSet devices)
+{
+    auto built = std::make_shared<Built>(Built { changes, std::move(devices), {} });
+    foundation::TimeSlice slice;
+    qsizetype position = 0;
+    for (const domain::PhysicalDeviceValue& device : built->devices) {
+        built->positionsByLine[device->deviceInterfaceId()].append(position++);
+        co_await slice.pause();
+    }
+    co_return built;
+}
+
+QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::findAll()
+{
+    auto self = shared_from_this();
+    auto reading = self->current();
+    const std::shared_ptr<const Built> built = co_await std::move(reading);
+    PhysicalDeviceSet devices = built->devices;
     co_return devices;
 }
 
@@ -254,6 +280,20 @@ QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::findByLogicalDevice
     auto reading = self->findAll();
     const PhysicalDeviceSet all = co_await std::move(reading);
     co_return carrying(all, ids);
+}
+
+QCoro::Task<PhysicalDeviceSet> RestPhysicalDeviceRepository::findByDeviceInterfaceId(
+    QString deviceInterfaceId)
+{
+    auto self = shared_from_this();
+    auto reading = self->current();
+    const std::shared_ptr<const Built> built = co_await std::move(reading);
+    const QList<qsizetype> positions = built->positionsByLine.value(deviceInterfaceId);
+    PhysicalDeviceSet onLine;
+    onLine.reserve(std::size_t(positions.size()));
+    for (const qsizetype position : positions)
+        onLine.insert(built->devices.values().at(std::size_t(position)));
+    co_return onLine;
 }
 
 foundation::OrderedSet<QString> RestPhysicalDeviceRepository::getAllLogicalIdsFromPhysicalSensorByLogicalIds(

@@ -5,6 +5,9 @@
 #include "infrastructure/rest_api/dto/device_information/dali_device_information_list.h"
 #include "infrastructure/rest_api/rest_api/i_device_rest_api.h"
 
+#include <QHash>
+#include <QList>
+
 #include <memory>
 #include <optional>
 
@@ -27,6 +30,7 @@ public:
         foundation::OrderedSet<QString> ids) override;
     foundation::OrderedSet<QString> getAllLogicalIdsFromPhysicalSensorByLogicalIds(
         const QString& logicalId) const override;
+    QCoro::Task<domain::PhysicalDeviceSet> findByDeviceInterfaceId(QString deviceInterfaceId) override;
     QCoro::Task<domain::PhysicalDeviceCount> count() override;
     // Drops the device client's caches and reads everything again, the sensors and switches in one subtree
     // read each.
@@ -34,12 +38,19 @@ public:
     QCoro::Task<> deleteDevice(domain::PhysicalDeviceValue device) override;
 
 private:
-    // Every device, as built while the client's records had changed this often.
+    // Every device, as built while the client's records had changed this often, with where each line's
+    // devices sit among them: a line's look-up walked the thousands of devices of a large installation.
     struct Built
     {
         quint64 changes = 0;
         domain::PhysicalDeviceSet devices;
+        QHash<QString, QList<qsizetype>> positionsByLine;
     };
+
+    // The devices of the client's current records, built once for each state of them.
+    QCoro::Task<std::shared_ptr<const Built>> current();
+    static QCoro::Task<std::shared_ptr<const Built>> withLines(
+        quint64 changes, domain::PhysicalDeviceSet devices);
 
     // Without `ids`, every device; with them, the devices built from just those logical devices.
     QCoro::Task<domain::PhysicalDeviceSet> build(
@@ -48,7 +59,7 @@ private:
 
     std::shared_ptr<IDeviceRestApi> m_deviceApi;
     domain::PhysicalDeviceSet m_knownSensors;
-    std::optional<Built> m_built;
+    std::shared_ptr<const Built> m_built;
     RecordPositions<dto::Light> m_lightPositions;
     RecordPositions<dto::Sensor> m_sensorPositions;
     RecordPositions<dto::Switch> m_switchPositions;

@@ -362,6 +362,57 @@ TEST_F(PhysicalDeviceRepositoryTest, AFullReadBuildsTheDevicesAgainOnlyOnceTheRe
     EXPECT_EQ(requestsSince(mark).filter(QStringLiteral("rest/mods/dali/interfaces")).size(), 1);
 }
 
+// A line's devices are looked up among those of the full read, which keeps where each line's devices sit:
+// they stay those of the full read on that line, in its order, as the records change.
+TEST_F(PhysicalDeviceRepositoryTest, ALinesDevicesAreThoseOfTheFullReadOnThatLine)
+{
+    const auto idsOf = [](const domain::PhysicalDeviceSet& devices) {
+        QStringList found;
+        for (const domain::PhysicalDeviceValue& device : devices)
+            found.append(device->id());
+        return found;
+    };
+    const auto onLine = [&idsOf](const domain::PhysicalDeviceSet& devices, const QString& line) {
+        domain::PhysicalDeviceSet found;
+        for (const domain::PhysicalDeviceValue& device : devices) {
+            if (device->deviceInterfaceId() == line)
+                found.insert(device);
+        }
+        return idsOf(found);
+    };
+    const auto deleteFirstOf = [this](const QString& line) {
+        for (const domain::PhysicalDeviceValue& device : valueOf(physicalDevices->findAll())) {
+            if (device->deviceInterfaceId() == line)
+                return valueOf(physicalDevices->deleteDevice(device));
+        }
+    };
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } rows[] = {
+        { "none", [] {} },
+        { "a light", [&] { devices->invalidateLight(QStringLiteral("l3")); } },
+        { "a device of the second line deleted", [&] { deleteFirstOf(lineB); } },
+        { "a device of the first line deleted", [&] { deleteFirstOf(lineA); } },
+        { "every record", [&] { devices->invalidateAll(); } },
+    };
+    const qsizetype onSecondLine = onLine(valueOf(physicalDevices->findAll()), lineB).size();
+    ASSERT_GE(onSecondLine, 2);
+    for (const auto& row : rows) {
+        row.make();
+        // The line first: its look-up may be what builds the devices anew.
+        QList<QStringList> found;
+        for (const QString& line : { lineA, lineB, QStringLiteral("eth_unknown"), QString() })
+            found.append(idsOf(valueOf(physicalDevices->findByDeviceInterfaceId(line))));
+        const domain::PhysicalDeviceSet all = valueOf(physicalDevices->findAll());
+        EXPECT_EQ(
+            found, QList<QStringList>({ onLine(all, lineA), onLine(all, lineB), {}, onLine(all, QString()) }))
+            << row.change;
+    }
+    EXPECT_EQ(onLine(valueOf(physicalDevices->findAll()), lineB).size(), onSecondLine - 1);
+}
+
 // A login builds the hardware from what the whole configuration filled; a reload reads it all again.
 TEST_F(PhysicalDeviceRepositoryTest, AfterTheWholeConfigurationTheHardwareIsThatOfAReload)
 {
