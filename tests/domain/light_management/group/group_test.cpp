@@ -198,6 +198,10 @@ TEST(GroupRepository, FindsHeldGroupsByDeviceIdsWithoutReading)
     EXPECT_EQ(idsOfGroups(repository.getByDeviceIds(ids({ "a", "c", "x" }))), ids({ "g1", "g3" }));
     EXPECT_EQ(idsOfGroups(repository.getByDeviceId(QStringLiteral("s"))), ids({ "g1", "g2" }));
     EXPECT_TRUE(repository.getByDeviceIds({}).isEmpty());
+    // A list may name a device more than once: each group still comes once, in the set's order.
+    const std::vector<QString> listed { QStringLiteral("c"), QStringLiteral("s"), QStringLiteral("c"),
+        QStringLiteral("a") };
+    EXPECT_EQ(idsOfGroups(repository.getByDeviceIdList(listed)), ids({ "g1", "g2", "g3" }));
     EXPECT_TRUE(repository.reads.isEmpty());
 }
 
