@@ -5,6 +5,7 @@
 #include "application/light_management/scene_management/scene_management_cubit.h"
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "foundation/async/fire_and_forget.h"
+#include "foundation/async/post_call.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/dashboard_page/scenes/scene_list.h"
 #include "presentation/quorvane_session/dashboard_page/widgets/dashboard_item.h"
@@ -13,7 +14,10 @@
 #include "presentation/utils/om_widgets/info_tiles/no_scenes_info_tile.h"
 #include "presentation/utils/provider/holder_provider.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace ui {
 
@@ -27,7 +31,7 @@ SceneSection::SceneSection(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_frame);
     const auto scenes = HolderProvider::read<app::GetScenesCubit>(*parent);
-    foundation::fireAndForget(scenes->getAllScenes(), QStringLiteral("scenes"));
+    readSoon();
     m_sceneStates = scenes->stream().listen([this](const app::GetScenesState&) { render(); });
     m_groupStates = HolderProvider::read<app::GetGroupsCubit>(*parent)->stream().listen(
         [this](const app::GetGroupsState&) { render(); });
@@ -44,8 +48,9 @@ void SceneSection::render()
     if (state.status == app::GetScenesStatus::error)
         return;
     if (state.status == app::GetScenesStatus::initial)
-        foundation::fireAndForget(scenes->getAllScenes(), QStringLiteral("scenes"));
-    if (state.status != app::GetScenesStatus::sceneStatesAvailable) {
+        readSoon();
+    // Scenes held from before stay hidden until the read has begun: they would show for a turn only.
+    if (m_readPosted || state.status != app::GetScenesStatus::sceneStatesAvailable) {
         m_frame->setContent(loadingList());
         return;
     }
@@ -66,6 +71,21 @@ void SceneSection::render()
     };
     m_frame->setContent(new SceneList(QList<app::SceneState>(filtered.begin(), filtered.end()), false,
         state.lastTriggeredScene, onTap, m_frame));
+}
+
+// In a turn of posted calls of its own: the read's first steps, started in the turn that builds the
+// dashboard, made that turn long, and there its sliced loops give way only once the turn's slice is used up.
+void SceneSection::readSoon()
+{
+    if (std::exchange(m_readPosted, true))
+        return;
+    foundation::postCall([self = QPointer(this)] {
+        if (!self)
+            return;
+        self->m_readPosted = false;
+        const auto scenes = HolderProvider::read<app::GetScenesCubit>(*self);
+        foundation::fireAndForget(scenes->getAllScenes(), QStringLiteral("scenes"));
+    });
 }
 
 QWidget* SceneSection::loadingList()
