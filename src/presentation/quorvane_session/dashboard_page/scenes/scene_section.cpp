@@ -5,7 +5,6 @@
 #include "application/light_management/scene_management/scene_management_cubit.h"
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "foundation/async/fire_and_forget.h"
-#include "foundation/async/post_call.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/dashboard_page/scenes/scene_list.h"
 #include "presentation/quorvane_session/dashboard_page/widgets/dashboard_item.h"
@@ -14,9 +13,10 @@
 #include "presentation/utils/om_widgets/info_tiles/no_scenes_info_tile.h"
 #include "presentation/utils/provider/holder_provider.h"
 
-#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <utility>
 
 namespace ui {
@@ -50,7 +50,7 @@ void SceneSection::render()
     if (state.status == app::GetScenesStatus::initial)
         readSoon();
     // Scenes held from before stay hidden until the read has begun: they would show for a turn only.
-    if (m_readPosted || state.status != app::GetScenesStatus::sceneStatesAvailable) {
+    if (m_readPending || state.status != app::GetScenesStatus::sceneStatesAvailable) {
         m_frame->setContent(loadingList());
         return;
     }
@@ -73,17 +73,16 @@ void SceneSection::render()
         state.lastTriggeredScene, onTap, m_frame));
 }
 
-// In a turn of posted calls of its own: the read's first steps, started in the turn that builds the
-// dashboard, made that turn long, and there its sliced loops give way only once the turn's slice is used up.
+// A timer's turn after the one that builds the dashboard: the read's first steps made that turn long. The
+// read goes on in turns of posted calls, where its sliced loops count the whole turn; a posted call of its
+// own would have run right after the dashboard's, with no timer or input between.
 void SceneSection::readSoon()
 {
-    if (std::exchange(m_readPosted, true))
+    if (std::exchange(m_readPending, true))
         return;
-    foundation::postCall([self = QPointer(this)] {
-        if (!self)
-            return;
-        self->m_readPosted = false;
-        const auto scenes = HolderProvider::read<app::GetScenesCubit>(*self);
+    QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, this, [this] {
+        m_readPending = false;
+        const auto scenes = HolderProvider::read<app::GetScenesCubit>(*this);
         foundation::fireAndForget(scenes->getAllScenes(), QStringLiteral("scenes"));
     });
 }

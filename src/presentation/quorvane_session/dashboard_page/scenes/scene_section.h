@@ -27,7 +27,7 @@ private:
     foundation::StreamSubscription m_sceneStates;
     foundation::StreamSubscription m_groupStates;
     foundation::StreamSubscription m_filterStates;
-    bool m_readPosted = false;
+    bool m_readPending = false;
 };
 
 } // namespace ui
