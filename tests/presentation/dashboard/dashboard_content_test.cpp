@@ -1,5 +1,6 @@
 #include "dashboard_fixture.h"
 
+#include "application/light_management/scene_management/get_scenes_cubit.h"
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "presentation/floor_plan/floor_plan_renderer.h"
 #include "presentation/quorvane_session/dashboard_page/bottom_sheets/light_control_bottom_sheet.h"
@@ -260,6 +261,31 @@ TEST_F(DashboardContentTest, ASceneTapCallsTheScene)
 
     EXPECT_EQ(writesSince(mark),
         QStringList { QStringLiteral("POST rest/devices/scenes/scenecallers/appcaller?sceneId=s1 {}") });
+}
+
+// Each form's scene section reads the scenes once, a turn after it is built, however often it renders
+// before, and shows the scenes when the read is done.
+TEST_F(DashboardContentTest, EachFormReadsTheScenesOnceAndShowsThem)
+{
+    logInToLoadedGroups();
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DashboardSceneTile_0")) != nullptr; }));
+    const auto* page = find(QStringLiteral("DashboardPage"));
+    const auto filter = ui::HolderProvider::read<app::StructureFilterCubit>(*page);
+    int reads = 0;
+    const foundation::StreamSubscription states
+        = ui::HolderProvider::read<app::GetScenesCubit>(*page)->stream().listen(
+            [&reads](const app::GetScenesState& state) {
+                reads += state.status == app::GetScenesStatus::loadingScenes ? 1 : 0;
+            });
+    for (const bool plan : { true, false }) {
+        filter->isFloorPlanVisible(plan);
+        EXPECT_TRUE(waitUntil([this] {
+            const QWidget* tile = find(QStringLiteral("DashboardSceneTile_0"));
+            return tile && tile->isVisibleTo(&root());
+        })) << plan;
+        EXPECT_TRUE(waitUntilQuiet(std::chrono::milliseconds(300)));
+    }
+    EXPECT_EQ(reads, 2);
 }
 
 TEST_F(DashboardContentTest, EachSceneTileIsDrawnWholeAtAnyWindowWidth)

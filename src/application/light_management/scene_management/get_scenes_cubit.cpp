@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace app {
 namespace {
 
@@ -192,10 +194,21 @@ QCoro::Task<> GetScenesCubit::publishWithLastTriggeredScene()
 {
     QPointer self(this);
     const auto scenes = m_scenes;
-    auto finding = scenes->findLastTriggeredScene();
-    std::optional<LightScene> last = co_await std::move(finding);
+    auto finding = scenes->findLastTriggeredSceneId();
+    const std::optional<QString> lastId = co_await std::move(finding);
     if (self)
-        publish(GetScenesState { GetScenesStatus::sceneStatesAvailable, m_sceneStates, std::move(last) });
+        publish(GetScenesState { GetScenesStatus::sceneStatesAvailable, m_sceneStates, rowOf(lastId) });
+}
+
+std::optional<LightScene> GetScenesCubit::rowOf(const std::optional<QString>& sceneId) const
+{
+    if (!sceneId)
+        return std::nullopt;
+    const auto row = std::ranges::find_if(
+        m_sceneStates, [&sceneId](const SceneState& state) { return state.scene.id() == *sceneId; });
+    if (row == m_sceneStates.end())
+        return std::nullopt;
+    return row->scene;
 }
 
 void GetScenesCubit::publishError(domain::DomainError error)

@@ -49,8 +49,9 @@ private:
     QCoro::Task<> rereadRowsOf(Scenes changed);
     void markAllRowsBusy();
     void removeRowsOf(const Scenes& scenes);
-    // The rows with the scene applied last, read from the controller.
+    // The rows with the scene applied last, as the rows hold it; the controller names it.
     QCoro::Task<> publishWithLastTriggeredScene();
+    std::optional<domain::LightScene> rowOf(const std::optional<QString>& sceneId) const;
     void publishError(domain::DomainError error);
     // The one way states leave: after close() a state is dropped, and the drop is logged.
     void publish(GetScenesState state);

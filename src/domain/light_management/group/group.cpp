@@ -80,17 +80,17 @@ Group Group::createNewWithoutValidation(const QString& name)
 
 Group::Ids Group::deviceIds() const
 {
-    return united(united(m_lightIds, m_switchIds), m_sensorIds);
+    return united(united(lightIds(), switchIds()), sensorIds());
 }
 
 Group::Ids Group::lightIdsWithoutEmergencyLights() const
 {
-    return without(m_lightIds, m_emergencyLightIds);
+    return without(lightIds(), emergencyLightIds());
 }
 
 qsizetype Group::numberOfAssignedLights() const
 {
-    return static_cast<qsizetype>(m_lightIds.size()) - static_cast<qsizetype>(m_emergencyLightIds.size());
+    return static_cast<qsizetype>(lightIds().size()) - static_cast<qsizetype>(emergencyLightIds().size());
 }
 
 bool Group::hasOnState() const
@@ -112,10 +112,10 @@ Group::Fields Group::fields() const
 {
     return Fields { .id = id(),
         .name = GroupName::withoutValidation(name().text()),
-        .lightIds = m_lightIds,
-        .sensorIds = m_sensorIds,
-        .switchIds = m_switchIds,
-        .emergencyLightIds = m_emergencyLightIds,
+        .lightIds = lightIds(),
+        .sensorIds = sensorIds(),
+        .switchIds = switchIds(),
+        .emergencyLightIds = emergencyLightIds(),
         .supportedFeatures = m_supportedFeatures,
         .lightParameter = m_lightParameter,
         .lightFunctionStates = m_lightFunctionStates,
@@ -160,10 +160,10 @@ Group Group::deactivateAllAutomaticControls() const
 
 Group Group::addDevices(const Devices& held, const Devices& added) const
 {
-    return copyWith({ .newLightIds = united(m_lightIds, idsOf<Light>(added)),
-        .newSensorIds = united(m_sensorIds, idsOf<BasicSensor>(added)),
+    return copyWith({ .newLightIds = united(lightIds(), idsOf<Light>(added)),
+        .newSensorIds = united(sensorIds(), idsOf<BasicSensor>(added)),
         .newSupportedFeatures = supportedFeaturesOf(unitedDevices(held, added)),
-        .newSwitchIds = united(m_switchIds, idsOf<BasicSwitch>(added)) });
+        .newSwitchIds = united(switchIds(), idsOf<BasicSwitch>(added)) });
 }
 
 Group Group::removeDevices(const Devices& held, const Devices& removed) const
@@ -182,11 +182,11 @@ Group Group::removeDevices(const Devices& held, const Devices& removed) const
     if (lost(m_supportedFeatures, features, DeviceFeature::onoff))
         parameter = parameter.deleteOnState();
 
-    return copyWith({ .newLightIds = without(m_lightIds, removedLights),
+    return copyWith({ .newLightIds = without(lightIds(), removedLights),
         .newLightParameter = parameter,
-        .newSensorIds = without(m_sensorIds, removedSensors),
+        .newSensorIds = without(sensorIds(), removedSensors),
         .newSupportedFeatures = features,
-        .newSwitchIds = without(m_switchIds, removedSwitches) });
+        .newSwitchIds = without(switchIds(), removedSwitches) });
 }
 
 FeatureSet Group::supportedFeaturesOf(const Devices& devices)
@@ -204,10 +204,10 @@ QString Group::toString() const
     return foundation::TextForm(QStringLiteral("Group"))
         .field(QStringLiteral("id"), id())
         .field(QStringLiteral("name"), name())
-        .field(QStringLiteral("lightIds"), m_lightIds)
-        .field(QStringLiteral("sensorIds"), m_sensorIds)
-        .field(QStringLiteral("switchIds"), m_switchIds)
-        .field(QStringLiteral("emergencyLightIds"), m_emergencyLightIds)
+        .field(QStringLiteral("lightIds"), lightIds())
+        .field(QStringLiteral("sensorIds"), sensorIds())
+        .field(QStringLiteral("switchIds"), switchIds())
+        .field(QStringLiteral("emergencyLightIds"), emergencyLightIds())
         .field(QStringLiteral("supportedFeatures"), m_supportedFeatures)
         .field(QStringLiteral("lightParameter"), m_lightParameter)
         .field(QStringLiteral("lightFunctionStates"), m_lightFunctionStates)

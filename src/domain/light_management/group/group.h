@@ -9,6 +9,7 @@
 #include "domain/light_management/name_parameter/group_name.h"
 #include "foundation/containers/ordered_map.h"
 #include "foundation/containers/ordered_set.h"
+#include "foundation/containers/shared_value.h"
 
 #include <optional>
 
@@ -63,10 +64,10 @@ public:
     // The same without the name check, for placeholders while data load.
     static Group createNewWithoutValidation(const QString& name);
 
-    const Ids& lightIds() const { return m_lightIds; }
-    const Ids& sensorIds() const { return m_sensorIds; }
-    const Ids& switchIds() const { return m_switchIds; }
-    const Ids& emergencyLightIds() const { return m_emergencyLightIds; }
+    const Ids& lightIds() const { return *m_lightIds; }
+    const Ids& sensorIds() const { return *m_sensorIds; }
+    const Ids& switchIds() const { return *m_switchIds; }
+    const Ids& emergencyLightIds() const { return *m_emergencyLightIds; }
     const FeatureSet& supportedFeatures() const { return m_supportedFeatures; }
     const LightParameter& lightParameter() const { return m_lightParameter; }
     const LightFunctionStates& lightFunctionStates() const { return m_lightFunctionStates; }
@@ -76,8 +77,8 @@ public:
     Ids deviceIds() const;
     Ids lightIdsWithoutEmergencyLights() const;
     qsizetype numberOfAssignedLights() const;
-    qsizetype numberOfAssignedSensors() const { return static_cast<qsizetype>(m_sensorIds.size()); }
-    qsizetype numberOfAssignedSwitches() const { return static_cast<qsizetype>(m_switchIds.size()); }
+    qsizetype numberOfAssignedSensors() const { return static_cast<qsizetype>(sensorIds().size()); }
+    qsizetype numberOfAssignedSwitches() const { return static_cast<qsizetype>(switchIds().size()); }
 
     bool hasOnState() const;
     bool hasBrightness() const;
@@ -108,10 +109,11 @@ public:
 private:
     Fields fields() const;
 
-    Ids m_lightIds;
-    Ids m_sensorIds;
-    Ids m_switchIds;
-    Ids m_emergencyLightIds;
+    // Shared by the copies: look-ups by device hand out copies of hundreds of groups, each with its lights.
+    foundation::SharedValue<Ids> m_lightIds;
+    foundation::SharedValue<Ids> m_sensorIds;
+    foundation::SharedValue<Ids> m_switchIds;
+    foundation::SharedValue<Ids> m_emergencyLightIds;
     FeatureSet m_supportedFeatures;
     LightParameter m_lightParameter;
     LightFunctionStates m_lightFunctionStates;

@@ -6,6 +6,11 @@ namespace domain {
 
 GroupRepository::GroupSet GroupRepository::getByDeviceIds(const Group::Ids& ids) const
 {
+    return getByDeviceIdList(ids.values());
+}
+
+GroupRepository::GroupSet GroupRepository::getByDeviceIdList(std::span<const QString> ids) const
+{
     return groupsAt(placesOfAny(ids));
 }
 
@@ -13,14 +18,14 @@ foundation::SharedValue<GroupRepository::GroupSet> GroupRepository::sharedGroups
     const Group::Ids& ids) const
 {
     // The places first: a new index drops the answers of the set before.
-    const QList<qsizetype> places = placesOfAny(ids);
+    const QList<qsizetype> places = placesOfAny(ids.values());
     auto shared = m_sharedSets.constFind(places);
     if (shared == m_sharedSets.cend())
         shared = m_sharedSets.insert(places, foundation::SharedValue<GroupSet>(groupsAt(places)));
     return *shared;
 }
 
-QList<qsizetype> GroupRepository::placesOfAny(const Group::Ids& ids) const
+QList<qsizetype> GroupRepository::placesOfAny(std::span<const QString> ids) const
 {
     const QMultiHash<QString, qsizetype>& index = placesOfDevices();
     QList<qsizetype> places;

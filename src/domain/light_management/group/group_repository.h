@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 
 namespace domain {
 
@@ -35,6 +36,8 @@ public:
 
     // The held groups that share at least one device id with `ids`, without asking the controller.
     GroupSet getByDeviceIds(const Group::Ids& ids) const;
+    // The same for ids that may repeat: the relations list those of each of a room's positions.
+    GroupSet getByDeviceIdList(std::span<const QString> ids) const;
     // The held groups that hold the device, without asking the controller.
     GroupSet getByDeviceId(const QString& id) const;
     // getByDeviceIds as one shared set for each distinct answer while the held groups stay the same: a floor
@@ -55,7 +58,7 @@ private:
     // change: a floor plan looks up the groups of thousands of devices at a time.
     const QMultiHash<QString, qsizetype>& placesOfDevices() const;
     // Where the groups that hold any of `ids` sit in the current set: ascending, each once.
-    QList<qsizetype> placesOfAny(const Group::Ids& ids) const;
+    QList<qsizetype> placesOfAny(std::span<const QString> ids) const;
     GroupSet groupsAt(const QList<qsizetype>& places) const;
 
     mutable QMultiHash<QString, qsizetype> m_placesOfDevices;

@@ -31,8 +31,9 @@ public:
     // The names of the listed scenes the controller holds, by id in the order of its scene list: for a caller
     // that shows only names, without the groups' scene memories that findByIds reads for every scene.
     virtual QCoro::Task<SceneNames> findNamesByIds(foundation::OrderedSet<QString> ids) = 0;
-    // The scene the controller applied last, or none.
-    virtual QCoro::Task<std::optional<LightScene>> findLastTriggeredScene() = 0;
+    // The id of the scene the controller applied last, or none: the scene list names it, and the caller
+    // holds the scenes it has read (assembling them all again took as long as the read).
+    virtual QCoro::Task<std::optional<QString>> findLastTriggeredSceneId() = 0;
 };
 
 } // namespace domain

@@ -3,6 +3,18 @@
 #include "misc/state_listeners.h"
 
 namespace domain {
+namespace {
+
+// The devices of every position of the room, repeats kept: a set of them for each of thousands of rooms was a
+// fifth of the relations' time.
+void listDevices(const Room& room, std::vector<QString>& ids)
+{
+    ids.clear();
+    for (const DevicePosition& position : room.devicePositions())
+        ids.insert(ids.end(), position.deviceIds().begin(), position.deviceIds().end());
+}
+
+} // namespace
 
 StructureGroupRelations::StructureGroupRelations(
     std::shared_ptr<BuildingRepository> buildingRepository, std::shared_ptr<GroupRepository> groupRepository)
@@ -80,11 +92,14 @@ bool StructureGroupRelations::holdsTheRelatedRooms() const
 void StructureGroupRelations::recompute()
 {
     RoomGroups relations;
+    std::vector<QString> ids;
     // Floor by floor: the building's list of all its rooms would copy every room with its positions first.
     for (const Building& building : m_buildingRepository->state()) {
         for (const Floor& floor : building.floors()) {
-            for (const Room& room : floor.rooms())
-                relations.insert(room, m_groupRepository->getByDeviceIds(room.deviceIds()));
+            for (const Room& room : floor.rooms()) {
+                listDevices(room, ids);
+                relations.insert(room, m_groupRepository->getByDeviceIdList(ids));
+            }
         }
     }
     if (relations == value())

@@ -151,11 +151,12 @@ QCoro::Task<foundation::OrderedSet<LightScene>> LightSceneReader::read(
         co_await foundation::zeroPause();
     auto reading = groupScenes();
     const QList<GroupScenes> groups = co_await std::move(reading);
+    const QHash<QString, LightScene::Scenarios> scenarios = scenariosByScene(groups);
     foundation::TimeSlice slice;
     for (const dto::Scene& entry : wanted) {
         auto icon = iconTagOf(entry.id);
         const QString iconTag = co_await std::move(icon);
-        scenes.insert(LightScene(iconTag, entry.id, nameOf(entry), scenariosOf(groups, entry.id),
+        scenes.insert(LightScene(iconTag, entry.id, nameOf(entry), scenarios.value(entry.id),
             list.defaultScenes.contains(entry.id)));
         co_await slice.pause();
     }
@@ -185,15 +186,16 @@ QCoro::Task<QList<LightSceneReader::GroupScenes>> LightSceneReader::groupScenes(
     co_return all;
 }
 
-LightScene::Scenarios LightSceneReader::scenariosOf(const QList<GroupScenes>& groups, const QString& sceneId)
+// Group by group, in the groups' order: a group takes part in a few of the scenes, and looking up each
+// scene in every group made a hundred scenes of hundreds of groups tens of thousands of look-ups.
+QHash<QString, LightScene::Scenarios> LightSceneReader::scenariosByScene(const QList<GroupScenes>& groups)
 {
-    LightScene::Scenarios scenarios;
+    QHash<QString, LightScene::Scenarios> scenarios;
     for (const GroupScenes& group : groups) {
-        const auto found = group.functions.constFind(sceneId);
-        if (found == group.functions.cend())
-            continue;
-        scenarios.insert(
-            group.groupId, group.entry ? filterFor(*group.entry, *found) : LightScene::Functions());
+        for (auto scene = group.functions.cbegin(); scene != group.functions.cend(); ++scene) {
+            scenarios[scene.key()].insert(group.groupId,
+                group.entry ? filterFor(*group.entry, scene.value()) : LightScene::Functions());
+        }
     }
     return scenarios;
 }

@@ -42,8 +42,8 @@ private:
     };
 
     QCoro::Task<QList<GroupScenes>> groupScenes();
-    static domain::LightScene::Scenarios scenariosOf(
-        const QList<GroupScenes>& groups, const QString& sceneId);
+    // What each group's memories set, by scene id.
+    static QHash<QString, domain::LightScene::Scenarios> scenariosByScene(const QList<GroupScenes>& groups);
     QCoro::Task<QString> iconTagOf(QString sceneId);
     QCoro::Task<FunctionsByScene> functionsOf(std::shared_ptr<AggregatedGroup> group);
     QCoro::Task<FunctionsByScene> groupMemoryFunctions(QString groupId);

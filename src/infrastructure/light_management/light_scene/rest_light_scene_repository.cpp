@@ -135,18 +135,14 @@ QCoro::Task<RestLightSceneRepository::SceneNames> RestLightSceneRepository::find
     co_return names;
 }
 
-QCoro::Task<std::optional<LightScene>> RestLightSceneRepository::findLastTriggeredScene()
+QCoro::Task<std::optional<QString>> RestLightSceneRepository::findLastTriggeredSceneId()
 {
     auto self = shared_from_this();
     auto readList = m_sceneApi->getSceneList();
     const QString lastId = (co_await std::move(readList)).lastScene.id;
-    auto readAll = findAll();
-    const SceneSet all = co_await std::move(readAll);
-    for (const LightScene& scene : all) {
-        if (scene.id() == lastId)
-            co_return scene;
-    }
-    co_return std::nullopt;
+    if (lastId.isEmpty())
+        co_return std::nullopt;
+    co_return lastId;
 }
 
 QCoro::Task<int> RestLightSceneRepository::count()

@@ -28,7 +28,7 @@ public:
     QCoro::Task<SceneSet> findByIds(foundation::OrderedSet<QString> ids) override;
     QCoro::Task<SceneSet> findByGroupIds(foundation::OrderedSet<QString> groupIds) override;
     QCoro::Task<SceneNames> findNamesByIds(foundation::OrderedSet<QString> ids) override;
-    QCoro::Task<std::optional<domain::LightScene>> findLastTriggeredScene() override;
+    QCoro::Task<std::optional<QString>> findLastTriggeredSceneId() override;
     QCoro::Task<int> count() override;
 
     // Creates the scene with its name and icon; its groups and default flag come with later updates.

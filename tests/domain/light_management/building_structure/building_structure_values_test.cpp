@@ -58,6 +58,35 @@ TEST(BuildingStructureValues, RoomEquality)
     EXPECT_TRUE(a.name().text().isEmpty());
 }
 
+// Copies of a room share its positions: a changed copy must leave the room it came from as it was.
+TEST(BuildingStructureValues, AChangedRoomLeavesItsOriginal)
+{
+    const auto a = position(QStringLiteral("a"), { 1, 1 }, { QStringLiteral("d1"), QStringLiteral("d2") });
+    const auto b = position(QStringLiteral("b"), { 2, 1 });
+    const Room original = room(QStringLiteral("r"), { a, b });
+    const struct
+    {
+        const char* name;
+        Room changed;
+        qsizetype positions;
+    } cases[] = {
+        { "renamed", original.copyWith({ .name = Name::withoutValidation(QStringLiteral("Hall")) }), 2 },
+        { "a position added", original.addDevicePosition(position(QStringLiteral("c"), { 3, 1 })), 3 },
+        { "a position removed", original.removeDevicePosition(QStringLiteral("a")), 1 },
+        { "a device taken off", original.removeDevices({ QStringLiteral("d1") }), 2 },
+        { "positions replaced",
+            original.copyWith({ .devicePositions = foundation::OrderedSet<DevicePosition> { b } }), 1 },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(qsizetype(c.changed.devicePositions().size()), c.positions) << c.name;
+        EXPECT_FALSE(c.changed == original) << c.name;
+        EXPECT_EQ(original.devicePositions().size(), 2u) << c.name;
+        EXPECT_EQ(original.deviceIds(),
+            foundation::OrderedSet<QString>({ QStringLiteral("d1"), QStringLiteral("d2") }))
+            << c.name;
+    }
+}
+
 TEST(BuildingStructureValues, DeviceTypeInfoSizesThatAreNoNumberEqualThemselves)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -94,6 +94,8 @@ TEST(Group, AddDevicesSortsThemByKindAndRecomputesFeatures)
     EXPECT_EQ(added.lightIds(), ids({ "l1", "l2" }));
     EXPECT_EQ(added.sensorIds(), ids({ "m1" }));
     EXPECT_EQ(added.switchIds(), ids({ "s1" }));
+    // Copies share their ids: the group added to keeps its own.
+    EXPECT_EQ(group.deviceIds(), ids({ "l1" }));
     EXPECT_EQ(added.supportedFeatures(),
         FeatureSet({ DeviceFeature::onoff, DeviceFeature::dimmable, DeviceFeature::motionSensing }));
     EXPECT_EQ(added.lightParameter(), parameter(std::nullopt, true))
@@ -134,8 +136,10 @@ TEST(Group, RemoveDevicesStripsWhatIsNoLongerSupported)
         const Group removed = group.removeDevices(row.held, row.removed);
         EXPECT_EQ(removed.lightParameter(), row.after) << row.label;
         EXPECT_EQ(removed.supportedFeatures(), row.features) << row.label;
-        for (const LogicalDeviceValue& device : row.removed)
+        for (const LogicalDeviceValue& device : row.removed) {
             EXPECT_FALSE(removed.deviceIds().contains(device->id())) << row.label;
+            EXPECT_TRUE(group.deviceIds().contains(device->id())) << row.label << ": the original keeps it";
+        }
     }
 }
 
@@ -198,6 +202,10 @@ TEST(GroupRepository, FindsHeldGroupsByDeviceIdsWithoutReading)
     EXPECT_EQ(idsOfGroups(repository.getByDeviceIds(ids({ "a", "c", "x" }))), ids({ "g1", "g3" }));
     EXPECT_EQ(idsOfGroups(repository.getByDeviceId(QStringLiteral("s"))), ids({ "g1", "g2" }));
     EXPECT_TRUE(repository.getByDeviceIds({}).isEmpty());
+    // A list may name a device more than once: each group still comes once, in the set's order.
+    const std::vector<QString> listed { QStringLiteral("c"), QStringLiteral("s"), QStringLiteral("c"),
+        QStringLiteral("a") };
+    EXPECT_EQ(idsOfGroups(repository.getByDeviceIdList(listed)), ids({ "g1", "g2", "g3" }));
     EXPECT_TRUE(repository.reads.isEmpty());
 }
 

@@ -237,7 +237,7 @@ public:
     {
         co_return SceneNames {};
     }
-    QCoro::Task<std::optional<LightScene>> findLastTriggeredScene() override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QString>> findLastTriggeredSceneId() override { co_return std::nullopt; }
 
     foundation::OrderedMap<QString, LightScene> controller;
     QStringList writes;

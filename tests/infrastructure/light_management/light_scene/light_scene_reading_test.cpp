@@ -213,12 +213,12 @@ TEST_F(LightSceneReadingTest, LookupsByIdGroupAndLastTrigger)
     ASSERT_EQ(withOffice.size(), 1u);
     EXPECT_EQ(withOffice.begin()->id(), QStringLiteral("s1"));
 
-    EXPECT_EQ(run(repository->findLastTriggeredScene())->id(), QStringLiteral("s1"));
+    EXPECT_EQ(run(repository->findLastTriggeredSceneId()), QStringLiteral("s1"));
     Json list = controller->resources().get(QStringLiteral("rest/devices/scenes")).value();
     list.erase("lastScene");
     controller->resources().set(QStringLiteral("rest/devices/scenes"), list);
     forgetCaches();
-    EXPECT_FALSE(run(repository->findLastTriggeredScene()).has_value());
+    EXPECT_FALSE(run(repository->findLastTriggeredSceneId()).has_value());
 }
 
 // Every scene looks at every group: the groups are taken once for a read, however many scenes it assembles

@@ -38,13 +38,13 @@ Room Room::empty(const QString& id)
 
 std::vector<const IStructureEntity*> Room::children() const
 {
-    return nodePointers(m_devicePositions);
+    return nodePointers(devicePositions());
 }
 
 foundation::OrderedSet<QString> Room::deviceIds() const
 {
     foundation::OrderedSet<QString> ids;
-    for (const DevicePosition& position : m_devicePositions) {
+    for (const DevicePosition& position : devicePositions()) {
         for (const QString& id : position.deviceIds())
             ids.insert(id);
     }
@@ -67,25 +67,31 @@ Room Room::toValueObject() const
     // The controller numbers the type infos it stores, so a room read back from it must still equal the
     // same room read from a plan: the infos' ids are left out as well.
     return copyWith(
-        { .id = QString(), .devicePositions = mapped(m_devicePositions, [](const DevicePosition& position) {
+        { .id = QString(), .devicePositions = mapped(devicePositions(), [](const DevicePosition& position) {
              return position.copyWith({ .id = QString(), .info = position.info().withId(QString()) });
          }) });
 }
 
+// The copy shares the positions unless they change.
 Room Room::copyWith(const Changes& changes) const
 {
-    return Room(changes.id.value_or(m_id), changes.name.value_or(m_name),
-        changes.geometry.value_or(m_geometry), changes.devicePositions.value_or(m_devicePositions));
+    Room copy = *this;
+    copy.m_id = changes.id.value_or(m_id);
+    copy.m_name = changes.name.value_or(m_name);
+    copy.m_geometry = changes.geometry.value_or(m_geometry);
+    if (changes.devicePositions)
+        copy.m_devicePositions = *changes.devicePositions;
+    return copy;
 }
 
 Room Room::addDevicePosition(const DevicePosition& position) const
 {
-    return copyWith({ .devicePositions = replaceById(m_devicePositions, position) });
+    return copyWith({ .devicePositions = replaceById(devicePositions(), position) });
 }
 
 Room Room::removeDevicePosition(const QString& positionId) const
 {
-    foundation::OrderedSet<DevicePosition> kept = m_devicePositions;
+    foundation::OrderedSet<DevicePosition> kept = devicePositions();
     kept.removeIf([&positionId](const DevicePosition& position) { return position.id() == positionId; });
     return copyWith({ .devicePositions = kept });
 }
@@ -93,14 +99,14 @@ Room Room::removeDevicePosition(const QString& positionId) const
 Room Room::removeDevices(const foundation::OrderedSet<QString>& deviceIds) const
 {
     return copyWith(
-        { .devicePositions = mapped(m_devicePositions, [&deviceIds](const DevicePosition& position) {
+        { .devicePositions = mapped(devicePositions(), [&deviceIds](const DevicePosition& position) {
             return position.removeDeviceIds(deviceIds);
         }) });
 }
 
 Room Room::editDevicePosition(const QString& positionId, DeviceType type) const
 {
-    const std::optional<DevicePosition> position = findById(m_devicePositions, positionId);
+    const std::optional<DevicePosition> position = findById(devicePositions(), positionId);
     if (!position)
         throw std::out_of_range("no device position " + positionId.toStdString() + " in the room");
     const bool sameType = position->info().type() == type;
@@ -113,7 +119,7 @@ Room Room::editDevicePosition(const QString& positionId, DeviceType type) const
 
 Room Room::cloneDevicePositions() const
 {
-    return copyWith({ .devicePositions = mapped(m_devicePositions, [](const DevicePosition& position) {
+    return copyWith({ .devicePositions = mapped(devicePositions(), [](const DevicePosition& position) {
         return DevicePosition(QString(), position.pos(), {}, position.height(), position.info());
     }) });
 }
@@ -124,7 +130,7 @@ QString Room::toString() const
         .field(QStringLiteral("id"), m_id)
         .field(QStringLiteral("name"), m_name)
         .field(QStringLiteral("geometry"), m_geometry)
-        .field(QStringLiteral("devicePositions"), m_devicePositions)
+        .field(QStringLiteral("devicePositions"), devicePositions())
         .toString();
 }
 

@@ -5,6 +5,7 @@
 #include "domain/light_management/building_structure/building_structures/room_geometry.h"
 #include "domain/light_management/device_types/device_type.h"
 #include "foundation/containers/ordered_set.h"
+#include "foundation/containers/shared_value.h"
 
 #include <optional>
 
@@ -36,7 +37,7 @@ public:
     std::vector<const IStructureEntity*> children() const override;
 
     const RoomGeometry& geometry() const { return m_geometry; }
-    const foundation::OrderedSet<DevicePosition>& devicePositions() const { return m_devicePositions; }
+    const foundation::OrderedSet<DevicePosition>& devicePositions() const { return *m_devicePositions; }
 
     bool hasGeometry() const { return !m_geometry.isEmpty(); }
     // The devices of all positions.
@@ -70,7 +71,9 @@ private:
     QString m_id;
     Name m_name;
     RoomGeometry m_geometry;
-    foundation::OrderedSet<DevicePosition> m_devicePositions;
+    // Shared by the copies: the relations, the filter and the plans copy thousands of rooms with their
+    // tens of thousands of positions.
+    foundation::SharedValue<foundation::OrderedSet<DevicePosition>> m_devicePositions;
 };
 
 size_t qHash(const Room& room, size_t seed = 0);

@@ -13,7 +13,11 @@
 #include "presentation/utils/om_widgets/info_tiles/no_scenes_info_tile.h"
 #include "presentation/utils/provider/holder_provider.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <chrono>
+#include <utility>
 
 namespace ui {
 
@@ -27,7 +31,7 @@ SceneSection::SceneSection(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_frame);
     const auto scenes = HolderProvider::read<app::GetScenesCubit>(*parent);
-    foundation::fireAndForget(scenes->getAllScenes(), QStringLiteral("scenes"));
+    readSoon();
     m_sceneStates = scenes->stream().listen([this](const app::GetScenesState&) { render(); });
     m_groupStates = HolderProvider::read<app::GetGroupsCubit>(*parent)->stream().listen(
         [this](const app::GetGroupsState&) { render(); });
@@ -44,8 +48,9 @@ void SceneSection::render()
     if (state.status == app::GetScenesStatus::error)
         return;
     if (state.status == app::GetScenesStatus::initial)
-        foundation::fireAndForget(scenes->getAllScenes(), QStringLiteral("scenes"));
-    if (state.status != app::GetScenesStatus::sceneStatesAvailable) {
+        readSoon();
+    // Scenes held from before stay hidden until the read has begun: they would show for a turn only.
+    if (m_readPending || state.status != app::GetScenesStatus::sceneStatesAvailable) {
         m_frame->setContent(loadingList());
         return;
     }
@@ -66,6 +71,20 @@ void SceneSection::render()
     };
     m_frame->setContent(new SceneList(QList<app::SceneState>(filtered.begin(), filtered.end()), false,
         state.lastTriggeredScene, onTap, m_frame));
+}
+
+// A timer's turn after the one that builds the dashboard: the read's first steps made that turn long. The
+// read goes on in turns of posted calls, where its sliced loops count the whole turn; a posted call of its
+// own would have run right after the dashboard's, with no timer or input between.
+void SceneSection::readSoon()
+{
+    if (std::exchange(m_readPending, true))
+        return;
+    QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, this, [this] {
+        m_readPending = false;
+        const auto scenes = HolderProvider::read<app::GetScenesCubit>(*this);
+        foundation::fireAndForget(scenes->getAllScenes(), QStringLiteral("scenes"));
+    });
 }
 
 QWidget* SceneSection::loadingList()

@@ -19,12 +19,15 @@ public:
 
 private:
     void render();
+    // Reads the scenes in a later turn, once however often asked meanwhile.
+    void readSoon();
     QWidget* loadingList();
 
     DashboardItem* m_frame;
     foundation::StreamSubscription m_sceneStates;
     foundation::StreamSubscription m_groupStates;
     foundation::StreamSubscription m_filterStates;
+    bool m_readPending = false;
 };
 
 } // namespace ui
