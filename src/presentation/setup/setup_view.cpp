@@ -43,6 +43,8 @@ SetupView::SetupView(foundation::ServiceLocator& registry, QWidget* parent)
     , m_router(new AppRouter(registry, this))
 {
     setObjectName(QStringLiteral("SetupView"));
+    // Its paint covers it whole: the window's background is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     PlainText::setWindowTitle(*this, QCoreApplication::applicationName());
     provideStateHolders(registry);
     registerSessionPages(*m_router, registry);

@@ -75,6 +75,8 @@ QuorvaneSessionRootPage::QuorvaneSessionRootPage(
     , m_errorDialogs(registry.get<OmConnectionErrorDialogs>())
 {
     setObjectName(QStringLiteral("QuorvaneSessionRootRoute"));
+    // Its paint covers it whole: what lies beneath is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     provideStateHolders(registry);
     connect(m_tabs, &TabsRouterView::activeIndexChanged, this, [this](int index) { fadeIn(index); });
     auto* back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
