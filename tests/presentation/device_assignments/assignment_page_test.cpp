@@ -4,6 +4,8 @@
 #include "presentation/utils/om_widgets/om_info_tile.h"
 #include "presentation/utils/om_widgets/tiles/om_device_interface_tile.h"
 
+#include <QTimer>
+
 #include <functional>
 #include <vector>
 
@@ -111,6 +113,26 @@ TEST_F(AssignmentPageTest, onThePlanTheSelectedLightBlinksAndATapOnAnEmptyPositi
             == nullptr;
     }));
     EXPECT_TRUE(assignments()->state().selectedDevices.isEmpty());
+}
+
+// Opened for a line, the page reads it after its first picture and never tells meanwhile that there is no
+// line.
+TEST_F(AssignmentPageTest, openedForALineThePageShowsNoInfoTileWhileItReadsTheLine)
+{
+    QStringList titles;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QString title = infoTitle();
+        if (!title.isEmpty() && (titles.isEmpty() || titles.last() != title))
+            titles.append(title);
+    });
+    watch.start(0);
+
+    openForLine(north);
+
+    ASSERT_TRUE(showsDevices());
+    watch.stop();
+    EXPECT_EQ(titles, QStringList());
 }
 
 // Each step tells only the devices whose blinking it changes: opening the page tells none (on a large line a

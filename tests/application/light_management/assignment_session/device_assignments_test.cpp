@@ -309,6 +309,33 @@ TEST_F(DeviceAssignmentsTest, OnlyAChangedPlacementReadsTheLineAgain)
 }
 
 // Only the latest of overlapping line loads publishes its lists.
+// An opening for a line tells that it reads the line (the page shows neither a line nor a "no line" tile
+// meanwhile) until the line is read, also when there is no such line.
+TEST_F(DeviceAssignmentsTest, AnOpeningTellsItReadsTheLineUntilTheReadEnds)
+{
+    const struct
+    {
+        const char* line;
+        bool found;
+    } rows[] = { { "line1", true }, { "nowhere", false } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        const auto opened = get<app::DeviceAssignmentsCubit>();
+
+        auto opening = opened->init(true, QString::fromUtf8(row.line));
+
+        EXPECT_TRUE(opened->state().readingLine);
+        EXPECT_FALSE(opened->state().selectedDeviceInterface);
+        const QString failure = failureOf(runTask(std::move(opening)));
+        settle();
+        if (row.found) {
+            EXPECT_EQ(failure, "none");
+        }
+        EXPECT_FALSE(opened->state().readingLine);
+        EXPECT_EQ(opened->state().selectedDeviceInterface.has_value(), row.found);
+    }
+}
+
 TEST_F(DeviceAssignmentsTest, ASupersededLineLoadPublishesNothing)
 {
     auto earlier = assignments->selectDeviceInterface(QStringLiteral("line2"));

@@ -2,10 +2,12 @@
 
 #include "application/floor_plan/floor_plan_event.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
+#include "foundation/async/attempt.h"
 #include "foundation/async/fire_and_forget.h"
 #include "misc/state_listeners.h"
 #include "misc/value_listeners.h"
 
+#include <QCoro/QCoroTimer>
 #include <QPointer>
 
 #include <exception>
@@ -159,11 +161,38 @@ QCoro::Task<> DeviceAssignmentsCubit::init(
 {
     QPointer self(this);
     if (deviceInterfaceSelected && deviceInterfaceId && !deviceInterfaceId->isEmpty()) {
-        auto selecting = selectDeviceInterface(*deviceInterfaceId);
-        co_await std::move(selecting);
+        auto reading = readLineAfterFirstPicture(*deviceInterfaceId);
+        co_await std::move(reading);
     }
     if (self)
         foundation::fireAndForget(self->loadAllDeviceInterfaces(), QStringLiteral("device assignment lines"));
+}
+
+// A line of a large installation takes milliseconds to gather from the caches: the page that opens with it
+// shows its first picture before, without a line.
+QCoro::Task<> DeviceAssignmentsCubit::readLineAfterFirstPicture(QString deviceInterfaceId)
+{
+    QPointer self(this);
+    setReadingLine(true);
+    co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+    if (!self)
+        co_return;
+    auto selecting = foundation::attempt(selectDeviceInterface(std::move(deviceInterfaceId)));
+    const foundation::Attempt<std::monostate> selected = co_await std::move(selecting);
+    if (!self)
+        co_return;
+    setReadingLine(false);
+    if (selected.failed())
+        std::rethrow_exception(selected.error);
+}
+
+void DeviceAssignmentsCubit::setReadingLine(bool reading)
+{
+    if (state().readingLine == reading)
+        return;
+    DeviceAssignmentsState next = state();
+    next.readingLine = reading;
+    emit(std::move(next));
 }
 
 QCoro::Task<> DeviceAssignmentsCubit::loadAllDeviceInterfaces()
@@ -207,6 +236,7 @@ QCoro::Task<> DeviceAssignmentsCubit::selectDeviceInterface(QString deviceInterf
         next.autoplayActive = false;
     }
     next.selectedDeviceInterface = std::move(line.deviceInterface);
+    next.readingLine = false;
     self->emit(std::move(next));
 }
 

@@ -61,6 +61,8 @@ public:
 
 private:
     QCoro::Task<> loadAllDeviceInterfaces();
+    QCoro::Task<> readLineAfterFirstPicture(QString deviceInterfaceId);
+    void setReadingLine(bool reading);
     void onBuildingsPublished();
     void updateAssignedDevices(const foundation::OrderedSet<QString>& placed);
     QCoro::Task<> assignDevices(domain::StructureType type, QString id);

@@ -56,6 +56,7 @@ QString DeviceAssignmentsState::toString() const
         .field(QStringLiteral("autoplayIndex"), autoplayIndex)
         .field(QStringLiteral("deviceInterfacesCount"), deviceInterfacesCount)
         .field(QStringLiteral("isSingleSelectMode"), isSingleSelectMode)
+        .field(QStringLiteral("readingLine"), readingLine)
         .field(QStringLiteral("selectedDeviceInterface"), selectedDeviceInterface)
         .toString();
 }

@@ -29,6 +29,8 @@ struct DeviceAssignmentsState
     int deviceInterfacesCount = 0;
     bool isSingleSelectMode = false;
     std::optional<domain::DeviceInterface> selectedDeviceInterface = std::nullopt;
+    // The line the page opened with is still being read: neither a line nor its devices are known yet.
+    bool readingLine = false;
 
     // Lights, sensors and switches, in this order.
     domain::PhysicalDeviceSet devices() const;

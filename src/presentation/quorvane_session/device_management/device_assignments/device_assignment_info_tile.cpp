@@ -11,6 +11,8 @@ namespace ui {
 
 DeviceAssignmentInfoTile::Type DeviceAssignmentInfoTile::typeOf(const app::DeviceAssignmentsState& state)
 {
+    if (state.readingLine)
+        return Type::readingLine;
     if (!state.selectedDeviceInterface)
         return Type::noDeviceInterface;
     const domain::InterfaceScanInformation& scan = state.selectedDeviceInterface->scanInformation();
@@ -32,14 +34,15 @@ DeviceAssignmentInfoTile::DeviceAssignmentInfoTile(std::function<void()> onSelec
 void DeviceAssignmentInfoTile::render(Type type, int deviceInterfacesCount)
 {
     const bool withButton = deviceInterfacesCount >= 2;
-    setVisible(type != Type::noInfoTile);
+    const bool shown = type != Type::noInfoTile && type != Type::readingLine;
+    setVisible(shown);
     if (m_tile && type == m_type && withButton == m_withButton)
         return;
     m_type = type;
     m_withButton = withButton;
     delete m_tile;
     m_tile = nullptr;
-    if (type == Type::noInfoTile)
+    if (!shown)
         return;
     const l10n::AppLocalizations& texts = ContextExtensions::l10n(this);
     QString title = texts.device_assignment_all_devices_already_assigned_title();

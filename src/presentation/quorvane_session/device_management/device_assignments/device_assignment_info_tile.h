@@ -17,7 +17,8 @@ class DeviceAssignmentInfoTile : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Type { noDeviceInterface, noDevices, allDevicesAssigned, noInfoTile };
+    // `readingLine`: nothing is shown until the line is read.
+    enum class Type { noDeviceInterface, noDevices, allDevicesAssigned, noInfoTile, readingLine };
 
     static Type typeOf(const app::DeviceAssignmentsState& state);
 
