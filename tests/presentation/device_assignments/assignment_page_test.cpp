@@ -1,5 +1,6 @@
 #include "assignment_screen_test.h"
 
+#include "presentation/quorvane_session/device_management/device_assignments/device_tiles_view.h"
 #include "presentation/utils/om_widgets/inputs/om_mac_filter_input_field.h"
 #include "presentation/utils/om_widgets/om_info_tile.h"
 #include "presentation/utils/om_widgets/tiles/om_device_interface_tile.h"
@@ -133,6 +134,32 @@ TEST_F(AssignmentPageTest, openedForALineThePageShowsNoInfoTileWhileItReadsTheLi
     ASSERT_TRUE(showsDevices());
     watch.stop();
     EXPECT_EQ(titles, QStringList());
+}
+
+// The page's body comes after its first frame. Covered before that, whether uncovered at once or after the
+// body came, the page shows the line once uncovered, with one body.
+TEST_F(AssignmentPageTest, aPageCoveredBeforeItsBodyCameShowsTheLineOnceUncovered)
+{
+    const struct
+    {
+        const char* when;
+        int coveredMs;
+    } cases[] = { { "uncovered in the same turn", 0 }, { "uncovered after the body came", 200 } };
+    showLines();
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.when);
+        pushAtOnce(std::make_shared<const ui::DeviceAssignmentsRouteArgs>(true, north));
+        coverTopPage();
+        if (step.coveredMs > 0)
+            settle(step.coveredMs);
+        uncoverTopPage();
+        ASSERT_TRUE(showsDevices());
+        EXPECT_EQ(page()->findChildren<ui::DeviceTilesView*>().size(), 1);
+        EXPECT_EQ(labelText(QStringLiteral("SelectedLineTitle")), QStringLiteral("00:AB:12:34:56:01"));
+        ui::RouterView::around(*page())->pop();
+        ASSERT_TRUE(waitUntil([this] { return page() == nullptr; }));
+        waitForQuiet();
+    }
 }
 
 // Each step tells only the devices whose blinking it changes: opening the page tells none (on a large line a

@@ -52,10 +52,15 @@ protected:
     // Logs in and opens the page as the devices tab's line details do: for `line`.
     void openForLine(const QString& line)
     {
+        showLines();
+        push(std::make_shared<const ui::DeviceAssignmentsRouteArgs>(true, line));
+    }
+    // Logs in and shows the devices tab with the session's first floor plan.
+    void showLines()
+    {
         openDevicesTab();
         // The dashboard's preloading reads the buildings; an apex session then shows its first floor plan.
         ASSERT_TRUE(waitUntil([this] { return !filter()->state().hasNoRooms(); }, std::chrono::seconds(20)));
-        push(std::make_shared<const ui::DeviceAssignmentsRouteArgs>(true, line));
     }
     // Logs in and opens the page as the building tree does: `structureId` in the structure filter.
     void openForStructure(const QString& structureId)
@@ -72,6 +77,13 @@ protected:
     }
     void push(std::shared_ptr<const ui::DeviceAssignmentsRouteArgs> args)
     {
+        pushAtOnce(std::move(args));
+        ASSERT_TRUE(waitUntil([this] { return page() != nullptr; }));
+        waitForQuiet();
+    }
+    // The push alone, without a turn of the event loop after it.
+    void pushAtOnce(std::shared_ptr<const ui::DeviceAssignmentsRouteArgs> args)
+    {
         QWidget* shown = find(QStringLiteral("DeviceInterfaceOverview"));
         if (!shown)
             shown = find(QStringLiteral("DeviceInterfaceDetails"));
@@ -80,8 +92,6 @@ protected:
         ASSERT_NE(shown, nullptr);
         ui::RouterView::around(*shown)->push(
             ui::PageRouteInfo(ui::routes::deviceAssignments, std::move(args)));
-        ASSERT_TRUE(waitUntil([this] { return page() != nullptr; }));
-        waitForQuiet();
     }
 
     ui::DeviceAssignmentsPage* page() const

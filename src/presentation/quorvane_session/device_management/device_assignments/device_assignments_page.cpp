@@ -34,10 +34,17 @@
 
 #include <QEvent>
 #include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <chrono>
 
 namespace ui {
 namespace {
+
+// The body comes a timer turn after the page first shows: with the push, the page's build and the first
+// paint of the window it made one long turn.
+constexpr std::chrono::milliseconds bodyPause(1);
 
 // The line as the session's list knows it now, else as the page last read it.
 domain::DeviceInterface currentLine(
@@ -97,14 +104,14 @@ DeviceAssignmentsPage::DeviceAssignmentsPage(
     , m_registry(registry)
     , m_assignments(registry.get<app::DeviceAssignmentsCubit>())
     , m_events(registry.get<app::EventManagementCubit>())
+    , m_lineSelected(args.deviceInterfaceSelected())
+    , m_lineId(args.deviceInterfaceId())
 {
     setObjectName(QStringLiteral("DeviceAssignmentsPage"));
     HolderProvider::provide(*this, m_assignments);
     HolderProvider::provide(*this, m_events);
     new QVBoxLayout(this);
     layout()->setContentsMargins(0, 0, 0, 0);
-    foundation::fireAndForget(m_assignments->init(args.deviceInterfaceSelected(), args.deviceInterfaceId()),
-        QStringLiteral("device assignment start"));
 }
 
 void DeviceAssignmentsPage::pageFocusGained()
@@ -116,7 +123,8 @@ void DeviceAssignmentsPage::pageFocusGained()
     }
     // Shown again: the selection blinks again and the push-buttons are followed again.
     m_blinking.reset();
-    render(m_assignments->state());
+    if (m_sections)
+        render(m_assignments->state());
 }
 
 void DeviceAssignmentsPage::pageFocusLost()
@@ -148,17 +156,19 @@ void DeviceAssignmentsPage::build()
         [this] { SideSheetHandler::openStructureFilter(this, false, true); }) };
     OmPageContainer::Options options;
     options.appBar = new OmAppBar(std::move(bar));
-    options.body = buildBody();
+    m_body = new QWidget;
+    new QVBoxLayout(m_body);
+    m_body->layout()->setContentsMargins(0, 0, 0, 0);
+    options.body = m_body;
     options.scaffoldKey = QStringLiteral("DeviceAssignments");
     layout()->addWidget(new OmPageContainer(std::move(options)));
-
-    HolderProvider::watch<app::StructureFilterCubit>(
-        *this, [this](const app::StructureFilterState&) { renderFloor(); });
-    HolderProvider::watch<app::DeviceAssignmentsCubit>(
-        *this, [this](const app::DeviceAssignmentsState& state) { render(state); });
+    QTimer::singleShot(bodyPause, Qt::PreciseTimer, this, [this] {
+        buildBody();
+        follow();
+    });
 }
 
-QWidget* DeviceAssignmentsPage::buildBody()
+void DeviceAssignmentsPage::buildBody()
 {
     const QPointer self(this);
     auto* floorPlan = new AssignmentFloorPlanView({ .assignments = m_assignments,
@@ -193,11 +203,8 @@ QWidget* DeviceAssignmentsPage::buildBody()
     auto* devicesSection = new OmPlainScrollArea(devicesContent);
     devicesSection->setObjectName(QStringLiteral("AssignmentDevicesSection"));
 
-    m_body = new QWidget;
-    auto* column = new QVBoxLayout(m_body);
-    column->setContentsMargins(0, 0, 0, 0);
     m_sections = new OmSeparatedSections(m_floor, m_line, devicesSection, 70);
-    column->addWidget(m_sections);
+    m_body->layout()->addWidget(m_sections);
     m_autoplay = new OmAutoplayButtons(
         false, [assignments = m_assignments] { assignments->setAutoplay(true); },
         [assignments = m_assignments] { assignments->updateAutoplayIndex(app::AutoplayUpdateIndex::prev); },
@@ -207,7 +214,17 @@ QWidget* DeviceAssignmentsPage::buildBody()
     m_autoplay->setObjectName(QStringLiteral("AssignmentAutoplayButtons"));
     m_autoplay->hide();
     m_body->installEventFilter(this);
-    return m_body;
+}
+
+// The line's read starts with the body: started with the page, its timer came due in the body's turn.
+void DeviceAssignmentsPage::follow()
+{
+    foundation::fireAndForget(
+        m_assignments->init(m_lineSelected, m_lineId), QStringLiteral("device assignment start"));
+    HolderProvider::watch<app::StructureFilterCubit>(
+        *this, [this](const app::StructureFilterState&) { renderFloor(); });
+    HolderProvider::watch<app::DeviceAssignmentsCubit>(
+        *this, [this](const app::DeviceAssignmentsState& state) { render(state); });
 }
 
 bool DeviceAssignmentsPage::eventFilter(QObject* watched, QEvent* event)

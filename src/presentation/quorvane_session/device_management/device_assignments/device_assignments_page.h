@@ -37,7 +37,8 @@ class OmSeparatedSections;
 // Links the devices found on one DALI line to the building: the user selects unplaced devices of the line
 // in the lower list (they blink) and taps a position on the floor plan or a room tile of the filtered floor
 // to store them there. An autoplay walks through the unplaced luminaires and sensors one by one. Leaving
-// the page, or another page covering it, stops every blinking and the live events of its push-buttons.
+// the page, or another page covering it, stops every blinking and the live events of its push-buttons. The
+// page's body follows its first frame.
 class DeviceAssignmentsPage : public QWidget, public PageFocus
 {
     Q_OBJECT
@@ -53,7 +54,8 @@ protected:
 
 private:
     void build();
-    QWidget* buildBody();
+    void buildBody();
+    void follow();
     void render(const app::DeviceAssignmentsState& state);
     void renderFloor();
     void followSelection(const app::DeviceAssignmentsState& state);
@@ -71,6 +73,8 @@ private:
     std::shared_ptr<app::IdentifyDevicesCubit> m_identify;
     std::shared_ptr<app::GetDeviceInterfaceCubit> m_interfaces;
     std::shared_ptr<app::DeviceInterfaceManagementBloc> m_management;
+    bool m_lineSelected;
+    std::optional<QString> m_lineId;
     bool m_built = false;
     QWidget* m_body = nullptr;
     OmSeparatedSections* m_sections = nullptr;
