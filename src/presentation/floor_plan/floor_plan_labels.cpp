@@ -32,17 +32,31 @@ const FloorPlanLabels::Label& FloorPlanLabels::of(
         labelFont.setPixelSize(size);
         const double advance = advanceOf(labelFont, room.name);
         if (advance <= width) {
-            label.fontSize = size;
-            label.text = room.name;
             label.textSize = QSizeF(advance, lineHeight(font, size));
+            layOut(label, room.name, labelFont);
             return label;
         }
     }
     const QFontMetricsF metrics(labelFont);
-    label.fontSize = minFont;
-    label.text = metrics.elidedText(room.name, Qt::ElideRight, width);
-    label.textSize = QSizeF(metrics.horizontalAdvance(label.text), metrics.height());
+    const QString elided = metrics.elidedText(room.name, Qt::ElideRight, width);
+    label.textSize = QSizeF(metrics.horizontalAdvance(elided), metrics.height());
+    layOut(label, elided, labelFont);
     return label;
+}
+
+// A zoom changes the widths, mostly not the text nor its size: the layout is kept then.
+void FloorPlanLabels::layOut(Label& label, const QString& text, const QFont& font)
+{
+    if (label.text == text && label.fontSize == font.pixelSize())
+        return;
+    label.text = text;
+    label.fontSize = font.pixelSize();
+    // On one line, as the plan shows it.
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    label.laidOut = QStaticText(line);
+    label.laidOut.setTextFormat(Qt::PlainText);
+    label.laidOut.prepare(QTransform(), font);
 }
 
 void FloorPlanLabels::clear()

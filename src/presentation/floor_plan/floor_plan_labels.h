@@ -5,13 +5,15 @@
 #include <QFont>
 #include <QHash>
 #include <QSizeF>
+#include <QStaticText>
 #include <QString>
 
 namespace ui {
 
 // Room names as their labels on the plan: the largest font size from maxFont down to minFont pixels at which
 // the name fits the room's width, else the name elided at minFont. Each label is kept for the width it was
-// measured for: measuring a floor's names takes longer than a frame.
+// measured for: measuring a floor's names takes longer than a frame. A label's text is laid out once, when it
+// is measured: laid out at each paint, the labels of a floor took most of the plan's paint.
 class FloorPlanLabels
 {
 public:
@@ -24,6 +26,8 @@ public:
         int fontSize = 0;
         QString text;
         QSizeF textSize;
+        // `text` laid out in its font size, on one line.
+        QStaticText laidOut;
     };
 
     // The label of `room` in `width` pixels of `font`'s family, measured now unless kept.
@@ -33,6 +37,7 @@ public:
 
 private:
     double lineHeight(const QFont& font, int fontSize);
+    static void layOut(Label& label, const QString& text, const QFont& font);
 
     QHash<QString, Label> m_labels;
     QHash<int, double> m_lineHeights;

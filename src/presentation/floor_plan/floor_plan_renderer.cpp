@@ -837,8 +837,7 @@ void FloorPlanRenderer::paintLabels(QPainter& painter, const FloorPlanRendererSt
         painter.setPen(text);
         labelFont.setPixelSize(label.fontSize);
         painter.setFont(labelFont);
-        painter.drawText(box.adjusted(labelPadding, labelPadding, -labelPadding, -labelPadding),
-            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label.text);
+        painter.drawStaticText(box.topLeft() + QPointF(labelPadding, labelPadding), label.laidOut);
     }
     painter.restore();
 }

@@ -4,6 +4,8 @@
 #include "presentation/utils/styles/font_loader.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,28 @@ QFont sized(const QFont& font, int pixels)
 double advance(const QFont& font, int pixels, const QString& text)
 {
     return QFontMetricsF(sized(font, pixels)).horizontalAdvance(text);
+}
+
+// A label's text as the plan painted it before its layout was kept: laid out anew at its spot.
+QImage drawnAtSpot(const QFont& font, const FloorPlanLabels::Label& label, QPointF topLeft)
+{
+    QImage image(240, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(sized(font, label.fontSize));
+    painter.drawText(
+        QRectF(topLeft, label.textSize), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label.text);
+    return image;
+}
+
+QImage drawnLaidOut(const QFont& font, const FloorPlanLabels::Label& label, QPointF topLeft)
+{
+    QImage image(240, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(sized(font, label.fontSize));
+    painter.drawStaticText(topLeft, label.laidOut);
+    return image;
 }
 
 class FloorPlanLabelsTest : public testing::Test
@@ -81,6 +105,30 @@ TEST_F(FloorPlanLabelsTest, KeptPerRoomForItsWidth)
     const FloorPlanLabels::Label& zoomed = labels.of(office, wide, font);
     EXPECT_EQ(zoomed.fontSize, FloorPlanLabels::maxFont);
     EXPECT_EQ(zoomed.text, office.name);
+}
+
+// The layout kept with a label paints what laying out its text at the spot painted, through a zoom that
+// changes its size and its text and back.
+TEST_F(FloorPlanLabelsTest, ItsLaidOutTextPaintsAsItsText)
+{
+    const auto office = test::floor_plan::room(QStringLiteral("Conference room"), QPointF(), 4, 4);
+    const QPointF spot(3.25, 5.5);
+    const struct
+    {
+        const char* what;
+        double width;
+    } zooms[] = {
+        { "room to spare", advance(font, FloorPlanLabels::maxFont, office.name) + 10 },
+        { "12 px", advance(font, 12, office.name) },
+        { "elided", advance(font, FloorPlanLabels::minFont, office.name) / 2 },
+        { "elided shorter", advance(font, FloorPlanLabels::minFont, office.name) / 3 },
+        { "room to spare again", advance(font, FloorPlanLabels::maxFont, office.name) + 20 },
+    };
+    for (const auto& [what, width] : zooms) {
+        const FloorPlanLabels::Label& label = labels.of(office, width, font);
+        EXPECT_EQ(label.laidOut.text(), label.text) << what;
+        EXPECT_TRUE(drawnLaidOut(font, label, spot) == drawnAtSpot(font, label, spot)) << what;
+    }
 }
 
 } // namespace
