@@ -177,7 +177,7 @@ QCoro::Task<> DeviceAssignmentsCubit::readLineAfterFirstPicture(QString deviceIn
     co_await QCoro::sleepFor(std::chrono::milliseconds(1));
     if (!self)
         co_return;
-    auto selecting = foundation::attempt(loadLine(std::move(deviceInterfaceId), false, true));
+    auto selecting = foundation::attempt(selectDeviceInterface(std::move(deviceInterfaceId)));
     const foundation::Attempt<std::monostate> selected = co_await std::move(selecting);
     if (!self)
         co_return;
@@ -215,22 +215,12 @@ QCoro::Task<> DeviceAssignmentsCubit::loadAllDeviceInterfaces()
 
 QCoro::Task<> DeviceAssignmentsCubit::selectDeviceInterface(QString deviceInterfaceId, bool noReset)
 {
-    auto loading = loadLine(std::move(deviceInterfaceId), noReset, false);
-    co_await std::move(loading);
-}
-
-// The lists of a large line, published in the turn that read them, made one long turn with their first
-// picture: `ownTurn` publishes them from a timer turn after the read.
-QCoro::Task<> DeviceAssignmentsCubit::loadLine(QString deviceInterfaceId, bool noReset, bool ownTurn)
-{
     QPointer self(this);
     const quint64 generation = ++m_loadGeneration;
     auto reading = readLine(
         LineSources { m_buildings, m_physicalDevices, m_logicalDevices, m_virtualLights, m_deviceInterfaces },
         deviceInterfaceId);
     LineDevices line = co_await std::move(reading);
-    if (ownTurn)
-        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
     if (!self || generation != self->m_loadGeneration)
         co_return;
     self->m_placedIds = std::move(line.placed);

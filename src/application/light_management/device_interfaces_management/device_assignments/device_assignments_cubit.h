@@ -62,7 +62,6 @@ public:
 private:
     QCoro::Task<> loadAllDeviceInterfaces();
     QCoro::Task<> readLineAfterFirstPicture(QString deviceInterfaceId);
-    QCoro::Task<> loadLine(QString deviceInterfaceId, bool noReset, bool ownTurn);
     void setReadingLine(bool reading);
     void onBuildingsPublished();
     void updateAssignedDevices(const foundation::OrderedSet<QString>& placed);
