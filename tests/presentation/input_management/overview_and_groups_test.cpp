@@ -257,18 +257,21 @@ protected:
     }
 };
 
-// The group tiles come after the turn that shows the page, at the grid's own width: built in that turn, they
-// lengthened it, and a later width would lay them out again.
+// The page's views come after the turn that shows the page, and the group tiles after the turn that builds
+// the views, at the grid's own width: built in those turns, they lengthened them, and a later width would lay
+// the tiles out again.
 TEST_F(InputOverviewTest, theGroupTilesComeAfterTheTurnThatShowsThePageEachLaidOutOnce)
 {
     logInToSessionRoot();
     ASSERT_TRUE(waitUntilQuiet());
     const GroupTileSizes sizes;
     showInputsTab();
-    // What showing the tab left queued: the page's layouts and the grid's show.
+    // What showing the tab left queued: the page's layouts and shows.
     QCoreApplication::sendPostedEvents();
-    ASSERT_TRUE(groupsTab());
-    EXPECT_EQ(groupsTab()->tiles().size(), 0) << "built in the turn that showed the page";
+    EXPECT_EQ(logical(), nullptr) << "built in the turn that showed the page";
+    ASSERT_TRUE(waitUntil([this] { return groupsTab() != nullptr; }));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(groupsTab()->tiles().size(), 0) << "built in the turn that built the view";
     ASSERT_TRUE(waitUntil([this] { return tileNamed(QStringLiteral("Office")) != nullptr; }));
     settle(300);
     EXPECT_EQ(sizes.sizes.size(), groupsTab()->tiles().size());

@@ -116,7 +116,8 @@ protected:
         setProjects(std::move(list));
     }
 
-    void openTab()
+    // Logs in and taps the structures tab's icon.
+    void tapTab()
     {
         logInToSessionRoot();
         // The repositories are loaded as the dashboard's preloading gate loads them after a login.
@@ -126,6 +127,10 @@ protected:
         // Writes the groups' first reads start may not count as the tests' own.
         ASSERT_TRUE(waitUntilQuiet());
         QTest::mouseClick(find(QStringLiteral("StructurePageIcon")), Qt::LeftButton);
+    }
+    void openTab()
+    {
+        ASSERT_NO_FATAL_FAILURE(tapTab());
         ASSERT_TRUE(waitUntil([this] {
             return !rows(QStringLiteral("BuildingEntry_")).isEmpty()
                 || find(QStringLiteral("StructureOverviewSelectCreateButton")) != nullptr;
@@ -311,6 +316,20 @@ TEST_F(ApexStructureTest, TheTreeShowsBuildingsByNameWithFloorsRoomsAndTheGroups
 
 // A large building holds thousands of rooms, nearly all of them collapsed: their group rows are built when a
 // room first opens, and once.
+// The tree comes after the turn that shows the page: built in it, it lengthened the tab's switch and first
+// paint.
+TEST_F(StructureOverviewTest, TheTreeComesAfterTheTurnThatShowsThePage)
+{
+    ASSERT_NO_FATAL_FAILURE(tapTab());
+    // What showing the tab left queued: the page's layouts and shows.
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(find(QStringLiteral("StructureOverviewPage")));
+    EXPECT_EQ(root().findChildren<ui::BuildingEntry*>().size(), 0)
+        << "built in the turn that showed the page";
+    ASSERT_TRUE(waitUntil([this] { return !rows(QStringLiteral("BuildingEntry_")).isEmpty(); }));
+    EXPECT_EQ(rows(QStringLiteral("BuildingEntry_")), QStringList({ QStringLiteral("Demo office") }));
+}
+
 TEST_F(ApexStructureTest, ARoomBuildsItsGroupRowsWhenItFirstOpens)
 {
     ui::RoomEntry* office = room(QStringLiteral("office"));

@@ -4,7 +4,6 @@
 #include "application/light_management/building_structure/overview_cubit/building_structure_overview_cubit.h"
 #include "application/light_management/structure_filter/structure_filter_cubit.h"
 #include "foundation/async/fire_and_forget.h"
-#include "foundation/async/post_call.h"
 #include "foundation/registry/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/building_structure/building_structure_widgets/building_entry.h"
@@ -26,9 +25,11 @@
 #include "presentation/utils/routes/args/structure_import_route_args.h"
 #include "presentation/utils/routes/router_view.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace ui {
@@ -37,6 +38,7 @@ namespace {
 using app::StructureEntityType;
 
 constexpr int tileGap = 40;
+constexpr std::chrono::milliseconds firstRenderPause(1);
 
 OmContextMenuEntryInformation renameEntry(
     const QPointer<QWidget>& page, StructureEntityType type, const QString& id, const QString& name)
@@ -105,15 +107,20 @@ QWidget* StructureOverviewPage::frame()
     options.body = new OmPlainScrollArea(body);
     auto* page = new OmPageContainer(std::move(options));
     // The frame is built before it hangs below this page: it follows the holder directly, and draws the
-    // first tree once it stands in the window, whose size sets the indentation.
-    foundation::postCall([content = QPointer<QWidget>(m_content), this] {
-        if (content)
-            render(m_cubit->state());
-    });
+    // first tree once the page stands in the window (whose size sets the indentation), see showEvent().
     new detail::WatchingSubscription(*m_content,
         m_cubit->stream().listen(
             [this](const app::BuildingStructureOverviewState& state) { render(state); }));
     return page;
+}
+
+// The first tree comes a timer turn after the page first shows: with the tab's switch and first paint it
+// made one long turn. The tab's fade covers the page's first frames anyway.
+void StructureOverviewPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!std::exchange(m_firstRenderScheduled, true))
+        QTimer::singleShot(firstRenderPause, Qt::PreciseTimer, this, [this] { render(m_cubit->state()); });
 }
 
 OmAppBar* StructureOverviewPage::appBar()

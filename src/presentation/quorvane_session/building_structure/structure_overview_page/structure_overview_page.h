@@ -33,12 +33,16 @@ struct OmContextMenuEntryInformation;
 
 // The structures tab's first page: the buildings stored on the controller as an editable tree of floors,
 // rooms and their light groups, with the menus that create, rename, delete and duplicate, reorder by drag
-// and drop and lead to the device assignment, and the import of a light plan around it.
+// and drop and lead to the device assignment, and the import of a light plan around it. The tree follows the
+// page's first frame.
 class StructureOverviewPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit StructureOverviewPage(foundation::ServiceLocator& registry, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* frame();
@@ -65,6 +69,7 @@ private:
     QWidget* m_emptyTiles = nullptr;
     StructureTreeActions m_actions;
     StructureTreeExpansion m_expansion;
+    bool m_firstRenderScheduled = false;
 };
 
 } // namespace ui

@@ -9,10 +9,18 @@
 #include "presentation/quorvane_session/input_management/input_overview_page/input_overview_base.h"
 #include "presentation/utils/provider/holder_provider.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <chrono>
+#include <utility>
 
 namespace ui {
 namespace {
+
+// The views come a timer turn after the page first shows: with the tab's switch and first paint they made
+// one long turn. The tab's fade covers the page's first frames anyway.
+constexpr std::chrono::milliseconds buildPause(1);
 
 template <typename Holder> void provideNew(QWidget& page, foundation::ServiceLocator& registry)
 {
@@ -44,7 +52,8 @@ InputOverviewPage::~InputOverviewPage()
 void InputOverviewPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    ensureBuilt();
+    if (!std::exchange(m_buildScheduled, true))
+        QTimer::singleShot(buildPause, Qt::PreciseTimer, this, &InputOverviewPage::build);
 }
 
 void InputOverviewPage::pageFocusGained()
@@ -52,8 +61,6 @@ void InputOverviewPage::pageFocusGained()
     m_focused = true;
     if (m_base)
         m_base->pageFocusGained();
-    else
-        ensureBuilt();
 }
 
 void InputOverviewPage::pageFocusLost()
@@ -63,10 +70,8 @@ void InputOverviewPage::pageFocusLost()
         m_base->pageFocusLost();
 }
 
-void InputOverviewPage::ensureBuilt()
+void InputOverviewPage::build()
 {
-    if (m_base || !parentWidget())
-        return;
     m_base = new InputOverviewBase(this);
     layout()->addWidget(m_base);
     if (m_focused)
