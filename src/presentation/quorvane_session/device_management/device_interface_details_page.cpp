@@ -169,15 +169,19 @@ void DeviceInterfaceDetailsPage::build()
     listenForFailures();
 }
 
-// Read only where nothing has read them yet. Gathering the installation's logical devices takes milliseconds
-// before its first pause: a timer lets the page's first paint, a posted event, come first. Until they are
-// read the page shows its loading tiles either way.
+// Read only where nothing has read them or reads them now (the line overview starts their read). Gathering
+// the installation's logical devices takes milliseconds before its first pause: a timer lets the page's first
+// paint, a posted event, come first. Until they are read the page shows its loading tiles either way.
 void DeviceInterfaceDetailsPage::readLogicalDevicesAfterPaint()
 {
-    if (std::holds_alternative<app::GetLogicalDevicesLoaded>(m_logical->state()))
+    const auto unread = [](const app::GetLogicalDevicesState& state) {
+        return !std::holds_alternative<app::GetLogicalDevicesLoaded>(state)
+            && !std::holds_alternative<app::GetLogicalDevicesLoading>(state);
+    };
+    if (!unread(m_logical->state()))
         return;
-    foundation::TimeSource::singleShot(std::chrono::milliseconds(1), this, [logical = m_logical] {
-        if (!std::holds_alternative<app::GetLogicalDevicesLoaded>(logical->state()))
+    foundation::TimeSource::singleShot(std::chrono::milliseconds(1), this, [logical = m_logical, unread] {
+        if (unread(logical->state()))
             foundation::fireAndForget(logical->getDevices(), QStringLiteral("Loading the logical devices"));
     });
 }
