@@ -202,20 +202,14 @@ TEST_F(OverviewPageTest, aConnectedLaneInUseOpensItsDetailsAndCoveringClearsTheS
 // reading them again first and showing the search view with a loading tile per device meanwhile.
 TEST_F(OverviewPageTest, detailsOpenedAgainShowTheirSectionsAtOnce)
 {
-    const auto sectionsShown = [this] {
-        const auto* body = find<ui::DeviceManagementBody>(QStringLiteral("DeviceManagementBody"));
-        return body && !body->showsSearchView();
-    };
     openOverview();
     tap(find(northInUse));
-    ASSERT_TRUE(waitUntil(sectionsShown));
+    ASSERT_TRUE(waitUntil([this] { return sectionsShown(); }));
     tap(find(QStringLiteral("AppBarBackButton")));
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DeviceInterfaceDetailsPage")) == nullptr; }));
     settle();
 
-    tap(find(northInUse));
-    QTest::qWait(1);
-    EXPECT_TRUE(sectionsShown());
+    EXPECT_FALSE(searchViewShownBeforeTheSections(find(northInUse)));
 }
 
 // The overview reads the installation's logical devices while it stands: the first line opened shows its
