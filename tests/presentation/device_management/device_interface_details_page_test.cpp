@@ -2,6 +2,7 @@
 
 #include "application/light_management/device_management/get_logical_devices_cubit.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
+#include "foundation/async/fire_and_forget.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/device_management/device_interface_details_page.h"
 #include "presentation/quorvane_session/device_management/widgets/device_management_body.h"
@@ -115,6 +116,19 @@ TEST_F(DetailsPageTest, theFirstOpenReadsTheLogicalDevicesOnlyAfterTheTap)
     tap(find(QStringLiteral("DevicesPageIcon")));
     ASSERT_NE(page(), nullptr);
     EXPECT_TRUE(std::holds_alternative<app::GetLogicalDevicesInitial>(logical->state()));
+    EXPECT_TRUE(waitUntil([this] { return showsSections(); }));
+}
+
+// The line overview starts reading the logical devices before a line is opened: a read under way when the
+// page opens ends in the page's sections.
+TEST_F(DetailsPageTest, aReadOfTheLogicalDevicesUnderWayEndsInTheSections)
+{
+    logInToSessionRoot();
+    const auto logical = ui::HolderProvider::read<app::GetLogicalDevicesCubit>(*sessionRoot());
+    foundation::fireAndForget(logical->getDevices(), QStringLiteral("Loading the logical devices"));
+    ASSERT_TRUE(std::holds_alternative<app::GetLogicalDevicesLoading>(logical->state()));
+
+    tap(find(QStringLiteral("DevicesPageIcon")));
     EXPECT_TRUE(waitUntil([this] { return showsSections(); }));
 }
 

@@ -1,6 +1,7 @@
 #include "devices_screen_test.h"
 
 #include "application/light_management/device_interfaces_management/get_device_interface_cubit.h"
+#include "application/light_management/device_management/get_logical_devices_cubit.h"
 #include "application/light_management/device_management/get_physical_devices_cubit.h"
 #include "domain/light_management/domain_error/domain_error_exception.h"
 #include "foundation/async/manual_clock.h"
@@ -52,6 +53,28 @@ protected:
         auto* header = find(QStringLiteral("InUseSection"))
                            ->findChild<QWidget*>(QStringLiteral("DialogExpansionTileHeader"));
         return header->findChild<ui::OmLabel*>()->text();
+    }
+    // The shown line's sections, not the search view with its loading tiles.
+    bool sectionsShown() const
+    {
+        const auto* body = find<ui::DeviceManagementBody>(QStringLiteral("DeviceManagementBody"));
+        return body && body->isVisible() && !body->showsSearchView();
+    }
+    bool searchViewShown() const
+    {
+        const QWidget* search = find(QStringLiteral("DeviceSearchView"));
+        return search && search->isVisible();
+    }
+    // Opens the line and tells whether its search view showed before its sections did.
+    bool searchViewShownBeforeTheSections(QWidget* line)
+    {
+        tap(line);
+        bool searchSeen = false;
+        EXPECT_TRUE(waitUntil([&] {
+            searchSeen = searchSeen || searchViewShown();
+            return sectionsShown();
+        }));
+        return searchSeen;
     }
     void typeFilter(const QString& text) const
     {
@@ -179,20 +202,26 @@ TEST_F(OverviewPageTest, aConnectedLaneInUseOpensItsDetailsAndCoveringClearsTheS
 // reading them again first and showing the search view with a loading tile per device meanwhile.
 TEST_F(OverviewPageTest, detailsOpenedAgainShowTheirSectionsAtOnce)
 {
-    const auto sectionsShown = [this] {
-        const auto* body = find<ui::DeviceManagementBody>(QStringLiteral("DeviceManagementBody"));
-        return body && !body->showsSearchView();
-    };
     openOverview();
     tap(find(northInUse));
-    ASSERT_TRUE(waitUntil(sectionsShown));
+    ASSERT_TRUE(waitUntil([this] { return sectionsShown(); }));
     tap(find(QStringLiteral("AppBarBackButton")));
     ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("DeviceInterfaceDetailsPage")) == nullptr; }));
     settle();
 
-    tap(find(northInUse));
-    QTest::qWait(1);
-    EXPECT_TRUE(sectionsShown());
+    EXPECT_FALSE(searchViewShownBeforeTheSections(find(northInUse)));
+}
+
+// The overview reads the installation's logical devices while it stands: the first line opened shows its
+// sections without the search view and its loading tiles while they are read.
+TEST_F(OverviewPageTest, theFirstLineOpenedFindsTheLogicalDevicesRead)
+{
+    openOverview();
+    const auto logical = ui::HolderProvider::read<app::GetLogicalDevicesCubit>(*page());
+    ASSERT_TRUE(
+        waitUntil([&] { return std::holds_alternative<app::GetLogicalDevicesLoaded>(logical->state()); }));
+
+    EXPECT_FALSE(searchViewShownBeforeTheSections(find(northInUse)));
 }
 
 TEST_F(OverviewPageTest, deletingTheShownLineFromItsDetailsLeadsBackToTheOverview)

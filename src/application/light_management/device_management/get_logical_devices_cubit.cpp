@@ -5,6 +5,7 @@
 #include "application/light_management/utils/update_state/update_in_progress.h"
 #include "application/utils/read_failure.h"
 #include "domain/light_management/logical_device/logical_device_repository.h"
+#include "foundation/async/time_slice.h"
 #include "misc/event_listeners.h"
 
 #include <QPointer>
@@ -35,6 +36,10 @@ QCoro::Task<> GetLogicalDevicesCubit::getDevices()
     try {
         auto reading = m_devices->findAll();
         foundation::OrderedSet<domain::LogicalDeviceValue> devices = co_await std::move(reading);
+        // Indexing the thousands of devices of a large installation takes milliseconds: after a read that
+        // used up its turn, in the next.
+        foundation::TimeSlice turn;
+        co_await turn.pause();
         outcome = GetLogicalDevicesLoaded(std::move(devices));
     } catch (...) {
         outcome = GetLogicalDevicesFailure { readFailureOf(std::current_exception()) };

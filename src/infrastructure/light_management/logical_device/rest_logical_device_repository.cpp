@@ -4,6 +4,7 @@
 #include "foundation/async/attempt.h"
 #include "foundation/async/time_slice.h"
 #include "foundation/async/time_source.h"
+#include "foundation/async/zero_pause.h"
 #include "misc/logger.h"
 
 #include <stdexcept>
@@ -13,11 +14,15 @@ namespace {
 
 const QString repositorySection = QStringLiteral("repository");
 
-// Each kind of a large installation's devices takes milliseconds to read from the filled caches, without a
-// pause of its own: a timer between them gives the UI its turn (posted calls would all run in one stretch).
-QCoro::Task<> timerTurn()
+// Each kind of a large installation's devices takes milliseconds to read from the filled caches: a timer
+// between them gives the UI its turn (posted calls would all run in one stretch). The read then goes on in a
+// turn of posted calls, whose time its loops' slices count: in a timer turn each slice counts only its own
+// time, and the nested loops of one kind's read added up to a long turn.
+QCoro::Task<> turnOfItsOwn()
 {
-    return foundation::delay(std::chrono::milliseconds(1));
+    auto timer = foundation::delay(std::chrono::milliseconds(1));
+    co_await std::move(timer);
+    co_await foundation::zeroPause();
 }
 
 template <typename T>
@@ -77,17 +82,19 @@ RestLogicalDeviceRepository::RestLogicalDeviceRepository(std::shared_ptr<RestLig
 QCoro::Task<RestLogicalDeviceRepository::DeviceSet> RestLogicalDeviceRepository::findAll()
 {
     auto self = shared_from_this();
+    // Started from a timer, the lights' slice too would count only its own time.
+    co_await foundation::zeroPause();
     auto lightsRead = self->m_lightRepository->findAll();
     const auto lights = co_await std::move(lightsRead);
-    auto afterLights = timerTurn();
+    auto afterLights = turnOfItsOwn();
     co_await std::move(afterLights);
     auto sensorsRead = self->m_sensorRepository->findAll();
     const auto sensors = co_await std::move(sensorsRead);
-    auto afterSensors = timerTurn();
+    auto afterSensors = turnOfItsOwn();
     co_await std::move(afterSensors);
     auto switchesRead = self->m_switchRepository->findAll();
     const auto switches = co_await std::move(switchesRead);
-    auto afterSwitches = timerTurn();
+    auto afterSwitches = turnOfItsOwn();
     co_await std::move(afterSwitches);
     // The thousands of devices of a large installation take milliseconds to gather: the event loop gets its
     // turns meanwhile.

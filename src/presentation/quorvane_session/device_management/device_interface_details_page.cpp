@@ -35,6 +35,7 @@
 #include "presentation/utils/routes/args/device_assignments_route_args.h"
 #include "presentation/utils/routes/router_view.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -144,6 +145,7 @@ void DeviceInterfaceDetailsPage::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_header);
     column->addWidget(new OmPlainScrollArea(m_body), 1);
+    m_body->hide();
     column->addWidget(m_noDevices);
 
     OmPageContainer::Options options;
@@ -167,17 +169,34 @@ void DeviceInterfaceDetailsPage::build()
     HolderProvider::watch<app::GetLogicalDevicesCubit>(
         *this, [this](const app::GetLogicalDevicesState&) { renderDevices(); });
     listenForFailures();
+    showDevicesAfterFirstPaint();
 }
 
-// Read only where nothing has read them yet. Gathering the installation's logical devices takes milliseconds
-// before its first pause: a timer lets the page's first paint, a posted event, come first. Until they are
-// read the page shows its loading tiles either way.
+// The push, the page's build and its first paint make one turn: the line's devices are picked from the
+// installation's thousands, sorted and laid out in a timer turn after it. Until then the page shows its
+// header above an empty body.
+void DeviceInterfaceDetailsPage::showDevicesAfterFirstPaint()
+{
+    QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, this, [this] {
+        m_devicesDue = true;
+        renderDevices();
+        m_body->show();
+    });
+}
+
+// Read only where nothing has read them or reads them now (the line overview starts their read). Gathering
+// the installation's logical devices takes milliseconds before its first pause: a timer lets the page's first
+// paint, a posted event, come first. Until they are read the page shows its loading tiles either way.
 void DeviceInterfaceDetailsPage::readLogicalDevicesAfterPaint()
 {
-    if (std::holds_alternative<app::GetLogicalDevicesLoaded>(m_logical->state()))
+    const auto unread = [](const app::GetLogicalDevicesState& state) {
+        return !std::holds_alternative<app::GetLogicalDevicesLoaded>(state)
+            && !std::holds_alternative<app::GetLogicalDevicesLoading>(state);
+    };
+    if (!unread(m_logical->state()))
         return;
-    foundation::TimeSource::singleShot(std::chrono::milliseconds(1), this, [logical = m_logical] {
-        if (!std::holds_alternative<app::GetLogicalDevicesLoaded>(logical->state()))
+    foundation::TimeSource::singleShot(std::chrono::milliseconds(1), this, [logical = m_logical, unread] {
+        if (unread(logical->state()))
             foundation::fireAndForget(logical->getDevices(), QStringLiteral("Loading the logical devices"));
     });
 }
@@ -213,7 +232,7 @@ void DeviceInterfaceDetailsPage::renderInterfaces(const app::GetDeviceInterfaceS
 
 void DeviceInterfaceDetailsPage::renderDevices()
 {
-    if (!m_body)
+    if (!m_devicesDue)
         return;
     m_body->render(m_shown, m_physical->state(), m_logical->state());
     const auto* devices = std::get_if<app::GetPhysicalDevicesLoaded>(&m_physical->state());

@@ -61,6 +61,7 @@ private:
     void build();
     void readListsAgainIfFailed();
     void readLogicalDevicesAfterPaint();
+    void showDevicesAfterFirstPaint();
     OmAppBar* buildAppBar();
     void renderInterfaces(const app::GetDeviceInterfaceState& state);
     void renderDevices();
@@ -81,6 +82,8 @@ private:
     foundation::ServiceLocator& m_registry;
     bool m_isApex = false;
     bool m_built = false;
+    // Set a turn after the build: the devices are rendered from then on.
+    bool m_devicesDue = false;
     std::optional<domain::DeviceInterface> m_shown;
     std::shared_ptr<app::DeleteDevicesCubit> m_deletion;
     std::shared_ptr<app::GetDeviceInterfaceCubit> m_interfaces;

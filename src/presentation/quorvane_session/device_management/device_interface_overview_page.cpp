@@ -3,12 +3,14 @@
 #include "application/light_management/device_interfaces_management/device_interface_management_bloc.h"
 #include "application/light_management/device_interfaces_management/gateway_update_cubit.h"
 #include "application/light_management/device_interfaces_management/get_device_interface_cubit.h"
+#include "application/light_management/device_management/get_logical_devices_cubit.h"
 #include "application/light_management/device_management/get_physical_devices_cubit.h"
 #include "application/light_management/selection_cubits/selected_device_interfaces_cubit.h"
 #include "application/light_management/utils/device_interface_filter.h"
 #include "application/light_management/utils/update_state/update_failure.h"
 #include "domain/light_management/device_interface/ethernet_device_interface_details.h"
 #include "foundation/async/fire_and_forget.h"
+#include "foundation/async/time_source.h"
 #include "foundation/registry/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/device_management/dialogs/add_device_interface_manually_dialog.h"
@@ -47,6 +49,9 @@
 
 namespace ui {
 namespace {
+
+// The tab's fade over a page shown lasts 400 ms.
+constexpr std::chrono::milliseconds afterTheTabsFade { 500 };
 
 QString counted(const QString& title, qsizetype count)
 {
@@ -189,6 +194,20 @@ void DeviceInterfaceOverviewPage::build()
         // The add-manually dialog shows its own failure.
         if (const auto* failure = app::asUpdateFailure(state); failure && hasPageFocus() && !m_addDialogOpen)
             showFailureSnackBar(this, failure->error());
+    });
+    readLogicalDevicesOnceFaded();
+}
+
+// A line's page shows its devices by their logical devices. Gathering those of a large installation takes
+// tens of milliseconds, in slices that would share their turns with the building and painting of the line's
+// page: they are read while this page stands, once the tab's fade over it is over, unless anything has read
+// them before.
+void DeviceInterfaceOverviewPage::readLogicalDevicesOnceFaded()
+{
+    foundation::TimeSource::singleShot(afterTheTabsFade, this, [this] {
+        const auto logical = HolderProvider::read<app::GetLogicalDevicesCubit>(*this);
+        if (std::holds_alternative<app::GetLogicalDevicesInitial>(logical->state()))
+            foundation::fireAndForget(logical->getDevices(), QStringLiteral("Loading the logical devices"));
     });
 }
 

@@ -66,6 +66,7 @@ private:
     WrappedTiles::Builder availableTiles();
     int lineVersion(const domain::DeviceInterface& line);
     void selectionChanged();
+    void readLogicalDevicesOnceFaded();
 
     void reloadEverything();
     void addManually();
