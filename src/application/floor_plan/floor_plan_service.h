@@ -23,6 +23,8 @@ public:
     virtual FloorPlanRoom getFloorPlanRoom(const domain::Room& room) const;
     virtual foundation::OrderedSet<FloorPlanDevicePosition> getFloorPlanDevicePositions(
         const foundation::OrderedSet<domain::DevicePosition>& positions, QPointF offset) const;
+    // Whether a floor's rooms are being made: they are published once whole.
+    virtual bool isFilling() const { return false; }
 
 protected:
     // What a subclass knows about the room's groups and a position's devices; nothing here.

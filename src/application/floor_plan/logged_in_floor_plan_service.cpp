@@ -1,5 +1,7 @@
 #include "application/floor_plan/logged_in_floor_plan_service.h"
 
+#include "foundation/async/fire_and_forget.h"
+#include "foundation/async/time_slice.h"
 #include "misc/state_listeners.h"
 #include "misc/value_listeners.h"
 
@@ -66,6 +68,9 @@ FloorPlanDevice LoggedInFloorPlanService::getDevice(const domain::LogicalDeviceV
 
 void LoggedInFloorPlanService::onUpdate(const domain::RoomGroups& relations)
 {
+    // Rooms made before the change would keep their old groups: the fill under way starts again.
+    if (m_fillingFloorId)
+        onNewSelection(*m_fillingFloorId);
     if (value().rooms.isEmpty())
         return;
     // The relations list every room of the installation, the plan a floor's: one pass over them.
@@ -91,7 +96,26 @@ void LoggedInFloorPlanService::onNewSelection(const QString& floorId)
     const std::optional<domain::Floor> floor = m_buildingRepository->getFloorById(floorId);
     if (!floor)
         return;
-    setRooms(floor->rooms(), value().focusedId);
+    m_fillingFloorId = floorId;
+    foundation::fireAndForget(fillFloor(floor->rooms(), ++m_fillGeneration), QStringLiteral("floor plan"));
+}
+
+// The rooms of a large floor with their lights took milliseconds in one turn (a dashboard's first plan, a
+// change of floor). A small floor is made at once; the focus is the one held when the rooms are whole.
+QCoro::Task<> LoggedInFloorPlanService::fillFloor(QList<domain::Room> rooms, int generation)
+{
+    const foundation::LifetimeToken::Guard alive = m_lifetime.guard();
+    foundation::TimeSlice slice;
+    FloorPlanRooms next;
+    for (const domain::Room& room : rooms) {
+        next.rooms.insert(getFloorPlanRoom(room));
+        co_await slice.pause();
+        if (!alive.alive() || isDisposed() || generation != m_fillGeneration)
+            co_return;
+    }
+    m_fillingFloorId.reset();
+    next.focusedId = value().focusedId;
+    setValue(std::move(next));
 }
 
 void LoggedInFloorPlanService::onNewFocus(const QString& focusedId)

@@ -1,8 +1,13 @@
 #include "application/floor_plan/logged_in_floor_plan_service.h"
 #include "domain/light_management/logical_device/motion_sensor.h"
+#include "foundation/async/post_call.h"
+#include "foundation/async/time_slice.h"
 #include "support/light_management/device_position_builder.h"
 #include "support/light_management/id_set.h"
 #include "support/light_management/memory_repositories.h"
+#include "support/run_task.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +86,21 @@ protected:
     {
         return std::make_unique<LoggedInFloorPlanService>(
             buildings, devices, std::make_shared<OneSensorPhysicalRepository>(), groups, relations, notifier);
+    }
+
+    // Runs `steps` in a turn of posted calls that has already used up a time slice, so that a floor's fill
+    // pauses after its first room; then lets the fills go on.
+    static void inAUsedUpTurn(const std::function<void()>& steps)
+    {
+        foundation::postCall([&steps] {
+            QElapsedTimer busy;
+            busy.start();
+            while (busy.nsecsElapsed()
+                < std::chrono::nanoseconds(foundation::TimeSlice::defaultLength).count()) { }
+            steps();
+        });
+        test::spinEventLoop();
+        test::spinEventLoop();
     }
 
     static QStringList roomIds(const FloorPlanRooms& rooms)
@@ -170,6 +190,37 @@ TEST_F(LoggedInFloorPlanServiceTest, ChangesOnAnotherFloorPublishNothing)
 
     groups->add(group("g1", ids({ "x" })));
     EXPECT_EQ(published, 1) << "g1 left room a";
+    stop();
+    service->dispose();
+}
+
+// A floor's rooms come whole, after pauses: a newer floor overtakes a fill under way, and a change of the
+// rooms' groups meanwhile makes the floor again.
+TEST_F(LoggedInFloorPlanServiceTest, AFillUnderWayGivesWayToANewerFloorAndStartsAgainOnAGroupChange)
+{
+    notifier->setValue(StructureState { QStringLiteral("f2"), QString(), true });
+    auto service = make();
+    QList<QStringList> published;
+    const foundation::DisposeHandler stop = service->addListener(
+        [&published](const FloorPlanRooms& rooms) { published.append(roomIds(rooms)); }, false);
+    bool fillingSeen = false;
+
+    inAUsedUpTurn([&] {
+        notifier->setValue(StructureState { QStringLiteral("f1"), QString(), true });
+        fillingSeen = service->isFilling();
+        notifier->setValue(StructureState { QStringLiteral("f2"), QString(), true });
+    });
+    EXPECT_TRUE(fillingSeen);
+    EXPECT_FALSE(service->isFilling());
+    EXPECT_EQ(published, (QList<QStringList> { { QStringLiteral("c") } })) << "f1 never shows";
+
+    published.clear();
+    inAUsedUpTurn([&] {
+        notifier->setValue(StructureState { QStringLiteral("f1"), QString(), true });
+        groups->add(group("g1", ids({ "x" })));
+    });
+    ASSERT_EQ(published, (QList<QStringList> { { QStringLiteral("a"), QStringLiteral("b") } }));
+    EXPECT_TRUE(service->value().rooms.values()[0].groups->isEmpty()) << "room a was made before g1 left it";
     stop();
     service->dispose();
 }

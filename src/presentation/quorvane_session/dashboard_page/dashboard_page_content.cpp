@@ -27,6 +27,13 @@
 #include <chrono>
 
 namespace ui {
+namespace {
+
+// The device section counts from a timer of a millisecond that its making starts: the list's second part,
+// due at the same time, ran in the same pass of timers and made one pause with the count.
+constexpr std::chrono::milliseconds listSecondPartPause { 2 };
+
+} // namespace
 
 DashboardPageContent::DashboardPageContent(foundation::ServiceLocator& registry, QWidget* parent)
     : QWidget(parent)
@@ -91,7 +98,7 @@ void DashboardPageContent::follow(bool canDrawFloorPlan)
         return;
     }
     m_pendingList = listSections();
-    QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, m_pendingList.data(), [this] {
+    QTimer::singleShot(listSecondPartPause, Qt::PreciseTimer, m_pendingList.data(), [this] {
         m_floorPlanShown = false;
         replaceForm(listForm(std::exchange(m_pendingList, nullptr)));
     });

@@ -4,6 +4,7 @@
 #include "application/light_management/dashboard/dashboard_floor_plan_cubit.h"
 #include "foundation/async/fire_and_forget.h"
 #include "foundation/registry/service_locator.h"
+#include "misc/state_listeners.h"
 #include "presentation/floor_plan/floor_plan_renderer.h"
 
 #include <QTimer>
@@ -41,15 +42,34 @@ void DashboardFloorPlan::showEvent(QShowEvent* event)
         QTimer::singleShot(dashboardPlanPause, Qt::PreciseTimer, this, &DashboardFloorPlan::prepareRooms);
 }
 
-// The plans of a session share the service that makes the selected floor's rooms; it makes them when made.
+// The plans of a session share the service that makes the selected floor's rooms; it starts on them when made
+// and makes a large floor's a few milliseconds a turn. The plan's widgets come once the rooms are whole: a
+// plan first drawn without them drew the whole floor in one turn when they came.
 void DashboardFloorPlan::prepareRooms()
 {
-    m_registry.get<app::FloorPlanService>();
-    QTimer::singleShot(dashboardPlanPause, Qt::PreciseTimer, this, &DashboardFloorPlan::buildPlan);
+    const auto service = m_registry.get<app::FloorPlanService>();
+    if (!service->isFilling()) {
+        buildSoon();
+        return;
+    }
+    foundation::listenToState(
+        m_roomsWhole, *service,
+        [this, filling = service.get()](const app::FloorPlanRooms&) {
+            if (!filling->isFilling())
+                buildSoon();
+        },
+        false);
+}
+
+void DashboardFloorPlan::buildSoon()
+{
+    if (!std::exchange(m_buildPending, true))
+        QTimer::singleShot(dashboardPlanPause, Qt::PreciseTimer, this, &DashboardFloorPlan::buildPlan);
 }
 
 void DashboardFloorPlan::buildPlan()
 {
+    m_roomsWhole.dispose();
     auto* renderer
         = new FloorPlanRenderer([this](const app::FloorPlanRenderEvent& event) { return tapped(event); },
             app::FloorPlanRenderMode::lightValues);

@@ -2,6 +2,7 @@
 
 #include "application/floor_plan/floor_plan_render_event.h"
 #include "application/floor_plan/floor_plan_renderer_state.h"
+#include "misc/listeners.h"
 #include "presentation/quorvane_session/dashboard_page/bottom_sheets/light_control_bottom_sheet.h"
 
 #include <QWidget>
@@ -34,6 +35,7 @@ protected:
 
 private:
     void prepareRooms();
+    void buildSoon();
     void buildPlan();
     std::optional<app::FloorPlanIds> tapped(const app::FloorPlanRenderEvent& event);
 
@@ -41,6 +43,9 @@ private:
     std::shared_ptr<app::DashboardFloorPlanCubit> m_cubit;
     LightControlBottomSheet::Holders m_holders;
     bool m_planPending = false;
+    bool m_buildPending = false;
+    // Waits for the rooms while the service makes them.
+    foundation::Listeners m_roomsWhole;
 };
 
 } // namespace ui
