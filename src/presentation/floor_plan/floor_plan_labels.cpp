@@ -1,5 +1,7 @@
 #include "presentation/floor_plan/floor_plan_labels.h"
 
+#include "presentation/utils/om_widgets/plain_text.h"
+
 #include <QFontMetricsF>
 
 namespace ui {
@@ -54,8 +56,7 @@ void FloorPlanLabels::layOut(Label& label, const QString& text, const QFont& fon
     // On one line, as the plan shows it.
     QString line = text;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    label.laidOut = QStaticText(line);
-    label.laidOut.setTextFormat(Qt::PlainText);
+    label.laidOut = PlainText::staticText(line);
     label.laidOut.prepare(QTransform(), font);
 }
 

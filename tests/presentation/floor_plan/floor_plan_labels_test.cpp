@@ -108,26 +108,29 @@ TEST_F(FloorPlanLabelsTest, KeptPerRoomForItsWidth)
 }
 
 // The layout kept with a label paints what laying out its text at the spot painted, through a zoom that
-// changes its size and its text and back.
+// changes its size and its text and back; a name that looks like markup shows as its characters.
 TEST_F(FloorPlanLabelsTest, ItsLaidOutTextPaintsAsItsText)
 {
-    const auto office = test::floor_plan::room(QStringLiteral("Conference room"), QPointF(), 4, 4);
     const QPointF spot(3.25, 5.5);
-    const struct
-    {
-        const char* what;
-        double width;
-    } zooms[] = {
-        { "room to spare", advance(font, FloorPlanLabels::maxFont, office.name) + 10 },
-        { "12 px", advance(font, 12, office.name) },
-        { "elided", advance(font, FloorPlanLabels::minFont, office.name) / 2 },
-        { "elided shorter", advance(font, FloorPlanLabels::minFont, office.name) / 3 },
-        { "room to spare again", advance(font, FloorPlanLabels::maxFont, office.name) + 20 },
-    };
-    for (const auto& [what, width] : zooms) {
-        const FloorPlanLabels::Label& label = labels.of(office, width, font);
-        EXPECT_EQ(label.laidOut.text(), label.text) << what;
-        EXPECT_TRUE(drawnLaidOut(font, label, spot) == drawnAtSpot(font, label, spot)) << what;
+    for (const QString& name : { QStringLiteral("Conference room"), QStringLiteral("<b>Lab</b> &amp; A") }) {
+        const auto room = test::floor_plan::room(name, QPointF(), 4, 4);
+        const struct
+        {
+            const char* what;
+            double width;
+        } zooms[] = {
+            { "room to spare", advance(font, FloorPlanLabels::maxFont, name) + 10 },
+            { "12 px", advance(font, 12, name) },
+            { "elided", advance(font, FloorPlanLabels::minFont, name) / 2 },
+            { "elided shorter", advance(font, FloorPlanLabels::minFont, name) / 3 },
+            { "room to spare again", advance(font, FloorPlanLabels::maxFont, name) + 20 },
+        };
+        for (const auto& [what, width] : zooms) {
+            const FloorPlanLabels::Label& label = labels.of(room, width, font);
+            EXPECT_EQ(label.laidOut.text(), label.text) << what;
+            EXPECT_TRUE(drawnLaidOut(font, label, spot) == drawnAtSpot(font, label, spot))
+                << name.toStdString() << ", " << what;
+        }
     }
 }
 

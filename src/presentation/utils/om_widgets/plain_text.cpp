@@ -45,4 +45,11 @@ QLabel* PlainText::label(const QString& text, QWidget* parent)
     return label;
 }
 
+QStaticText PlainText::staticText(const QString& text)
+{
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    return laidOut;
+}
+
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStaticText>
 #include <QString>
 
 class QLabel;
@@ -20,6 +21,8 @@ public:
     static void setWindowTitle(QWidget& widget, const QString& text);
     // A label that never renders its text.
     static QLabel* label(const QString& text, QWidget* parent);
+    // A text laid out once for painting, never rendered as markup.
+    static QStaticText staticText(const QString& text);
 };
 
 } // namespace ui
