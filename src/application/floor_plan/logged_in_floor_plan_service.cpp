@@ -5,6 +5,8 @@
 #include "misc/state_listeners.h"
 #include "misc/value_listeners.h"
 
+#include <QScopeGuard>
+
 #include <QHash>
 
 namespace app {
@@ -105,6 +107,11 @@ void LoggedInFloorPlanService::onNewSelection(const QString& floorId)
 QCoro::Task<> LoggedInFloorPlanService::fillFloor(QList<domain::Room> rooms, int generation)
 {
     const foundation::LifetimeToken::Guard alive = m_lifetime.guard();
+    // A fill that fails leaves no floor in the making behind: a plan waiting for it would wait for ever.
+    const auto ended = qScopeGuard([&] {
+        if (alive.alive() && generation == m_fillGeneration)
+            m_fillingFloorId.reset();
+    });
     foundation::TimeSlice slice;
     FloorPlanRooms next;
     for (const domain::Room& room : rooms) {
