@@ -222,6 +222,22 @@ TEST_F(AcceptanceProtocolPageTest, createWritesTheReportShowsItsProgressAndShare
     EXPECT_TRUE(pdfText(report).contains(QLatin1String("Bernd Buyer")));
 }
 
+// The dialog opens a turn after the tap: a second tap before that opens no second dialog.
+TEST_F(AcceptanceProtocolPageTest, aSecondTapBeforeTheDialogOpensStartsNoSecondReport)
+{
+    openPage();
+    fillRequired();
+    press(QStringLiteral("AcceptanceProtocolCreateButton"));
+    press(QStringLiteral("AcceptanceProtocolCreateButton"));
+    ASSERT_TRUE(waitUntil([this] { return progressText() == QStringLiteral("Completed"); }, 30s))
+        << progressText().toStdString();
+    EXPECT_EQ(root()
+                  .window()
+                  ->findChildren<QWidget*>(QStringLiteral("AcceptanceProtocolDialogCancelButton"))
+                  .size(),
+        1);
+}
+
 TEST_F(AcceptanceProtocolPageTest, cancelOrAFailedRunSharesNothing)
 {
     openPage();
