@@ -176,13 +176,12 @@ QCoro::Task<> AcceptanceProtocolPage::writeAndShare(QPointer<AcceptanceProtocolP
     const domain::AcceptanceProtocolMetaData texts { page->m_reference->text(), page->m_engineer->text(),
         page->m_accepter->text(), page->m_comment->text() };
     cubit->resetState();
-    // A hidden child of the page until it opens; it starts the run as it is built.
+    // A hidden child of the page until it opens: a page closed meanwhile takes it along, before its run
+    // started.
     const QPointer<QWidget> dialog = new AcceptanceProtocolDialog(texts, cubit, page);
     co_await foundation::delay(dialogPause);
-    if (!page) {
-        co_await cubit->cancel();
+    if (!page)
         co_return;
-    }
     page->m_dialogPending = false;
     std::function<QWidget*()> build = [dialog] { return dialog.data(); };
     auto showing = showOmDialog<bool>(page, std::move(build),
