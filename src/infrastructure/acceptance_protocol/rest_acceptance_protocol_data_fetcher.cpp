@@ -4,6 +4,7 @@
 #include "foundation/async/async_mutex.h"
 #include "foundation/async/time_slice.h"
 #include "foundation/async/time_source.h"
+#include "foundation/async/zero_pause.h"
 #include "foundation/streams/stream_controller.h"
 
 #include <QHash>
@@ -82,17 +83,18 @@ namespace {
 using State = RestAcceptanceProtocolDataFetcher::State;
 using StatePtr = std::shared_ptr<State>;
 
-// The loops' slices are short: the dialog that shows the progress fades in meanwhile, and a slice resumed
-// from a timer turn is followed by the pause's posted turn before the next timer, so two slices and a frame
-// of the fade make one stretch.
+// The loops' slices are short: the dialog that shows the progress fades in meanwhile, and a frame of the fade
+// can fall in the turn of a slice.
 constexpr std::chrono::milliseconds sliceLength(2);
 
-// A round of the event loop with its timers. Each step's reads from the filled caches take milliseconds of
-// their own; a zero pause between two of them would let the next follow in the same stretch, before any
-// timer.
+// A round of the event loop with its timers, then a turn of posted calls. Each step's reads from the filled
+// caches take milliseconds of their own; a zero pause alone between two of them would let the next follow in
+// the same stretch, before any timer. The step runs in the posted turn: the sliced loops of the reads count
+// that whole turn there, where in a timer's turn each counted only its own time and several added up.
 QCoro::Task<> timerTurn()
 {
-    return foundation::delay(std::chrono::milliseconds(0));
+    co_await foundation::delay(std::chrono::milliseconds(0));
+    co_await foundation::zeroPause();
 }
 
 template <typename Variant> QString idOf(const Variant& record)
@@ -130,24 +132,28 @@ QCoro::Task<bool> loadLists(StatePtr s)
 
 QCoro::Task<> loadSensorGroups(StatePtr s)
 {
+    foundation::TimeSlice slice(sliceLength);
     QList<dto::SensorGroup> read;
     for (const dto::SensorGroup& entry : s->sensorGroupList.groups) {
         if (s->cancelled)
             break;
         read.append(co_await s->deps.sensorGroupApi->getSensorGroup(idOf(entry)));
         s->step();
+        co_await slice.pause();
     }
     s->sensorGroups = std::move(read);
 }
 
 QCoro::Task<> loadTaskModules(StatePtr s)
 {
+    foundation::TimeSlice slice(sliceLength);
     QList<dto::TaskModule> read;
     for (const dto::TaskModuleListEntry& entry : s->taskModuleList.modules) {
         if (s->cancelled)
             break;
         read.append(co_await s->deps.taskModuleApi->getTaskModule(entry.id));
         s->step();
+        co_await slice.pause();
     }
     s->taskModules = std::move(read);
 }

@@ -214,7 +214,12 @@ QCoro::Task<RestLogicalDeviceRepository::DeviceSet> RestLogicalDeviceRepository:
     auto self = shared_from_this();
     logTypeRead("BasicSwitch");
     auto read = self->m_switchRepository->findAll();
-    const DeviceSet switches = asDevices(co_await std::move(read));
+    const RestBasicSwitchRepository::SwitchSet found = co_await std::move(read);
+    // As for the lights: the conversion and the merge of hundreds of push-buttons wait for the next turn when
+    // the read's last slice used this one up.
+    foundation::TimeSlice turn;
+    co_await turn.pause();
+    const DeviceSet switches = asDevices(found);
     self->merge(switches);
     co_return switches;
 }

@@ -1,6 +1,8 @@
+#include "application/light_management/acceptance_protocol/acceptance_protocol_cubit.h"
 #include "domain/platform/share.h"
 #include "presentation/administration/dashboard_tab.h"
 #include "presentation/administration/report_folder.h"
+#include "presentation/quorvane_session/dashboard_page/acceptance_protocol/acceptance_protocol_dialog.h"
 #include "presentation/quorvane_session/root_page/quorvane_session_root_page.h"
 #include "presentation/utils/om_widgets/inputs/om_text_input_form_field.h"
 #include "presentation/utils/om_widgets/om_button.h"
@@ -220,6 +222,42 @@ TEST_F(AcceptanceProtocolPageTest, createWritesTheReportShowsItsProgressAndShare
     for (const char* header : { "Site 4711", "Erika Engineer" })
         EXPECT_TRUE(first.contains(QLatin1String(header))) << header << " in " << first.toStdString();
     EXPECT_TRUE(pdfText(report).contains(QLatin1String("Bernd Buyer")));
+}
+
+// The dialog opens a turn after the tap: a second tap before that opens no second dialog.
+TEST_F(AcceptanceProtocolPageTest, aSecondTapBeforeTheDialogOpensStartsNoSecondReport)
+{
+    openPage();
+    fillRequired();
+    press(QStringLiteral("AcceptanceProtocolCreateButton"));
+    press(QStringLiteral("AcceptanceProtocolCreateButton"));
+    ASSERT_TRUE(waitUntil([this] { return progressText() == QStringLiteral("Completed"); }, 30s))
+        << progressText().toStdString();
+    EXPECT_EQ(root()
+                  .window()
+                  ->findChildren<QWidget*>(QStringLiteral("AcceptanceProtocolDialogCancelButton"))
+                  .size(),
+        1);
+}
+
+// The run belongs to the dialog on screen: one that is built but never shown (its page closed before it
+// opened) reads nothing.
+TEST_F(AcceptanceProtocolPageTest, theDialogStartsItsRunWhenItFirstShows)
+{
+    openPage();
+    const auto systemReadsSince
+        = [this](qsizetype mark) { return requestsSince(mark).filter(QStringLiteral("rest/system")); };
+    const qsizetype mark = requestMark();
+    ui::AcceptanceProtocolDialog dialog(
+        { QStringLiteral("Site 4711"), QStringLiteral("Erika Engineer"), QStringLiteral("Bernd Buyer") },
+        registry.get<app::AcceptanceProtocolCubit>());
+    QTest::qWait(300);
+    EXPECT_TRUE(systemReadsSince(mark).isEmpty()) << systemReadsSince(mark).join(u'\n').toStdString();
+    dialog.show();
+    auto* progress = dialog.findChild<ui::OmLabel*>(QStringLiteral("AcceptanceProtocolDialogProgressText"));
+    ASSERT_TRUE(waitUntil([progress] { return progress->text() == QStringLiteral("Completed"); }, 30s))
+        << progress->text().toStdString();
+    EXPECT_FALSE(systemReadsSince(mark).isEmpty());
 }
 
 TEST_F(AcceptanceProtocolPageTest, cancelOrAFailedRunSharesNothing)

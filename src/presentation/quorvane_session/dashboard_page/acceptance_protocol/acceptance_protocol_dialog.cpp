@@ -17,6 +17,8 @@
 
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace ui {
 namespace {
 
@@ -78,15 +80,7 @@ QWidget* AcceptanceProtocolDialog::body()
 
 void AcceptanceProtocolDialog::render(const app::AcceptanceProtocolState& state)
 {
-    // A start publishes its first percentage at once; an initial state delivered after it is stale.
-    if (state.is<app::AcceptanceProtocolState::Initial>()
-        && m_cubit->state().is<app::AcceptanceProtocolState::Initial>() && !m_finished) {
-        m_progress = 0;
-        m_finished = false;
-        foundation::fireAndForget(m_cubit->startCreatePdf(m_texts.objectName, m_texts.engineerName,
-                                      m_texts.accepterName, m_texts.comment),
-            QStringLiteral("acceptance report"));
-    } else if (const auto* update = state.as<app::AcceptanceProtocolState::Update>()) {
+    if (const auto* update = state.as<app::AcceptanceProtocolState::Update>()) {
         m_progress = update->progress;
         m_finished = update->done;
     }
@@ -104,6 +98,18 @@ void AcceptanceProtocolDialog::render(const app::AcceptanceProtocolState& state)
                                        : QString::number(m_progress) + QStringLiteral(" %"));
     m_share->setOnPressed(m_finished ? OmButton::Callback([this] { OmOverlayLayer::pop(m_share, true); })
                                      : OmButton::Callback());
+}
+
+// The run starts once the dialog is on screen, not as it is built: its first step would otherwise share the
+// turn that opens the dialog.
+void AcceptanceProtocolDialog::showEvent(QShowEvent* event)
+{
+    OmBaseDialog::showEvent(event);
+    if (std::exchange(m_started, true))
+        return;
+    foundation::fireAndForget(m_cubit->startCreatePdf(m_texts.objectName, m_texts.engineerName,
+                                  m_texts.accepterName, m_texts.comment),
+        QStringLiteral("acceptance report"));
 }
 
 // "PDF is being created" and its note on the background work hold only while the report is made; a finished

@@ -20,13 +20,16 @@ class OmLinearProgressIndicator;
 // Has the report written for the page's texts and shows how far it is: the percentage while the
 // controller is read, "Completed" under the report's name once the file is written. Share closes it with true
 // once the file is there; Cancel stops the reading and closes it without a result. A run that failed shows
-// why.
+// why. The run starts when the dialog first shows.
 class AcceptanceProtocolDialog : public OmBaseDialog
 {
     Q_OBJECT
 public:
     AcceptanceProtocolDialog(domain::AcceptanceProtocolMetaData texts,
         std::shared_ptr<app::AcceptanceProtocolCubit> cubit, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* body();
@@ -42,6 +45,7 @@ private:
     OmButton* m_share = nullptr;
     int m_progress = 0;
     bool m_finished = false;
+    bool m_started = false;
     foundation::StreamSubscription m_states;
 };
 

@@ -2,6 +2,7 @@
 
 #include "application/light_management/acceptance_protocol/acceptance_protocol_cubit.h"
 #include "foundation/async/fire_and_forget.h"
+#include "foundation/async/time_source.h"
 #include "foundation/registry/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "presentation/quorvane_session/dashboard_page/acceptance_protocol/acceptance_protocol_dialog.h"
@@ -32,6 +33,9 @@ constexpr int commentLines = 5;
 // The form comes a timer turn after the page first shows: with the page's push and first paint it made one
 // long turn.
 constexpr std::chrono::milliseconds formPause(1);
+// The progress dialog is built in the tap's turn and opens a timer turn later: its build, its opening and the
+// window's picture under the dimmed barrier made one long turn.
+constexpr std::chrono::milliseconds dialogPause(1);
 
 } // namespace
 
@@ -161,7 +165,7 @@ void AcceptanceProtocolPage::createPdf()
                 : std::nullopt);
         complete = complete && !empty;
     }
-    if (!complete)
+    if (!complete || std::exchange(m_dialogPending, true))
         return;
     foundation::fireAndForget(writeAndShare(QPointer(this)), QStringLiteral("acceptance report"));
 }
@@ -172,7 +176,14 @@ QCoro::Task<> AcceptanceProtocolPage::writeAndShare(QPointer<AcceptanceProtocolP
     const domain::AcceptanceProtocolMetaData texts { page->m_reference->text(), page->m_engineer->text(),
         page->m_accepter->text(), page->m_comment->text() };
     cubit->resetState();
-    std::function<QWidget*()> build = [texts, cubit] { return new AcceptanceProtocolDialog(texts, cubit); };
+    // A hidden child of the page until it opens: a page closed meanwhile takes it along, before its run
+    // started.
+    const QPointer<QWidget> dialog = new AcceptanceProtocolDialog(texts, cubit, page);
+    co_await foundation::delay(dialogPause);
+    if (!page)
+        co_return;
+    page->m_dialogPending = false;
+    std::function<QWidget*()> build = [dialog] { return dialog.data(); };
     auto showing = showOmDialog<bool>(page, std::move(build),
         { .barrierDismissible = false, .logLabel = QString(), .showLoaderOverlay = false });
     const std::optional<bool> shared = co_await std::move(showing);

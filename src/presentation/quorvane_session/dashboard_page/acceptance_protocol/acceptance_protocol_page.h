@@ -54,6 +54,8 @@ private:
     QGridLayout* m_names = nullptr;
     std::optional<bool> m_sideBySide;
     bool m_formScheduled = false;
+    // From the tap until its dialog opens: a second tap meanwhile writes no second report.
+    bool m_dialogPending = false;
 };
 
 } // namespace ui
