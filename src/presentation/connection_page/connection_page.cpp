@@ -94,7 +94,7 @@ void ConnectionPage::build()
         QStringLiteral("firmware copy"));
     const auto& texts = ContextExtensions::l10n(this);
     m_body = new QStackedWidget;
-    m_body->insertWidget(contentIndex, content());
+    m_body->insertWidget(contentIndex, new QWidget);
     m_body->insertWidget(notConnectedIndex, notConnected());
     auto* listener = new PermissionListener(domain::Rationales::wifiName,
         texts.permission_location_rationale_location_services_title(),
@@ -105,8 +105,21 @@ void ConnectionPage::build()
         *this, [this](const app::WifiConnectionState& state) { renderNetwork(state); });
     m_login = m_connection->stream().listen(
         [this](const app::QuorvaneConnectionState& state) { handleLogin(state); });
+    // The content comes a turn after the page's first picture: the application's first text measured and
+    // drawn loads its fonts, and with the splash page's leave and the first paint it made one long turn.
+    QTimer::singleShot(1ms, Qt::PreciseTimer, this, [this, cloudAccount] { buildContent(cloudAccount); });
+}
+
+void ConnectionPage::buildContent(const std::shared_ptr<app::OmSoloConnectionCubit>& cloudAccount)
+{
+    QWidget* standIn = m_body->widget(contentIndex);
+    const int shown = m_body->currentIndex();
+    m_body->insertWidget(contentIndex, content());
+    m_body->removeWidget(standIn);
+    standIn->deleteLater();
+    m_body->setCurrentIndex(shown);
     // What reads the stored logins (the system's key store loads on its first use) starts a turn after the
-    // page's first picture: the typed-address form (at once when its tab is chosen before) and the cloud
+    // content's first picture: the typed-address form (at once when its tab is chosen before) and the cloud
     // account's automatic login.
     QTimer::singleShot(1ms, Qt::PreciseTimer, this, [this, cloudAccount] {
         addManualView();

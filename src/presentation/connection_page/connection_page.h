@@ -17,6 +17,7 @@ namespace app {
 class QuorvaneConnectionCubit;
 class QuorvaneConnectionState;
 class QuorvaneDiscoveryCubit;
+class OmSoloConnectionCubit;
 class WifiConnectionState;
 } // namespace app
 
@@ -47,6 +48,7 @@ private:
     void openMenu();
     void openCredentialsDialog();
     void build();
+    void buildContent(const std::shared_ptr<app::OmSoloConnectionCubit>& cloudAccount);
     QWidget* content();
     QWidget* notConnected();
     void addManualView();
