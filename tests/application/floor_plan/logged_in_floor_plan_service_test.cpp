@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +60,17 @@ public:
     QCoro::Task<> deleteDevice(PhysicalDeviceValue) override { co_return; }
 };
 
+// The physical devices cannot be read: whatever asks for a sensor's inputs fails.
+class FailingPhysicalRepository : public OneSensorPhysicalRepository
+{
+public:
+    foundation::OrderedSet<QString> getAllLogicalIdsFromPhysicalSensorByLogicalIds(
+        const QString&) const override
+    {
+        throw std::runtime_error("the physical devices cannot be read");
+    }
+};
+
 // Floor f1: room a (light l1 and sensor m1 at (1, 1), an unknown device at (3, 3), a virtual position) and
 // room b (nothing). Floor f2: room c. g1 holds l1, g2 holds the sensor's other input m2.
 class LoggedInFloorPlanServiceTest : public testing::Test
@@ -82,10 +95,11 @@ protected:
 
     ~LoggedInFloorPlanServiceTest() override { relations->dispose(); }
 
-    std::unique_ptr<LoggedInFloorPlanService> make()
+    std::unique_ptr<LoggedInFloorPlanService> make(
+        std::shared_ptr<PhysicalDeviceRepository> physical = std::make_shared<OneSensorPhysicalRepository>())
     {
         return std::make_unique<LoggedInFloorPlanService>(
-            buildings, devices, std::make_shared<OneSensorPhysicalRepository>(), groups, relations, notifier);
+            buildings, devices, std::move(physical), groups, relations, notifier);
     }
 
     // Runs `steps` in a turn of posted calls that has already used up a time slice, so that a floor's fill
@@ -222,6 +236,17 @@ TEST_F(LoggedInFloorPlanServiceTest, AFillUnderWayGivesWayToANewerFloorAndStarts
     ASSERT_EQ(published, (QList<QStringList> { { QStringLiteral("a"), QStringLiteral("b") } }));
     EXPECT_TRUE(service->value().rooms.values()[0].groups->isEmpty()) << "room a was made before g1 left it";
     stop();
+    service->dispose();
+}
+
+// A fill that fails leaves no floor in the making: a plan waiting for whole rooms would wait for ever.
+TEST_F(LoggedInFloorPlanServiceTest, AFillThatFailsLeavesNoFloorInTheMaking)
+{
+    notifier->setValue(StructureState { QStringLiteral("f2"), QString(), true });
+    auto service = make(std::make_shared<FailingPhysicalRepository>());
+    inAUsedUpTurn([&] { notifier->setValue(StructureState { QStringLiteral("f1"), QString(), true }); });
+    EXPECT_FALSE(service->isFilling());
+    EXPECT_EQ(roomIds(service->value()), (QStringList { QStringLiteral("c") })) << "the floor shown stays";
     service->dispose();
 }
 
